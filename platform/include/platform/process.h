@@ -1,0 +1,30 @@
+#pragma once
+// Starting another program of the system. Programs are found in the folder
+// of the running executable (the program folder), by bare name, never
+// through PATH or a shell, so nothing in the environment can redirect them.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Folder of the running executable.
+std::filesystem::path program_folder();
+
+struct ChildResult {
+  bool started = false;  // the program could be started
+  bool exited = false;   // it ended by itself (not by a signal)
+  int exit_code = -1;    // its exit code when exited
+  std::string error;     // why it did not start or did not end normally
+  bool ok() const { return started && exited; }
+};
+
+// Starts program `name` (a bare file name, no folder part) from the program
+// folder with the given arguments, in the current folder, and waits for it.
+ChildResult run_program(std::string_view name, const std::vector<std::string>& args = {});
+
+// The same for a program given by its full path.
+ChildResult run_program_at(const std::filesystem::path& exe, const std::vector<std::string>& args);
+
+}  // namespace platform

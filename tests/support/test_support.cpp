@@ -1,0 +1,98 @@
+#include "test_support.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/text.h"
+
+extern char** environ;
+
+namespace vkstest {
+
+ScratchDir::ScratchDir() {
+  static std::atomic<int> n{0};
+  old_ = std::filesystem::current_path();
+  path_ = std::filesystem::temp_directory_path() /
+          ("vks-test-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+  std::filesystem::remove_all(path_);
+  std::filesystem::create_directories(path_);
+  std::filesystem::current_path(path_);
+}
+
+ScratchDir::~ScratchDir() {
+  std::error_code ec;
+  std::filesystem::current_path(old_, ec);
+  std::filesystem::remove_all(path_, ec);
+}
+
+void write_bytes(const std::filesystem::path& p, const std::string& bytes) {
+  std::ofstream o(p, std::ios::binary);
+  o << bytes;
+  if (!o) throw std::runtime_error("cannot write " + p.string());
+}
+
+std::string read_bytes(const std::filesystem::path& p) {
+  std::ifstream i(p, std::ios::binary);
+  std::ostringstream s;
+  s << i.rdbuf();
+  return s.str();
+}
+
+void write_cp932(const std::filesystem::path& p, const std::string& utf8) {
+  write_bytes(p, platform::utf8_to_cp932(utf8));
+}
+
+RunResult run_capture(const std::filesystem::path& exe, const std::vector<std::string>& args,
+                      const std::vector<std::string>& env) {
+  RunResult r;
+  char tmpl[] = "/tmp/vks-stderr-XXXXXX";
+  int fd = ::mkstemp(tmpl);
+  if (fd < 0) throw std::runtime_error("mkstemp");
+
+  std::vector<std::string> envs;
+  for (char** e = environ; *e; ++e) {
+    std::string s(*e);
+    if (s.rfind("DISPLAY=", 0) == 0 || s.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
+        s.rfind("VKS_HEADLESS_ANSWERS=", 0) == 0 || s.rfind("QT_QPA_PLATFORM=", 0) == 0)
+      continue;
+    envs.push_back(s);
+  }
+  envs.push_back("QT_QPA_PLATFORM=offscreen");
+  for (const auto& e : env) envs.push_back(e);
+  std::vector<char*> envp;
+  for (auto& e : envs) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  std::vector<std::string> argv_s{exe.string()};
+  argv_s.insert(argv_s.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : argv_s) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&fa, fd, 2);
+  pid_t pid;
+  int rc = posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&fa);
+  ::close(fd);
+  if (rc == 0) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {}
+    if (WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
+  }
+  r.err = read_bytes(tmpl);
+  ::unlink(tmpl);
+  return r;
+}
+
+}  // namespace vkstest

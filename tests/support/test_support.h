@@ -1,0 +1,38 @@
+#pragma once
+// Helpers shared by the tests: a scratch folder made current for the test,
+// file helpers, and running a program with its stderr captured.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vkstest {
+
+// Creates a fresh empty folder, makes it current, and restores the previous
+// current folder and removes the scratch folder when destroyed.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::path old_;
+};
+
+void write_bytes(const std::filesystem::path& p, const std::string& bytes);
+std::string read_bytes(const std::filesystem::path& p);
+// Writes UTF-8 text as a CP932 file (the text's own line ends kept).
+void write_cp932(const std::filesystem::path& p, const std::string& utf8);
+
+struct RunResult {
+  int exit_code = -1;    // -1 when it did not exit normally
+  std::string err;       // what it wrote to stderr
+};
+
+// Runs an executable in the current folder with extra environment
+// variables ("NAME=value"), no display, stdin closed, stderr captured.
+RunResult run_capture(const std::filesystem::path& exe, const std::vector<std::string>& args = {},
+                      const std::vector<std::string>& env = {});
+
+}  // namespace vkstest
