@@ -59,12 +59,16 @@ bool read_text_lines(const std::filesystem::path& path, std::vector<std::string>
 // the previous file as it was. False on any failure.
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
 
-// Collects UTF-8 lines and writes them as a CP932 text file (LF line ends)
-// in one atomic step.
+enum class LineEnd { Lf, CrLf };
+
+// Collects UTF-8 lines and writes them as a CP932 text file in one atomic
+// step. Work files between our programs end their lines with LF; files that
+// engineers exchange with other machines may ask for CR LF.
 class TextFileWriter {
  public:
-  explicit TextFileWriter(std::filesystem::path path) : path_(std::move(path)) {}
-  void line(std::string_view utf8) { body_ += utf8_to_cp932(utf8); body_ += '\n'; }
+  explicit TextFileWriter(std::filesystem::path path, LineEnd end = LineEnd::Lf)
+      : path_(std::move(path)), eol_(end == LineEnd::CrLf ? "\r\n" : "\n") {}
+  void line(std::string_view utf8) { body_ += utf8_to_cp932(utf8); body_ += eol_; }
   // Text without a line end (the caller adds "\n" where it wants one).
   void text(std::string_view utf8) { body_ += utf8_to_cp932(utf8); }
   bool commit() const { return write_file_atomic(path_, body_); }
@@ -72,6 +76,7 @@ class TextFileWriter {
 
  private:
   std::filesystem::path path_;
+  const char* eol_;
   std::string body_;
 };
 
