@@ -1,0 +1,122 @@
+#include "data/numeric_helpers.h"
+
+#include <cmath>
+
+#include "platform/text.h"
+
+namespace vorenta {
+
+namespace {
+
+std::string_view trim_blanks(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+namespace basMarume {
+
+double RoundDecimal(double x, double n, Integer rule) {
+  if (x == 0) return 0;
+  if (!std::isfinite(x) || !std::isfinite(n)) throw NumericError("RoundDecimal: value is not finite");
+  const bool negative = x < 0;
+  const double scale = std::pow(10.0, n);
+  double a = std::fabs(x) * scale;
+  if (!std::isfinite(a)) throw NumericError("RoundDecimal: value out of range");
+
+  double r;
+  const double c = std::trunc(a);
+  const double f = a - c;
+  if (rule == 0 && f > 0.4999 && f < 0.5001) {
+    // Parity on the double itself: the integer part may exceed any int width.
+    r = std::fmod(c, 2.0) == 0 ? c : c + 1;
+  } else {
+    const double carry = a > 0 ? std::pow(10.0, std::floor(std::log10(a)) - 14) : 0.0;
+    r = std::trunc(a + 0.5 + carry);
+  }
+  r /= scale;
+  return negative ? -r : r;
+}
+
+double RoundDecimal(double& x, double n) {
+  x = RoundDecimal(x, n, RoundingMode);
+  return x;
+}
+
+double RoundDecimal(double&& x, double n) { return RoundDecimal(x, n, RoundingMode); }
+
+double Log10(double x) { return std::log(x) / std::log(10.0); }
+
+}  // namespace basMarume
+
+namespace Module2 {
+
+double ComputeWaveLength(double T, double h) {
+  if (!std::isfinite(T) || !std::isfinite(h)) throw NumericError("ComputeWaveLength: input is not finite");
+  if (T < 0.001 || h < 0.001) return 0;
+  constexpr double kTwoPi = 6.28318530717958;
+  const double L0 = T * T * 9.8 / kTwoPi;
+  // F(L) = L/L0 - tanh(2πh/L) rises monotonically from -1 (L -> 0) to
+  // F(L0) >= 0, so the root is unique and bracketed by (0, L0]. A Newton step
+  // that leaves the bracket is replaced by halving the bracket. tanh and cosh
+  // come from the library, which saturate instead of overflowing when the
+  // depth is large against L0 (deep water, L -> L0).
+  double lo = 0, hi = L0, L = L0;
+  constexpr int kMaxSteps = 200;
+  for (int i = 0; i < kMaxSteps; ++i) {
+    const double k = kTwoPi * h / L;
+    const double ch = std::cosh(k);
+    const double F = L / L0 - std::tanh(k);
+    if (F == 0) return L;
+    (F > 0 ? hi : lo) = L;
+    const double dF = 1.0 / L0 + k / (L * ch * ch);
+    double next = L - F / dF;
+    if (!(next > lo && next < hi)) next = (lo + hi) / 2;
+    const double rel = std::fabs((next - L) / next);
+    L = next;
+    if (!std::isfinite(L)) break;
+    if (rel <= 0.000001) return L;
+  }
+  throw NumericError("ComputeWaveLength: the wave length does not converge");
+}
+
+double ConvertNToCoefficient(Integer kind, double N, Integer rule) {
+  if (N < 0.0001) return 0;
+  const double c = kind == 3 ? 540.0 * std::pow(N, 0.648) : 592.0 * std::pow(N, 0.654);
+  return basMarume::RoundDecimal(c, 1, rule);
+}
+
+double ConvertNToCoefficient(Integer kind, double N) {
+  return ConvertNToCoefficient(kind, N, basMarume::RoundingMode);
+}
+
+double Log10(double x) { return std::log(x) / std::log(10.0); }
+
+}  // namespace Module2
+
+namespace basCLength {
+
+int ByteLength(std::string_view text) { return static_cast<int>(platform::cp932_size(text)); }
+
+}  // namespace basCLength
+
+namespace basAddSpace {
+
+void PadText(std::string_view text, Integer width, Integer align, std::string& result) {
+  const std::string_view t = trim_blanks(text);
+  const int d = width - basCLength::ByteLength(t);
+  if (d < 0) {
+    result.assign(width > 0 ? width : 0, ' ');
+    return;
+  }
+  if (align == 1)
+    result = std::string(t) + std::string(d, ' ');
+  else
+    result = std::string(d, ' ') + std::string(t);
+}
+
+}  // namespace basAddSpace
+
+}  // namespace vorenta

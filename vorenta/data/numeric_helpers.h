@@ -1,0 +1,80 @@
+#pragma once
+// Small numeric and text helpers that the screens, the unit conversion of old
+// projects, the sheet-pile lists and the calculation input writer share.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "data/design_data.h"
+
+namespace vorenta {
+
+// An arithmetic failure of a helper (no finite result). The calculation input
+// writer turns it into its own failure message; a screen reports it likewise.
+class NumericError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+namespace basMarume {
+
+// The rule for exact halves: 0 halves go to the even neighbour (JIS Z 8401
+// rule A), any other value halves go up (rule B). A copy of
+// DesignConditions.RoundingRule: whoever stores that rule stores this too.
+inline Integer RoundingMode = 0;
+
+// x rounded to n decimals under the given rule (0 rule A, else rule B).
+// The scaled fraction counts as an exact half within 0.4999..0.5001; outside
+// that band a half-up step with an addend fourteen orders below the leading
+// digit carries values a few binary units short of a half (1.005 × 100 =
+// 100.49999999999999) over it.
+double RoundDecimal(double x, double n, Integer rule);
+
+// The same under RoundingMode. The result is also stored into x, as the
+// screens expect of this operation; a temporary can be passed as well.
+double RoundDecimal(double& x, double n);
+double RoundDecimal(double&& x, double n);
+
+// Common logarithm (x > 0).
+double Log10(double x);
+
+}  // namespace basMarume
+
+namespace Module2 {
+
+// Wave length (m) of a wave of period T (s) in water of depth h (m) by the
+// linear dispersion relation L = L0 tanh(2πh / L), solved by Newton's method
+// from the deep-water length L0 = gT²/2π; unrounded. 0 when T or h is below
+// 0.001. Throws NumericError when the iteration does not settle.
+double ComputeWaveLength(double T, double h);
+
+// Horizontal-resistance constant from an N value, rounded to 1 decimal
+// (RoundDecimal under RoundingMode): kind 3 the C-type constant
+// Kc = 540 N^0.648, any other kind the S-type constant Ks = 592 N^0.654;
+// 0 when N is below 0.0001.
+double ConvertNToCoefficient(Integer kind, double N);
+double ConvertNToCoefficient(Integer kind, double N, Integer rule);
+
+// Common logarithm (x > 0).
+double Log10(double x);
+
+}  // namespace Module2
+
+namespace basCLength {
+
+// Number of bytes of the text in code page 932 (a double-byte character
+// counts 2, half-width kana 1).
+int ByteLength(std::string_view text);
+
+}  // namespace basCLength
+
+namespace basAddSpace {
+
+// Pads the text, without its blanks at both ends, to `width` bytes of code
+// page 932 into `result`: align 1 puts the text left, any other value right.
+// A text wider than the field gives `width` blanks.
+void PadText(std::string_view text, Integer width, Integer align, std::string& result);
+
+}  // namespace basAddSpace
+
+}  // namespace vorenta
