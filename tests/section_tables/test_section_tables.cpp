@@ -172,18 +172,29 @@ void expect_line_rules(const std::string& name, const std::string& bytes) {
   }
 }
 
-// A data field: a quoted text of at most 64 bytes, or a number of at most
-// 10 characters that converts whole.
+// A data field: a quoted name, or a number of at most 10 characters that
+// converts whole. The name must fit the 25-byte column of the front end's
+// list (a wider one is listed as blanks), well inside the readers' 64 bytes.
 void expect_field(const std::string& f, bool text) {
   if (text) {
     ASSERT_GE(f.size(), 2u);
     EXPECT_TRUE(f.front() == '"' && f.back() == '"') << f;
-    EXPECT_LE(f.size() - 2, 64u) << f;
-    EXPECT_LE(platform::cp932_to_utf8(f.substr(1, f.size() - 2)).size(), 3u * 32) << f;
+    EXPECT_EQ(f.find('"', 1), f.size() - 1) << f;
+    EXPECT_LE(f.size() - 2, 25u) << f;
   } else {
     EXPECT_TRUE(is_number(f)) << f;
     EXPECT_LE(f.size(), 10u) << f;
   }
+}
+
+// The lines of a shipped table after the checks above; a table opens with
+// the remarks that say where its values come from.
+std::vector<std::string> checked_table_lines(const char* name) {
+  const std::string bytes = shipped(name);
+  expect_line_rules(name, bytes);
+  auto lines = split_lines(bytes);
+  EXPECT_TRUE(!lines.empty() && lines[0][0] == '#') << name << " opens with its remarks";
+  return lines;
 }
 
 }  // namespace
@@ -197,13 +208,8 @@ TEST(ShippedFiles, SteelTablesKeepTheReadersFormat) {
   int last_number = 0;
   int sections = 0;
   for (const char* name : kSteelFiles) {
-    const std::string bytes = shipped(name);
-    expect_line_rules(name, bytes);
-    const auto lines = split_lines(bytes);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0][0], '#') << name << " opens with its remarks";
     double last_z = 0;
-    for (const auto& line : lines) {
+    for (const auto& line : checked_table_lines(name)) {
       if (line[0] == '#') continue;
       SCOPED_TRACE(platform::cp932_to_utf8(line));
       const auto f = split_fields(line);
@@ -262,10 +268,7 @@ TEST(ShippedFiles, PcTablesKeepTheReadersFormat) {
   int last_number = 0;
   int sections = 0;
   for (const char* name : kPcFiles) {
-    const std::string bytes = shipped(name);
-    expect_line_rules(name, bytes);
-    const auto lines = split_lines(bytes);
-    EXPECT_EQ(lines[0][0], '#');
+    const auto lines = checked_table_lines(name);
     double last_mcr = 0;
     std::size_t i = 0;
     while (i < lines.size()) {
@@ -289,8 +292,12 @@ TEST(ShippedFiles, PcTablesKeepTheReadersFormat) {
         EXPECT_NE(lines[i + k][0], '#');
         for (const auto& g : split_fields(lines[i + k])) expect_field(g, false);
       }
-      // Z, Mcr and I as the line states them hang together.
-      EXPECT_NEAR(num(f[3]), num(f[2]) * (num(f[4]) + 5.0) / 1000, 0.006);
+      // Z, Mcr and I as the lines state them hang together: Mcr = Z (sigma_pe
+      // + f_t) with f_t from line 3, Z = I / (H / 2).
+      const auto prestress_line = split_fields(lines[i + 2]);
+      ASSERT_EQ(prestress_line.size(), 3u);
+      EXPECT_EQ(num(prestress_line[1]), num(f[4]));
+      EXPECT_NEAR(num(f[3]), num(f[2]) * (num(f[4]) + num(prestress_line[2])) / 1000, 0.006);
       EXPECT_NEAR(num(f[2]), num(f[8]) / (num(f[7]) / 20), 0.5);
       i += 3;
       ++sections;
