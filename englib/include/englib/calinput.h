@@ -40,11 +40,13 @@ inline constexpr int kTideRecords = 5;             // tide levels 0..3 used, 4 s
 
 struct GyonmRecord {                 // gyonm
   std::string title;                 // string slot 0, project title
+  bool operator==(const GyonmRecord&) const = default;
 };
 
 struct VersiRecord {                 // versi
   std::string version_text;          // string slot 0 ("<2.01>")
   int version_number = 0;            // slot 1
+  bool operator==(const VersiRecord&) const = default;
 };
 
 struct SwdatRecord {                 // swdat, 16 int switches
@@ -67,6 +69,7 @@ struct SwdatRecord {                 // swdat, 16 int switches
   int seismic_at_lwl = 1;            // slot 14: 1 or 2 as slot 10 (else stored 1)
   int decide_by_seabed_displacement = 1; // slot 15: 1 yes, 2 no
   int mode = 0;                      // slot 16: 0 port and fishing port, 1 river
+  bool operator==(const SwdatRecord&) const = default;
 };
 
 struct WavswRecord {                 // wavsw
@@ -75,6 +78,7 @@ struct WavswRecord {                 // wavsw
   int dissipating_works = 2;         // slot 2: 1 present, 2 absent
   std::array<int, kTideRecords> examine{1, 1, 1, 1, 1};  // slots 3, 5, 7, 9 by tide level: 1 examined, 2 not
   std::array<int, kTideRecords> draw{1, 1, 1, 1, 1};     // slots 4, 6, 8, 10 by tide level: 1 drawn, 2 not
+  bool operator==(const WavswRecord&) const = default;
 };
 
 struct JokenRecord {                 // joken, 21 fields
@@ -96,6 +100,7 @@ struct JokenRecord {                 // joken, 21 fields
   int u_subkind = 1;                 // slot 18: 1 improved, 2 general, 3 wide
   int steel_grade = 1;               // slot 19: 1..3
   std::array<double, 2> allowable_seabed_displacement{};  // slots 20, 21 by situation
+  bool operator==(const JokenRecord&) const = default;
 };
 
 struct Tjkn1Record {                 // tjkn1, 13 reals
@@ -111,6 +116,7 @@ struct Tjkn1Record {                 // tjkn1, 13 reals
   double young_modulus = 0;          // slot 11 (0 = the pile's own)
   double reserved = 0;               // slot 12 always 0
   double allowable_seabed_displacement_construction = 0;  // slot 13
+  bool operator==(const Tjkn1Record&) const = default;
 };
 
 struct NeireRecord {                 // neire, 15 fields
@@ -129,6 +135,7 @@ struct NeireRecord {                 // neire, 15 fields
   double land_n_average = 1.0;       // slot 13
   double land_n_increase = 1.0;      // slot 14
   double land_ground_constant = 0.0; // slot 15 (construction stage)
+  bool operator==(const NeireRecord&) const = default;
 };
 
 struct EkineRecord {                 // ekine, ground constants of the liquefied case
@@ -138,6 +145,7 @@ struct EkineRecord {                 // ekine, ground constants of the liquefied
   double land_n_average = 0;         // slot 4
   double land_n_increase = 0;        // slot 5
   double land_ground_constant = 0;   // slot 6
+  bool operator==(const EkineRecord&) const = default;
 };
 
 struct FsyokRecord {                 // fsyok, corrosion
@@ -154,12 +162,14 @@ struct FsyokRecord {                 // fsyok, corrosion
   double reduction_in_water = 100.0; // slot 11 (%)
   double reduction_in_mud = 100.0;   // slot 12 (%)
   int corroded_check = 0;            // slot 13: 0 in water and in mud, 1 in mud only
+  bool operator==(const FsyokRecord&) const = default;
 };
 
 struct TugitRecord {                 // tugit, joint efficiencies
   double embedment_inertia = 1.0;    // slot 1: for I in the embedment calculation (e1)
   double section_inertia = 1.0;      // slot 2: for I in the section checks (e2)
   double section_modulus = 1.0;      // slot 3: for Z in the section checks (e3)
+  bool operator==(const TugitRecord&) const = default;
 };
 
 struct WlvlRecord {                  // wlvl_, construction-stage wave conditions
@@ -170,6 +180,7 @@ struct WlvlRecord {                  // wlvl_, construction-stage wave condition
   int breaking_depth_input = 2;      // slot 5: 1 from the seabed slope, 2 given
   double seabed_slope_x = 0;         // slot 6 X of the slope 1/X
   std::array<double, 4> breaking_depth{};  // slots 7..10 by tide level (hb)
+  bool operator==(const WlvlRecord&) const = default;
 };
 
 struct TideWaveRecord {              // hhwl_, hwl__, lwl__, ewl__ (tide levels 0..3)
@@ -183,6 +194,7 @@ struct TideWaveRecord {              // hhwl_, hwl__, lwl__, ewl__ (tide levels 
   double reserved = 0;               // slot 8
   double lambda1 = 1.0;              // slot 9
   double lambda2 = 1.0;              // slot 10
+  bool operator==(const TideWaveRecord&) const = default;
 };
 
 struct NirtRecord {                  // nir_t, 17 fields
@@ -200,10 +212,12 @@ struct NirtRecord {                  // nir_t, 17 fields
   double secondary_stress_alpha = 0; // slot 14
   int secondary_load_mode = 0;       // slot 15: 0 computed, 1 given
   std::array<double, 2> secondary_load{};  // slots 16, 17: before, after corrosion
+  bool operator==(const NirtRecord&) const = default;
 };
 
 struct WavtRecord {                  // wav_t
   int still_water_pressure = 0;      // slot 1: 0 not considered, 1 considered
+  bool operator==(const WavtRecord&) const = default;
 };
 
 struct Add1Record {                  // add_1
@@ -211,6 +225,7 @@ struct Add1Record {                  // add_1
   std::array<double, 2> wall_friction_passive{};  // slots 2, 4 by situation
   int virtual_seabed_rule = 0;       // slot 5: 0 equilibrium, 1 given
   std::array<double, 2> virtual_seabed_level{};   // slots 6, 7 by situation
+  bool operator==(const Add1Record&) const = default;
 };
 
 struct Add2Record {                  // add_2
@@ -220,6 +235,7 @@ struct Add2Record {                  // add_2
   int rounding_rule = 0;             // slot 6: 0 halves to even in the band, 1 halves up (round_half_up)
   int compare_clay_top_near_seabed = 0;  // slot 7
   int compare_clay_top_deep = 0;     // slot 8
+  bool operator==(const Add2Record&) const = default;
 };
 
 struct Add3Record {                  // add_3
@@ -231,6 +247,7 @@ struct Add3Record {                  // add_3
   int embankment_collapse_angle = 0; // slot 7: 0 that of the first layer, 1 90 degrees
   int seismic_decimals = 0;          // slot 8: 2 or 3
   int ground_class = 0;              // slot 9: 0 sandy, 1 clayey
+  bool operator==(const Add3Record&) const = default;
 };
 
 struct Cstm1Record {                 // cstm1
@@ -245,6 +262,7 @@ struct Cstm1Record {                 // cstm1
   int apparent_seismic_rounding = 0; // slot 9
   double clay_n_divisor = 0;         // slot 10 X of qu = N / X
   double pile_length_unit = 0;       // slot 11 (m)
+  bool operator==(const Cstm1Record&) const = default;
 };
 
 struct Cstm2Record {                 // cstm2
@@ -257,6 +275,7 @@ struct Cstm2Record {                 // cstm2
   double protection_rate = 0;        // slot 7 (%)
   double protection_years = 0;       // slot 8
   int multilayer_embedment_rule = 0; // slot 9: 0 sum beta_n l_n, 1 average kh over 1/beta
+  bool operator==(const Cstm2Record&) const = default;
 };
 
 struct KbbnRecord {                  // kbbn0 (set 0 persistent), kbbn1 (set 1 variable)
@@ -271,6 +290,7 @@ struct KbbnRecord {                  // kbbn0 (set 0 persistent), kbbn1 (set 1 v
   double ground_constant = 0;        // slot 9 ks / kc / kch
   double yield_strength = 0;         // slot 10 gamma sigma_y
   double structural_analysis = 0;    // slot 11 gamma_a
+  bool operator==(const KbbnRecord&) const = default;
 };
 
 struct SkbbnRecord {                 // skbbn, construction stage
@@ -278,12 +298,14 @@ struct SkbbnRecord {                 // skbbn, construction stage
   double ground_constant = 0;        // slot 2
   double yield_strength = 0;         // slot 3
   double structural_analysis = 0;    // slot 4
+  bool operator==(const SkbbnRecord&) const = default;
 };
 
 struct GsbbnRecord {                 // gsbbn, combined-stress check
   double material = 0;               // slot 1 gamma_m
   double member = 0;                 // slot 2 gamma_b
   std::array<double, 2> structural_analysis{};  // slots 3, 4 gamma_a by situation
+  bool operator==(const GsbbnRecord&) const = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -293,6 +315,7 @@ struct GsbbnRecord {                 // gsbbn, combined-stress check
 struct PileNumberList {
   int count = 0;
   std::array<int, kMaxPileNumbers> numbers{};
+  bool operator==(const PileNumberList&) const = default;
 };
 using TyaitRecord = PileNumberList;  // shipped sections (YAITA.D0x / YAITA.C0x order)
 using ApdytRecord = PileNumberList;  // user-added sections (KOUYAITA.APD / PCYAITA.APD)
@@ -302,18 +325,21 @@ struct RecordList {
   static constexpr int kCapacity = N;
   int count = 0;
   std::array<Row, N> rows{};
+  bool operator==(const RecordList&) const = default;
 };
 
 struct JosaiRecord {                 // josai: a surcharge range of the arbitrary ground
   double start_x = 0;                // slot 1 (m)
   double end_x = 0;                  // slot 2 (m)
   std::array<double, 2> surcharge{}; // slots 3, 4 by situation
+  bool operator==(const JosaiRecord&) const = default;
 };
 
 struct OtherForceRecord {            // etcjo (persistent) / etcjs (variable)
   std::string name;                  // string slot 0 (at most 40 CP932 bytes)
   double force = 0;                  // slot 1 (kN/m; toward the passive side negative)
   double height = 0;                 // slot 2 height of action (m)
+  bool operator==(const OtherForceRecord&) const = default;
 };
 using EtcjoRecord = OtherForceRecord;
 using EtcjsRecord = OtherForceRecord;
@@ -325,11 +351,13 @@ struct KokanRecord {                 // kokan: steel-pipe sheet pile given by di
   double inertia = 0;                // slot 4 I (cm4/m)
   double section_modulus = 0;        // slot 5 Z (cm3/m)
   double area = 0;                   // slot 6 A (cm2/m)
+  bool operator==(const KokanRecord&) const = default;
 };
 
 struct TikeiRecord {                 // tikei: a point of the arbitrary ground surface
   double x = 0;                      // slot 1
   double y = 0;                      // slot 2 (level)
+  bool operator==(const TikeiRecord&) const = default;
 };
 
 struct MoridRecord {                 // morid: an embankment layer
@@ -337,11 +365,13 @@ struct MoridRecord {                 // morid: an embankment layer
   double wet_unit_weight = 0;        // slot 2
   double submerged_unit_weight = 0;  // slot 3
   double saturated_unit_weight = 0;  // slot 4
+  bool operator==(const MoridRecord&) const = default;
 };
 
 struct NdatRow {                     // one row of ndat1..ndat8
   std::array<double, 2> level{};     // slots 1, 2: top, bottom level
   std::array<double, 2> strength{};  // slots 3, 4: earth-pressure strength at top, bottom (kN/m2)
+  bool operator==(const NdatRow&) const = default;
 };
 
 // ndat1 land char. persistent, ndat2 land char. variable, ndat3 sea char.
@@ -349,15 +379,18 @@ struct NdatRow {                     // one row of ndat1..ndat8
 struct NdatTable {
   int count = 0;
   std::array<NdatRow, kMaxNdatRows> rows{};
+  bool operator==(const NdatTable&) const = default;
 };
 
 struct KopmnRecord {                 // kopmn / sopmn
   int count = 0;                     // slot 1 number of moment depths
+  bool operator==(const KopmnRecord&) const = default;
 };
 using SopmnRecord = KopmnRecord;
 
 struct KopmdRecord {                 // kopmd / sopmd: depth of slot 2 stored at index slot 1
   std::array<double, kMaxMomentDepths> depth{};  // (m), indices 0..100
+  bool operator==(const KopmdRecord&) const = default;
 };
 using SopmdRecord = KopmdRecord;
 
@@ -387,11 +420,13 @@ struct LayerRow {
   double cohesion_bottom = 0;        // cell 18 computed (Part 2.102)
   int n_from_cohesion = 0;           // cell 19 computed (Part 2.142)
   double mid_cohesion = 0;           // cell 20 computed (Part 2.142)
+  bool operator==(const LayerRow&) const = default;
 };
 
 struct LayerTable {
   int count = 0;
   std::array<LayerRow, kMaxLayerRows> rows{};
+  bool operator==(const LayerTable&) const = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -433,6 +468,7 @@ struct CalInput {
   std::array<KbbnRecord, 2> kbbn;    // kbbn0, kbbn1
   SkbbnRecord skbbn;
   GsbbnRecord gsbbn;
+  bool operator==(const CalInput&) const = default;
 };
 
 // The input of the run, the reader buffers of the two sides (the layers as

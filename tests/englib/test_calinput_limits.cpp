@@ -1,0 +1,197 @@
+// Fatal errors of the input reader and the splitter, through a batch
+// program on the frame (calinput_probe), and the calinput-dump tool.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "englib/calinput.h"
+#include "englib/runinfo.h"
+#include "test_support.h"
+
+namespace {
+
+const std::filesystem::path kProbe = std::filesystem::path(VKS_TEST_BIN) / "calinput_probe";
+const std::filesystem::path kDump = std::filesystem::path(VKS_TOOLS_BIN) / "calinput-dump";
+const std::filesystem::path kFixture = std::filesystem::path(VKS_FIXTURES) / "quay_sand.dat";
+
+vkstest::RunResult load(const std::string& utf8) {
+  vkstest::write_cp932("CAL_FILE.DAT", utf8);
+  return vkstest::run_capture(kProbe, {"load"});
+}
+
+std::string repeat(const std::string& line, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += line;
+  return s;
+}
+
+struct FatalCase {
+  const char* name;
+  std::string file;      // UTF-8 text of CAL_FILE.DAT
+  std::string message;   // expected stderr after "error: "
+};
+
+void PrintTo(const FatalCase& c, std::ostream* os) { *os << c.name; }
+
+class InputFatal : public ::testing::TestWithParam<FatalCase> {};
+
+TEST_P(InputFatal, ErrorBoxAndExitOne) {
+  vkstest::ScratchDir dir;
+  const FatalCase& c = GetParam();
+  auto r = load(c.file);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, "error: " + c.message + "\n");
+}
+
+std::string tyait_lines(int numbers) {
+  std::string s;
+  int n = 1;
+  while (n <= numbers) {
+    s += "tyait";
+    for (int k = 0; k < 24 && n <= numbers; ++k, ++n) s += ", " + std::to_string(n) + " ";
+    s += "\r\n";
+  }
+  return s;
+}
+
+std::string kanji(int n) { return repeat("岸", n); }  // 2 CP932 bytes each
+
+INSTANTIATE_TEST_SUITE_P(
+    Capacities, InputFatal,
+    ::testing::Values(
+        FatalCase{"tyait_102", "swdat, 1 \r\n" + tyait_lines(102),
+                  "(ERROR)-CAL_FILE.DAT 6行目: tyait の矢板番号が上限(101個)を超えています."},
+        FatalCase{"apdyt_102", repeat("apdyt, 1 , 2 , 3 , 4 , 5 , 6 \r\n", 17),
+                  "(ERROR)-CAL_FILE.DAT 17行目: apdyt の矢板番号が上限(101個)を超えています."},
+        FatalCase{"kopmd_101", "kopmd, 100 , 5 \r\nkopmd, 101 , 5 \r\n",
+                  "(ERROR)-CAL_FILE.DAT 2行目: kopmd の番号(101)が0～100の範囲外です."},
+        FatalCase{"sopmd_negative", "sopmd,-1 , 5 \r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: sopmd の番号(-1)が0～100の範囲外です."},
+        FatalCase{"kopmn_102", "kopmn, 102 \r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: kopmn の深さの数(102)が0～101の範囲外です."},
+        FatalCase{"etcjo_name_41", "etcjo,\"" + kanji(20) + "x\", 1 , 2 \r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: etcjo の名称が40バイトを超えています."},
+        FatalCase{"etcjs_6", repeat("etcjs,\"f\", 1 , 2 \r\n", 6),
+                  "(ERROR)-CAL_FILE.DAT 6行目: etcjs の行数が上限(5)を超えています."},
+        FatalCase{"josai_11", repeat("josai, 1 , 2 , 3 , 4 \r\n", 11),
+                  "(ERROR)-CAL_FILE.DAT 11行目: josai の行数が上限(10)を超えています."},
+        FatalCase{"kokan_11", repeat("kokan, 1 \r\n", 11),
+                  "(ERROR)-CAL_FILE.DAT 11行目: kokan の行数が上限(10)を超えています."},
+        FatalCase{"tikei_81", repeat("tikei, 1 , 2 \r\n", 81),
+                  "(ERROR)-CAL_FILE.DAT 81行目: tikei の行数が上限(80)を超えています."},
+        FatalCase{"morid_6", repeat("morid, 1 \r\n", 6),
+                  "(ERROR)-CAL_FILE.DAT 6行目: morid の行数が上限(5)を超えています."},
+        FatalCase{"ndat2_26", repeat("ndat2, 1 , 2 , 3 , 4 \r\n", 26),
+                  "(ERROR)-CAL_FILE.DAT 26行目: ndat2 の行数が上限(25)を超えています."},
+        FatalCase{"sdatu_26", repeat("sdatu, 1 , 18 \r\n", 26),
+                  "(ERROR)-CAL_FILE.DAT 26行目: sdatu の行数が上限(25)を超えています."},
+        FatalCase{"jdatu_26", repeat("JDATU, 1 , 18 \r\n", 26),
+                  "(ERROR)-CAL_FILE.DAT 26行目: JDATU の行数が上限(25)を超えています."},
+        FatalCase{"ekijd_26", repeat("ekijd, 0 \r\n", 26),
+                  "(ERROR)-CAL_FILE.DAT 26行目: ekijd の行数が上限(25)を超えています."}),
+    [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, InputFatal,
+    ::testing::Values(
+        FatalCase{"25_fields", "swdat, 1 \r\ntyait" + repeat(", 1 ", 25) + "\r\n",
+                  "(ERROR)-CAL_FILE.DAT 2行目: 項目の数が24を超えています."},
+        FatalCase{"5_texts", "gyonm,\"a\",\"b\",\"c\",\"d\",\"e\"\r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: 文字項目の数が4を超えています."},
+        FatalCase{"text_65_bytes", "# c\r\ngyonm,\"" + std::string(65, 'a') + "\"\r\n",
+                  "(ERROR)-CAL_FILE.DAT 2行目: 文字項目が64バイトを超えています."},
+        FatalCase{"text_66_cp932_bytes", "gyonm,\"" + kanji(33) + "\"\r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: 文字項目が64バイトを超えています."},
+        FatalCase{"quote_inside_field", "etcjo, 1\"a\", 2 \r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: 引用符の位置が正しくありません."},
+        FatalCase{"line_begins_with_quote", "\"swdat\", 1 \r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: 引用符の位置が正しくありません."},
+        FatalCase{"text_after_closing_quote", "etcjo,\"a\"b, 2 \r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: 引用符で囲んだ項目の後に文字があります."},
+        FatalCase{"unclosed_quote", "etcjo,\"abc, 2 \r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: 引用符が閉じていません."},
+        FatalCase{"unknown_tag_is_still_split", "caldt" + repeat(", 0 ", 25) + "\r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: 項目の数が24を超えています."}),
+    [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
+
+TEST(LoadCalculationInput, MissingFileIsFatal) {
+  vkstest::ScratchDir dir;
+  auto r = vkstest::run_capture(kProbe, {"load"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, std::string("error: ") + englib::kCalInputOpenError + "\n");
+  EXPECT_EQ(r.err, "error: (ERROR)-計算データファイル(CAL_FILE.DAT)がオープンできません.\n");
+}
+
+TEST(LoadCalculationInput, CopiesTheLayersAndExitsZero) {
+  vkstest::ScratchDir dir;
+  std::filesystem::copy_file(kFixture, "CAL_FILE.DAT");
+  auto r = vkstest::run_capture(kProbe, {"load"});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(LoadCalculationInput, InProcess) {
+  vkstest::ScratchDir dir;
+  std::filesystem::copy_file(kFixture, "CAL_FILE.DAT");
+  vkstest::write_cp932("CAL_FILE.INF", "sample01\r\n岸壁\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+  englib::cal_input.joken.hwl = 99;
+  englib::load_calculation_input();
+  EXPECT_EQ(englib::run_info.data_name, "sample01");
+  EXPECT_EQ(englib::run_info.title, "岸壁");
+  EXPECT_DOUBLE_EQ(englib::cal_input.joken.hwl, 1.8);
+  ASSERT_EQ(englib::land_layers.count, 3);
+  ASSERT_EQ(englib::sea_layers.count, 2);
+  EXPECT_EQ(englib::land_layers.rows[2], englib::land_layer_input.rows[2]);
+  EXPECT_DOUBLE_EQ(englib::land_layers.rows[2].top_level, -8.0);
+  EXPECT_DOUBLE_EQ(englib::sea_layers.rows[0].top_level, -5.0);
+}
+
+TEST(RecordLineFiles, OtherFilesNameThemselvesInTheError) {
+  vkstest::ScratchDir dir;
+  vkstest::write_bytes("GAIRYOK.DAT", "1\n 1234.567890, 2.000000\n" + repeat("1,", 25) + "1\n");
+  auto r = vkstest::run_capture(kProbe, {"split", "GAIRYOK.DAT"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, "error: (ERROR)-GAIRYOK.DAT 3行目: 項目の数が24を超えています.\n");
+
+  vkstest::write_bytes("OK_YAITA.DAT", "a,1\nb,2");
+  auto ok = vkstest::run_capture(kProbe, {"split", "OK_YAITA.DAT"});
+  EXPECT_EQ(ok.exit_code, 0);
+  EXPECT_EQ(ok.err, "");
+}
+
+TEST(CalinputDump, PrintsEveryRecordOfTheFixture) {
+  vkstest::ScratchDir dir;
+  // run_capture captures stderr only: send stdout to a file through a shell-free wrapper.
+  const std::string out_file = (dir.path() / "dump.txt").string();
+  std::string cmd = "'" + kDump.string() + "' '" + kFixture.string() + "' > '" + out_file + "' 2>&1";
+  int rc = std::system(cmd.c_str());
+  ASSERT_EQ(rc, 0);
+  const std::string out = vkstest::read_bytes(out_file);
+  const char* tags[] = {"versi", "gyonm", "swdat", "wavsw", "joken", "tjkn1", "neire", "ekine", "fsyok",
+                        "tugit", "tyait", "apdyt", "josai", "etcjo", "etcjs", "kokan", "sdatu+ekisd",
+                        "jdatu+ekijd", "tikei", "morid", "wlvl_", "hhwl_", "hwl__", "lwl__", "ewl__",
+                        "nir_t", "wav_t", "add_1", "add_2", "add_3", "ndat1", "ndat2", "ndat3", "ndat4",
+                        "ndat5", "ndat6", "ndat7", "ndat8", "cstm1", "cstm2", "kopmn", "kopmd", "sopmn",
+                        "sopmd", "kbbn0", "kbbn1", "skbbn", "gsbbn"};
+  for (const char* t : tags) EXPECT_NE(out.find("\n" + std::string(t) + " "), std::string::npos) << t;
+  // Field names with their values, texts in UTF-8.
+  EXPECT_NE(out.find("title"), std::string::npos);
+  EXPECT_NE(out.find("\"○○港 -5.0m岸壁 自立鋼矢板 設計表\""), std::string::npos);
+  EXPECT_NE(out.find("\"船舶の牽引力\""), std::string::npos);
+  EXPECT_NE(out.find("slot 12  water_unit_weight"), std::string::npos);
+  EXPECT_NE(out.find("10.1"), std::string::npos);
+  EXPECT_NE(out.find("structural_analysis"), std::string::npos);
+  EXPECT_NE(out.find("cell 20 "), std::string::npos);
+  EXPECT_NE(out.find("land layers (LayerRow)  rows 3"), std::string::npos);
+
+  vkstest::write_bytes("bad.dat", "tyait" + repeat(", 1 ", 25) + "\n");
+  auto bad = vkstest::run_capture(kDump, {"bad.dat"});
+  EXPECT_EQ(bad.exit_code, 1);
+  EXPECT_EQ(bad.err, "error: (ERROR)-bad.dat 1行目: 項目の数が24を超えています.\n");
+  auto missing = vkstest::run_capture(kDump, {"nothing.dat"});
+  EXPECT_EQ(missing.exit_code, 1);
+  EXPECT_EQ(missing.err, "error: (ERROR)-計算データファイル(nothing.dat)がオープンできません.\n");
+}
+
+}  // namespace
