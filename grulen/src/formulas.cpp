@@ -1,0 +1,340 @@
+#include "grulen/formulas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "englib/frame.h"
+#include "englib/rounding.h"
+#include "grulen/guard.h"
+#include "platform/box.h"
+#include "platform/numeric.h"
+
+namespace grulen {
+namespace {
+
+constexpr const char* kWarningCaption = "waring";
+constexpr const char* kCohesiveSeismicCaption = "（地震時）粘性土崩壊角計算";
+
+double sq(double v) { return v * v; }
+
+// The placeholder of the cohesive warnings holds the level as "%1.3lf".
+std::string with_level(const char* before, double z, const char* after) {
+  return std::string(before) + platform::cformat("%1.3f", z) + after;
+}
+
+}  // namespace
+
+double compute_sandy_collapse_angle(double beta, double phi, double delta, double psi, double theta,
+                                    int side) {
+  double v, o, t;
+  if (side == kActiveSide) {
+    v = std::sin(phi + delta) * std::cos(delta + psi + theta) /
+        (std::sin(phi - beta - theta) * std::cos(psi - beta));
+    o = phi + delta + psi - beta;
+    t = -std::tan(o);
+  } else {
+    v = std::sin(phi - delta) * std::cos(psi + delta - theta) /
+        (std::sin(phi + beta - theta) * std::cos(psi - beta));
+    o = phi - delta - psi + beta;
+    t = std::tan(o);
+  }
+  if (v < 0.0) {
+    englib::ask_or_exit(kWarningCaption,
+                        side == kActiveSide
+                            ? "砂質土主働崩壊角計算式の√内が負の値になりました．\n\n        "
+                              "主働崩壊角を0.0として計算を続行しますか？"
+                            : "砂質土受働崩壊角計算式の√内が負の値になりました．\n\n        "
+                              "受働崩壊角を0.0として計算を続行しますか？");
+    return 0.0;
+  }
+  const double zeta = beta + std::atan(1.0 / (std::sqrt(v) / std::cos(o) + t));
+  return finite_or_fatal(zeta, "砂質土崩壊角");
+}
+
+double compute_active_earth_pressure_coefficient(double beta, double phi, double delta, double psi,
+                                                 double theta) {
+  double v = std::sin(phi + delta) * std::sin(phi - beta - theta) /
+             (std::cos(delta + psi + theta) * std::cos(psi - beta));
+  if (v < 0.0) {
+    englib::ask_or_exit(kWarningCaption,
+                        "主働土圧係数計算式の√内が負の値になりました．\n\n      "
+                        "0.0として計算を続行しますか？");
+    v = 0.0;
+  }
+  const double ka = sq(std::cos(phi - psi - theta)) /
+                    (sq(std::cos(psi)) * std::cos(theta) * std::cos(delta + psi + theta) *
+                     sq(1.0 + std::sqrt(v)));
+  return round_checked(std::cos(delta + psi) * ka, 4, "主働土圧係数");
+}
+
+double compute_passive_earth_pressure_coefficient(double beta, double phi, double delta, double psi,
+                                                  double theta) {
+  double v = std::sin(phi - delta) * std::sin(phi + beta - theta) /
+             (std::cos(delta + psi - theta) * std::cos(psi - beta));
+  // (1 - sqrt v)^2 vanishes at v = 1 and the formula has no meaning beyond
+  // it: such a root is treated like a negative one.
+  if (v < 0.0 || v >= 1.0 || !std::isfinite(v)) {
+    englib::ask_or_exit(kWarningCaption,
+                        "受働土圧係数計算式の√内が負の値になりました．\n\n      "
+                        "0.0として計算を続行しますか？");
+    v = 0.0;
+  }
+  const double kp = sq(std::cos(phi + psi - theta)) /
+                    (sq(std::cos(psi)) * std::cos(theta) * std::cos(delta + psi - theta) *
+                     sq(1.0 - std::sqrt(v)));
+  return round_checked(std::cos(delta + psi) * kp, 4, "受働土圧係数");
+}
+
+double compute_earth_pressure_intensity(double k, double s, double w, double /*delta*/, double psi,
+                                        double beta) {
+  return round_checked(k * (s + w * std::cos(psi) / std::cos(psi - beta)), 3, "土圧強度");
+}
+
+double compute_passive_cohesive_intensity(double s, double w, double c) {
+  return round_checked(s + w + 2.0 * c, 3, "受働土圧強度");
+}
+
+double compute_cohesive_collapse_angle_seismic(std::FILE* negative_root_log, int ask, double z,
+                                               double s, double w, double c, double theta,
+                                               int method, int seismic_choice,
+                                               double given_angle_degrees) {
+  if (method == 0) {
+    if (seismic_choice == 3) return given_angle_degrees * kPi / 180.0;
+    if (c < 0.00001) return -1.0;
+    const double v = finite_or_fatal(1.0 - std::tan(theta) * (s + 2.0 * w) / (2.0 * c),
+                                     "粘性土崩壊角");
+    if (v >= 0.0) return std::atan(std::sqrt(v));
+    if (ask == 1) {
+      const std::string text = with_level(
+          "【土層 ", z,
+          "m】\n\n基準の方法による計算式の√内が負の値になりました．\n"
+          "港湾基準では地盤改良を行うなどの対策が必要とされています．\n\n"
+          "指定の崩壊角計算方法で処理を続行しますか？");
+      if (!platform::yes_no_box(kCohesiveSeismicCaption, text, platform::BoxIcon::Exclamation)) {
+        englib::exit_program(1);
+      }
+      if (negative_root_log != nullptr) {
+        const std::string line = platform::cformat("%1.3f\n", z);
+        std::fwrite(line.data(), 1, line.size(), negative_root_log);
+      }
+    }
+    return v;
+  }
+  if (c < 0.00001) return -1.0;
+  // With neither overburden nor surcharge the root grows without bound and
+  // the angle reaches its limit of 45 degrees.
+  if (s + w == 0.0) return kHalfPi / 2.0;
+  const double r = 2.0 * c * std::cos(theta) / (s + w) + std::sin(theta);
+  const double v = finite_or_fatal(sq(r) - sq(std::sin(theta)), "粘性土崩壊角");
+  if (v >= 0.0) {
+    // v = 0 (only with theta = 0 and no cohesion term) gives atan(+inf) = pi/2.
+    return (kHalfPi - std::atan(std::sin(theta) / std::sqrt(v))) / 2.0;
+  }
+  if (ask == 1) {
+    platform::notice_box(kCohesiveSeismicCaption,
+                         with_level("【土層 ", z,
+                                    "m】\n\n岡部の式による計算式の√内が負の値になりました．\n\n"
+                                    "      指定の崩壊角計算方法で処理を続行します．"),
+                         platform::BoxIcon::Exclamation);
+  }
+  return v;
+}
+
+double compute_cohesive_earth_pressure(int state, double depth_below_dl, double s, double w,
+                                       double c, double zeta, double theta, int at_bottom,
+                                       int persistent_choice, double k2, int seismic_choice,
+                                       int dl_rule, double f, double& part1, double& part2) {
+  const double f1 = (s + w) - 2.0 * c;
+  const double f2 = (s + w) * k2;
+  double result;
+  // Chooses between formula 1 (a) and formula 2 (b) by a 1/2/other choice.
+  auto choose = [&](int choice, double a) {
+    if (choice == 1) {
+      part1 = a;
+      part2 = f2;
+      result = std::max(a, f2);  // formula 1 on a tie
+    } else if (choice == 2) {
+      part1 = a;
+      part2 = kNotComputed;
+      result = a;
+    } else {
+      part1 = kNotComputed;
+      part2 = f2;
+      result = f2;
+    }
+  };
+  if (state == 0) {
+    // The persistent choice counts 0 compare, 1 formula 1, other formula 2.
+    choose(persistent_choice == 0 ? 1 : persistent_choice == 1 ? 2 : 3, f1);
+  } else {
+    const bool deep = depth_below_dl >= 10.0;
+    const bool bottom_in_band = at_bottom == 1 && depth_below_dl > 0.0001 &&
+                                depth_below_dl < 10.0 && (dl_rule == 1 || dl_rule == 4);
+    if (deep || bottom_in_band) {
+      choose(seismic_choice, f1);
+    } else {
+      if (zeta < 0.0001) {
+        englib::fatal_error(-1,
+                            "地震時粘性土の崩壊角が0.0のため土圧が計算できません.\n\n"
+                            "崩壊角既定値が0.0の可能性があります.");
+      }
+      const double f1s = (s + w) * std::sin(zeta + theta) / (std::cos(theta) * std::sin(zeta)) -
+                         f * c / (std::sin(zeta) * std::cos(zeta));
+      choose(seismic_choice, f1s);
+    }
+  }
+  if (part1 != kNotComputed) part1 = round_checked(part1, 3, "粘性土土圧強度");
+  if (part2 != kNotComputed) part2 = round_checked(part2, 3, "粘性土土圧強度");
+  return round_checked(result, 3, "粘性土土圧強度");
+}
+
+void apply_dl_rule_to_cohesive_pressure(int state, double z_top, double h, double& p0, double& p1,
+                                        double p_dl, double dl, int dl_rule, int compare_near,
+                                        int compare_deep) {
+  if (state == 0) return;
+  const double bottom = z_top - h;
+  const double d10 = dl - 10.0;
+  if (std::fabs(bottom - dl) < 0.0001 || bottom > dl) return;
+  if (std::fabs(bottom - d10) >= 0.0001 && d10 > bottom) {
+    if (compare_deep == 1 && p1 < p0) p1 = p0;
+    return;
+  }
+  switch (dl_rule) {
+    case 1:
+      p1 = round_checked(p0 + (p1 - p0) * h / (z_top - d10), 3, "粘性土土圧強度の補間");
+      if (compare_near == 1 && p1 < p0) p1 = p0;
+      break;
+    case 2:
+      if (std::fabs(bottom - d10) < 0.0001 && compare_near == 1 && p1 < p0) p1 = p0;
+      break;
+    case 3:
+      if (compare_near == 1) {
+        if (p0 < p_dl) p0 = p_dl;
+        if (p1 < p0) p1 = p0;
+      }
+      break;
+    case 4: {
+      const double d = 10.0;
+      const double old0 = p0;
+      const double old1 = p1;
+      p0 = round_checked(old0 + (old1 - old0) * (dl - z_top) / d, 3, "粘性土土圧強度の補間");
+      p1 = round_checked(old0 + (old1 - old0) * (dl - bottom) / d, 3, "粘性土土圧強度の補間");
+      if (compare_near == 1) {
+        if (p0 < p_dl) p0 = p_dl;
+        if (p1 < p_dl) p1 = p_dl;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+double compute_modified_okabe_collapse_angle(const ActiveLayerRow& row, int state, int at_bottom) {
+  const int e = at_bottom ? 1 : 0;
+  const double delta = row.wall_friction[state];
+  const double beta = row.ground_slope;
+  const double theta = row.seismic_angle[e];
+  const double psi = row.wall_angle;
+  const double phi = row.friction_angle;
+  const double c = row.cohesion[e];
+  const double s = row.overburden[e];
+  const double w = row.surcharge[e];
+
+  const double s1 = std::sin(delta + beta + theta);
+  const double a = std::sin(psi + phi + delta - beta) * std::cos(theta) -
+                   std::sin(psi - phi + theta) * std::cos(delta + beta);
+  const double b = std::sin(psi + phi + delta - beta) * std::sin(theta) +
+                   std::sin(psi - phi + theta) * std::sin(delta + beta);
+  double cc = 0.0, cs = 0.0;
+  if (std::fabs(s + w) >= 0.0001) {
+    const double d = s * std::cos(psi - beta) / (2.0 * std::cos(psi)) + w;
+    cc = 2.0 * c * std::cos(psi - beta) * std::cos(phi) * std::cos(delta + beta) * std::cos(theta) / d;
+    cs = 2.0 * c * std::cos(psi - beta) * std::cos(phi) * std::sin(delta + beta) * std::cos(theta) / d;
+  }
+  const double p = a + cc;
+  const double q = b - cs;
+  const double v = finite_or_fatal(sq(p) - sq(s1) + sq(q), "修正岡部式の崩壊角");
+  if (v < 0.0) englib::fatal_error(-1, "(ERROR)-修正岡部式μの計算でルートの中がマイナス値になりました.");
+  const double x = sq(p) - sq(s1);
+  const double mu = std::fabs(x) < 0.0001 ? kHalfPi : std::atan2(p * q + s1 * std::sqrt(v), x);
+  return finite_or_fatal((psi + phi - mu + kHalfPi) / 2.0, "修正岡部式の崩壊角");
+}
+
+void compute_wedge_earth_pressure_intensity(const ActiveLayerRow& row, ActiveLayerPressure& pressure,
+                                            int state, int at_bottom) {
+  const int e = at_bottom ? 1 : 0;
+  double& part1 = e ? pressure.part1_bottom : pressure.part1_top;
+  double& part2 = e ? pressure.part2_bottom : pressure.part2_top;
+  double& intensity = e ? pressure.intensity_bottom : pressure.intensity_top;
+  part1 = part2 = intensity = 0.0;
+  const double zeta = e ? row.collapse_angle_bottom : row.collapse_angle_top;
+  if (zeta < 0.0001) return;
+
+  const double delta = row.wall_friction[state];
+  const double beta = row.ground_slope;
+  const double theta = row.seismic_angle[e];
+  const double psi = row.wall_angle;
+  const double phi = row.friction_angle;
+  const double c = row.cohesion[e];
+  const double a = row.overburden[e] * std::cos(psi - beta) / std::cos(psi) + row.surcharge[e];
+  const double denominator = std::cos(psi - zeta + phi + delta) * std::sin(zeta - beta);
+  part1 = round_checked(a * std::sin(zeta - phi + theta) * std::cos(psi - zeta) / std::cos(theta) /
+                            denominator,
+                        3, "c-φ土の土圧強度");
+  part2 = round_checked(c * std::cos(psi - beta) * std::cos(phi) / denominator, 3, "c-φ土の土圧強度");
+  intensity = round_checked(std::cos(delta + psi) * (part1 - part2), 3, "c-φ土の土圧強度");
+}
+
+double compute_polygon_area_centroid(const double* x, const double* y, int n, double& px,
+                                     double& py) {
+  px = py = 0.0;
+  if (n < 3) return 0.0;
+  double a = 0.0, sx = 0.0, sy = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const double x_prev = x[i == 0 ? n - 1 : i - 1];
+    const double x_next = x[i == n - 1 ? 0 : i + 1];
+    const double t = (x_prev - x_next) * y[i];
+    a += t;
+    sx += (x_prev + x_next) * 0.5 * t;
+    sy += y[i] * 0.5 * t;
+  }
+  const double area = std::fabs(a) * 0.5;
+  if (area > 0.0) {
+    px = sx / a;
+    py = sy / a;
+  }
+  return area;
+}
+
+double compute_polygon_area_term(const double* x, const double* y, int n, int i) {
+  const double x_prev = x[i == 0 ? n - 1 : i - 1];
+  const double x_next = x[i == n - 1 ? 0 : i + 1];
+  return englib::round_digits((x_prev - x_next) * y[i], 8);
+}
+
+double compute_cross_product(Point a, Point b, Point c, Point d) {
+  return (b.x - a.x) * (d.y - c.y) - (b.y - a.y) * (d.x - c.x);
+}
+
+int intersect_segments(Point p1, Point p2, Point p3, Point p4, double& x, double& y) {
+  const double d = compute_cross_product(p1, p2, p3, p4);
+  x = y = 0.0;
+  if (std::fabs(d) < 1e-10) return -1;
+  const double t = compute_cross_product(p1, p3, p3, p4) / d;
+  const double u = compute_cross_product(p3, p1, p1, p2) / compute_cross_product(p3, p4, p1, p2);
+  if (std::fabs(u) >= std::fabs(t)) {
+    x = p1.x + t * (p2.x - p1.x);
+    y = p1.y + t * (p2.y - p1.y);
+  } else {
+    x = p3.x + u * (p4.x - p3.x);
+    y = p3.y + u * (p4.y - p3.y);
+  }
+  int result = 0;
+  if (t < 0.0 || t > 1.0) result += 1;
+  if (u < 0.0 || u > 1.0) result += 2;
+  return result;
+}
+
+}  // namespace grulen

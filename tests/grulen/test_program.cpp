@@ -1,0 +1,83 @@
+// GRULEN as the front end starts it: in a folder with "CAL_FILE.DAT", no
+// arguments, no display; the exit code and the boxes are all it shows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "test_support.h"
+
+namespace {
+
+const std::filesystem::path kGrulen = std::filesystem::path(VKS_PROGRAM_DIR) / "GRULEN";
+const std::filesystem::path kFixture =
+    std::filesystem::path(VKS_SOURCE_DIR) / "tests/grulen/fixtures/quay_clay.dat";
+
+// Writes the fixture as "CAL_FILE.DAT" with one text replaced.
+void write_input(const std::string& from = {}, const std::string& to = {}) {
+  std::string text = vkstest::read_bytes(kFixture);
+  if (!from.empty()) {
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+  }
+  vkstest::write_bytes("CAL_FILE.DAT", text);
+}
+
+const std::string kSwdat = "swdat, 1 , 1 , 1 , 1 , 2 , 3 ,";
+const std::string kWaterQuestion =
+    "waring: 水の単位体積重量に0.0が設定されています．\n\n計算を続行した場合、残留水圧が作用しません．\n\n"
+    "このまま続行しますか？\n";
+
+}  // namespace
+
+TEST(GrulenProgram, RunsTheCasesOfTheStudiedSituations) {
+  vkstest::ScratchDir dir;
+  for (const char* situations : {" 1 ,", " 2 ,", " 3 ,"}) {
+    SCOPED_TRACE(situations);
+    write_input(kSwdat, "swdat, 1 , 1 , 1 , 1 , 2 ," + std::string(situations));
+    const auto r = vkstest::run_capture(kGrulen);
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+TEST(GrulenProgram, ReversedLandLevelsAreMessage17) {
+  vkstest::ScratchDir dir;
+  write_input("sdatu,-8 ,", "sdatu, 5 ,");
+  const auto r = vkstest::run_capture(kGrulen);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, "error: (ERROR)-陸側の土層の標高が逆転しています.\n");
+}
+
+TEST(GrulenProgram, WaterUnitWeightZeroAsksInBothPersistentCases) {
+  vkstest::ScratchDir dir;
+  write_input(" 10.1 ,", " 0 ,");
+  const auto no = vkstest::run_capture(kGrulen);
+  EXPECT_EQ(no.exit_code, 1);
+  EXPECT_EQ(no.err, kWaterQuestion);
+
+  const auto yes_then_no = vkstest::run_capture(kGrulen, {}, {"VKS_HEADLESS_ANSWERS=yes,no"});
+  EXPECT_EQ(yes_then_no.exit_code, 1);
+  EXPECT_EQ(yes_then_no.err, kWaterQuestion + kWaterQuestion);
+
+  const auto yes = vkstest::run_capture(kGrulen, {}, {"VKS_HEADLESS_ANSWERS=yes,yes"});
+  EXPECT_EQ(yes.exit_code, 0);
+  EXPECT_EQ(yes.err, kWaterQuestion + kWaterQuestion);
+}
+
+TEST(GrulenProgram, FirstLandLevelAboveTheSuperstructureIsMessage24) {
+  vkstest::ScratchDir dir;
+  // The superstructure top above the first land layer with the layers starting at 3.
+  write_input("tjkn1, 2.3 , 0 , 3 ,", "tjkn1, 2.3 , 0 , 2 ,");
+  const auto r = vkstest::run_capture(kGrulen);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, "error: (ERROR)-陸側土層の開始位置が上部工天端位置より上になっています.\n");
+}
+
+TEST(GrulenProgram, MissingInputIsAnError) {
+  vkstest::ScratchDir dir;
+  const auto r = vkstest::run_capture(kGrulen);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, "error: (ERROR)-計算データファイル(CAL_FILE.DAT)がオープンできません.\n");
+}
