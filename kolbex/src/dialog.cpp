@@ -43,9 +43,9 @@ LevelSelectionDialog::LevelSelectionDialog(const SurchargeChoiceRequest& request
   setFont(f);
   setFixedSize(twips(0, 0, 4560, 2730).size());
 
-  // The message wraps after its first sentence. When the second sentence
-  // does not fit on one line of the laid-out width, the label widens about
-  // the window's middle instead of cutting off its last line.
+  // The message is two sentences and wraps. When the longer sentence does
+  // not fit on one line of the laid-out width, the label widens about the
+  // window's middle (and grows down) instead of cutting off its last line.
   auto* message = new QLabel(QString::fromUtf8(kMessage), this);
   message->setObjectName(QStringLiteral("Label1"));
   message->setWordWrap(true);
@@ -66,10 +66,8 @@ LevelSelectionDialog::LevelSelectionDialog(const SurchargeChoiceRequest& request
 
   largest_ = place(new QRadioButton(QString::fromUtf8(kLargestLabel), this), "Option1_0",
                    twips(1073, 1140, 855, 315));
-  auto* smallest = place(new QRadioButton(QString::fromUtf8(kSmallestLabel), this), "Option1_1",
-                         twips(1073, 1500, 855, 315));
+  place(new QRadioButton(QString::fromUtf8(kSmallestLabel), this), "Option1_1", twips(1073, 1500, 855, 315));
   largest_->setChecked(true);
-  (void)smallest;
 
   const double values[2] = {request.largest, request.smallest};
   const char* text_names[2] = {"Text1_0", "Text1_1"};
