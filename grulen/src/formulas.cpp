@@ -23,6 +23,17 @@ std::string with_level(const char* before, double z, const char* after) {
   return std::string(before) + platform::cformat("%1.3f", z) + after;
 }
 
+// The values of a c-phi layer row at its top (e 0) or bottom (e 1) that the
+// wedge formulas use.
+struct WedgeEnd {
+  double delta, beta, theta, psi, phi, c, s, w;
+};
+
+WedgeEnd wedge_end(const ActiveLayerRow& row, int state, int e) {
+  return {row.wall_friction[state], row.ground_slope, row.seismic_angle[e], row.wall_angle,
+          row.friction_angle,       row.cohesion[e],  row.overburden[e],   row.surcharge[e]};
+}
+
 }  // namespace
 
 double compute_sandy_collapse_angle(double beta, double phi, double delta, double psi, double theta,
@@ -232,15 +243,7 @@ void apply_dl_rule_to_cohesive_pressure(int state, double z_top, double h, doubl
 }
 
 double compute_modified_okabe_collapse_angle(const ActiveLayerRow& row, int state, int at_bottom) {
-  const int e = at_bottom ? 1 : 0;
-  const double delta = row.wall_friction[state];
-  const double beta = row.ground_slope;
-  const double theta = row.seismic_angle[e];
-  const double psi = row.wall_angle;
-  const double phi = row.friction_angle;
-  const double c = row.cohesion[e];
-  const double s = row.overburden[e];
-  const double w = row.surcharge[e];
+  const auto [delta, beta, theta, psi, phi, c, s, w] = wedge_end(row, state, at_bottom ? 1 : 0);
 
   const double s1 = std::sin(delta + beta + theta);
   const double a = std::sin(psi + phi + delta - beta) * std::cos(theta) -
@@ -272,13 +275,8 @@ void compute_wedge_earth_pressure_intensity(const ActiveLayerRow& row, ActiveLay
   const double zeta = e ? row.collapse_angle_bottom : row.collapse_angle_top;
   if (zeta < 0.0001) return;
 
-  const double delta = row.wall_friction[state];
-  const double beta = row.ground_slope;
-  const double theta = row.seismic_angle[e];
-  const double psi = row.wall_angle;
-  const double phi = row.friction_angle;
-  const double c = row.cohesion[e];
-  const double a = row.overburden[e] * std::cos(psi - beta) / std::cos(psi) + row.surcharge[e];
+  const auto [delta, beta, theta, psi, phi, c, s, w] = wedge_end(row, state, e);
+  const double a = s * std::cos(psi - beta) / std::cos(psi) + w;
   const double denominator = std::cos(psi - zeta + phi + delta) * std::sin(zeta - beta);
   part1 = round_checked(a * std::sin(zeta - phi + theta) * std::cos(psi - zeta) / std::cos(theta) /
                             denominator,

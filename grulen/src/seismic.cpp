@@ -40,9 +40,9 @@ void fill_apparent_seismic_record(const englib::CalInput& in, double dl, double 
   rec.digits = in.add3.seismic_decimals;
   const int hw = land ? in.cstm1.residual_side_water_level : in.cstm1.front_side_water_level;
 
+  // The record holds the layers of the list: one fewer than its rows.
   const int n = rec.layer_count;
-  require_capacity(n, kMaxRows, "見かけの震度の土層");
-  if (n + 1 > layers.count) require_capacity(n + 1, layers.count, "見かけの震度の土層");
+  require_capacity(n + 1, layers.count, "見かけの震度の土層");
   for (int i = 0; i < n; ++i) {
     rec.layer_level[i] = {layers.rows[i].top_level, layers.rows[i + 1].top_level};
     rec.thickness[i] = layer_top(rec, i) - layer_bottom(rec, i);
