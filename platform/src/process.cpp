@@ -18,8 +18,7 @@ std::filesystem::path program_folder() {
   return exe.parent_path();
 }
 
-ChildResult run_program_at(const std::filesystem::path& exe, const std::vector<std::string>& args) {
-  ChildResult r;
+int spawn_program(const std::filesystem::path& exe, const std::vector<std::string>& args, std::string& error) {
   std::vector<std::string> argv_store;
   argv_store.push_back(exe.filename().string());
   argv_store.insert(argv_store.end(), args.begin(), args.end());
@@ -30,9 +29,16 @@ ChildResult run_program_at(const std::filesystem::path& exe, const std::vector<s
   pid_t pid = 0;
   int rc = posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ);
   if (rc != 0) {
-    r.error = exe.string() + ": " + std::strerror(rc);
-    return r;
+    error = exe.string() + ": " + std::strerror(rc);
+    return -1;
   }
+  return pid;
+}
+
+ChildResult run_program_at(const std::filesystem::path& exe, const std::vector<std::string>& args) {
+  ChildResult r;
+  pid_t pid = spawn_program(exe, args, r.error);
+  if (pid < 0) return r;
   r.started = true;
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
@@ -56,8 +62,12 @@ ChildResult run_program_at(const std::filesystem::path& exe, const std::vector<s
   return r;
 }
 
+bool is_bare_program_name(std::string_view name) {
+  return !name.empty() && name.find('/') == std::string_view::npos && name != "." && name != "..";
+}
+
 ChildResult run_program(std::string_view name, const std::vector<std::string>& args) {
-  if (name.empty() || name.find('/') != std::string_view::npos || name == "." || name == "..") {
+  if (!is_bare_program_name(name)) {
     ChildResult r;
     r.error = "not a bare program name: " + std::string(name);
     return r;

@@ -27,4 +27,12 @@ ChildResult run_program(std::string_view name, const std::vector<std::string>& a
 // The same for a program given by its full path.
 ChildResult run_program_at(const std::filesystem::path& exe, const std::vector<std::string>& args);
 
+// True when `name` names a file of the program folder itself: not empty, no
+// folder part, not "." or "..".
+bool is_bare_program_name(std::string_view name);
+
+// Starts `exe` with the given arguments without waiting: its process id, or
+// -1 with the reason in `error` when it cannot be started.
+int spawn_program(const std::filesystem::path& exe, const std::vector<std::string>& args, std::string& error);
+
 }  // namespace platform

@@ -1,0 +1,111 @@
+#pragma once
+// The input grid of the front end's tabular inputs: an editable table of
+// texts on a Qt table view, driven through the operations the grid
+// procedures call (Clear, Redraw, Rows, Cols, CellText, RowText, ColFormat,
+// ColList, AddLockRule, EndEdit, LastDataRow, ...).
+//
+// Shape: Rows x Cols cells counted from 0, the first FixedRows rows and
+// FixedCols columns fixed. The fixed rows are the column headers (drawn as
+// the table's header, wrapped); fixed columns show grey and take no input.
+// Sizes are in twips.
+//
+// Choices of this control:
+//  - Typed input in a column with a number mask is written back through the
+//    mask ("12abc" in a "#0.00" column becomes "12.00"); an emptied cell stays
+//    empty. Texts written by code are kept as they are.
+//  - A drop-down column (ColEditKind 1) offers the texts of ColList; the cell
+//    takes only those. ColAlign codes: 0..8 left/centre/right by top/centre/
+//    bottom (4 centre), anything else: numbers right, texts left.
+//  - A locked cell (AddLockRule) and a column flagged by SetColFlag(True, c)
+//    (the running number) take no input; locked cells show grey.
+//  - GridStyle 4 draws the cell lines; other codes are accepted and kept.
+//  - A column note shows in the hint panel when a cell of that column becomes
+//    current, while ShowHints is True.
+//  - Clear empties every cell and drops the layout of the columns (formats,
+//    alignments, lists, notes, flags and lock rules) but keeps Rows, Cols,
+//    sizes and ColEditable, which a screen may have switched on its own.
+//  - LastDataRow is the last row with a non-blank text in a non-fixed column,
+//    FixedRows - 1 when there is none; a text still in edit does not count
+//    until EndEdit commits it.
+//  - A row or column outside the grid throws std::out_of_range.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/qt/controls.h"
+
+class QTableView;
+
+namespace platform::qt {
+
+class Grid : public Control {
+ public:
+  explicit Grid(QWidget* parent);
+  ~Grid() override;
+
+  void Clear();
+  bool Redraw() const;
+  void SetRedraw(bool on);
+  int Rows() const;
+  void SetRows(int rows);
+  int Cols() const;
+  void SetCols(int cols);
+  int FixedRows() const;
+  void SetFixedRows(int rows);
+  int FixedCols() const;
+  void SetFixedCols(int cols);
+  int RowHeight(int row) const;
+  void SetRowHeight(int row, int twips);
+  int ColWidth(int col) const;
+  void SetColWidth(int col, int twips);
+  std::string CellText(int row, int col) const;
+  void SetCellText(int row, int col, const std::string& text);
+  std::string RowText(int row) const;  // the row's cells joined by TAB
+  void SetRowText(int row, const std::string& fields);
+  std::string ColFormat(int col) const;
+  void SetColFormat(int col, const std::string& mask);
+  int ColAlign(int col) const;
+  void SetColAlign(int col, int code);
+  int ColEditKind(int col) const;
+  void SetColEditKind(int col, int kind);
+  std::string ColList(int col) const;
+  void SetColList(int col, const std::string& choices);  // joined by '|'
+  bool ColEditable(int col) const;
+  void SetColEditable(int col, bool on);
+  // While a row's cell in `col` shows `text`, its cell in `locked_col` takes
+  // no input and keeps its text. Rules add up.
+  void AddLockRule(int locked_col, int col, const std::string& text);
+  bool ColFlag(int col) const;
+  void SetColFlag(bool flag, int col);
+  int GridStyle() const;
+  void SetGridStyle(int code);
+  std::string GridKey() const;
+  void SetGridKey(const std::string& key);
+  std::string ColNote(int col) const;
+  void SetColNote(int col, const std::string& note);
+  StatusPanel* HintPanel() const;
+  void SetHintPanel(StatusPanel* panel);
+  bool ShowHints() const;
+  void SetShowHints(bool on);
+  bool GridEnabled() const;
+  void SetGridEnabled(bool on);
+  void EndEdit();  // commits a cell still in edit
+  int LastDataRow() const;
+
+  // The user's side, for tests and tools: whether a cell takes input now;
+  // typing a whole text into a cell (false, nothing changed, when the cell
+  // takes no input or a drop-down cell is given a text outside its list);
+  // opening the cell's editor as a double click does; making a cell current.
+  bool CellTakesInput(int row, int col) const;
+  bool TypeCell(int row, int col, const std::string& text);
+  QWidget* OpenEditor(int row, int col);
+  void SetCurrentCell(int row, int col);
+  QTableView* view() const;
+
+  struct Data;
+
+ private:
+  std::unique_ptr<Data> d_;
+};
+
+}  // namespace platform::qt

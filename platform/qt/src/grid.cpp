@@ -1,0 +1,499 @@
+#include "platform/qt/grid.h"
+
+#include <QAbstractTableModel>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "platform/qt/runtime.h"
+
+namespace platform::qt {
+
+namespace {
+
+constexpr int kDefaultRowTwips = 250;
+constexpr int kDefaultColTwips = 1000;
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+bool blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+std::vector<std::string> split(const std::string& s, char sep) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t p = s.find(sep, start);
+    out.push_back(s.substr(start, p == std::string::npos ? std::string::npos : p - start));
+    if (p == std::string::npos) break;
+    start = p + 1;
+  }
+  return out;
+}
+
+struct Column {
+  std::string format, list, note;
+  int align = -1;
+  int edit_kind = 0;
+  bool editable = true;
+  bool flag = false;
+  int width_twips = kDefaultColTwips;
+};
+
+struct LockRule {
+  int locked_col, col;
+  std::string text;
+};
+
+class GridModel;
+
+// A table view whose open editor can be committed from outside.
+class GridView : public QTableView {
+ public:
+  using QTableView::QTableView;
+  void commit_open_editor() {
+    if (state() != QAbstractItemView::EditingState) return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
+};
+
+// Column headers drawn with wrapped lines, as the headers are long Japanese
+// texts in narrow columns.
+class WrapHeader : public QHeaderView {
+ public:
+  WrapHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+ protected:
+  void paintSection(QPainter* painter, const QRect& rect, int section) const override {
+    QStyleOptionHeader opt;
+    initStyleOption(&opt);
+    opt.rect = rect;
+    opt.section = section;
+    opt.text.clear();
+    painter->save();
+    style()->drawControl(QStyle::CE_HeaderSection, &opt, painter, this);
+    painter->restore();
+    const QString text = model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+    painter->drawText(rect.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, text);
+  }
+};
+
+}  // namespace
+
+struct Grid::Data {
+  int rows = 2, cols = 2, fixed_rows = 1, fixed_cols = 1;
+  std::vector<std::vector<std::string>> cells = std::vector<std::vector<std::string>>(2, std::vector<std::string>(2));
+  std::vector<Column> columns = std::vector<Column>(2);
+  std::vector<int> row_twips = std::vector<int>(2, kDefaultRowTwips);
+  std::vector<LockRule> locks;
+  bool redraw = true, dirty = false, show_hints = false, enabled = true;
+  int style = 0;
+  std::string key;
+  StatusPanel* hint = nullptr;
+  GridModel* model = nullptr;
+  GridView* view = nullptr;
+
+  void check_row(int row) const {
+    if (row < 0 || row >= rows)
+      throw std::out_of_range("grid row " + std::to_string(row) + " outside 0.." + std::to_string(rows - 1));
+  }
+  void check_col(int col) const {
+    if (col < 0 || col >= cols)
+      throw std::out_of_range("grid column " + std::to_string(col) + " outside 0.." + std::to_string(cols - 1));
+  }
+  bool locked(int row, int col) const {
+    for (const auto& r : locks)
+      if (r.locked_col == col && r.col >= 0 && r.col < cols && cells[row][r.col] == r.text) return true;
+    return false;
+  }
+  bool takes_input(int row, int col) const {
+    if (row < fixed_rows || col < fixed_cols || row >= rows || col >= cols) return false;
+    const Column& c = columns[col];
+    return enabled && c.editable && !c.flag && !locked(row, col);
+  }
+  // What a typed text becomes in a cell, or nothing when the cell refuses it.
+  std::optional<std::string> accept_typed(int row, int col, const std::string& text) const {
+    if (!takes_input(row, col)) return std::nullopt;
+    const Column& c = columns[col];
+    if (c.edit_kind == 1) {
+      for (const auto& choice : split(c.list, '|'))
+        if (choice == text) return text;
+      return std::nullopt;
+    }
+    if (!c.format.empty() && !blank(text)) return format_mask(Val(text), c.format);
+    return text;
+  }
+  void resize() {
+    cells.resize(rows);
+    for (auto& r : cells) r.resize(cols);
+    columns.resize(cols);
+    row_twips.resize(rows, kDefaultRowTwips);
+  }
+  void structure_changed();
+  void cell_changed(int row, int col);
+  void apply_sizes();
+  void show_note(int col) {
+    if (show_hints && hint && col >= 0 && col < cols && !columns[col].note.empty()) hint->SetText(columns[col].note);
+  }
+};
+
+namespace {
+
+class GridModel : public QAbstractTableModel {
+ public:
+  GridModel(Grid::Data* d, QObject* parent) : QAbstractTableModel(parent), d_(d) {}
+  void reset() {
+    beginResetModel();
+    endResetModel();
+  }
+  void all_changed() {
+    if (rowCount() > 0 && columnCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+  }
+  void one_changed(int row, int col) {
+    if (row < d_->fixed_rows) {
+      emit headerDataChanged(Qt::Horizontal, col, col);
+      return;
+    }
+    QModelIndex i = index(row - d_->fixed_rows, col);
+    // A change can lock or unlock other cells of the row.
+    emit dataChanged(index(i.row(), 0), index(i.row(), columnCount() - 1));
+  }
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : std::max(0, d_->rows - d_->fixed_rows);
+  }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : d_->cols; }
+  QVariant data(const QModelIndex& index, int role) const override {
+    const int row = index.row() + d_->fixed_rows, col = index.column();
+    if (row >= d_->rows || col >= d_->cols) return {};
+    const Column& c = d_->columns[col];
+    switch (role) {
+      case Qt::DisplayRole:
+      case Qt::EditRole:
+        return qs(d_->cells[row][col]);
+      case Qt::TextAlignmentRole: {
+        static const int h[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+        static const int v[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+        if (c.align >= 0 && c.align <= 8) return h[c.align / 3] | v[c.align % 3];
+        return int((c.format.empty() ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+      }
+      case Qt::BackgroundRole:
+        if (col < d_->fixed_cols) return QColor(0xE4, 0xE4, 0xE4);
+        if (!d_->takes_input(row, col)) return QColor(0xF2, 0xF2, 0xF2);
+        return {};
+      default:
+        return {};
+    }
+  }
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+    if (role != Qt::EditRole) return false;
+    const int row = index.row() + d_->fixed_rows, col = index.column();
+    auto text = d_->accept_typed(row, col, value.toString().toStdString());
+    if (!text) return false;
+    d_->cells[row][col] = *text;
+    one_changed(row, col);
+    return true;
+  }
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (d_->takes_input(index.row() + d_->fixed_rows, index.column())) f |= Qt::ItemIsEditable;
+    return f;
+  }
+  QVariant headerData(int section, Qt::Orientation o, int role) const override {
+    if (o != Qt::Horizontal || role != Qt::DisplayRole || section >= d_->cols) return {};
+    QStringList lines;
+    for (int r = 0; r < d_->fixed_rows && r < d_->rows; ++r) lines << qs(d_->cells[r][section]);
+    return lines.join('\n');
+  }
+
+ private:
+  Grid::Data* d_;
+};
+
+// Drop-down cells get a list of their column's choices, other cells a line.
+class GridDelegate : public QStyledItemDelegate {
+ public:
+  GridDelegate(Grid::Data* d, QObject* parent) : QStyledItemDelegate(parent), d_(d) {}
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+    const Column& c = d_->columns[index.column()];
+    if (c.edit_kind == 1) {
+      auto* combo = new QComboBox(parent);
+      for (const auto& choice : split(c.list, '|')) combo->addItem(qs(choice));
+      return combo;
+    }
+    auto* edit = new QLineEdit(parent);
+    edit->setFrame(false);
+    return edit;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    const QString text = index.data(Qt::EditRole).toString();
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) combo->setCurrentIndex(combo->findText(text));
+    else if (auto* edit = qobject_cast<QLineEdit*>(editor)) edit->setText(text);
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+      if (combo->currentIndex() >= 0) model->setData(index, combo->currentText(), Qt::EditRole);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+      model->setData(index, edit->text(), Qt::EditRole);
+    }
+  }
+
+ private:
+  Grid::Data* d_;
+};
+
+}  // namespace
+
+void Grid::Data::structure_changed() {
+  resize();
+  model->reset();
+  apply_sizes();
+  dirty = false;
+}
+
+void Grid::Data::cell_changed(int row, int col) {
+  if (redraw) model->one_changed(row, col);
+  else dirty = true;
+}
+
+void Grid::Data::apply_sizes() {
+  int header = 0;
+  for (int r = 0; r < fixed_rows && r < rows; ++r) header += twips_to_px(row_twips[r]);
+  view->horizontalHeader()->setVisible(header > 0);
+  view->horizontalHeader()->setFixedHeight(header);
+  for (int r = fixed_rows; r < rows; ++r) view->setRowHeight(r - fixed_rows, twips_to_px(row_twips[r]));
+  for (int c = 0; c < cols; ++c) view->setColumnWidth(c, twips_to_px(columns[c].width_twips));
+}
+
+Grid::Grid(QWidget* parent) : Control(new QWidget(parent)), d_(std::make_unique<Data>()) {
+  auto* layout = new QVBoxLayout(widget());
+  layout->setContentsMargins(0, 0, 0, 0);
+  d_->view = new GridView(widget());
+  d_->view->setHorizontalHeader(new WrapHeader(d_->view));
+  d_->view->verticalHeader()->hide();
+  d_->model = new GridModel(d_.get(), d_->view);
+  d_->view->setModel(d_->model);
+  d_->view->setItemDelegate(new GridDelegate(d_.get(), d_->view));
+  d_->view->setSelectionMode(QAbstractItemView::SingleSelection);
+  d_->view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  d_->view->horizontalHeader()->setSectionsClickable(false);
+  layout->addWidget(d_->view);
+  QObject::connect(d_->view->selectionModel(), &QItemSelectionModel::currentChanged, d_->view,
+                   [d = d_.get()](const QModelIndex& now) { d->show_note(now.column()); });
+  d_->apply_sizes();
+}
+
+Grid::~Grid() = default;
+
+QTableView* Grid::view() const { return d_->view; }
+
+void Grid::Clear() {
+  for (auto& r : d_->cells)
+    for (auto& c : r) c.clear();
+  for (auto& c : d_->columns) {
+    const bool editable = c.editable;
+    const int width = c.width_twips;
+    c = Column{};
+    c.editable = editable;
+    c.width_twips = width;
+  }
+  d_->locks.clear();
+  d_->structure_changed();
+}
+
+bool Grid::Redraw() const { return d_->redraw; }
+void Grid::SetRedraw(bool on) {
+  if (on == d_->redraw) return;
+  d_->redraw = on;
+  if (on) {
+    if (d_->dirty) d_->model->all_changed();
+    d_->model->headerDataChanged(Qt::Horizontal, 0, std::max(0, d_->cols - 1));
+    d_->dirty = false;
+  }
+  d_->view->setUpdatesEnabled(on);
+}
+
+int Grid::Rows() const { return d_->rows; }
+void Grid::SetRows(int rows) {
+  if (rows < 0) throw std::out_of_range("grid rows " + std::to_string(rows));
+  d_->rows = rows;
+  d_->structure_changed();
+}
+int Grid::Cols() const { return d_->cols; }
+void Grid::SetCols(int cols) {
+  if (cols < 0) throw std::out_of_range("grid columns " + std::to_string(cols));
+  d_->cols = cols;
+  d_->structure_changed();
+}
+int Grid::FixedRows() const { return d_->fixed_rows; }
+void Grid::SetFixedRows(int rows) {
+  if (rows < 0 || rows > d_->rows) throw std::out_of_range("fixed rows " + std::to_string(rows));
+  d_->fixed_rows = rows;
+  d_->structure_changed();
+}
+int Grid::FixedCols() const { return d_->fixed_cols; }
+void Grid::SetFixedCols(int cols) {
+  if (cols < 0 || cols > d_->cols) throw std::out_of_range("fixed columns " + std::to_string(cols));
+  d_->fixed_cols = cols;
+  d_->structure_changed();
+}
+
+int Grid::RowHeight(int row) const {
+  d_->check_row(row);
+  return d_->row_twips[row];
+}
+void Grid::SetRowHeight(int row, int twips) {
+  d_->check_row(row);
+  d_->row_twips[row] = twips;
+  d_->apply_sizes();
+}
+int Grid::ColWidth(int col) const {
+  d_->check_col(col);
+  return d_->columns[col].width_twips;
+}
+void Grid::SetColWidth(int col, int twips) {
+  d_->check_col(col);
+  d_->columns[col].width_twips = twips;
+  d_->view->setColumnWidth(col, twips_to_px(twips));
+}
+
+std::string Grid::CellText(int row, int col) const {
+  d_->check_row(row);
+  d_->check_col(col);
+  return d_->cells[row][col];
+}
+void Grid::SetCellText(int row, int col, const std::string& text) {
+  d_->check_row(row);
+  d_->check_col(col);
+  d_->cells[row][col] = text;
+  d_->cell_changed(row, col);
+}
+std::string Grid::RowText(int row) const {
+  d_->check_row(row);
+  std::string out;
+  for (int c = 0; c < d_->cols; ++c) out += (c ? "\t" : "") + d_->cells[row][c];
+  return out;
+}
+void Grid::SetRowText(int row, const std::string& fields) {
+  d_->check_row(row);
+  auto parts = split(fields, '\t');
+  for (int c = 0; c < d_->cols && c < static_cast<int>(parts.size()); ++c) d_->cells[row][c] = parts[c];
+  d_->cell_changed(row, 0);
+}
+
+#define VKS_GRID_COL_PROPERTY(Type, Name, member)    \
+  Type Grid::Name(int col) const {                   \
+    d_->check_col(col);                              \
+    return d_->columns[col].member;                  \
+  }                                                  \
+  void Grid::Set##Name(int col, const Type& value) { \
+    d_->check_col(col);                              \
+    d_->columns[col].member = value;                 \
+    if (d_->redraw) d_->model->all_changed();        \
+  }
+VKS_GRID_COL_PROPERTY(std::string, ColFormat, format)
+VKS_GRID_COL_PROPERTY(std::string, ColList, list)
+VKS_GRID_COL_PROPERTY(std::string, ColNote, note)
+#undef VKS_GRID_COL_PROPERTY
+
+int Grid::ColAlign(int col) const {
+  d_->check_col(col);
+  return d_->columns[col].align;
+}
+void Grid::SetColAlign(int col, int code) {
+  d_->check_col(col);
+  d_->columns[col].align = code;
+  if (d_->redraw) d_->model->all_changed();
+}
+int Grid::ColEditKind(int col) const {
+  d_->check_col(col);
+  return d_->columns[col].edit_kind;
+}
+void Grid::SetColEditKind(int col, int kind) {
+  d_->check_col(col);
+  d_->columns[col].edit_kind = kind;
+}
+bool Grid::ColEditable(int col) const {
+  d_->check_col(col);
+  return d_->columns[col].editable;
+}
+void Grid::SetColEditable(int col, bool on) {
+  d_->check_col(col);
+  d_->columns[col].editable = on;
+  if (d_->redraw) d_->model->all_changed();
+}
+void Grid::AddLockRule(int locked_col, int col, const std::string& text) {
+  d_->check_col(locked_col);
+  d_->check_col(col);
+  d_->locks.push_back({locked_col, col, text});
+  if (d_->redraw) d_->model->all_changed();
+}
+bool Grid::ColFlag(int col) const {
+  d_->check_col(col);
+  return d_->columns[col].flag;
+}
+void Grid::SetColFlag(bool flag, int col) {
+  d_->check_col(col);
+  d_->columns[col].flag = flag;
+}
+int Grid::GridStyle() const { return d_->style; }
+void Grid::SetGridStyle(int code) {
+  d_->style = code;
+  d_->view->setShowGrid(true);
+}
+std::string Grid::GridKey() const { return d_->key; }
+void Grid::SetGridKey(const std::string& key) { d_->key = key; }
+StatusPanel* Grid::HintPanel() const { return d_->hint; }
+void Grid::SetHintPanel(StatusPanel* panel) { d_->hint = panel; }
+bool Grid::ShowHints() const { return d_->show_hints; }
+void Grid::SetShowHints(bool on) { d_->show_hints = on; }
+bool Grid::GridEnabled() const { return d_->enabled; }
+void Grid::SetGridEnabled(bool on) {
+  if (!on) d_->view->commit_open_editor();
+  d_->enabled = on;
+  d_->view->setEnabled(on);
+}
+
+void Grid::EndEdit() { d_->view->commit_open_editor(); }
+
+int Grid::LastDataRow() const {
+  for (int r = d_->rows - 1; r >= d_->fixed_rows; --r)
+    for (int c = d_->fixed_cols; c < d_->cols; ++c)
+      if (!blank(d_->cells[r][c])) return r;
+  return d_->fixed_rows - 1;
+}
+
+bool Grid::CellTakesInput(int row, int col) const {
+  d_->check_row(row);
+  d_->check_col(col);
+  return d_->takes_input(row, col) && Usable();
+}
+
+bool Grid::TypeCell(int row, int col, const std::string& text) {
+  if (!CellTakesInput(row, col)) return false;
+  return d_->model->setData(d_->model->index(row - d_->fixed_rows, col), qs(text), Qt::EditRole);
+}
+
+void Grid::SetCurrentCell(int row, int col) {
+  d_->check_row(row);
+  d_->check_col(col);
+  if (row < d_->fixed_rows) return;
+  d_->view->setCurrentIndex(d_->model->index(row - d_->fixed_rows, col));
+}
+
+QWidget* Grid::OpenEditor(int row, int col) {
+  if (!CellTakesInput(row, col)) return nullptr;
+  QModelIndex index = d_->model->index(row - d_->fixed_rows, col);
+  d_->view->setCurrentIndex(index);
+  d_->view->edit(index);
+  return d_->view->indexWidget(index);
+}
+
+}  // namespace platform::qt

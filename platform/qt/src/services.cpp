@@ -1,0 +1,294 @@
+#include "platform/qt/services.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFont>
+#include <QLocale>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "platform/numeric.h"
+#include "platform/process.h"
+#include "platform/qt/process_runner.h"
+
+namespace platform::qt {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qpath(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+}  // namespace
+
+// ---- message boxes ----
+
+std::vector<std::string> box_button_texts(BoxButtons buttons) {
+  switch (buttons) {
+    case BoxButtons::OkCancel: return {"OK", "キャンセル"};
+    case BoxButtons::YesNo: return {"はい(&Y)", "いいえ(&N)"};
+    case BoxButtons::YesNoCancel: return {"はい(&Y)", "いいえ(&N)", "キャンセル"};
+    default: return {"OK"};
+  }
+}
+
+std::vector<BoxAnswer> box_button_answers(BoxButtons buttons) {
+  switch (buttons) {
+    case BoxButtons::OkCancel: return {BoxAnswer::Ok, BoxAnswer::Cancel};
+    case BoxButtons::YesNo: return {BoxAnswer::Yes, BoxAnswer::No};
+    case BoxButtons::YesNoCancel: return {BoxAnswer::Yes, BoxAnswer::No, BoxAnswer::Cancel};
+    default: return {BoxAnswer::Ok};
+  }
+}
+
+BoxAnswer QtMessageBoxes::Show(const BoxRequest& r) {
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  switch (r.icon) {
+    case BoxIcon::Stop: icon = QMessageBox::Critical; break;
+    case BoxIcon::Question: icon = QMessageBox::Question; break;
+    case BoxIcon::Exclamation: icon = QMessageBox::Warning; break;
+    case BoxIcon::Information: icon = QMessageBox::Information; break;
+    default: break;
+  }
+  std::string caption = r.caption.empty() ? services().app_title : r.caption;
+  QMessageBox box(icon, qs(caption), qs(r.text), QMessageBox::NoButton, QApplication::activeWindow());
+  const auto texts = box_button_texts(r.buttons);
+  const auto answers = box_button_answers(r.buttons);
+  std::vector<QPushButton*> buttons;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    QMessageBox::ButtonRole role = answers[i] == BoxAnswer::Cancel ? QMessageBox::RejectRole
+                                   : answers[i] == BoxAnswer::No   ? QMessageBox::NoRole
+                                   : answers[i] == BoxAnswer::Yes  ? QMessageBox::YesRole
+                                                                   : QMessageBox::AcceptRole;
+    buttons.push_back(box.addButton(qs(texts[i]), role));
+  }
+  const int def = r.default_button >= 0 && r.default_button < static_cast<int>(buttons.size()) ? r.default_button : 0;
+  box.setDefaultButton(buttons[def]);
+  // Escape and the close box answer Cancel where there is one, OK on an OK
+  // box; a Yes/No box must be answered by its buttons.
+  if (r.buttons == BoxButtons::OkCancel || r.buttons == BoxButtons::YesNoCancel) box.setEscapeButton(buttons.back());
+  else if (r.buttons == BoxButtons::Ok) box.setEscapeButton(buttons[0]);
+  box.exec();
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (box.clickedButton() == buttons[i]) return answers[i];
+  return answers.back();
+}
+
+// ---- file dialogs ----
+
+QString qt_file_filter(const std::string& vb_filter) {
+  QStringList parts = qs(vb_filter).split('|');
+  QStringList filters;
+  static const QRegularExpression trailing_group(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i];
+    description.remove(trailing_group);
+    QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+    for (auto& p : patterns) p = p.trimmed();
+    filters << description.trimmed() + " (" + patterns.join(' ') + ")";
+  }
+  return filters.join(";;");
+}
+
+namespace {
+
+std::optional<std::filesystem::path> run_file_dialog(const FileDialogRequest& r, bool save) {
+  QFileDialog dialog(QApplication::activeWindow(), qs(r.title), qpath(r.initial_dir));
+  const QString filter = qt_file_filter(r.filter);
+  if (!filter.isEmpty()) {
+    dialog.setNameFilter(filter);
+    const QStringList filters = filter.split(";;");
+    if (r.filter_index >= 1 && r.filter_index <= filters.size()) dialog.selectNameFilter(filters[r.filter_index - 1]);
+  }
+  if (save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(qs(r.default_ext));
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  if (!r.file_name.empty()) dialog.selectFile(qs(r.file_name));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return std::filesystem::path(dialog.selectedFiles().first().toStdString());
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> QtFileDialogs::ShowOpen(const FileDialogRequest& r) {
+  return run_file_dialog(r, false);
+}
+std::optional<std::filesystem::path> QtFileDialogs::ShowSave(const FileDialogRequest& r) {
+  return run_file_dialog(r, true);
+}
+
+// ---- modal forms ----
+
+namespace {
+
+// Ends a local event loop when the watched window is hidden or closed.
+class HideWatcher : public QObject {
+ public:
+  HideWatcher(QEventLoop& loop) : loop_(loop) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Hide || e->type() == QEvent::Close) loop_.quit();
+    return false;
+  }
+
+ private:
+  QEventLoop& loop_;
+};
+
+}  // namespace
+
+int QtModalForms::ShowModal(QWidget& form, QWidget* owner) {
+  if (owner && form.isWindow() && !form.parentWidget()) form.setParent(owner, form.windowFlags() | Qt::Window);
+  form.setWindowModality(Qt::ApplicationModal);
+  if (auto* dialog = qobject_cast<QDialog*>(&form)) return dialog->exec();
+  QEventLoop loop;
+  HideWatcher watcher(loop);
+  form.installEventFilter(&watcher);
+  form.show();
+  if (form.isVisible()) loop.exec();
+  form.removeEventFilter(&watcher);
+  return 0;
+}
+
+// ---- settings ----
+
+QtSettingsStore::QtSettingsStore(std::filesystem::path ini_file) : path_(std::move(ini_file)) {}
+
+std::filesystem::path QtSettingsStore::default_path() {
+  std::filesystem::path base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
+  return base / kApplicationName / (std::string(kApplicationName) + ".ini");
+}
+
+std::string QtSettingsStore::GetSetting(const std::string& section, const std::string& key,
+                                        const std::string& fallback) {
+  QSettings s(qpath(path_), QSettings::IniFormat);
+  s.beginGroup(qs(section));
+  if (!s.contains(qs(key))) return fallback;
+  return s.value(qs(key)).toString().toStdString();
+}
+
+void QtSettingsStore::SaveSetting(const std::string& section, const std::string& key, const std::string& value) {
+  std::error_code ec;
+  std::filesystem::create_directories(path_.parent_path(), ec);
+  QSettings s(qpath(path_), QSettings::IniFormat);
+  s.beginGroup(qs(section));
+  s.setValue(qs(key), qs(value));
+  s.endGroup();
+  s.sync();
+}
+
+void QtSettingsStore::DeleteSetting(const std::string& section, const std::string& key) {
+  QSettings s(qpath(path_), QSettings::IniFormat);
+  s.beginGroup(qs(section));
+  s.remove(qs(key));
+  s.endGroup();
+  s.sync();
+}
+
+std::vector<std::pair<std::string, std::string>> QtSettingsStore::GetAllSettings(const std::string& section) {
+  QSettings s(qpath(path_), QSettings::IniFormat);
+  s.beginGroup(qs(section));
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const QString& key : s.childKeys()) out.emplace_back(key.toStdString(), s.value(key).toString().toStdString());
+  return out;
+}
+
+// ---- shell ----
+
+bool QtShell::OpenDocument(const std::filesystem::path& document) {
+  std::error_code ec;
+  std::filesystem::path full = std::filesystem::absolute(document, ec);
+  if (ec || !std::filesystem::exists(full, ec)) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(qpath(full)));
+}
+
+// ---- single instance ----
+
+struct QtInstanceCheck::Lock {
+  explicit Lock(const QString& path) : file(path) { file.setStaleLockTime(0); }
+  QLockFile file;
+};
+
+QtInstanceCheck::QtInstanceCheck(std::filesystem::path lock_file) : path_(std::move(lock_file)) {}
+QtInstanceCheck::~QtInstanceCheck() = default;
+
+std::filesystem::path QtInstanceCheck::default_path() {
+  QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (dir.isEmpty()) dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+  return std::filesystem::path(dir.toStdString()) /
+         (std::string(kApplicationName) + "-" + std::to_string(::getuid()) + ".lock");
+}
+
+bool QtInstanceCheck::AlreadyRunning() {
+  if (lock_) return false;
+  auto lock = std::make_unique<Lock>(qpath(path_));
+  if (!lock->file.tryLock(0)) return true;
+  lock_ = std::move(lock);
+  return false;
+}
+
+// ---- the set in use ----
+
+Services& services() {
+  static QtMessageBoxes boxes;
+  static QtFileDialogs files;
+  static QtModalForms forms;
+  static QtSettingsStore* settings = new QtSettingsStore();
+  static PosixProcessRunner processes;
+  static QtShell shell;
+  static QtInstanceCheck* instance = new QtInstanceCheck();
+  static Services s{&boxes, &files, &forms, settings, &processes, &shell, instance, platform::program_folder(), {}};
+  return s;
+}
+
+ServicesScope::ServicesScope(const Services& r) : saved_(services()) {
+  Services& s = services();
+  if (r.boxes) s.boxes = r.boxes;
+  if (r.files) s.files = r.files;
+  if (r.forms) s.forms = r.forms;
+  if (r.settings) s.settings = r.settings;
+  if (r.processes) s.processes = r.processes;
+  if (r.shell) s.shell = r.shell;
+  if (r.instance) s.instance = r.instance;
+  if (!r.program_folder.empty()) s.program_folder = r.program_folder;
+  if (!r.app_title.empty()) s.app_title = r.app_title;
+}
+
+ServicesScope::~ServicesScope() { services() = saved_; }
+
+BoxAnswer MsgBox(const std::string& text, BoxButtons buttons, BoxIcon icon, const std::string& caption,
+                 int default_button) {
+  return services().boxes->Show({text, caption, buttons, icon, default_button});
+}
+
+std::string GetSetting(const std::string& section, const std::string& key, const std::string& fallback) {
+  return services().settings->GetSetting(section, key, fallback);
+}
+
+void SaveSetting(const std::string& section, const std::string& key, const std::string& value) {
+  services().settings->SaveSetting(section, key, value);
+}
+
+void init_application() {
+  platform::force_c_numeric();
+  QLocale::setDefault(QLocale::c());
+  QFont font(QString::fromLatin1(kGothicFamily));
+  font.setPointSize(9);
+  QApplication::setFont(font);
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,163 @@
+// The input grid: lock rules, drop-down columns, masks, EndEdit and
+// LastDataRow, set up the way the grid procedures do it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+
+#include "platform/qt/grid.h"
+
+namespace pq = platform::qt;
+
+namespace {
+
+// A small soil-layer-like layout: No | level (#0.00) | soil (list) | K (#0.0).
+class GridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g.SetRedraw(false);
+    g.Clear();
+    g.SetRows(6);
+    g.SetCols(4);
+    g.SetFixedRows(1);
+    g.SetFixedCols(1);
+    g.SetRowHeight(0, 800);
+    for (int c = 0; c < 4; ++c) g.SetColWidth(c, 900);
+    g.SetRowText(0, "No\t層上限の標高(m)\t土質\tK値");
+    g.SetColFormat(1, "#0.00");
+    g.SetColFormat(3, "#0.0");
+    g.SetGridStyle(4);
+    g.SetColAlign(0, 4);
+    g.SetColAlign(2, 4);
+    g.SetColEditKind(2, 1);
+    g.SetColList(2, "砂質土|粘性土");
+    g.AddLockRule(3, 2, "粘性土");
+    g.SetColFlag(true, 0);
+    g.SetGridKey("Dosou");
+    g.SetRowText(g.FixedRows() + 0, "1\t2.00\t砂質土\t10.0");
+    g.SetRowText(g.FixedRows() + 1, "2\t-3.50\t粘性土\t0.0");
+    g.SetRedraw(true);
+    w.show();
+  }
+  QWidget w;
+  pq::Grid g{&w};
+};
+
+}  // namespace
+
+TEST_F(GridTest, RowTextFillsFromColumnZero) {
+  EXPECT_EQ(g.CellText(0, 1), "層上限の標高(m)");
+  EXPECT_EQ(g.CellText(2, 0), "2");
+  EXPECT_EQ(g.CellText(2, 2), "粘性土");
+  EXPECT_EQ(g.RowText(1), "1\t2.00\t砂質土\t10.0");
+  EXPECT_EQ(g.FixedRows(), 1);
+  EXPECT_EQ(g.Cols(), 4);
+  EXPECT_EQ(g.RowHeight(0), 800);
+  EXPECT_THROW(g.CellText(6, 0), std::out_of_range);
+  EXPECT_THROW(g.SetColFormat(4, "#0"), std::out_of_range);
+}
+
+TEST_F(GridTest, LockRuleFollowsTheCellItWatches) {
+  EXPECT_TRUE(g.CellTakesInput(1, 3));
+  EXPECT_FALSE(g.CellTakesInput(2, 3));  // 粘性土: K takes no input
+  EXPECT_FALSE(g.TypeCell(2, 3, "5"));
+  EXPECT_EQ(g.CellText(2, 3), "0.0");  // and keeps its text
+
+  ASSERT_TRUE(g.TypeCell(2, 2, "砂質土"));
+  EXPECT_TRUE(g.TypeCell(2, 3, "5"));
+  EXPECT_EQ(g.CellText(2, 3), "5.0");
+
+  g.AddLockRule(1, 2, "砂質土");  // rules add up
+  EXPECT_FALSE(g.CellTakesInput(1, 1));
+  EXPECT_FALSE(g.CellTakesInput(1, 0));  // running number never takes input
+}
+
+TEST_F(GridTest, DropDownColumnTakesOnlyItsChoices) {
+  EXPECT_FALSE(g.TypeCell(1, 2, "礫"));
+  EXPECT_EQ(g.CellText(1, 2), "砂質土");
+
+  QWidget* editor = g.OpenEditor(1, 2);
+  auto* combo = qobject_cast<QComboBox*>(editor);
+  ASSERT_NE(combo, nullptr);
+  ASSERT_EQ(combo->count(), 2);
+  EXPECT_EQ(combo->itemText(1), "粘性土");
+  EXPECT_EQ(combo->currentIndex(), 0);
+  combo->setCurrentIndex(1);
+  g.EndEdit();
+  EXPECT_EQ(g.CellText(1, 2), "粘性土");
+  EXPECT_FALSE(g.CellTakesInput(1, 3));
+}
+
+TEST_F(GridTest, TypedNumbersGoThroughTheColumnMask) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"12abc", "12.00"}, {"-0.125", "-0.13"}, {"abc", "0.00"}, {"", ""}, {" 7", "7.00"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(g.TypeCell(3, 1, c.typed));
+    EXPECT_EQ(g.CellText(3, 1), c.shown) << c.typed;
+  }
+  g.SetCellText(3, 1, "1.5");  // code writes texts as they are
+  EXPECT_EQ(g.CellText(3, 1), "1.5");
+}
+
+TEST_F(GridTest, EndEditCommitsTheOpenEditAndLastDataRowCountsIt) {
+  EXPECT_EQ(g.LastDataRow(), 2);
+  auto* edit = qobject_cast<QLineEdit*>(g.OpenEditor(4, 1));
+  ASSERT_NE(edit, nullptr);
+  edit->setText("3.14159");
+  EXPECT_EQ(g.LastDataRow(), 2);  // still in edit
+  g.EndEdit();
+  EXPECT_EQ(g.CellText(4, 1), "3.14");
+  EXPECT_EQ(g.LastDataRow(), 4);
+  g.EndEdit();  // nothing open: nothing happens
+  EXPECT_EQ(g.CellText(4, 1), "3.14");
+}
+
+TEST_F(GridTest, LastDataRowOfAnEmptyGridReadsNothing) {
+  g.Clear();
+  EXPECT_EQ(g.LastDataRow() - g.FixedRows() + 1, 0);
+  g.SetCellText(3, 0, "3");   // a running number alone is no data
+  g.SetCellText(2, 1, "  ");  // nor are blanks
+  EXPECT_EQ(g.LastDataRow(), 0);
+  g.SetCellText(5, 3, "1");
+  EXPECT_EQ(g.LastDataRow(), 5);
+}
+
+TEST_F(GridTest, ClearDropsTheLayoutButKeepsColumnSwitches) {
+  g.SetColEditable(3, false);
+  g.Clear();
+  EXPECT_EQ(g.CellText(1, 1), "");
+  EXPECT_EQ(g.ColEditKind(2), 0);
+  EXPECT_EQ(g.ColList(2), "");
+  EXPECT_EQ(g.ColFormat(1), "");
+  g.SetCellText(1, 2, "粘性土");
+  EXPECT_TRUE(g.CellTakesInput(1, 1));
+  EXPECT_FALSE(g.CellTakesInput(1, 3));  // ColEditable survives, the lock rule does not
+  g.SetColEditable(3, true);
+  EXPECT_TRUE(g.CellTakesInput(1, 3));
+}
+
+TEST_F(GridTest, GridEnabledAndColEditableStopInput) {
+  g.SetGridEnabled(false);
+  EXPECT_FALSE(g.CellTakesInput(1, 1));
+  EXPECT_FALSE(g.TypeCell(1, 1, "9"));
+  g.SetGridEnabled(true);
+  g.SetColEditable(1, false);
+  EXPECT_FALSE(g.TypeCell(1, 1, "9"));
+  EXPECT_EQ(g.CellText(1, 1), "2.00");
+}
+
+TEST_F(GridTest, ColumnNoteShowsInTheHintPanel) {
+  pq::StatusBar stv(&w, 2);
+  g.SetColNote(1, "土層上限の標高を入力します。");
+  g.SetHintPanel(&stv.Panel(1));
+  g.SetCurrentCell(1, 1);
+  EXPECT_EQ(stv.Panel(1).Text(), "");  // hints are off
+  g.SetShowHints(true);
+  g.SetCurrentCell(2, 2);
+  g.SetCurrentCell(2, 1);
+  EXPECT_EQ(stv.Panel(1).Text(), "土層上限の標高を入力します。");
+}
