@@ -1,5 +1,4 @@
-// The calculation input reader and its records (Parts 1.104 to 1.106 and
-// the decisions of issue 3).
+// The calculation input reader and its records.
 #include <gtest/gtest.h>
 
 #include <string>

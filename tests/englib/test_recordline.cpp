@@ -1,5 +1,4 @@
-// The line splitter read_record_line / split_record_line (Part 1.104 and
-// the decisions of issue 3).
+// The line splitter read_record_line / split_record_line.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -148,7 +147,7 @@ TEST(SplitLine, CommentLineLeavesTheSlotsAlone) {
 }
 
 TEST(SplitLine, UnreachedSlotsKeepTheirValuesUntilCleared) {
-  // As in Part 1.104: the splitter writes only what the line holds.
+  // The splitter writes only what the line holds.
   SplitLine s = split("a, 1 , 2 , 3 ,\"t\"");
   ASSERT_EQ(englib::split_record_line("b, 9 ", "T.DAT", 2, s), 0);
   EXPECT_EQ(s.tag(), "b");

@@ -1,12 +1,12 @@
 #pragma once
-// The calculation input "CAL_FILE.DAT" as every batch program holds it
-// (Parts 1.104 to 1.106): one member of CalInput per record tag, each of the
+// The calculation input "CAL_FILE.DAT" as every batch program holds it:
+// one member of CalInput per record tag, each of the
 // record type named after its tag, and the soil layers of both sides.
 //
 // Member defaults are the defaults of set_input_defaults: a CalInput{} is
 // the input of a file that holds no line. "slot n" in the comments is the
-// n-th field after the tag (piece-01 counting: a quoted text is string slot
-// 0 and takes no slot number). Units: levels m (elevation, up positive),
+// n-th field after the tag (a quoted text is string slot 0 and takes no
+// slot number). Units: levels m (elevation, up positive),
 // unit weights kN/m3, pressures and surcharges kN/m2, angles degrees,
 // displacements cm, stresses N/mm2, corrosion rates mm/year, rates %.
 // Arrays "by situation" are indexed 0 persistent, 1 variable; arrays "by
@@ -36,7 +36,7 @@ inline constexpr int kMaxLayerRows = 25;           // soil layers (and ekisd/eki
 inline constexpr int kTideRecords = 5;             // tide levels 0..3 used, 4 spare
 
 // ---------------------------------------------------------------------------
-// One-line records (Part 1.105)
+// One-line records
 
 struct GyonmRecord {                 // gyonm
   std::string title;                 // string slot 0, project title
@@ -309,7 +309,7 @@ struct GsbbnRecord {                 // gsbbn, combined-stress check
 };
 
 // ---------------------------------------------------------------------------
-// Lists (Part 1.106)
+// Lists
 
 // tyait / apdyt: numbers appended from every line of the tag.
 struct PileNumberList {
@@ -395,7 +395,7 @@ struct KopmdRecord {                 // kopmd / sopmd: depth of slot 2 stored at
 using SopmdRecord = KopmdRecord;
 
 // ---------------------------------------------------------------------------
-// Soil layers (Part 1.106)
+// Soil layers
 
 // One soil layer of one side; cell numbers as the Parts cite them.
 struct LayerRow {
@@ -407,7 +407,7 @@ struct LayerRow {
   double friction_angle = 0;         // cell 5  (slot 6)
   double cohesion = 0;               // cell 6  (slot 7) C0 at the cohesion reference level
   double cohesion_increase = 0;      // cell 7  (slot 8) K
-  int subgrade_method = 0;           // cell 8  (slot 9) method code 1..8 (Part 2.104)
+  int subgrade_method = 0;           // cell 8  (slot 9) method code 1..8 of the subgrade reaction coefficient
   double n_value = 0;                // cell 9  (slot 10)
   double subgrade_coefficient = 0;   // cell 10 (slot 11) kh or kc
   double deformation_modulus = 0;    // cell 11 (slot 12) E0
@@ -416,10 +416,10 @@ struct LayerRow {
   double liquefied_n_value = 0;      // cell 14 (slot 3)
   double liquefied_coefficient = 0;  // cell 15 (slot 4)
   double liquefied_deformation_modulus = 0;  // cell 16 (slot 5)
-  double cohesion_top = 0;           // cell 17 computed (Part 2.102)
-  double cohesion_bottom = 0;        // cell 18 computed (Part 2.102)
-  int n_from_cohesion = 0;           // cell 19 computed (Part 2.142)
-  double mid_cohesion = 0;           // cell 20 computed (Part 2.142)
+  double cohesion_top = 0;           // cell 17 computed by the layer lists
+  double cohesion_bottom = 0;        // cell 18 computed by the layer lists
+  int n_from_cohesion = 0;           // cell 19 computed by the liquefaction step
+  double mid_cohesion = 0;           // cell 20 computed by the liquefaction step
   bool operator==(const LayerRow&) const = default;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// The record parsers of the calculation input (Parts 1.104 to 1.106): one
+// The record parsers of the calculation input: one
 // per tag, each storing one split line into the CalInput of the read. The
 // drivers do not call them; read_input_records does, and the tests do.
 #include <array>

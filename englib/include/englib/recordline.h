@@ -2,7 +2,7 @@
 // The line splitter of the comma-separated work and table files: the
 // calculation input "CAL_FILE.DAT", the sheet-pile tables, "OK_YAITA.DAT",
 // "GAIRYOK.DAT", the standard-curve tables and the wave results are all read
-// line by line through read_record_line (Part 1.104).
+// line by line through read_record_line.
 //
 // A line is a first field (the tag, numeric slot 0), then comma-separated
 // fields. An unquoted field takes the next numeric slot (1 to 24); a field
@@ -62,7 +62,7 @@ struct SplitLine {
 // Result -1 at the end of the file (out untouched), 1 for a comment line
 // (first character "#"; out untouched), 0 for any other line, an empty line
 // too (its tag is then empty).
-// As in Part 1.104 the splitter writes only what the line holds: slot 0 is
+// The splitter writes only what the line holds: slot 0 is
 // emptied first, each numeric slot when the comma before it is met and each
 // string slot when its opening quote is met; slots the line does not reach
 // keep what they held. Call out.clear() before the call to read unreached
