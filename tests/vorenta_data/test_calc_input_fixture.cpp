@@ -1,5 +1,10 @@
 // A whole calculation input file from the port fixture against the file
-// worked out by hand (expected/port_model.dat: CP932, CR LF).
+// worked out by hand (expected/port_model.dat: CP932, CR LF). Its derived
+// values, by hand: R.W.L. 0 + (1.6 - 0) × 2/3 = 1.0667 -> 1.07; k = 0.15 ×
+// 1.2 × 1.0 = 0.18; Kc(10) = 540 × 10^0.648 = 2401.0, Kc(3) = 540 × 3^0.648
+// = 1100.4; submerged weights 20 - 10.1 = 9.9, 17 - 10.0 = 7 (clay),
+// 18 - 10.1 = 7.9, 19 - 10.1 = 8.9; wave lengths of L = L0 tanh(2πh/L)
+// solved by bisection in Python: 8 s at 5.0 m 53.05, 7 s at 4.4 m 43.18.
 #include <gtest/gtest.h>
 
 #include <sstream>

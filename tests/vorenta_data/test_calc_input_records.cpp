@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/calc_input_writer.h"
+#include "fixture_models.h"
 #include "platform/text.h"
 #include "test_support.h"
 
@@ -24,11 +25,11 @@ DesignData writable_model() {
   return d;
 }
 
+// The port context of the fixtures, without a title; clay in river mode
+// takes 9.5 here so that it differs from the other soils.
 CalcInputContext port() {
-  CalcInputContext c;
-  c.BuoyancyPort = 10.1;
-  c.BuoyancyPortClay = 10.0;
-  c.BuoyancyRiver = 9.8;
+  CalcInputContext c = fixtures::port_context();
+  c.ProjectTitle.clear();
   c.BuoyancyRiverClay = 9.5;
   return c;
 }
@@ -598,8 +599,16 @@ TEST(CalcInputFile, FailureKeepsThePreviousFile) {
   EXPECT_NE(r.detail.find("K値"), std::string::npos) << r.detail;
   EXPECT_EQ(vkstest::read_bytes("CAL_FILE.DAT"), before);
 
-  // A file that cannot be created.
+  // A value without a number form is named by its record and field.
   d.LandSoilLayers[0].KMethod = 0;
+  d.HeightConditions.SuperstructureTop = 123456789;
+  const CalcInputResult n = WriteCalcInputFile("CAL_FILE.DAT", d, port());
+  EXPECT_EQ(n.status, CalcInputStatus::DataError);
+  EXPECT_NE(n.detail.find("\"tjkn1\" の 3 番目の項目"), std::string::npos) << n.detail;
+  EXPECT_EQ(vkstest::read_bytes("CAL_FILE.DAT"), before);
+  d.HeightConditions.SuperstructureTop = 3;
+
+  // A file that cannot be created.
   const CalcInputResult f = WriteCalcInputFile("no-such-folder/CAL_FILE.DAT", d, port());
   EXPECT_EQ(f.status, CalcInputStatus::FileError);
   EXPECT_EQ(f.message, kCalcInputWriteFailedMessage);

@@ -24,12 +24,6 @@ std::size_t utf8_unit(unsigned char lead) {
   return 1;
 }
 
-std::string_view trim_blanks(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 // The first `count` characters of a UTF-8 text.
 std::string_view first_chars(std::string_view s, std::size_t count) {
   std::size_t i = 0;
@@ -91,7 +85,7 @@ std::string FormatTextField(std::string_view text, std::size_t max_bytes) {
   std::string clean(text);
   for (char& ch : clean)
     if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = ' ';
-  const std::string_view t = trim_blanks(clean);
+  const std::string_view t = TrimBlanks(clean);
   std::string out;
   std::size_t used = 0;
   for (std::size_t i = 0; i < t.size();) {
@@ -108,21 +102,32 @@ std::string FormatTextField(std::string_view text, std::size_t max_bytes) {
   return "\"" + out + "\"";
 }
 
+// Appends one field; a value without a form is reported with its record
+// and field number so the user can find it.
+template <class F>
+void CalcRecord::add(F&& format) {
+  ++fields_;
+  try {
+    line_ += ',';
+    line_ += format();
+  } catch (const CalcInputError& e) {
+    throw CalcInputError(e.status(), "\"" + line_.substr(0, 5) + "\" の " + std::to_string(fields_) +
+                                         " 番目の項目: " + e.what());
+  }
+}
+
 CalcRecord& CalcRecord::I(long value) {
-  line_ += ',';
-  line_ += FormatIntegerField(value);
+  add([&] { return FormatIntegerField(value); });
   return *this;
 }
 
 CalcRecord& CalcRecord::R(double value) {
-  line_ += ',';
-  line_ += FormatRealField(value);
+  add([&] { return FormatRealField(value); });
   return *this;
 }
 
 CalcRecord& CalcRecord::T(std::string_view text, std::size_t max_bytes) {
-  line_ += ',';
-  line_ += FormatTextField(text, max_bytes);
+  add([&] { return FormatTextField(text, max_bytes); });
   return *this;
 }
 
@@ -238,6 +243,18 @@ void write_other_forces(CalcInputFile& f, std::string_view tag, const std::array
     r.R(o.Direction == 1 ? -o.Force : o.Force).R(o.Height);
     f.write(r);
   }
+}
+
+constexpr const char* kCompletedDepths = "完成時の曲げモーメント出力深さの個数";
+constexpr const char* kConstructionDepths = "施工時の曲げモーメント出力深さの個数";
+
+int depth_count(const DepthList& list, const char* what) {
+  return checked_index(list.Count, kMaxMomentDepths + 1, what);
+}
+
+void write_depth_lines(CalcInputFile& f, std::string_view tag, const DepthList& list, const char* what) {
+  const int n = depth_count(list, what);
+  for (int i = 0; i < n; ++i) f.write(CalcRecord(tag).I(i).R(list.Depth[i]));
 }
 
 }  // namespace
@@ -628,25 +645,19 @@ void WriteCstm2Record(CalcInputFile& f, const DesignData& d, const CalcInputCont
 }
 
 void WriteKopmnRecord(CalcInputFile& f, const DesignData& d, const CalcInputContext&) {
-  const int n = checked_index(d.CompletedMomentDepths.Count, kMaxMomentDepths + 1, "完成時の曲げモーメント出力深さの個数");
-  f.write(CalcRecord("kopmn").I(n));
+  f.write(CalcRecord("kopmn").I(depth_count(d.CompletedMomentDepths, kCompletedDepths)));
 }
 
 void WriteKopmdRecords(CalcInputFile& f, const DesignData& d, const CalcInputContext&) {
-  const DepthList& list = d.CompletedMomentDepths;
-  const int n = checked_index(list.Count, kMaxMomentDepths + 1, "完成時の曲げモーメント出力深さの個数");
-  for (int i = 0; i < n; ++i) f.write(CalcRecord("kopmd").I(i).R(list.Depth[i]));
+  write_depth_lines(f, "kopmd", d.CompletedMomentDepths, kCompletedDepths);
 }
 
 void WriteSopmnRecord(CalcInputFile& f, const DesignData& d, const CalcInputContext&) {
-  const int n = checked_index(d.ConstructionMomentDepths.Count, kMaxMomentDepths + 1, "施工時の曲げモーメント出力深さの個数");
-  f.write(CalcRecord("sopmn").I(n));
+  f.write(CalcRecord("sopmn").I(depth_count(d.ConstructionMomentDepths, kConstructionDepths)));
 }
 
 void WriteSopmdRecords(CalcInputFile& f, const DesignData& d, const CalcInputContext&) {
-  const DepthList& list = d.ConstructionMomentDepths;
-  const int n = checked_index(list.Count, kMaxMomentDepths + 1, "施工時の曲げモーメント出力深さの個数");
-  for (int i = 0; i < n; ++i) f.write(CalcRecord("sopmd").I(i).R(list.Depth[i]));
+  write_depth_lines(f, "sopmd", d.ConstructionMomentDepths, kConstructionDepths);
 }
 
 void WriteKbbnRecord(CalcInputFile& f, const DesignData& d, int column, int number) {

@@ -91,7 +91,10 @@ class CalcRecord {
   const std::string& text() const { return line_; }
 
  private:
+  template <class F>
+  void add(F&& format);
   std::string line_;
+  int fields_ = 0;
 };
 
 // The lines of one calculation input file, collected before anything is

@@ -6,15 +6,11 @@
 
 namespace vorenta {
 
-namespace {
-
-std::string_view trim_blanks(std::string_view s) {
+std::string_view TrimBlanks(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return s;
 }
-
-}  // namespace
 
 namespace basMarume {
 
@@ -105,7 +101,7 @@ int ByteLength(std::string_view text) { return static_cast<int>(platform::cp932_
 namespace basAddSpace {
 
 void PadText(std::string_view text, Integer width, Integer align, std::string& result) {
-  const std::string_view t = trim_blanks(text);
+  const std::string_view t = TrimBlanks(text);
   const int d = width - basCLength::ByteLength(t);
   if (d < 0) {
     result.assign(width > 0 ? width : 0, ' ');

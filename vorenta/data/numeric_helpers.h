@@ -16,6 +16,10 @@ class NumericError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The text without the blanks (code 32) at both ends, as list fields and
+// file texts are written.
+std::string_view TrimBlanks(std::string_view text);
+
 namespace basMarume {
 
 // The rule for exact halves: 0 halves go to the even neighbour (JIS Z 8401
