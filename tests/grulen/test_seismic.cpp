@@ -191,3 +191,21 @@ TEST(ApparentSeismicRecord, LevelInNoLayerEndsTheProgram) {
   EXPECT_THROW(compute_apparent_seismic_coefficient(-30.0, -31.0, rec, 0, {0, 0}), englib::BatchExit);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: 見かけの震度構造体に該当する土層がありません。\n");
 }
+
+TEST(ApparentSeismicRecord, DepthsFromTheGroundTopWhenTheWaterStandsAboveIt) {
+  // Water level 7.0 over a ground top of 5.0 (an embankment row above it).
+  auto in = land_input(1, 2);
+  englib::LayerTable layers = land_list();
+  layers.rows[0].top_level = 7.0;
+  layers.rows[1].top_level = 5.0;
+  ApparentSeismicRecord rec;
+  rec.layer_count = layers.count - 1;
+  fill_apparent_seismic_record(*in, -2.0, 7.0, 0.2, 0.0, rec, layers);
+  ASSERT_EQ(rec.water_layer, 0);
+  ASSERT_EQ(rec.ground_layer, 1);
+  EXPECT_EQ(rec.depth_below_water[1], (Pair{2.0, 7.0}));  // from the water level
+  in->cstm1.residual_side_water_level = 1;
+  fill_apparent_seismic_record(*in, -2.0, 7.0, 0.2, 0.0, rec, layers);
+  EXPECT_EQ(rec.depth_below_water[1], (Pair{0.0, 5.0}));  // from the ground top
+  EXPECT_EQ(rec.depth_below_water[0], (Pair{0.0, 0.0}));  // above the ground
+}
