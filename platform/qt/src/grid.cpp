@@ -184,8 +184,8 @@ class GridModel : public QAbstractTableModel {
         return int((c.format.empty() ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
       }
       case Qt::BackgroundRole:
-        if (col < d_->fixed_cols) return QColor(0xE4, 0xE4, 0xE4);
-        if (!d_->takes_input(row, col)) return QColor(0xF2, 0xF2, 0xF2);
+        if (col < d_->fixed_cols) return QColor(0xD8, 0xD8, 0xD8);
+        if (!d_->takes_input(row, col)) return QColor(0xE8, 0xE8, 0xE8);
         return {};
       default:
         return {};
