@@ -340,6 +340,34 @@ TEST(InputChecks, LevelOrder) {
             "error: (ERROR)-陸側土層の開始位置が上部工天端位置より上になっています.\n");
 }
 
+TEST(InputChecks, ArbitraryPressureTablesStartAndEndAtTheLayers) {
+  englib::CalInput in;
+  in.add3.pressure_by_tables = 1;
+  in.swdat.situations = 2;  // only the variable tables ndat2 (land) and ndat4 (sea)
+  in.tjkn1.superstructure_top = 3.0;
+  in.joken.land_layer_top = 3.0;
+  in.joken.calculation_lower_limit = -20.0;
+  const englib::LayerTable land = table_of({layer(3.0, 0)});
+  const englib::LayerTable sea = table_of({layer(-5.0, 0)});
+  auto set_table = [&](int index, double top, double bottom) {
+    in.ndat[index].count = 1;
+    in.ndat[index].rows[0].level = {top, bottom};
+  };
+  set_table(0, 99.0, 99.0);  // persistent table: not studied, not checked
+  set_table(1, 3.0, -20.0);
+  set_table(3, -5.0, -20.0);
+  EXPECT_EQ(exit_text([&] { check_level_order(in, land, sea, -5.0); }), "(no exit) ");
+  set_table(3, -4.0, -20.0);
+  EXPECT_EQ(exit_text([&] { check_level_order(in, land, sea, -5.0); }),
+            "error: (ERROR)-任意土圧データの開始位置が受働側土層第１層目の高さではありません.\n");
+  set_table(3, -5.0, -19.0);
+  EXPECT_EQ(exit_text([&] { check_level_order(in, land, sea, -5.0); }),
+            "error: (ERROR)-任意土圧データの終了位置が最終土層下限高さではありません.\n");
+  set_table(1, 3.0001, -20.0);  // levels compare exactly
+  EXPECT_EQ(exit_text([&] { check_level_order(in, land, sea, -5.0); }),
+            "error: (ERROR)-任意土圧データの開始位置が地表面天端高さではありません.\n");
+}
+
 TEST(InputChecks, EmbankmentOfAnArbitraryGround) {
   englib::CalInput in;
   in.swdat.ground_shape = 2;
@@ -423,6 +451,15 @@ TEST(InputChecks, QuestionsAndFactorsOfTheCase) {
   // The characteristic case is not checked.
   set.wall_friction_factor[1] = 0.9;
   EXPECT_EQ(exit_text([&] { check_calculation_inputs(in, 1, 0, set, land, -10.0, rows); }), "(no exit) ");
+
+  // Arbitrary ground with no default collapse angle of clay for the situation.
+  in.add3.liquefaction = 0;
+  in.swdat.ground_shape = 2;
+  EXPECT_EQ(exit_text([&] { check_calculation_inputs(in, 1, 0, set, land, -10.0, rows); }),
+            "waring: 粘性土崩壊角既定値(地震時)に0.0が設定されています．\n\n"
+            "このまま継続した場合、粘性土崩壊面の計算でエラーが発生する可能性があります．\n\n"
+            "このまま続行しますか？\n");
+  in.swdat.ground_shape = 1;
 
   in.swdat.mode = 1;
   in.neire.apparent_seismic_rule = 3;
