@@ -16,22 +16,8 @@ using namespace grulen;
 
 namespace {
 
-englib::LayerRow layer(double top, int type, double wet = 18, double sub = 10, double sat = 20) {
-  englib::LayerRow r;
-  r.top_level = top;
-  r.soil_type = type;
-  r.wet_unit_weight = wet;
-  r.submerged_unit_weight = sub;
-  r.saturated_unit_weight = sat;
-  r.subgrade_method = 1;
-  return r;
-}
-
-englib::LayerTable table_of(std::initializer_list<englib::LayerRow> rows) {
-  englib::LayerTable t;
-  for (const auto& r : rows) t.rows[t.count++] = r;
-  return t;
-}
+using testutil::layer;
+using testutil::table_of;
 
 std::vector<double> levels(const englib::LayerTable& t) {
   std::vector<double> v;

@@ -9,6 +9,7 @@
 #include "englib/calinput.h"
 #include "englib/frame.h"
 #include "grulen/seismic.h"
+#include "grulen_test_util.h"
 
 using namespace grulen;
 
@@ -68,22 +69,9 @@ namespace {
 //   layer 2  0.0 .. -5.0 clay  submerged 8      gamma_sat 18   (contains DL)
 //   layer 3 -5.0 ..-20.0 sand  submerged 9      gamma_sat 19
 englib::LayerTable land_list() {
-  englib::LayerTable t;
-  auto add = [&](double top, double wet, double sub, double sat, int type) {
-    englib::LayerRow r;
-    r.top_level = top;
-    r.wet_unit_weight = wet;
-    r.submerged_unit_weight = sub;
-    r.saturated_unit_weight = sat;
-    r.soil_type = type;
-    t.rows[t.count++] = r;
-  };
-  add(5.0, 18, 10, 20, 0);
-  add(3.0, 18, 10, 20, 0);
-  add(0.0, 16, 8, 18, 1);
-  add(-5.0, 19, 9, 19, 0);
-  add(-20.0, 0, 0, 0, 0);
-  return t;
+  using testutil::layer;
+  return testutil::table_of({layer(5.0, 0, 18, 10, 20), layer(3.0, 0, 18, 10, 20), layer(0.0, 1, 16, 8, 18),
+                             layer(-5.0, 0, 19, 9, 19), layer(-20.0, 0, 0, 0, 0)});
 }
 
 std::unique_ptr<englib::CalInput> land_input(int formula, int dl_rule) {
@@ -96,15 +84,20 @@ std::unique_ptr<englib::CalInput> land_input(int formula, int dl_rule) {
   return in;
 }
 
+// The land record of a layer list with DL -2, R.W.L. 3.0 and k 0.2.
+ApparentSeismicRecord land_record(const englib::CalInput& in, const englib::LayerTable& layers) {
+  ApparentSeismicRecord rec;
+  rec.side = 0;
+  rec.layer_count = layers.count - 1;
+  fill_apparent_seismic_record(in, -2.0, 3.0, 0.2, 0.0, rec, layers);
+  return rec;
+}
+
 }  // namespace
 
 TEST(ApparentSeismicRecord, WeightsAndDepthsOfTheLayers) {
   auto in = land_input(1, 3);
-  const englib::LayerTable layers = land_list();
-  ApparentSeismicRecord rec;
-  rec.side = 0;
-  rec.layer_count = layers.count - 1;
-  fill_apparent_seismic_record(*in, -2.0, 3.0, 0.2, 0.0, rec, layers);
+  ApparentSeismicRecord rec = land_record(*in, land_list());
   EXPECT_EQ(rec.ground_layer, 0);
   EXPECT_EQ(rec.water_layer, 1);
   // Wet above the water layer, submerged from it down.
@@ -136,11 +129,7 @@ TEST(ApparentSeismicRecord, WeightsAndDepthsOfTheLayers) {
 
 TEST(ApparentSeismicRecord, ClayUnderRuleThreeFallsTowardsDlMinusTen) {
   auto in = land_input(1, 3);
-  const englib::LayerTable layers = land_list();
-  ApparentSeismicRecord rec;
-  rec.side = 0;
-  rec.layer_count = layers.count - 1;
-  fill_apparent_seismic_record(*in, -2.0, 3.0, 0.2, 0.0, rec, layers);
+  ApparentSeismicRecord rec = land_record(*in, land_list());
 
   // Clay from DL + 2 to DL - 3: 18 / 8 x 0.2 = 0.45 at the top (above DL,
   // unchanged); bottom (-5 + 12) x 0.45 / 10 = 0.315 -> 0.32 (half to even).
@@ -169,11 +158,7 @@ TEST(ApparentSeismicRecord, ClayUnderRuleThreeFallsTowardsDlMinusTen) {
 TEST(ApparentSeismicRecord, WaterModeTwoKeepsTheAirValueAtTheWaterTop) {
   auto in = land_input(1, 2);
   in->swdat.seismic_at_rwl = 2;
-  const englib::LayerTable layers = land_list();
-  ApparentSeismicRecord rec;
-  rec.side = 0;
-  rec.layer_count = layers.count - 1;
-  fill_apparent_seismic_record(*in, -2.0, 3.0, 0.2, 0.0, rec, layers);
+  ApparentSeismicRecord rec = land_record(*in, land_list());
   // Layer 1 (the water layer): top the air value 0.2, bottom 20 / 10 x 0.2 = 0.4.
   const LayerSeismicValues v = compute_apparent_seismic_coefficient(3.0, 0.0, rec, 0, {0, 0});
   EXPECT_EQ(v.kind, (std::array<int, 2>{1, 2}));
@@ -183,10 +168,7 @@ TEST(ApparentSeismicRecord, WaterModeTwoKeepsTheAirValueAtTheWaterTop) {
 
 TEST(ApparentSeismicRecord, LevelInNoLayerEndsTheProgram) {
   auto in = land_input(1, 2);
-  const englib::LayerTable layers = land_list();
-  ApparentSeismicRecord rec;
-  rec.layer_count = layers.count - 1;
-  fill_apparent_seismic_record(*in, -2.0, 3.0, 0.2, 0.0, rec, layers);
+  ApparentSeismicRecord rec = land_record(*in, land_list());
   testing::internal::CaptureStderr();
   EXPECT_THROW(compute_apparent_seismic_coefficient(-30.0, -31.0, rec, 0, {0, 0}), englib::BatchExit);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: 見かけの震度構造体に該当する土層がありません。\n");
