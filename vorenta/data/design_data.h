@@ -6,7 +6,7 @@
 // store into it, the file writers read it field by field.
 //
 // Field names follow the screens' vocabulary and are shared by every part of
-// the front end. Arrays keep the index ranges of the original layout
+// the front end. Arrays keep the index ranges of the project-file layout
 // (Type(0..n) is an std::array of n + 1 elements); the comment of each field
 // says which elements carry something. Texts are UTF-8 in memory; a text of
 // n characters is cut or padded to that width only when a file is written.
