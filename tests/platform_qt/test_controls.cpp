@@ -189,6 +189,19 @@ TEST(TextBox, MaxLengthHoldsForTypingNotForCode) {
   EXPECT_EQ(txt.Text(), "1234");
 }
 
+namespace {
+
+// Counts the focus-out events a widget receives, whatever their reason.
+struct FocusOutCounter : QObject {
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusOut) ++count;
+    return false;
+  }
+};
+
+}  // namespace
+
 TEST(Focus, OpeningAMenuRaisesNoLostFocus) {
   QWidget w;
   QMenuBar bar(&w);
@@ -208,9 +221,12 @@ TEST(Focus, OpeningAMenuRaisesNoLostFocus) {
   QApplication::processEvents();
   ASSERT_EQ(events, std::vector<std::string>{"a got"});
 
+  FocusOutCounter outs;
+  a.edit()->installEventFilter(&outs);
   file.menu()->popup(w.mapToGlobal(QPoint(0, 0)));
   QApplication::processEvents();
   ASSERT_TRUE(file.menu()->isVisible());
+  EXPECT_EQ(outs.count, 1);  // the line edit did lose the keyboard focus to the menu
   file.menu()->close();
   QApplication::processEvents();
   a.SetFocus();

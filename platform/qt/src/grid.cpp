@@ -108,6 +108,18 @@ struct Grid::Data {
     if (col < 0 || col >= cols)
       throw std::out_of_range("grid column " + std::to_string(col) + " outside 0.." + std::to_string(cols - 1));
   }
+  const Column& column(int col) const {
+    check_col(col);
+    return columns[col];
+  }
+  // Every column setting can change how cells look or whether they take input.
+  template <class T, class V>
+  void set_column(int col, T Column::*member, const V& value) {
+    check_col(col);
+    columns[col].*member = value;
+    if (redraw) model_changed();
+  }
+  void model_changed();
   bool locked(int row, int col) const {
     for (const auto& r : locks)
       if (r.locked_col == col && r.col >= 0 && r.col < cols && cells[row][r.col] == r.text) return true;
@@ -257,6 +269,8 @@ void Grid::Data::structure_changed() {
   dirty = false;
 }
 
+void Grid::Data::model_changed() { model->all_changed(); }
+
 void Grid::Data::cell_changed(int row, int col) {
   if (redraw) model->one_changed(row, col);
   else dirty = true;
@@ -388,60 +402,25 @@ void Grid::SetRowText(int row, const std::string& fields) {
   d_->cell_changed(row, 0);
 }
 
-#define VKS_GRID_COL_PROPERTY(Type, Name, member)    \
-  Type Grid::Name(int col) const {                   \
-    d_->check_col(col);                              \
-    return d_->columns[col].member;                  \
-  }                                                  \
-  void Grid::Set##Name(int col, const Type& value) { \
-    d_->check_col(col);                              \
-    d_->columns[col].member = value;                 \
-    if (d_->redraw) d_->model->all_changed();        \
-  }
-VKS_GRID_COL_PROPERTY(std::string, ColFormat, format)
-VKS_GRID_COL_PROPERTY(std::string, ColList, list)
-VKS_GRID_COL_PROPERTY(std::string, ColNote, note)
-#undef VKS_GRID_COL_PROPERTY
-
-int Grid::ColAlign(int col) const {
-  d_->check_col(col);
-  return d_->columns[col].align;
-}
-void Grid::SetColAlign(int col, int code) {
-  d_->check_col(col);
-  d_->columns[col].align = code;
-  if (d_->redraw) d_->model->all_changed();
-}
-int Grid::ColEditKind(int col) const {
-  d_->check_col(col);
-  return d_->columns[col].edit_kind;
-}
-void Grid::SetColEditKind(int col, int kind) {
-  d_->check_col(col);
-  d_->columns[col].edit_kind = kind;
-}
-bool Grid::ColEditable(int col) const {
-  d_->check_col(col);
-  return d_->columns[col].editable;
-}
-void Grid::SetColEditable(int col, bool on) {
-  d_->check_col(col);
-  d_->columns[col].editable = on;
-  if (d_->redraw) d_->model->all_changed();
-}
+int Grid::ColAlign(int col) const { return d_->column(col).align; }
+void Grid::SetColAlign(int col, int code) { d_->set_column(col, &Column::align, code); }
+std::string Grid::ColFormat(int col) const { return d_->column(col).format; }
+void Grid::SetColFormat(int col, const std::string& mask) { d_->set_column(col, &Column::format, mask); }
+std::string Grid::ColList(int col) const { return d_->column(col).list; }
+void Grid::SetColList(int col, const std::string& choices) { d_->set_column(col, &Column::list, choices); }
+std::string Grid::ColNote(int col) const { return d_->column(col).note; }
+void Grid::SetColNote(int col, const std::string& note) { d_->set_column(col, &Column::note, note); }
+int Grid::ColEditKind(int col) const { return d_->column(col).edit_kind; }
+void Grid::SetColEditKind(int col, int kind) { d_->set_column(col, &Column::edit_kind, kind); }
+bool Grid::ColEditable(int col) const { return d_->column(col).editable; }
+void Grid::SetColEditable(int col, bool on) { d_->set_column(col, &Column::editable, on); }
+bool Grid::ColFlag(int col) const { return d_->column(col).flag; }
+void Grid::SetColFlag(bool flag, int col) { d_->set_column(col, &Column::flag, flag); }
 void Grid::AddLockRule(int locked_col, int col, const std::string& text) {
   d_->check_col(locked_col);
   d_->check_col(col);
   d_->locks.push_back({locked_col, col, text});
   if (d_->redraw) d_->model->all_changed();
-}
-bool Grid::ColFlag(int col) const {
-  d_->check_col(col);
-  return d_->columns[col].flag;
-}
-void Grid::SetColFlag(bool flag, int col) {
-  d_->check_col(col);
-  d_->columns[col].flag = flag;
 }
 int Grid::GridStyle() const { return d_->style; }
 void Grid::SetGridStyle(int code) {
