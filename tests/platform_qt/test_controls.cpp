@@ -320,3 +320,38 @@ TEST(StatusBarAndImages, PanelsCountFromOne) {
   EXPECT_EQ(img.Picture().size(), QSize(8, 8));
   EXPECT_THROW(images.ListImage("none"), std::out_of_range);
 }
+
+TEST(Form, QueryUnloadMayKeepTheWindowOpen) {
+  pq::Form form("Quorvane5(部分係数法) Ver.1.0 - 無題");
+  pq::TextBox txt(form.client());
+  pq::StatusBar stv(form.client(), 2);
+  form.SetStatusBar(stv);
+  int unloads = 0;
+  bool keep_open = true;
+  form.QueryUnload = [&](bool& cancel) { cancel = keep_open; };
+  form.Unloaded = [&] { ++unloads; };
+  form.Show();
+  EXPECT_FALSE(form.Unload());
+  EXPECT_TRUE(form.window()->isVisible());
+  EXPECT_EQ(unloads, 0);
+  keep_open = false;
+  EXPECT_TRUE(form.Unload());
+  EXPECT_FALSE(form.window()->isVisible());
+  EXPECT_EQ(unloads, 1);
+
+  form.SetEnabled(false);  // as while a calculation runs
+  EXPECT_FALSE(txt.Usable());
+  EXPECT_TRUE(txt.Enabled());
+}
+
+TEST(ControlArray, TabStripsReportIndexAndPreviousTab) {
+  QWidget w;
+  pq::ControlArray<pq::TabStrip> tab_gm;
+  tab_gm.Add(0, &w, std::vector<std::string>{"設計条件", "根入れ部条件"});
+  tab_gm.Add(3, &w, std::vector<std::string>{"矢板", "矢板任意", "鋼管指定"});
+  std::vector<std::pair<int, int>> clicks;
+  tab_gm.Bind(&pq::TabStrip::Click, [&](int index, int previous) { clicks.emplace_back(index, previous); });
+  tab_gm(3).SetTab(2);
+  tab_gm(0).SetTab(1);
+  EXPECT_EQ(clicks, (std::vector<std::pair<int, int>>{{3, 0}, {0, 0}}));
+}

@@ -3,10 +3,12 @@
 // rules, options in a frame, a scaled schematic in a picture box with an XOR
 // zoom box, the status bar hint) and writes a picture of it to PNG_PATH.
 #include <QApplication>
-#include <QMenuBar>
 #include <QPixmap>
 #include <QWidget>
+#include <cmath>
 #include <cstdio>
+#include <memory>
+#include <optional>
 
 #include "platform/qt/controls.h"
 #include "platform/qt/grid.h"
@@ -21,30 +23,28 @@ namespace {
 class SampleForm {
  public:
   SampleForm() {
-    window_.setWindowTitle("Quorvane5(部分係数法) Ver.1.0.0 - 無題");
-    window_.resize(pq::twips_to_px(13800), pq::twips_to_px(8400));
+    form_.SetSizePx(pq::twips_to_px(13800), pq::twips_to_px(8400));
     build_menus();
     build_soil_tab();
     build_picture();
-    stv_.Move(0, 7980, 13800, 420);
+    form_.SetStatusBar(stv_);
     stv_.Panel(1).SetText("土質を一覧から選択します。粘性土では内部摩擦角、砂質土では粘着力を入力できません。");
   }
-  QWidget& window() { return window_; }
+  QWidget& window() { return *form_.window(); }
+  void show() { form_.Show(); }
   // Opens the drop-down of a soil cell, as a click into it does.
   void open_soil_choice() { grid_->OpenEditor(grid_->FixedRows() + 2, 2); }
 
  private:
   void build_menus() {
-    bar_ = new QMenuBar(&window_);
-    file_ = std::make_unique<pq::MenuItem>(bar_, "ﾌｧｲﾙ(&F)");
-    input_ = std::make_unique<pq::MenuItem>(bar_, "ﾃﾞｰﾀ入力（&I）");
-    cal_ = std::make_unique<pq::MenuItem>(bar_, "計算(&C)");
+    file_ = std::make_unique<pq::MenuItem>(form_.menu_bar(), "ﾌｧｲﾙ(&F)");
+    input_ = std::make_unique<pq::MenuItem>(form_.menu_bar(), "ﾃﾞｰﾀ入力（&I）");
+    cal_ = std::make_unique<pq::MenuItem>(form_.menu_bar(), "計算(&C)");
     run_ = std::make_unique<pq::MenuItem>(*cal_, "実行(&R)");
-    bar_->setGeometry(0, 0, pq::twips_to_px(13800), bar_->sizeHint().height());
   }
 
   void build_soil_tab() {
-    tab_gm_.Move(120, 420, 8300, 7400);
+    tab_gm_.Move(120, 60, 8300, 7400);
     tab_gm_.SetTabEnabled(2, false);
     QWidget* page = tab_gm_.Page(0);
     fra_.emplace(page, "検討する土圧");
@@ -113,7 +113,7 @@ class SampleForm {
   }
 
   void build_picture() {
-    pic_.Move(8550, 660, 5100, 5100);
+    pic_.Move(8550, 300, 5100, 5100);
     pic_.SetBackColor(pq::PictureBox::QBColor(0));
     pic_.Paint = [this] { draw_sketch(); };
     // A straight land surface: the wall in the middle of a square 1.2 times
@@ -159,17 +159,16 @@ class SampleForm {
     label(-1.7, 4.4, 15, "天端");
   }
 
-  QWidget window_;
-  QMenuBar* bar_ = nullptr;
+  pq::Form form_{"Quorvane5(部分係数法) Ver.1.0.0 - 無題"};
   std::unique_ptr<pq::MenuItem> file_, input_, cal_, run_;
-  pq::TabStrip tab_gm_{&window_, {"土層（陸側）", "土層（海側）", "任意土圧"}};
+  pq::TabStrip tab_gm_{form_.client(), {"土層（陸側）", "土層（海側）", "任意土圧"}};
   std::optional<pq::Frame> fra_;
   pq::ControlArray<pq::OptionButton> opt_;
   std::optional<pq::Grid> grid_;
   std::optional<pq::Label> lbl_;
   std::optional<pq::CheckBox> chk_;
-  pq::PictureBox pic_{&window_};
-  pq::StatusBar stv_{&window_, 2};
+  pq::PictureBox pic_{form_.client()};
+  pq::StatusBar stv_{form_.client(), 2};
 };
 
 }  // namespace
@@ -183,7 +182,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   pq::init_application();
   SampleForm form;
-  form.window().show();
+  form.show();
   form.open_soil_choice();
   QApplication::processEvents();
   const QPixmap shot = form.window().grab();

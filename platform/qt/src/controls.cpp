@@ -8,7 +8,10 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCloseEvent>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -135,6 +138,20 @@ void Control::Move(int l, int t, int w, int h) {
 }
 void Control::SetToolTipText(const std::string& text) { w_->setToolTip(qs(text)); }
 void Control::SetFocus() { w_->setFocus(Qt::OtherFocusReason); }
+void Control::SetForeColor(const QColor& color) {
+  QPalette p = w_->palette();
+  p.setColor(QPalette::WindowText, color);
+  p.setColor(QPalette::Text, color);
+  p.setColor(QPalette::ButtonText, color);
+  w_->setPalette(p);
+}
+void Control::SetBackColor(const QColor& color) {
+  QPalette p = w_->palette();
+  p.setColor(QPalette::Window, color);
+  p.setColor(QPalette::Base, color);
+  w_->setPalette(p);
+  w_->setAutoFillBackground(true);
+}
 
 // ---- TextBox ----
 
@@ -504,6 +521,73 @@ void ImageBox::show_picture() {
   label->setScaledContents(stretch_);
   label->setPixmap(picture_);
   if (!stretch_ && !picture_.isNull()) label->resize(picture_.size());
+}
+
+// ---- Form ----
+
+namespace {
+
+class FormWindow : public QMainWindow {
+ public:
+  explicit FormWindow(Form* form) : form_(form) {}
+  void detach() { form_ = nullptr; }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    bool cancel = false;
+    if (form_ && form_->QueryUnload) form_->QueryUnload(cancel);
+    if (cancel) {
+      e->ignore();
+      return;
+    }
+    e->accept();
+    if (form_ && form_->Unloaded) form_->Unloaded();
+  }
+
+ private:
+  Form* form_;
+};
+
+}  // namespace
+
+Form::Form(const std::string& caption) : win_(new FormWindow(this)) {
+  win_->setCentralWidget(new QWidget(win_));
+  win_->setWindowTitle(qs(caption));
+}
+
+Form::~Form() {
+  if (win_) {
+    static_cast<FormWindow*>(win_.data())->detach();
+    delete win_.data();
+  }
+}
+
+QWidget* Form::client() const { return win_->centralWidget(); }
+QMenuBar* Form::menu_bar() const { return win_->menuBar(); }
+void Form::SetStatusBar(StatusBar& bar) { win_->setStatusBar(bar.bar()); }
+std::string Form::Caption() const { return ss(win_->windowTitle()); }
+void Form::SetCaption(const std::string& caption) { win_->setWindowTitle(qs(caption)); }
+bool Form::Enabled() const { return win_->isEnabled(); }
+void Form::SetEnabled(bool on) { win_->setEnabled(on); }
+void Form::Show() { win_->show(); }
+void Form::Hide() { win_->hide(); }
+bool Form::Unload() {
+  if (!win_->isVisible()) {
+    // A hidden form closes without the close event; ask all the same.
+    bool cancel = false;
+    if (QueryUnload) QueryUnload(cancel);
+    if (cancel) return false;
+    if (Unloaded) Unloaded();
+    return true;
+  }
+  return win_->close();
+}
+void Form::SetSizePx(int width, int height) { win_->resize(width, height); }
+void Form::CenterOnScreen() {
+  QScreen* screen = win_->screen() ? win_->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->geometry();
+  win_->move(area.x() + (area.width() - win_->width()) / 2, area.y() + (area.height() - win_->height()) / 2);
 }
 
 }  // namespace platform::qt

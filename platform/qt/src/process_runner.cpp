@@ -22,11 +22,11 @@ bool ends_with_exe(const std::string& name) {
   return ext == ".exe";
 }
 
-void process_messages() {
+}  // namespace
+
+void DoEvents() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
-
-}  // namespace
 
 PosixProcessRunner::~PosixProcessRunner() = default;
 
@@ -84,12 +84,12 @@ ProcessStatus PosixProcessRunner::Poll(int handle) {
 RunOutcome RunAndWait(ProcessRunner& runner, const std::string& bare_name, const std::vector<std::string>& args) {
   RunOutcome out;
   const int handle = runner.Start(bare_name, args, out.error);
-  process_messages();
+  DoEvents();
   if (handle < 0) return out;
   out.started = true;
   for (;;) {
     ProcessStatus s = runner.Poll(handle);
-    process_messages();
+    DoEvents();
     if (s.running) {
       // A short pause keeps the wait from taking a whole processor.
       QThread::msleep(2);

@@ -18,6 +18,7 @@
 // Geometry is in twips at 15 twips to a pixel. Texts are UTF-8.
 #include <QAction>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QPixmap>
@@ -76,6 +77,8 @@ class Control {
   void Move(int left, int top, int width, int height);
   void SetToolTipText(const std::string& text);
   void SetFocus();
+  void SetForeColor(const QColor& color);
+  void SetBackColor(const QColor& color);
 
  protected:
   explicit Control(QWidget* w);
@@ -380,6 +383,42 @@ class ImageBox : public Control {
   void show_picture();
   QPixmap picture_;
   bool stretch_ = false;
+};
+
+// A window with a menu bar, a client area for the controls (twips from its
+// top-left corner) and an optional status bar along its bottom. Closing it,
+// by the close box or by Unload, first asks QueryUnload, which may cancel;
+// then Unload runs and the window hides.
+class Form {
+ public:
+  explicit Form(const std::string& caption = {});
+  ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  QWidget* client() const;  // parent of the form's controls
+  QMenuBar* menu_bar() const;
+  void SetStatusBar(StatusBar& bar);
+  QMainWindow* window() const { return win_; }
+
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+  bool Enabled() const;
+  void SetEnabled(bool on);  // a disabled form takes no input at all
+  void Show();
+  void Hide();
+  // Asks to close: true when the form closed, false when QueryUnload
+  // cancelled.
+  bool Unload();
+  // Window size in pixels, and centred on the screen.
+  void SetSizePx(int width, int height);
+  void CenterOnScreen();
+
+  std::function<void(bool& cancel)> QueryUnload;
+  Event Unloaded;
+
+ private:
+  QPointer<QMainWindow> win_;
 };
 
 }  // namespace platform::qt

@@ -45,6 +45,9 @@ class PosixProcessRunner : public ProcessRunner {
   std::vector<Child> children_;
 };
 
+// Lets the user interface process its pending messages once.
+void DoEvents();
+
 struct RunOutcome {
   bool started = false;
   bool crashed = false;
