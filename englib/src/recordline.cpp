@@ -88,9 +88,9 @@ int split_record_line(std::string_view line, std::string_view file_name, std::si
       after_close = false;
       field_start = true;
       if (i + 1 < n && line[i + 1] == '"') {
-        // A quoted field follows: it takes no numeric slot. (The Part's
-        // splitter empties the slot after the comma and steps back at the
-        // quote; the slot is emptied here the same way.)
+        // A quoted field follows: it takes no numeric slot, but the slot
+        // after the comma is emptied all the same, as readers of these files
+        // have always seen it.
         if (field + 1 < SplitLine::kNumericSlots) out.fields[static_cast<std::size_t>(field + 1)].clear();
         continue;
       }

@@ -41,7 +41,7 @@ std::string ekisd_lines(const char* tag, int n, int liquefies) {
 
 }  // namespace
 
-TEST(InputTags, FiftyTagsInThePartsOrder) {
+TEST(InputTags, FiftyTagsInTheReadersOrder) {
   ASSERT_EQ(input_tags.size(), 50u);
   const char* expected[50] = {"gyonm", "swdat", "wavsw", "joken", "tjkn1", "neire", "ekine", "fsyok", "tugit",
                               "tyait", "apdyt", "josai", "etcjo", "etcjs", "kokan", "sdatu", "jdatu", "ekisd",
@@ -59,7 +59,7 @@ TEST(InputTags, FiftyTagsInThePartsOrder) {
   EXPECT_EQ(find_input_tag(""), nullptr);
 }
 
-TEST(InputDefaults, EveryRecordHasThePartsDefault) {
+TEST(InputDefaults, EveryRecordHasItsDefault) {
   set_input_defaults();
   const CalInput& c = cal_input;
   EXPECT_EQ(c.gyonm.title, "");

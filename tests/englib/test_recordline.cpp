@@ -161,7 +161,7 @@ TEST(SplitLine, UnreachedSlotsKeepTheirValuesUntilCleared) {
   ASSERT_EQ(englib::split_record_line("b, 9 ", "T.DAT", 3, s), 0);
   EXPECT_TRUE(s.empty(2));
   EXPECT_EQ(s.text(0), "");
-  // The comma before a quoted field empties the slot after it, as the Part's walk does.
+  // The comma before a quoted field empties the slot after it, as the splitter has always done.
   SplitLine u = split("a, 1 , 2 ");
   ASSERT_EQ(englib::split_record_line("a,\"q\"", "T.DAT", 2, u), 0);
   EXPECT_TRUE(u.empty(1));

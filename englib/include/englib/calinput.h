@@ -397,7 +397,7 @@ using SopmdRecord = KopmdRecord;
 // ---------------------------------------------------------------------------
 // Soil layers
 
-// One soil layer of one side; cell numbers as the Parts cite them.
+// One soil layer of one side; the calculators refer to its cells by number.
 struct LayerRow {
   double top_level = 0;              // cell 0  (sdatu/jdatu slot 1)
   double wet_unit_weight = 0;        // cell 1  (slot 2)

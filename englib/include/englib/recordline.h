@@ -38,8 +38,7 @@ struct SplitLine {
   int field_count = 0;
   int text_count = 0;
 
-  // Empties every slot (the Part's "empty the first byte of all 25 numeric
-  // and 4 string slots").
+  // Empties every slot, so fields a line does not reach read as empty (0).
   void clear();
 
   // Slot 0, the tag, as it stands.
