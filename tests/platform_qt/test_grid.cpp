@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
+#include <QTableView>
 #include <QWidget>
 
 #include "platform/qt/grid.h"
@@ -160,4 +162,26 @@ TEST_F(GridTest, ColumnNoteShowsInTheHintPanel) {
   g.SetCurrentCell(2, 2);
   g.SetCurrentCell(2, 1);
   EXPECT_EQ(stv.Panel(1).Text(), "土層上限の標高を入力します。");
+}
+
+TEST_F(GridTest, FocusInItsCellEditorStaysWithTheGrid) {
+  pq::TextBox txt(&w);
+  std::vector<std::string> events;
+  g.GotFocus = [&] { events.push_back("grid got"); };
+  g.LostFocus = [&] { events.push_back("grid lost"); };
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  txt.SetFocus();
+  QApplication::processEvents();
+  events.clear();
+  g.view()->setFocus();
+  QApplication::processEvents();
+  QWidget* editor = g.OpenEditor(3, 1);
+  ASSERT_NE(editor, nullptr);
+  editor->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(events, std::vector<std::string>{"grid got"});
+  txt.SetFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(events, (std::vector<std::string>{"grid got", "grid lost"}));
 }

@@ -74,6 +74,8 @@ TEST(PictureBox, RefreshClearsAndRaisesPaint) {
   EXPECT_EQ(paints, 1);
   EXPECT_EQ(s.pic.Point(0, -10), QColor(0, 0, 0));
   EXPECT_EQ(s.pic.Point(0, 0), QColor(255, 255, 255));
+  s.w.show();  // shown: painted anew
+  EXPECT_EQ(paints, 2);
 }
 
 TEST(PictureBox, PrintsAtTheCurrentPositionAndMovesDown) {

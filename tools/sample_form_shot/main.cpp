@@ -122,12 +122,17 @@ class SampleForm {
     pic_.SetScaleLeft(-12);
     pic_.SetScaleHeight(-24);
     pic_.SetScaleWidth(24);
-    pic_.Refresh();
-    // The rubber band of a zoom box being picked, drawn outside Paint.
+  }
+
+ public:
+  // The rubber band of a zoom box being picked, drawn outside Paint.
+  void draw_zoom_band() {
     pic_.SetDrawMode(pq::PictureBox::kXorPen);
     pic_.Box(-9, 2.5, -2, -6.5, 14);
     pic_.SetDrawMode(pq::PictureBox::kCopyPen);
   }
+
+ private:
 
   void draw_sketch() {
     auto& p = pic_;
@@ -184,6 +189,7 @@ int main(int argc, char** argv) {
   SampleForm form;
   form.show();
   form.open_soil_choice();
+  form.draw_zoom_band();
   QApplication::processEvents();
   const QPixmap shot = form.window().grab();
   if (!shot.save(QString::fromLocal8Bit(argv[1]), "PNG")) {

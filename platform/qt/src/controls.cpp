@@ -36,35 +36,44 @@ std::string ss(const QString& s) { return s.toStdString(); }
 
 // Keeps the logical focus of each window: a control loses it only when
 // another control of the same window takes it. Menus, message boxes and other
-// windows take the keyboard focus for a while without taking it away.
+// windows take the keyboard focus for a while without taking it away. A
+// widget inside a control (a tab bar, a grid's view or cell editor) stands
+// for that control.
 class FocusTracker : public QObject {
  public:
   static FocusTracker& instance() {
     static FocusTracker* tracker = new FocusTracker(qApp);
     return *tracker;
   }
-  void track(QWidget* w, TextBox* box) {
-    boxes_.insert(w, box);
-    QObject::connect(w, &QObject::destroyed, this, [this, w] { boxes_.remove(w); });
+  void track(QWidget* w, Control* control) {
+    controls_.insert(w, control);
+    connect(w, &QObject::destroyed, this, [this, w] { controls_.remove(w); });
   }
-  void untrack(QWidget* w) { boxes_.remove(w); }
+  void untrack(QWidget* w) { controls_.remove(w); }
 
  private:
   explicit FocusTracker(QObject* parent) : QObject(parent) {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { moved(now); });
   }
+  // The innermost control holding `w`, or `w` itself when none does.
+  QWidget* owner_of(QWidget* w) const {
+    for (QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
+      if (controls_.contains(p)) return p;
+    return w;
+  }
   void moved(QWidget* now) {
     if (!now) return;
     QWidget* win = now->window();
     if (win->windowType() == Qt::Popup || qobject_cast<QMenu*>(win)) return;
+    QWidget* target = owner_of(now);
     QPointer<QWidget>& current = logical_[win];
-    if (current == now) return;
+    if (current == target) return;
     QWidget* left = current;
-    current = now;
-    if (left && boxes_.contains(left) && boxes_[left]->LostFocus) boxes_[left]->LostFocus();
-    if (boxes_.contains(now) && boxes_[now]->GotFocus) boxes_[now]->GotFocus();
+    current = target;
+    if (left && controls_.contains(left) && controls_[left]->LostFocus) controls_[left]->LostFocus();
+    if (controls_.contains(target) && controls_[target]->GotFocus) controls_[target]->GotFocus();
   }
-  QHash<QWidget*, TextBox*> boxes_;
+  QHash<QWidget*, Control*> controls_;
   QHash<QWidget*, QPointer<QWidget>> logical_;
 };
 
@@ -108,10 +117,16 @@ class TickBox : public QCheckBox {
 // ---- Control ----
 
 Control::Control(QWidget* w) : w_(w) {
+  FocusTracker::instance().track(w, this);
   if (w->parentWidget()) w->show();
 }
 
-Control::~Control() { delete w_.data(); }
+Control::~Control() {
+  if (w_) {
+    FocusTracker::instance().untrack(w_);
+    delete w_.data();
+  }
+}
 
 void Control::SetEnabled(bool on) {
   enabled_ = on;
@@ -163,10 +178,7 @@ TextBox::TextBox(QWidget* parent) : Control(new QLineEdit(parent)) {
     accepted_length_ = static_cast<int>(text.size());
     if (Change) Change();
   });
-  FocusTracker::instance().track(e, this);
 }
-
-TextBox::~TextBox() { FocusTracker::instance().untrack(edit()); }
 
 QLineEdit* TextBox::edit() const { return static_cast<QLineEdit*>(widget()); }
 std::string TextBox::Text() const { return ss(edit()->text()); }

@@ -27,6 +27,10 @@ class Surface : public QWidget {
   void resizeEvent(QResizeEvent*) override {
     if (owner_) owner_->resized();
   }
+  // Shown (again): the picture is drawn anew from its Paint handler.
+  void showEvent(QShowEvent*) override {
+    if (owner_) owner_->Refresh();
+  }
   void mousePressEvent(QMouseEvent* e) override { pass(0, e); }
   void mouseMoveEvent(QMouseEvent* e) override { pass(1, e); }
   void mouseReleaseEvent(QMouseEvent* e) override { pass(2, e); }

@@ -13,7 +13,8 @@
 //  - A control inside a disabled frame cannot be used, but keeps its own
 //    Enabled value, which shows again when the frame is enabled.
 //  - GotFocus/LostFocus follow the focus between controls of one window;
-//    opening a menu, a message box or another window raises neither.
+//    opening a menu, a message box or another window raises neither, and
+//    moving within one control (a grid and its cell editor) neither.
 //  - Disabling the current tab of a tab strip leaves it current.
 // Geometry is in twips at 15 twips to a pixel. Texts are UTF-8.
 #include <QAction>
@@ -80,6 +81,10 @@ class Control {
   void SetForeColor(const QColor& color);
   void SetBackColor(const QColor& color);
 
+  // The control (or a part of it, such as a grid's cell editor) takes or
+  // leaves the focus of its window.
+  Event GotFocus, LostFocus;
+
  protected:
   explicit Control(QWidget* w);
 
@@ -135,7 +140,6 @@ class ControlArray {
 class TextBox : public Control {
  public:
   explicit TextBox(QWidget* parent);
-  ~TextBox() override;
   std::string Text() const;
   // Code may write a text longer than MaxLength; the limit holds for typing.
   void SetText(const std::string& text);
@@ -149,7 +153,7 @@ class TextBox : public Control {
   void SetLocked(bool on);
   QLineEdit* edit() const;
 
-  Event GotFocus, LostFocus, Change;
+  Event Change;
 
  private:
   int max_length_ = 0;

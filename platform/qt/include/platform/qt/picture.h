@@ -7,7 +7,8 @@
 // Drawing goes at once into the picture's own image, inside or outside the
 // Paint event, and shows at the next repaint of the widget; XOR drawing the
 // same line twice restores the pixels under it. Refresh clears the picture
-// to its background and raises Paint, which draws it anew.
+// to its background and raises Paint, which draws it anew; showing the
+// picture and changing its size do the same.
 #include <QColor>
 #include <QImage>
 #include <functional>
