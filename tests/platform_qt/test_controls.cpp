@@ -311,6 +311,14 @@ TEST(StatusBarAndImages, PanelsCountFromOne) {
   EXPECT_EQ(stv.Panel(1).Text(), "土層の上限を入力します。");
   EXPECT_THROW(stv.Panel(0), std::out_of_range);
 
+  pq::Label link(&w, "https://example.invalid/");
+  link.Move(0, 0, 3000, 300);
+  int clicks = 0;
+  link.Click = [&] { ++clicks; };
+  w.show();
+  QTest::mouseClick(link.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(clicks, 1);
+
   pq::ImageList images;
   QPixmap red(8, 8);
   red.fill(Qt::red);
@@ -338,6 +346,12 @@ TEST(Form, QueryUnloadMayKeepTheWindowOpen) {
   EXPECT_TRUE(form.Unload());
   EXPECT_FALSE(form.window()->isVisible());
   EXPECT_EQ(unloads, 1);
+
+  int key = -1;
+  form.KeyPress = [&](int ascii) { key = ascii; };
+  form.Show();
+  QTest::keyClick(form.window(), Qt::Key_A);
+  EXPECT_EQ(key, 'a');
 
   form.SetEnabled(false);  // as while a calculation runs
   EXPECT_FALSE(txt.Usable());

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QCloseEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QMainWindow>
 #include <QScreen>
 #include <QMenu>
@@ -311,9 +312,31 @@ Frame::Frame(QWidget* parent, const std::string& caption) : Control(new QGroupBo
 std::string Frame::Caption() const { return ss(static_cast<QGroupBox*>(widget())->title()); }
 void Frame::SetCaption(const std::string& c) { static_cast<QGroupBox*>(widget())->setTitle(qs(c)); }
 
+namespace {
+
+// Raises a Click event on a left mouse release inside the widget.
+class ClickFilter : public QObject {
+ public:
+  ClickFilter(QWidget* w, const Event* click) : QObject(w), click_(click) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonRelease) {
+      auto* me = static_cast<QMouseEvent*>(e);
+      auto* w = static_cast<QWidget*>(o);
+      if (me->button() == Qt::LeftButton && w->rect().contains(me->position().toPoint()) && *click_) (*click_)();
+    }
+    return false;
+  }
+
+ private:
+  const Event* click_;
+};
+
+}  // namespace
+
 Label::Label(QWidget* parent, const std::string& caption) : Control(new QLabel(qs(caption), parent)) {
   label()->setWordWrap(true);
   label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label()->installEventFilter(new ClickFilter(label(), &Click));
 }
 QLabel* Label::label() const { return static_cast<QLabel*>(widget()); }
 std::string Label::Caption() const { return ss(label()->text()); }
@@ -554,6 +577,11 @@ class FormWindow : public QMainWindow {
     }
     e->accept();
     if (form_ && form_->Unloaded) form_->Unloaded();
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    const QString text = e->text();
+    if (form_ && form_->KeyPress) form_->KeyPress(text.isEmpty() ? 0 : text.at(0).unicode());
+    QMainWindow::keyPressEvent(e);
   }
 
  private:

@@ -236,6 +236,8 @@ class Label : public Control {
   // 0 left, 1 right, 2 centre.
   void SetAlignment(int code);
   QLabel* label() const;
+
+  Event Click;  // a left click on the label
 };
 
 class CommandButton : public Control {
@@ -420,6 +422,9 @@ class Form {
 
   std::function<void(bool& cancel)> QueryUnload;
   Event Unloaded;
+  // A key typed anywhere in the form: its character code (0 for keys that
+  // type none).
+  std::function<void(int key_ascii)> KeyPress;
 
  private:
   QPointer<QMainWindow> win_;

@@ -111,7 +111,8 @@ class SettingsStore {
 
 inline constexpr const char* kApplicationName = "Vks_win3";
 
-// An INI file; by default <user config folder>/Vks_win3/Vks_win3.ini.
+// An INI file; by default <user config folder>/Vks_win3/Vks_win3.ini, the
+// config folder following XDG_CONFIG_HOME (~/.config when unset).
 class QtSettingsStore : public SettingsStore {
  public:
   explicit QtSettingsStore(std::filesystem::path ini_file = default_path());
@@ -152,7 +153,9 @@ class InstanceCheck {
   virtual bool AlreadyRunning() = 0;
 };
 
-// A lock file, by default in the user's runtime folder ("Vks_win3.lock").
+// A lock file, by default Vks_win3-<uid>.lock in the user's runtime folder
+// (XDG_RUNTIME_DIR, else the temporary folder). A lock left by a process
+// that has ended does not count.
 class QtInstanceCheck : public InstanceCheck {
  public:
   explicit QtInstanceCheck(std::filesystem::path lock_file = default_path());
