@@ -170,7 +170,8 @@ class GridModel : public QAbstractTableModel {
   }
   void one_changed(int row, int col) {
     if (row < d_->fixed_rows) {
-      emit headerDataChanged(Qt::Horizontal, col, col);
+      // RowText writes a whole header row at once.
+      if (d_->cols > 0) emit headerDataChanged(Qt::Horizontal, 0, d_->cols - 1);
       return;
     }
     QModelIndex i = index(row - d_->fixed_rows, col);
