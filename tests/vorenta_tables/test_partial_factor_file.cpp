@@ -99,13 +99,15 @@ TEST_F(FactorFile, VersionOneIsConvertedByGroundClass) {
   }
 }
 
-TEST_F(FactorFile, VersionTwoWithoutDecimalsIsReadAsIs) {
-  vkstest::write_cp932("v2.qmg", with_tag("<2>"));
-  DesignData d;
-  for (auto& row : d.PartialFactors.Values) row[3] = 9;
-  d.CombinedStressFactors[4] = 7;
-  ASSERT_EQ(ReadPartialFactorFile("v2.qmg", d).status, ReadStatus::Read);
-  expect_factors_equal(d, sample());
+TEST_F(FactorFile, VersionTwoInOtherSpellingsIsReadAsIs) {
+  for (const char* tag : {"<2>", "< 2.0 >"}) {
+    vkstest::write_cp932("v2.qmg", with_tag(tag));
+    DesignData d;
+    for (auto& row : d.PartialFactors.Values) row[3] = 9;
+    d.CombinedStressFactors[4] = 7;
+    ASSERT_EQ(ReadPartialFactorFile("v2.qmg", d).status, ReadStatus::Read) << tag;
+    expect_factors_equal(d, sample());
+  }
   EXPECT_TRUE(messages.shown.empty());
 }
 

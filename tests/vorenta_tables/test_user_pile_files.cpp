@@ -97,6 +97,7 @@ TEST_F(UserTables, OlderFormsAreConverted) {
       {"untagged", "1\r\n5,\"old\",100,10,9,400\r\n", 0},
       {"tag <1.00>", "\"<1.00>\"\r\n1\r\n5,\"old\",100,10,9,400\r\n", 0},
       {"current, LF line ends", "\"<2.00>\"\n1\n5,\"old\",100,10,9,400,55.5\n", 55.5},
+      {"tag with blanks inside the quotes", "\" <2.00> \"\r\n1\r\n5,\"old\",100,10,9,400,55.5\r\n", 55.5},
   };
   for (const auto& c : steel_cases) {
     vkstest::write_cp932("S.KYT", c.text);

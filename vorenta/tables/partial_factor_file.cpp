@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "data/numeric_helpers.h"
 #include "platform/text.h"
 #include "tables/table_text.h"
 
@@ -55,7 +56,7 @@ ReadResult ReadPartialFactorFile(const std::filesystem::path& path, PartialFacto
   const std::size_t close = first.rfind('>');
   double version = 0;
   if (open == std::string_view::npos || close == std::string_view::npos || close < open ||
-      !tables::ParseReal({std::string(first.substr(open + 1, close - open - 1)), false, 1}, version))
+      !tables::ParseReal({std::string(TrimBlanks(first.substr(open + 1, close - open - 1))), false, 1}, version))
     return refuse(path, "1行目に版の見出しがないか、版が数値ではありません");
   if (version >= 3) return tables::Refuse(kLaterVersionMessage);
 

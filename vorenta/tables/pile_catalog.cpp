@@ -19,19 +19,14 @@ struct ParseFault {
   std::string what;
 };
 
-// Lines of a shipped table without their line ends (LF or CR LF).
-std::vector<std::string> split_lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t pos = 0;
-  while (pos < bytes.size()) {
-    std::size_t end = bytes.find('\n', pos);
-    if (end == std::string::npos) end = bytes.size();
-    std::string line = bytes.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    pos = end + 1;
-  }
-  return lines;
+// Lines of a shipped table without their line ends (LF or CR LF); false
+// when the file cannot be read.
+bool read_lines(const char* name, std::vector<std::string>& lines) {
+  platform::LineReader reader(name);
+  if (!reader.is_open()) return false;
+  std::string line;
+  while (reader.next(line)) lines.push_back(line);
+  return true;
 }
 
 bool is_remark(const std::string& line) { return !line.empty() && line[0] == '#'; }
@@ -78,8 +73,7 @@ bool take_reals(const std::vector<ListItem>& items, std::initializer_list<std::p
 
 // One steel table: every line not starting with "#" is one section of 14
 // fields; the front end keeps No, name, Z, I, width and area.
-bool parse_steel_file(const std::string& bytes, std::vector<SteelPileRow>& rows, ParseFault& fault) {
-  const auto lines = split_lines(bytes);
+bool parse_steel_file(const std::vector<std::string>& lines, std::vector<SteelPileRow>& rows, ParseFault& fault) {
   for (std::size_t k = 0; k < lines.size(); ++k) {
     if (is_remark(lines[k]) || is_empty(lines[k])) continue;
     std::vector<ListItem> items;
@@ -94,8 +88,7 @@ bool parse_steel_file(const std::string& bytes, std::vector<SteelPileRow>& rows,
 
 // One PC table: sections of three lines; "#" remarks only where a section
 // starts. Line 1 holds 9 fields; lines 2 and 3 are the calculator's.
-bool parse_pc_file(const std::string& bytes, std::vector<PcPileRow>& rows, ParseFault& fault) {
-  const auto lines = split_lines(bytes);
+bool parse_pc_file(const std::vector<std::string>& lines, std::vector<PcPileRow>& rows, ParseFault& fault) {
   std::size_t k = 0;
   while (k < lines.size()) {
     if (is_remark(lines[k]) || is_empty(lines[k])) {
@@ -126,12 +119,12 @@ ReadResult read_shipped(const std::filesystem::path& folder, const std::array<co
   if (ec) return tables::Refuse("フォルダ「" + folder.string() + "」に移れないため、矢板データを読み込めません。");
   PileCatalog<Row> fresh;
   for (const char* name : files) {
-    std::string bytes;
-    if (!platform::read_file_bytes(name, bytes))
+    std::vector<std::string> lines;
+    if (!read_lines(name, lines))
       return tables::Refuse("矢板データファイル「" + std::string(name) + "」を開けません。");
     std::vector<Row> rows;
     ParseFault fault;
-    if (!parse(bytes, rows, fault))
+    if (!parse(lines, rows, fault))
       return tables::Refuse("矢板データファイル「" + std::string(name) + "」の" + std::to_string(fault.line) +
                             "行目が正しくありません（" + fault.what + "）。矢板データを読み込めません。");
     for (auto& row : rows) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "data/numeric_helpers.h"
 #include "platform/text.h"
 #include "tables/table_text.h"
 
@@ -161,8 +162,9 @@ ReadResult parse_user(const std::filesystem::path& path, Mode mode, std::vector<
   } else {
     long n = 0;
     if (!tables::ParseInteger(items[0], n)) {
-      const auto f = T::tag_form(items[0].text);
-      if (!f) return tables::Refuse(quoted_name(path) + "は矢板データの形式ではありません（見出し " + items[0].text + "）。");
+      const std::string tag(TrimBlanks(items[0].text));
+      const auto f = T::tag_form(tag);
+      if (!f) return tables::Refuse(quoted_name(path) + "は矢板データの形式ではありません（見出し " + tag + "）。");
       form = *f;
       next = 1;
     }
