@@ -242,6 +242,7 @@ void set_stiffness(PileCandidate& c, double e) { c.bending_stiffness[0] = stiffn
 PileCandidate pipe_candidate(const englib::KokanRecord& row, double e, bool per_metre) {
   PileCandidate c;
   c.number = -1;
+  c.pipe_row = row;
   c.name = platform::cformat("φ%6.1lf x t%4.1lf %s", row.outer_diameter, row.thickness, joint_name(row.joint));
 
   PipeSectionIn gross;
@@ -536,7 +537,7 @@ int apply_corrosion(int n, double e) {
 
   int result = 0;
   if (in.joken.pile_kind == 4) {
-    const englib::KokanRecord& row = in.kokan.rows.at(static_cast<std::size_t>(n));
+    const englib::KokanRecord& row = c.pipe_row;
     for (std::size_t k = 1; k < 3; ++k) {
       PipeSectionIn p;
       p.per_metre = 1;

@@ -34,6 +34,18 @@ double pressure_at(const Piece& p, double level) {
   return p.top_p + (p.bottom_p - p.top_p) * (p.top - level) / (p.top - p.bottom);
 }
 
+// Every per-segment field of segment j of `from` into segment i of `to`.
+void copy_segment(LoadDiagram& to, std::size_t i, const LoadDiagram& from, std::size_t j) {
+  to.segment_kind[i] = from.segment_kind[j];
+  to.depth[i] = from.depth[j];
+  to.pressure[i] = from.pressure[j];
+  to.point_load[i] = from.point_load[j];
+  to.resultant[i] = from.resultant[j];
+  to.arm[i] = from.arm[j];
+  to.moment[i] = from.moment[j];
+  to.segment_extra[i] = from.segment_extra[j];
+}
+
 [[noreturn]] void too_many_segments() {
   englib::fatal_error(-1, "(ERROR)-曲げモーメント図作図用荷重データの区間数が50を超えました.");
 }
@@ -50,14 +62,8 @@ class DiagramBuilder {
   void copy_row(const LoadDiagram& src, int i) {
     const std::size_t k = take();
     const auto s = static_cast<std::size_t>(i);
-    out_.segment_kind[k] = src.segment_kind[s];
+    copy_segment(out_, k, src, s);
     out_.depth[k] = {ref_ - src.depth[s][0], ref_ - src.depth[s][1]};
-    out_.pressure[k] = src.pressure[s];
-    out_.point_load[k] = src.point_load[s];
-    out_.resultant[k] = src.resultant[s];
-    out_.arm[k] = src.arm[s];
-    out_.moment[k] = src.moment[s];
-    out_.segment_extra[k] = src.segment_extra[s];
   }
 
   // A summed or cut segment: only depths and pressures.
@@ -156,15 +162,7 @@ void split_segment(LoadDiagram& d, int m, double depth) {
   if (n >= kMaxDiagramSegments) too_many_segments();
   for (int i = n; i > m; --i) {
     const auto to = static_cast<std::size_t>(i);
-    const auto from = to - 1;
-    d.segment_kind[to] = d.segment_kind[from];
-    d.depth[to] = d.depth[from];
-    d.pressure[to] = d.pressure[from];
-    d.point_load[to] = d.point_load[from];
-    d.resultant[to] = d.resultant[from];
-    d.arm[to] = d.arm[from];
-    d.moment[to] = d.moment[from];
-    d.segment_extra[to] = d.segment_extra[from];
+    copy_segment(d, to, d, to - 1);
   }
   const auto mm = static_cast<std::size_t>(m);
   // The segment before the split: top of m, bottom of m + 1 (moved copy).

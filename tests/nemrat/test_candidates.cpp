@@ -33,6 +33,7 @@ void write_small_steel_tables() {
                        "# Z-type\n"
                        "301,\"Z13\",1300,10,20,30,40,50,150.0,19500,650,5.0,600,130.0\n"
                        "# between two sections\n"
+                       "\"L\",\"group heading\"\n"
                        "302,\"Z20\",2000,10,20,30,40,50,150.0,30000,1000,5.0,600,150.0\n");
 }
 
@@ -133,6 +134,7 @@ TEST(CandidateTables, ChosenSteelSectionsSortedWithUserSections) {
   EXPECT_EQ(pile_candidates[1].moment_of_inertia[0], 22000);
   EXPECT_EQ(pile_candidates[1].area[0], 140.0);
   EXPECT_EQ(pile_candidates[3].table_height, 150.0);
+  EXPECT_EQ(count_table_rows("YAITA.D03"), 2);  // remarks and the "L" line are no sections
 }
 
 TEST(CandidateTables, SelectionsThatFindNoSectionAreRefused) {
@@ -207,6 +209,35 @@ TEST(CandidatePipes, PipeSheetPileFromItsDimensions) {
   // Case 2 without corrosion keeps the sound section.
   EXPECT_EQ(c.moment_of_inertia[2], 385207);
   EXPECT_EQ(c.section_modulus[2], 7704);
+}
+
+TEST(CandidatePipes, GivenAreaAndPipePiles) {
+  reset_run(4);
+  englib::cal_input.kokan.count = 1;
+  englib::cal_input.kokan.rows[0] = {1000.0, 12.0, 2.0, 0.0, 0.0, 300.0};
+  build_candidate_list(200.0);
+  // Area per metre: pi (100^2 - 97.6^2) / 4 = 372.467 cm2 x 100 / 118 =
+  // 315.7; corroded (2, 1): (pi 99.6^2 / 8 + pi 99.8^2 / 8 - pi 97.6^2 / 4)
+  // x 100 / 118 = 275.8. A given area of 300 scales it: 300 x 275.8 / 315.7
+  // = 262.1.
+  EXPECT_EQ(pile_candidates[0].area[0], 315.7);
+  corrosion.allowance = {2.0, 2.0, 1.0, 1.0};
+  apply_corrosion(0, 200.0);
+  EXPECT_EQ(pile_candidates[0].area, (std::array<double, 3>{300.0, 262.1, 262.1}));
+
+  // A steel pipe pile is one pile, not a metre of wall: the gross section,
+  // or the row's own values where given.
+  reset_run(9);
+  englib::cal_input.kokan.count = 2;
+  englib::cal_input.kokan.rows[0] = {1000.0, 12.0, 9.0, 0.0, 0.0, 0.0};
+  englib::cal_input.kokan.rows[1] = {1000.0, 12.0, 9.0, 500000.0, 0.0, 0.0};
+  build_candidate_list(200.0);
+  ASSERT_EQ(pile_candidates.size(), 2u);
+  EXPECT_EQ(pile_candidates[0].moment_of_inertia[0], 454544);
+  EXPECT_EQ(pile_candidates[0].section_modulus[0], 9091);  // 2 x 454 544 / 100
+  EXPECT_EQ(pile_candidates[0].area[0], 372.5);
+  EXPECT_EQ(pile_candidates[1].moment_of_inertia[0], 500000);
+  EXPECT_DOUBLE_EQ(pile_candidates[1].bending_stiffness[0], 200.0 * 500000 * 0.01);
 }
 
 TEST(CandidatePipes, JointNamesAndWidths) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "englib/calinput.h"
+
 namespace nemrat {
 
 // One candidate. Values per metre of wall unless stated; index 0 the section
@@ -31,6 +33,9 @@ struct PileCandidate {
   int user_section = 0;                         // 1: from a user-added table
   std::array<double, 5> corrosion_coefficients{};  // Z loss per mm at t2/t1 = 0, .25, .5, .75, 1
   double table_height = 0;                      // height value for I after corrosion (mm)
+  // Pipes: the input row the pile was built from (dimensions, joint and
+  // the given I, Z and area), which the corroded sections start from.
+  englib::KokanRecord pipe_row{};
 };
 
 extern std::vector<PileCandidate> pile_candidates;
