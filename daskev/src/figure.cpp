@@ -46,6 +46,10 @@ int page_int(double value, std::string_view figure_name) {
     std::string where = figure_name.empty() ? "" : "(" + std::string(figure_name) + ")";
     englib::fatal_error(-1, "(ERROR)-図" + where + "の座標値が不正な値になりました.");
   }
+  // A value within a millionth of a unit of a whole number is that number:
+  // the noise of a computation must not cost a unit when truncated.
+  double nearest = std::round(value);
+  if (std::fabs(value - nearest) < 1e-6) value = nearest;
   return static_cast<int>(value);  // toward zero
 }
 

@@ -73,7 +73,8 @@ inline constexpr const char* kHalfPageSize = "46 31";
 // taken exactly, so integer working points stay integers on the page.
 void set_page_rotation(FigureLayout& layout, double degrees);
 
-// A page coordinate as written or stored: truncated toward zero. A value
+// A page coordinate as written or stored: truncated toward zero, a value
+// within 1e-6 of a whole number counting as that number. A value
 // that is not finite or beyond any page ends the program with a message
 // naming the figure (when known), so that no such number reaches a file.
 int page_int(double value, const ReportFile& file);

@@ -1,0 +1,90 @@
+#pragma once
+// The design-condition figure of a state ("JOKEN_Z%1d.PZK"): wall, ground,
+// soil layers with their constants, water levels, design seabed and
+// surcharges, drawn to one scale on an upright page.
+#include <array>
+#include <memory>
+
+#include "daskev/elements.h"
+#include "daskev/layout.h"
+#include "englib/calinput.h"
+#include "grulen/types.h"
+
+namespace daskev {
+
+// Land-side ground points of the figures with their surcharges.
+struct FigureGroundPoint {
+  double x = 0;      // distance from the wall (m)
+  double level = 0;  // m
+  std::array<double, 2> surcharge{};  // persistent, variable (kN/m2)
+};
+struct FigureGroundPoints {
+  static constexpr int kCapacity = grulen::kMaxProfilePoints;
+  int count = 0;
+  std::array<FigureGroundPoint, kCapacity> points{};
+};
+extern FigureGroundPoints figure_ground_points;
+
+// Every point of the surface profile but the last (the far point that only
+// closes the calculation's profile).
+int collect_condition_ground_points(const grulen::SurfaceProfile& profile);
+
+// A horizontal or sloping line of the working area: x1 is the wall end.
+struct PageLine {
+  int x1 = 0;
+  int x2 = 0;
+  int y1 = 0;
+  int y2 = 0;
+};
+
+// Page points of the design-condition figure.
+struct ConditionFigureArea {
+  int ground_count = 0;
+  std::array<PageInt, FigureGroundPoints::kCapacity> ground{};
+  int surcharge_ground_count = 0;
+  std::array<PageInt, FigureGroundPoints::kCapacity> surcharge_ground{};
+  PageLine wall, residual_water, design_ground;
+  // Line k: the top of the k-th layer below the ground (the first at the
+  // ground level), then the bottom of the figure. layer[k] is the row.
+  int land_line_count = 0;
+  std::array<PageLine, englib::kMaxLayerRows + 1> land_lines{};
+  std::array<int, englib::kMaxLayerRows> land_layer{};
+  int sea_line_count = 0;
+  std::array<PageLine, englib::kMaxLayerRows + 1> sea_lines{};
+  std::array<int, englib::kMaxLayerRows> sea_layer{};
+  PageLine high_water, low_water, top_label, ground_label;
+};
+
+// What the figure is drawn from.
+struct ConditionFigureInput {
+  const englib::CalInput& in;
+  const englib::LayerTable& land;  // soil layers as entered, top down
+  const englib::LayerTable& sea;
+  const grulen::SurfaceProfile& profile;  // the calculation's ground surface
+};
+
+// Takes and clears the area; message 30 when it cannot be had.
+std::unique_ptr<ConditionFigureArea> alloc_condition_figure_area();
+
+// Scale and reference point for state s (surcharge scale included), then
+// the placement of every point. Messages 57 and 63 for a model without
+// width or height.
+int fit_condition_figure(ConditionFigureArea& area, int s, const ConditionFigureInput& data);
+int place_condition_points(ConditionFigureArea& area, int s, const ConditionFigureInput& data);
+
+// Surcharges of an arbitrary ground surface from the area's second point
+// list and `figure_ground_points`, run by run: a run of one surcharge gets
+// one outline, arrows at the pitch carried over from segment to segment
+// (none exactly on a segment end) and one text at the middle of its range.
+int draw_ground_surcharges(ReportFile& f, const ConditionFigureArea& area, int s, const englib::CalInput& in);
+
+// The elements of the figure in their order. The surcharge fills the
+// area's second point list.
+int draw_condition_figure_elements(ReportFile& f, ConditionFigureArea& area, int s,
+                                   const ConditionFigureInput& data);
+
+// Writes "JOKEN_Z%1d.PZK" for state s; the driver has set max_surcharge for
+// the state.
+int write_condition_figure(int s, const ConditionFigureInput& data);
+
+}  // namespace daskev
