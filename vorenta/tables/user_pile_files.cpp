@@ -15,6 +15,14 @@ using tables::ReadResult;
 using tables::ReadStatus;
 using tables::WriteResult;
 
+// A value of a row as written; rows are checked with `finite` first.
+std::string num(double v) { return tables::NumberText(v).value_or(std::string()); }
+bool finite(std::initializer_list<double> values) {
+  for (double v : values)
+    if (!tables::NumberText(v)) return false;
+  return true;
+}
+
 // The layouts a file can have, oldest first.
 enum class Form { OldSingle, Untagged, Tag2, Tag3 };
 
@@ -44,9 +52,7 @@ struct SteelTraits {
   static std::vector<std::string> fields(const Row& r) {
     return {num(r.I), num(r.Z), "0", num(r.Width), num(r.Area)};
   }
-  static std::string num(double v) { return tables::NumberText(v).value_or(std::string()); }
-  static bool finite(const Row& r) { return ok(r.I) && ok(r.Z) && ok(r.Width) && ok(r.Area); }
-  static bool ok(double v) { return tables::NumberText(v).has_value(); }
+  static bool finite(const Row& r) { return vorenta::basNYaita::finite({r.I, r.Z, r.Width, r.Area}); }
 };
 
 struct PcTraits {
@@ -79,12 +85,9 @@ struct PcTraits {
     return {num(r.I),     num(r.Z), num(r.CrackingMoment), num(r.Width), std::to_string(r.Kind), num(r.Capacity[0]),
             num(r.Capacity[1]), num(r.Area)};
   }
-  static std::string num(double v) { return tables::NumberText(v).value_or(std::string()); }
   static bool finite(const Row& r) {
-    return ok(r.I) && ok(r.Z) && ok(r.CrackingMoment) && ok(r.Width) && ok(r.Capacity[0]) && ok(r.Capacity[1]) &&
-           ok(r.Area);
+    return vorenta::basNYaita::finite({r.I, r.Z, r.CrackingMoment, r.Width, r.Capacity[0], r.Capacity[1], r.Area});
   }
-  static bool ok(double v) { return tables::NumberText(v).has_value(); }
 };
 
 // ----------------------------------------------------------------- writing
