@@ -1,0 +1,356 @@
+#include "data/project_commands.h"
+
+#include <functional>
+#include <system_error>
+#include <vector>
+
+#include "data/calc_input_writer.h"
+#include "data/numeric_helpers.h"
+#include "data/project_file.h"
+#include "platform/text.h"
+#include "tables/partial_factor_file.h"
+#include "tables/pile_catalog.h"
+#include "tables/table_messages.h"
+#include "tables/user_pile_files.h"
+
+namespace vorenta {
+
+namespace fs = std::filesystem;
+
+std::string MissingFactorFileNotice(std::string_view file_name) {
+  return "部分係数ファイル「" + std::string(file_name) +
+         "」がありません。新規作成時の部分係数を設定しました。部分係数の確認／修正を行ってください。";
+}
+
+namespace Form1 {
+
+namespace {
+
+fs::path AppFile(const char* name) {
+  const fs::path bare = fs::path(name);
+  return Module1::AppPath.empty() ? bare : fs::path(Module1::AppPath) / bare;
+}
+
+void ShowError(const std::string& text) { tables::ShowMessage({kErrorCaption, text, tables::MessageIcon::Stop}); }
+
+void ShowNotices(const std::vector<std::string>& notices) {
+  for (const std::string& n : notices) tables::ShowMessage({kConfirmCaption, n, tables::MessageIcon::Exclamation});
+}
+
+std::string DisplayName(const fs::path& p) { return p.filename().string(); }
+
+// Lines without their line ends; a last line without one counts.
+bool ReadLines(const fs::path& path, std::vector<std::string>& lines) {
+  std::string bytes;
+  if (!platform::read_file_bytes(path, bytes)) return false;
+  lines.clear();
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::size_t end = bytes.find('\n', pos);
+    if (end == std::string::npos) end = bytes.size();
+    std::string line = bytes.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    pos = end + 1;
+  }
+  return true;
+}
+
+// Line-by-line comparison where a pair of lines that `adopted` accepts on
+// both sides counts as a change of the adopted values only.
+Integer CompareLines(const fs::path& first, const fs::path& second,
+                     const std::function<bool(std::size_t, const std::string&)>& adopted) {
+  std::vector<std::string> a, b;
+  if (!ReadLines(first, a) || !ReadLines(second, b)) return kFilesDiffer;
+  if (a.size() != b.size()) return kFilesDiffer;
+  Integer result = kFilesEqual;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] == b[i]) continue;
+    if (!adopted(i, a[i]) || !adopted(i, b[i])) return kFilesDiffer;
+    result = kOnlyAdoptedValuesDiffer;
+  }
+  return result;
+}
+
+// The project file of the open project, built from a copy so that a check
+// leaves the model as it was.
+bool ProjectBytes(std::string& bytes, std::string& why) {
+  DesignData copy = Module1::Design;
+  try {
+    bytes = BuildProjectFile(copy, Module1::ProjectTitle, Module1::CalMode);
+    return true;
+  } catch (const std::exception& e) {
+    why = e.what();
+    return false;
+  }
+}
+
+// Writes the four files of a project set (project file and companions, or
+// their work files and snapshots) to the given paths.
+bool WriteSet(const std::array<fs::path, 4>& paths, std::string& why) {
+  std::string bytes;
+  if (!ProjectBytes(bytes, why)) return false;
+  if (!platform::write_file_atomic(paths[0], bytes)) {
+    why = "「" + DisplayName(paths[0]) + "」を書き込めません。";
+    return false;
+  }
+  tables::WriteResult w = basNYaita::WriteUserSteelPiles(paths[1], basNYaita::SteelPiles);
+  if (w) w = basNYaita::WriteUserPcPiles(paths[2], basNYaita::PcPiles);
+  if (w) w = basGamma::WritePartialFactorFile(paths[3], Module1::Design);
+  if (!w) why = w.message;
+  return static_cast<bool>(w);
+}
+
+void RemoveQuietly(const fs::path& p) {
+  std::error_code ec;
+  fs::remove(p, ec);
+}
+
+struct ProjectPaths {
+  fs::path folder;
+  std::string base;  // UTF-8
+  std::array<fs::path, 4> files;
+};
+
+ProjectPaths PathsOf(const fs::path& project_path) {
+  ProjectPaths p;
+  p.folder = project_path.parent_path();
+  p.base = project_path.stem().string();
+  p.files[0] = project_path;
+  p.files[1] = p.folder / fs::path(p.base + basNYaita::kSteelCompanionExt);
+  p.files[2] = p.folder / fs::path(p.base + basNYaita::kPcCompanionExt);
+  p.files[3] = p.folder / fs::path(p.base + basGamma::kFactorCompanionExt);
+  return p;
+}
+
+std::string FolderText(const fs::path& folder) {
+  std::string s = folder.string();
+  if (!s.empty() && s.back() != '/' && s.back() != '\\') s += '/';
+  return s;
+}
+
+bool ReadCatalogues(const fs::path* project, SteelPileCatalog& steel, PcPileCatalog& pc) {
+  const fs::path app = Module1::AppPath.empty() ? fs::current_path() : fs::path(Module1::AppPath);
+  if (basNYaita::ReadSteelPileTables(app, steel).status != tables::ReadStatus::Read) return false;
+  if (basNYaita::ReadPcPileTables(app, pc).status != tables::ReadStatus::Read) return false;
+  if (project) {
+    const ProjectPaths p = PathsOf(*project);
+    if (basNYaita::ReadUserSteelPileFile(p.files[1], steel).refused()) return false;
+    if (basNYaita::ReadUserPcPileFile(p.files[2], pc).refused()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Integer CompareWorkFiles(const fs::path& first, const fs::path& second) {
+  return CompareLines(first, second,
+                      [](std::size_t, const std::string& line) { return line.compare(0, 5, "caldt") == 0; });
+}
+
+Integer CompareProjectFiles(const fs::path& first, const fs::path& second) {
+  return CompareLines(first, second, [](std::size_t i, const std::string&) { return i == kAdoptedValuesLine; });
+}
+
+bool WriteProjectFile(const fs::path& path) {
+  std::string bytes, why;
+  if (!ProjectBytes(bytes, why) || !platform::write_file_atomic(path, bytes)) {
+    ShowError("「" + DisplayName(path) + "」を保存できませんでした。" + why);
+    return false;
+  }
+  // The sea-slope copies are refreshed by a save, as the file holds them.
+  Module1::Design.GroundSurface.StraightSeaSlope = Module1::Design.GroundSurface.SeaSlopeAngle;
+  Module1::Design.GroundSurface.Arbitrary.SeaSlope = Module1::Design.GroundSurface.SeaSlopeAngle;
+  return true;
+}
+
+bool ReadProjectFile(const fs::path& path) {
+  ProjectImage image = ProjectImage::FromGlobals();
+  const ProjectReadResult r = ReadProjectImage(path, image);
+  if (!r) {
+    ShowError(r.message);
+    return false;
+  }
+  image.ToGlobals();
+  ShowNotices(r.notices);
+  return true;
+}
+
+bool SaveProjectFiles(const fs::path& project_path) {
+  const ProjectPaths p = PathsOf(project_path);
+  std::array<fs::path, 4> temps, backups;
+  for (int i = 0; i < 4; ++i) {
+    temps[i] = p.files[i];
+    temps[i] += kSaveTempSuffix;
+    backups[i] = p.files[i];
+    backups[i] += ".vks-old";
+  }
+  auto fail = [&](const std::string& why) {
+    for (const fs::path& t : temps) RemoveQuietly(t);
+    ShowError("「" + DisplayName(project_path) + "」を保存できませんでした。以前のファイルはそのまま残っています。\n" + why);
+    return false;
+  };
+  for (const fs::path& f : p.files) {
+    std::error_code ec;
+    if (fs::exists(f, ec) && !fs::is_regular_file(f, ec))
+      return fail("「" + DisplayName(f) + "」はファイルではありません。");
+  }
+  std::string why;
+  if (!WriteSet(temps, why)) return fail(why);
+
+  // Every file is written: the previous ones step aside, the new ones take
+  // their place, and any step that fails puts the previous ones back.
+  std::array<bool, 4> moved_aside{}, placed{};
+  auto undo = [&]() {
+    for (int i = 0; i < 4; ++i) {
+      std::error_code ec;
+      if (placed[i]) fs::remove(p.files[i], ec);
+      if (moved_aside[i]) fs::rename(backups[i], p.files[i], ec);
+    }
+  };
+  for (int i = 0; i < 4; ++i) {
+    std::error_code ec;
+    if (!fs::exists(p.files[i], ec)) continue;
+    fs::rename(p.files[i], backups[i], ec);
+    if (ec) {
+      undo();
+      return fail("「" + DisplayName(p.files[i]) + "」を置き換えられません。");
+    }
+    moved_aside[i] = true;
+  }
+  for (int i = 0; i < 4; ++i) {
+    std::error_code ec;
+    fs::rename(temps[i], p.files[i], ec);
+    if (ec) {
+      undo();
+      return fail("「" + DisplayName(p.files[i]) + "」を置き換えられません。");
+    }
+    placed[i] = true;
+  }
+  for (const fs::path& b : backups) RemoveQuietly(b);
+
+  Module1::Design.GroundSurface.StraightSeaSlope = Module1::Design.GroundSurface.SeaSlopeAngle;
+  Module1::Design.GroundSurface.Arbitrary.SeaSlope = Module1::Design.GroundSurface.SeaSlopeAngle;
+  Module1::LastDir = FolderText(p.folder);
+  Module1::ProjectName = p.base;
+  TakeSnapshot();
+  return true;
+}
+
+bool OpenProjectFiles(const fs::path& project_path) {
+  ProjectImage image = ProjectImage::FromGlobals();
+  const ProjectReadResult r = ReadProjectImage(project_path, image);
+  if (!r) {
+    ShowError(r.message);
+    return false;
+  }
+  ShowNotices(r.notices);
+
+  // The factors are read after the project: converting an old factor file
+  // depends on the project's ground class.
+  const ProjectPaths p = PathsOf(project_path);
+  const tables::ReadResult factors = basGamma::ReadPartialFactorFile(p.files[3], image.Design);
+  if (factors.refused()) return false;
+  if (factors.status == tables::ReadStatus::Missing) {
+    // Never the previous project's factors: the template's, and the user is told.
+    const tables::ReadResult t = basGamma::ReadPartialFactorFile(AppFile(basGamma::kTemplateFactorFile), image.Design);
+    if (t.status == tables::ReadStatus::Missing)
+      ShowError(std::string("部分係数の初期値ファイル「") + basGamma::kTemplateFactorFile + "」がありません。");
+    if (t.status != tables::ReadStatus::Read) return false;
+    ShowNotices({MissingFactorFileNotice(DisplayName(p.files[3]))});
+  }
+
+  SteelPileCatalog steel;
+  PcPileCatalog pc;
+  if (!ReadCatalogues(&project_path, steel, pc)) return false;
+
+  image.ToGlobals();
+  basNYaita::SteelPiles = std::move(steel);
+  basNYaita::PcPiles = std::move(pc);
+  Module1::LastDir = FolderText(p.folder);
+  Module1::ProjectName = p.base;
+
+  TakeSnapshot();
+  if (Module1::ProjectFileVersion <= 2) ConvertToSiUnits(Module1::Design, basMarume::RoundingMode);
+  return true;
+}
+
+bool NewProjectFiles() {
+  ProjectImage image = ProjectImage::FromGlobals();
+  const ProjectReadResult r = ReadProjectImage(AppFile(kTemplateProjectFile), image);
+  if (!r) {
+    ShowError(r.message);
+    return false;
+  }
+  const tables::ReadResult factors =
+      basGamma::ReadPartialFactorFile(AppFile(basGamma::kTemplateFactorFile), image.Design);
+  if (factors.status == tables::ReadStatus::Missing)
+    ShowError(std::string("部分係数の初期値ファイル「") + basGamma::kTemplateFactorFile + "」がありません。");
+  if (factors.status != tables::ReadStatus::Read) return false;
+
+  SteelPileCatalog steel;
+  PcPileCatalog pc;
+  if (!ReadCatalogues(nullptr, steel, pc)) return false;
+
+  image.ToGlobals();
+  basNYaita::SteelPiles = std::move(steel);
+  basNYaita::PcPiles = std::move(pc);
+  Module1::ProjectName = kUntitledProject;
+  // The template carries a mode of its own; a new project keeps the mode
+  // the program started in.
+  Module1::CalMode = Module1::StartupCalMode;
+  ShowNotices(r.notices);
+  TakeSnapshot();
+  return true;
+}
+
+bool TakeSnapshot() {
+  std::string why;
+  if (WriteSet({AppFile(kProjectSnapshotFile), AppFile(basNYaita::kSnapshotSteelFile),
+                AppFile(basNYaita::kSnapshotPcFile), AppFile(basGamma::kSnapshotFactorFile)},
+               why))
+    return true;
+  ShowError("変更の確認に使うファイルを作成できませんでした。\n" + why);
+  return false;
+}
+
+bool HasSnapshot() {
+  std::error_code ec;
+  return fs::exists(AppFile(kProjectSnapshotFile), ec);
+}
+
+std::array<Integer, 4> CheckUnsavedChanges() {
+  const std::array<fs::path, 4> work = {AppFile(kProjectWorkFile), AppFile(basNYaita::kEditSteelFile),
+                                        AppFile(basNYaita::kEditPcFile), AppFile(basGamma::kEditFactorFile)};
+  std::string why;
+  if (!WriteSet(work, why)) return {kFilesDiffer, kFilesDiffer, kFilesDiffer, kFilesDiffer};
+  return {CompareProjectFiles(work[0], AppFile(kProjectSnapshotFile)),
+          CompareWorkFiles(work[1], AppFile(basNYaita::kSnapshotSteelFile)),
+          CompareWorkFiles(work[2], AppFile(basNYaita::kSnapshotPcFile)),
+          CompareWorkFiles(work[3], AppFile(basGamma::kSnapshotFactorFile))};
+}
+
+std::array<Integer, 3> CheckChangedSinceRun() {
+  std::array<Integer, 3> result{};
+  // An input that cannot be written now cannot be the input of the last run.
+  if (Module2::WriteCalcInputFile(AppFile(kCalcWorkFile)))
+    result[0] = CompareWorkFiles(AppFile(kCalcWorkFile), AppFile(kCalcRunFile));
+  else
+    result[0] = kFilesDiffer;
+  const bool steel = static_cast<bool>(basNYaita::WriteUserSteelPiles(AppFile(basNYaita::kEditSteelFile),
+                                                                      basNYaita::SteelPiles));
+  const bool pc = static_cast<bool>(basNYaita::WriteUserPcPiles(AppFile(basNYaita::kEditPcFile), basNYaita::PcPiles));
+  result[1] = steel ? CompareWorkFiles(AppFile(basNYaita::kEditSteelFile), AppFile(basNYaita::kRunSteelFile))
+                    : kFilesDiffer;
+  result[2] = pc ? CompareWorkFiles(AppFile(basNYaita::kEditPcFile), AppFile(basNYaita::kRunPcFile)) : kFilesDiffer;
+  return result;
+}
+
+void DeleteStaleWorkFiles() {
+  for (const char* name : {kCalcWorkFile, kCalcSnapshotFile, kCalcRunFile, kProjectWorkFile, kProjectSnapshotFile})
+    RemoveQuietly(AppFile(name));
+}
+
+}  // namespace Form1
+
+}  // namespace vorenta

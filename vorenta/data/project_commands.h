@@ -1,0 +1,104 @@
+#pragma once
+// The project as a set of files: the project file with its three companions
+// (user steel piles ".KYT", user PC piles ".PCY", partial factors ".QMG"),
+// the templates of a new project, and the work files and snapshots that tell
+// whether the open project has unsaved changes or has changed since the last
+// calculation. The dialogs, screens and menus that call these come later;
+// every message goes through the table library's message-box service.
+//
+// Unsaved changes are found by writing what a save would write now (the
+// project file and the companions) and comparing it line by line with what
+// was written at New, Open or Save. The calculation input is not used for
+// this: it leaves out saved values (tide levels that are not examined, the
+// Hiroi waves under Goda's formula, ...), whose edits would go unnoticed.
+// The calculation input stays the measure of "changed since the last run".
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "data/design_data.h"
+
+namespace vorenta {
+
+inline constexpr const char* kTemplateProjectFile = "新規.qm3";
+inline constexpr const char* kUntitledProject = "無題";
+
+// Work files and snapshots, bare names in the program folder.
+inline constexpr const char* kCalcWorkFile = "CAL_FILE.DAT";
+inline constexpr const char* kCalcRunFile = "CAL.DAT";
+inline constexpr const char* kCalcSnapshotFile = "ORG.DAT";  // no longer written; removed at start-up
+inline constexpr const char* kProjectWorkFile = "EDT_QM3.DAT";
+inline constexpr const char* kProjectSnapshotFile = "ORG_QM3.DAT";
+
+// Suffix of the files a save writes before it puts them in place.
+inline constexpr const char* kSaveTempSuffix = ".vks-new";
+
+// Result of comparing two work files.
+inline constexpr Integer kFilesEqual = 0;
+inline constexpr Integer kFilesDiffer = 1;
+inline constexpr Integer kOnlyAdoptedValuesDiffer = 2;  // "caldt" lines / the adopted depth and length
+
+// Caption and texts of the messages of this module.
+inline constexpr const char* kErrorCaption = "エラー";
+inline constexpr const char* kConfirmCaption = "確認";
+// Shown when a project has no partial-factor file beside it.
+std::string MissingFactorFileNotice(std::string_view file_name);
+
+namespace Form1 {
+
+// Compares two calculation input files line by line: 0 the same lines,
+// 1 a pair of lines differs that are not both "caldt" lines or the numbers
+// of lines differ, 2 equal numbers of lines and only "caldt" lines differ.
+// A file that cannot be read counts as different.
+Integer CompareWorkFiles(const std::filesystem::path& first, const std::filesystem::path& second);
+
+// The same for two project files, where the line of the adopted embedment
+// depth and pile length takes the place of the "caldt" lines.
+Integer CompareProjectFiles(const std::filesystem::path& first, const std::filesystem::path& second);
+
+// Writes the open project to `path` alone (the companions are not written);
+// the previous file stays when the write fails. False after the message.
+bool WriteProjectFile(const std::filesystem::path& path);
+
+// Reads a project file into the open project. A file that cannot be read
+// whole is refused with a message and the open project stays as it was;
+// after a read the conversion notices are shown in their order.
+bool ReadProjectFile(const std::filesystem::path& path);
+
+// Save and Save As: the project file and its three companions are written
+// beside each other under temporary names and put in place only when all
+// four were written; on any failure the previous files stay, a message is
+// shown and nothing else changes. After a save the snapshot is renewed.
+bool SaveProjectFiles(const std::filesystem::path& project_path);
+
+// Open: the project file, its factor file (the template factors and a
+// notice when it has none), the shipped sheet piles and the project's user
+// piles; only when all were read does the project replace the open one.
+// Then the snapshot is taken, and a project of the three oldest layouts is
+// converted to SI units, so that it counts as changed.
+bool OpenProjectFiles(const std::filesystem::path& project_path);
+
+// New: the templates "新規.qm3" and "新規.qmg" and the shipped sheet piles;
+// the mode read at start-up is restored; the snapshot is taken.
+bool NewProjectFiles();
+
+// Writes the snapshot set into the program folder.
+bool TakeSnapshot();
+// True when a snapshot set exists (it does after the first New).
+bool HasSnapshot();
+
+// Results for the project file, the user steel piles, the user PC piles and
+// the partial factors; the first is 2 when only the adopted embedment
+// depth or pile length changed. The caller stores the screens first.
+std::array<Integer, 4> CheckUnsavedChanges();
+// Results for the calculation input, the user steel piles and the user PC
+// piles against the copies of the last run; changed when any is 1.
+std::array<Integer, 3> CheckChangedSinceRun();
+
+// Removes the work files and snapshots left by an earlier run of the
+// program (at start-up, before the first New).
+void DeleteStaleWorkFiles();
+
+}  // namespace Form1
+
+}  // namespace vorenta
