@@ -253,6 +253,7 @@ DepthMoment compute_depth_moment(int include_point_loads, LoadDiagram& d, double
   double s = 0;
   int reached = 0;
   const int n = d.segment_count;
+  if (n < 0 || n > kMaxDiagramSegments) too_many_segments();
   int i = 0;
   for (; i < n; ++i) {
     const auto k = static_cast<std::size_t>(i);

@@ -135,6 +135,22 @@ TEST(GairyokSections, CompletedStateFourSections) {
   EXPECT_NEAR(at(c.diagram, 11.0).moment, -696.0, 1e-6);
 }
 
+TEST(GairyokSections, DynamicWaterGroupOnlyUnderItsCondition) {
+  // With L.W.L. below the variable situation's DL the writer leaves the
+  // group out; the fixture holds it, so the third section is out of step.
+  vkstest::ScratchDir dir;
+  std::filesystem::copy_file(nemrat_test::fixture("gairyok_completed.dat"), "GAIRYOK.DAT");
+  completed_input();
+  englib::cal_input.joken.lwl = -6.0;
+  stage = 0;
+  GairyokFile file;
+  skip_gairyok_stage_line(file);
+  LoadDiagram a, b;
+  read_gairyok_section(file, a, b, 0, 0);
+  read_gairyok_section(file, a, b, 0, 1);
+  EXPECT_EQ(fatal_text([&] { read_gairyok_section(file, a, b, 1, 0); }), kMessage70);
+}
+
 TEST(GairyokSections, WaveFormWithHydrostaticPressure) {
   vkstest::ScratchDir dir;
   std::filesystem::copy_file(nemrat_test::fixture("gairyok_wave.dat"), "GAIRYOK.DAT");
