@@ -1,10 +1,15 @@
 #pragma once
 // Helpers of the calculator tests.
 #include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "englib/calinput.h"
+#include "test_support.h"
 
 namespace testutil {
 
@@ -37,6 +42,21 @@ inline englib::LayerTable table_of(std::initializer_list<englib::LayerRow> rows)
   englib::LayerTable t;
   for (const auto& r : rows) t.rows[t.count++] = r;
   return t;
+}
+
+inline const std::filesystem::path kGrulen = std::filesystem::path(VKS_PROGRAM_DIR) / "GRULEN";
+
+// Writes the quay fixture as "CAL_FILE.DAT" into the current folder with
+// each (from, to) text replaced once.
+inline void write_quay_input(const std::vector<std::pair<std::string, std::string>>& edits = {}) {
+  std::string text = vkstest::read_bytes(std::filesystem::path(VKS_SOURCE_DIR) /
+                                         "tests/grulen/fixtures/quay_clay.dat");
+  for (const auto& [from, to] : edits) {
+    const auto at = text.find(from);
+    if (at == std::string::npos) throw std::runtime_error("not in the fixture: " + from);
+    text.replace(at, from.size(), to);
+  }
+  vkstest::write_bytes("CAL_FILE.DAT", text);
 }
 
 }  // namespace testutil

@@ -1,0 +1,154 @@
+#include "grulen/subgrade.h"
+
+#include <cmath>
+
+#include "englib/frame.h"
+#include "englib/rounding.h"
+
+namespace grulen {
+namespace {
+
+constexpr int kCoefficientZero = 67;       // kh or kc is 0.0 (or cannot be had)
+constexpr int kSeaCoefficientZero = 79;
+constexpr int kLandCoefficientZero = 80;
+
+constexpr const char* kUnknownMethod =
+    "(ERROR)-指定されたスイッチでは、横方向地盤反力係数(Kh)・横抵抗定数(Kc)が計算できません.";
+constexpr const char* kMixedGroups =
+    "(ERROR)-Kh計算方法で港湾・漁港の方法・河川の方法が混同しています.";
+
+double finite_coefficient(double v) {
+  if (!std::isfinite(v)) englib::fatal_error(kCoefficientZero);
+  return v;
+}
+
+}  // namespace
+
+double compute_kh_from_n(int type, double n) {
+  if (n < 0.0001) return 0.0;
+  double kh = 0.0;
+  switch (type) {
+    case kKhChartPort:
+      kh = std::pow(10.0, std::log10(2000.0) + (std::log10(100000.0) - std::log10(2000.0)) *
+                                                   (std::log10(n) - std::log10(1.0)) /
+                                                   (std::log10(50.0) - std::log10(1.0)));
+      break;
+    case kKcChart:
+      kh = 540.0 * std::pow(n, 0.648);
+      break;
+    case kKhChartRiver:
+      kh = std::pow(n, 0.406) * 0.691 * 10000.0;
+      break;
+    case kKhCorrelation:
+      kh = 3910.0 * std::pow(n, 0.733);
+      break;
+    default:
+      return 0.0;
+  }
+  return englib::round_digits(finite_coefficient(kh), 1);
+}
+
+double compute_kh_from_e0(int situation, int kind, double value, double loading_width, double alpha,
+                          double& e0) {
+  // The width enters as a power of -3/4: no width, no coefficient.
+  if (!(loading_width > 0.0)) englib::fatal_error(kCoefficientZero);
+  const double default_alpha = kind == kE0FromN ? situation + 1.0 : 4.0 * (situation + 1.0);
+  const double a = alpha > 0.0 ? alpha : default_alpha;
+  switch (kind) {
+    case kE0FromN:
+      e0 = englib::round_digits(2800.0 * value, 1);
+      break;
+    case kE0FromCohesion:
+      e0 = englib::round_digits(finite_coefficient(210.0 * value / a), 1);
+      break;
+    default:
+      e0 = value;
+      break;
+  }
+  const double kh = (a / 0.3) * e0 * std::pow(loading_width / 0.3, -0.75);
+  return englib::round_digits(finite_coefficient(kh), 1);
+}
+
+double compute_n_from_cohesion(double c0, double k, double top, double next_top, double reference,
+                               double x) {
+  const double mid = (top + next_top) * 0.5;
+  const double c = k * (reference - mid) + c0;
+  return englib::round_digits(x * 0.001 * 2.0 * c, 3);
+}
+
+double compute_kh_by_method(const SubgradeSource& src, int situation, double loading_width,
+                            double alpha, double& e0, SubgradeGroups& groups) {
+  e0 = 0.0;
+  switch (src.method) {
+    case 1:
+      return src.given;
+    case 2:
+      return englib::round_digits(finite_coefficient(1500.0 * src.n), 2);
+    case 3:
+      groups.port = true;
+      return compute_kh_from_n(kKhChartPort, src.n);
+    case 4:
+      return compute_kh_from_n(kKcChart, src.n);
+    case 5:
+      if (src.n_from_cohesion == 1) {
+        return compute_kh_from_e0(situation, kE0FromCohesion, src.mid_cohesion, loading_width, alpha, e0);
+      }
+      return compute_kh_from_e0(situation, kE0FromN, src.n, loading_width, alpha, e0);
+    case 6:
+      return compute_kh_from_e0(situation, kE0Given, src.e0_input, loading_width, alpha, e0);
+    case 7:
+      groups.river = true;
+      return compute_kh_from_n(kKhChartRiver, src.n);
+    case 8:
+      groups.port = true;
+      return compute_kh_from_n(kKhCorrelation, src.n);
+    default:
+      englib::fatal_error(-1, kUnknownMethod);
+  }
+}
+
+void check_subgrade_groups(const SubgradeGroups& groups) {
+  if (groups.port && groups.river) englib::fatal_error(-1, kMixedGroups);
+}
+
+void require_nonzero_coefficient(double kh_design, int embedment_method, int side) {
+  finite_coefficient(kh_design);
+  const bool used = embedment_method == 1 || embedment_method == 2 || embedment_method == 4;
+  if (used && kh_design < 0.0001) {
+    englib::fatal_error(side == kSeaSide ? kSeaCoefficientZero : kLandCoefficientZero);
+  }
+}
+
+double reduced_coefficient(double kh_design, int reduce) {
+  return reduce == 1 ? englib::round_digits(kh_design * 3.0 / 4.0, 1) : kh_design;
+}
+
+void compute_sea_subgrade_coefficients(const englib::CalInput& in, int situation,
+                                       double ground_constant_factor, const englib::LayerTable& sea,
+                                       PassiveRowTable& rows) {
+  SubgradeGroups groups;
+  for (int i = 0; i < rows.count - 1; ++i) {
+    const englib::LayerRow& cell = sea.rows[i];
+    PassiveLayerRow& row = rows.rows[i];
+    const bool liquefied = situation == 1 && in.add3.liquefaction == 1 && row.liquefied == 1;
+    row.kh_method = cell.subgrade_method;
+    row.kh_input = liquefied ? cell.liquefied_n_value : cell.n_value;
+    row.n_from_cohesion = cell.n_from_cohesion;
+    row.kh_raw = liquefied ? cell.liquefied_coefficient : cell.subgrade_coefficient;
+    row.e0_input = liquefied ? cell.liquefied_deformation_modulus : cell.deformation_modulus;
+    row.mid_cohesion = cell.mid_cohesion;
+    row.kh_factor = ground_constant_factor;
+
+    const SubgradeSource src{row.kh_method, row.kh_input,  row.n_from_cohesion,
+                             row.kh_raw,    row.e0_input, row.mid_cohesion};
+    row.kh_raw = compute_kh_by_method(src, situation, in.nirt.sea_loading_width,
+                                      in.nirt.sea_alpha[situation], row.e0, groups);
+    const double design = englib::round_digits(finite_coefficient(row.kh_factor * row.kh_raw), 1);
+    require_nonzero_coefficient(design, in.swdat.embedment_method, kSeaSide);
+    row.kh_design = design;
+    row.kh_reduced = reduced_coefficient(design, in.nirt.sea_three_quarter);
+  }
+  check_subgrade_groups(groups);
+}
+
+}  // namespace grulen
