@@ -1,0 +1,16 @@
+#pragma once
+// Which tide levels the construction stage examines. The wave-pressure
+// calculator writes one group of cases per examined tide level and the
+// embedment calculator reads them back in the same order, so both ask here.
+#include "englib/calinput.h"
+
+namespace englib {
+
+// Tide levels 0 H.H.W.L., 1 H.W.L., 2 L.W.L., 3 the arbitrary tide level.
+inline constexpr int kTideLevelCount = 4;
+
+// True when tide level `tide` (0 to 3) is examined: its flag in wavsw is 1.
+// Any other flag, or an index outside 0 to 3, is not examined.
+bool tide_level_examined(const CalInput& in, int tide);
+
+}  // namespace englib

@@ -1,0 +1,70 @@
+#pragma once
+// The two result files of the wave calculation, one block per case in the
+// order of the case loop (tide level, state, kind; kind fastest); nothing
+// in a block names its case.
+//   "WAV_DATA.PRN" for the wave report builder: everything a case computed.
+//   "GAIRYOK.DAT" in its construction-stage form for the embedment
+//   calculator: the land layers and the forces of each case.
+// Both are Shift-JIS text with LF line ends, numbers as "%lf" (six
+// decimals) and "%d". The files stay open for the whole run; every open,
+// write and close is checked, and a value that is not finite is never
+// written: either ends the program with its message.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "englib/calinput.h"
+#include "huvrax/landlayers.h"
+#include "huvrax/wavecase.h"
+
+namespace huvrax {
+
+inline constexpr const char* kWaveResultFile = "WAV_DATA.PRN";
+inline constexpr const char* kExternalForceFile = "GAIRYOK.DAT";
+
+// A result file created (an existing one emptied) when the object is made;
+// `fail` shows the file's message and ends the program.
+class ResultFile {
+ public:
+  ResultFile(const std::filesystem::path& path, void (*fail)());
+  ~ResultFile();
+  ResultFile(const ResultFile&) = delete;
+  ResultFile& operator=(const ResultFile&) = delete;
+
+  // Writes UTF-8 text as Shift-JIS.
+  void write(const std::string& utf8);
+  // Closes the file; a failure to flush it is reported.
+  void close();
+
+ private:
+  std::FILE* file_ = nullptr;
+  void (*fail_)();
+};
+
+// One line of comma-separated values: doubles as "%lf", ints as "%d".
+class ValueLine {
+ public:
+  ValueLine& d(double v);
+  ValueLine& i(int v);
+  // The values and a line feed.
+  std::string str() const { return text_ + "\n"; }
+
+ private:
+  std::string text_;
+};
+
+// One block of "WAV_DATA.PRN" for case (t, s, k) and the formula of the run.
+std::string format_wav_data_block(const WaveCase& c, int tide, int state, int kind);
+
+// One block of "GAIRYOK.DAT" in its construction-stage form. `seabed_row`
+// is the land row at the seabed level of the construction stage (-1 when
+// there is none).
+std::string format_gairyok_wave_block(const englib::CalInput& in, const WaveCase& c,
+                                      const WaveLayerTable& layers, int seabed_row, int tide,
+                                      int state, int kind);
+
+// The first line of "GAIRYOK.DAT": "1" for the construction-stage wording
+// (program switch 0), "2" for the other.
+std::string gairyok_stage_line(int program_switch);
+
+}  // namespace huvrax
