@@ -220,3 +220,23 @@ TEST(HiroiKuroda, FishingPortStandardCountsTheLimitsThemselves) {
     EXPECT_EQ(c.kuroda.oblique_incidence, standard == 2 ? 1 : 0);
   }
 }
+
+// beta = 35 degrees puts pb between the profile at T - H/2 and p1, so both
+// lines of the profile cross it inside the band (hand calculation):
+//   pb = 1.5 x 10.1 x 5 x cos^2 35 = 50.82901 -> 50.829
+//   upper crossing: T + (53.675 - 50.829) x 6.333 / 53.675 = 2 + 0.336;
+//   there the row 4.5 .. 2.0 (32.486 .. 53.675) gives 32.486 + 2.164 / 2.5
+//   x 21.189 = 50.827; row 4.5 then starts at pb
+//   lower crossing: T - (53.675 - 50.829) x 12 / 19.495 = 2 - 1.752 =
+//   0.248; the row 2.0 .. -0.5 (53.675 .. 49.614) gives 53.675 - 1.752 /
+//   2.5 x 4.061 = 50.829; the row from 0.248 to -0.5 ends at pb
+//   pb < p1: the still water level keeps the profile's 53.675.
+TEST(HiroiKuroda, BandEndsWhereTheProfileReachesTheHiroiPressure) {
+  englib::CalInput in = kuroda_standing_input();
+  in.tide_wave[kHwl].incident_angle = 35.0;
+  const WaveCase c = run_wave_case(in, 5.0);
+  EXPECT_DOUBLE_EQ(c.kuroda.hiroi_pressure, 50.829);
+  expect_rows(c, {{8.333, 0, 28.248}, {5.0, 28.248, 32.486}, {4.5, 50.829, 50.827},
+                  {2.336, 50.827, 53.675}, {2.0, 53.675, 50.829}, {0.248, 50.829, 50.829},
+                  {-0.5, 49.614, 37.429}, {-8.0, 37.429, 34.18}, {-10.0, 34.18, 34.18}});
+}

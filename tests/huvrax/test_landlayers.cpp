@@ -7,6 +7,8 @@
 
 #include "englib/calinput.h"
 #include "englib/frame.h"
+#include "englib/tidelevel.h"
+#include "grulen/n_from_cohesion.h"
 #include "huvrax/driver.h"
 #include "huvrax/landlayers.h"
 
@@ -196,4 +198,75 @@ TEST(WaveLandLayers, CoefficientStops) {
               "error: (ERROR)-指定されたスイッチでは、横方向地盤反力係数(Kh)・横抵抗定数(Kc)が"
               "計算できません.\n");
   }
+}
+
+// The rule for a cohesive layer without N (C0 20, K 2, reference 0.0,
+// layer 0.0 .. -4.0, so c = 24.0 at mid-layer; X = 50 gives N 2.4).
+TEST(WaveLandLayers, NFromCohesionOnlyWhereItIsNeeded) {
+  const englib::LayerRow next = layer(-4.0, 0, 2, 20.0);
+  auto clay = [] {
+    englib::LayerRow r = layer(0.0, 1, 3, 0.0);
+    r.cohesion = 20.0;
+    r.cohesion_increase = 2.0;
+    return r;
+  };
+  struct Case {
+    const char* what;
+    void (*change)(englib::LayerRow&);
+    int liquefaction_switch;
+    double n;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"clay without N", [](englib::LayerRow&) {}, 0, 2.4, ""},
+      {"c-phi soil", [](englib::LayerRow& r) { r.soil_type = 2; }, 0, 2.4, ""},
+      {"given coefficient", [](englib::LayerRow& r) { r.subgrade_method = 1; }, 0, 0.0, ""},
+      {"sandy", [](englib::LayerRow& r) { r.soil_type = 0; }, 0, 0.0, ""},
+      {"solidified", [](englib::LayerRow& r) { r.soil_type = 3; }, 0, 0.0, ""},
+      {"N given", [](englib::LayerRow& r) { r.n_value = 5.0; }, 0, 5.0, ""},
+      {"liquefying, switch off", [](englib::LayerRow& r) { r.liquefies = 1; }, 0, 2.4, ""},
+      {"liquefying, switch on", [](englib::LayerRow& r) { r.liquefies = 1; }, 1, 0.0,
+       "error: (ERROR)-土層が液状化する場合、粘着力からＮ値は計算できません。\n"},
+      {"no cohesion", [](englib::LayerRow& r) { r.cohesion = -4.0; }, 0, 0.0,
+       "error: (ERROR)-計算したＮ値が 0.0 になりました.\n"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    englib::LayerRow r = clay();
+    k.change(r);
+    testing::internal::CaptureStderr();
+    try {
+      grulen::set_layer_n_from_cohesion(r, next, 0.0, 50.0, k.liquefaction_switch);
+    } catch (const englib::BatchExit&) {
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), k.message);
+    if (*k.message == 0) EXPECT_DOUBLE_EQ(r.n_value, k.n);
+    EXPECT_EQ(r.n_from_cohesion, *k.message == 0 && k.n == 2.4 ? 1 : 0);
+  }
+}
+
+// 24 layers and the closing row fill the table; the seabed boundary would
+// be the 26th row.
+TEST(WaveLandLayers, ATableBeyondItsRowsIsRefused) {
+  englib::CalInput in = three_layers();
+  auto& land = englib::land_layer_input;
+  land.count = 24;
+  for (int i = 0; i < 24; ++i) land.rows[i] = layer(3.0 - i, 0, 2, 10.0);
+  in.joken.calculation_lower_limit = -30.0;
+  in.tjkn1.construction_seabed = -15.5;
+  englib::sea_layer_input.rows[0].top_level = -15.5;
+  huvrax::WaveLayerTable t;
+  int seabed_row = 0;
+  EXPECT_EQ(prepare(in, t, seabed_row), "error: (ERROR)-陸側の土層が上限(25件)を超えました.\n");
+}
+
+// Only flag 1 examines a tide level; 2 (and anything else) does not.
+TEST(TideLevels, ExaminedMeansFlagOne) {
+  englib::CalInput in;
+  in.wavsw.examine = {1, 2, 0, 3, 1};
+  EXPECT_TRUE(englib::tide_level_examined(in, 0));
+  EXPECT_FALSE(englib::tide_level_examined(in, 1));
+  EXPECT_FALSE(englib::tide_level_examined(in, 2));
+  EXPECT_FALSE(englib::tide_level_examined(in, 3));
+  EXPECT_FALSE(englib::tide_level_examined(in, 4));  // no fifth tide level
 }
