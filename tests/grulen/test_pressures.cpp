@@ -303,24 +303,32 @@ std::unique_ptr<Tables> failing_clay() {
 TEST(ActivePressures, NegativeRootFallbacksOfTheClayCollapseAngle) {
   testutil::AnswerAll yes("yes");
   struct Case {
-    int rule, choice;
-    double top, bottom;
+    int rule;
+    double angle, top, bottom;
   };
-  // Fallback 2: 45 degrees without theta, formula 1: S + w - 2c = 30 - 2 = 28
-  // and 46 - 2 = 44. Fallback 3 also drops the cohesion term: S + w = 30, 46.
+  // With formula 1 only (seismic choice 2):
+  // Fallback 2: 45 degrees without theta: S + w - 2c = 30 - 2 = 28 and
+  // 46 - 2 = 44. Fallback 3 also drops the cohesion term: S + w = 30, 46.
   // Fallback 0 with a default angle of 45 keeps theta 11.3:
   // sin(45 + theta) / (cos theta sin45) = 1 + tan theta = 1.199820, so
   // 30 x 1.199820 - 1 / (sin45 cos45) = 35.995 - 2 = 33.995 and
   // 46 x 1.199820 - 2 = 53.192.
-  for (const Case& c : {Case{2, 2, 28.0, 44.0}, Case{3, 2, 30.0, 46.0}, Case{0, 2, 33.995, 53.192}}) {
+  // Fallback 1, Okabe's formula at the top: R = 2 cos11.3 / 30 + sin11.3
+  // = 0.261320, v = R² - sin²11.3 = 0.029893, zeta = (90 - atan(0.195946 /
+  // 0.172897)) / 2 = 20.71 -> 20.7; 30 sin32 / (cos11.3 sin20.7) -
+  // 1 / (sin20.7 cos20.7) = 45.864 - 3.024 = 42.840. Bottom (S 36):
+  // R = 0.238582, v = 0.018526, zeta = 17.39 -> 17.4;
+  // 75.331 - 3.504 = 71.826.
+  for (const Case& c : {Case{2, 45.0, 28.0, 44.0}, Case{3, 45.0, 30.0, 46.0},
+                        Case{0, 45.0, 33.995, 53.192}, Case{1, 20.7, 42.840, 71.826}}) {
     SCOPED_TRACE(c.rule);
     auto t = failing_clay();
     ActivePressureInputs p = clay_inputs();
     p.negative_root_rule = c.rule;
-    p.seismic_choice = c.choice;
+    p.seismic_choice = 2;
     p.compare_near = 0;
     run(*t, 1, p);
-    EXPECT_DOUBLE_EQ(t->active.rows[1].collapse_angle_top, stored_deg(45.0));
+    EXPECT_DOUBLE_EQ(t->active.rows[1].collapse_angle_top, stored_deg(c.angle));
     EXPECT_DOUBLE_EQ(t->active_pressures[1].intensity_top, c.top);
     EXPECT_DOUBLE_EQ(t->active_pressures[1].intensity_bottom, c.bottom);
   }
