@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <optional>
 
 #include "englib/frame.h"
 #include "grulen/formulas.h"
@@ -209,14 +210,16 @@ void draw_ground_surface(ReportFile& f, const ConditionFigureArea& area, const e
     draw_line(f, area.ground[i].x, area.ground[i].y, area.ground[i + 1].x, area.ground[i + 1].y);
 }
 
-// A level text on the land side: it ends two text heights before the line's
-// far end.
+}  // namespace
+
 void draw_land_level_text(ReportFile& f, const PageLine& line, double level) {
   std::string text = level_text(level);
   int n = static_cast<int>(text.size());
   int x = line.x2 - 2 * static_cast<int>(th()) - n * static_cast<int>(th()) / 2;
   draw_text(f, x, line.y1, text);
 }
+
+namespace {
 
 void draw_active_side_layers(ReportFile& f, const ConditionFigureArea& area, const ConditionFigureInput& data) {
   const int count = area.land_line_count;
@@ -250,6 +253,8 @@ void draw_passive_side_layers(ReportFile& f, const ConditionFigureArea& area, co
   }
 }
 
+}  // namespace
+
 void draw_residual_water_level(ReportFile& f, const PageLine& line, double level) {
   draw_line(f, line.x1, line.y1, line.x2, line.y2);
   std::string text = report_format("R.W.L. %+1.2lf", level);
@@ -258,6 +263,8 @@ void draw_residual_water_level(ReportFile& f, const PageLine& line, double level
   draw_text(f, x, line.y1, text);
   draw_water_level_mark(f, std::trunc(x - 1.5 * th()), line.y1);
 }
+
+namespace {
 
 // The seabed line falls by the seabed slope away from the wall.
 PageLine seabed_line(const PageLine& line, double slope_deg) {
@@ -299,7 +306,7 @@ void draw_condition_surcharge(ReportFile& f, ConditionFigureArea& area, int s, c
       area.surcharge_ground_count = figure_ground_points.count;
       for (int i = 0; i < figure_ground_points.count; ++i)
         area.surcharge_ground[i] = place(figure_ground_points.points[i].x, figure_ground_points.points[i].level);
-      draw_ground_surcharges(f, area, s, in);
+      draw_ground_surcharges(f, area.surcharge_ground.data(), area.surcharge_ground_count, s, in, 8);
     }
   }
   const auto& sea = in.add3.sea_surcharge;
@@ -314,7 +321,8 @@ void draw_condition_surcharge(ReportFile& f, ConditionFigureArea& area, int s, c
 // Surcharges of an arbitrary ground surface, run by run: a run is a stretch
 // of segments with one surcharge; it gets one outline, arrows at the pitch
 // carried over from segment to segment and one text.
-int draw_ground_surcharges(ReportFile& f, const ConditionFigureArea& area, int s, const englib::CalInput& in) {
+int draw_ground_surcharges(ReportFile& f, const PageInt* points, int count, int s, const englib::CalInput& in,
+                           int value_width, std::optional<double> stop_x) {
   const double scale = figure_layout.surcharge_scale;
   const double pitch = figure_layout.arrow_pitch;
   const double last_tikei_x = in.tikei.count > 0 ? in.tikei.rows[in.tikei.count - 1].x : 0;
@@ -322,11 +330,11 @@ int draw_ground_surcharges(ReportFile& f, const ConditionFigureArea& area, int s
   double carried = 0;
   double run_top = 99999.99;
   int load = 1;
-  for (int i = 0; i + 1 < area.surcharge_ground_count; ++i) {
+  for (int i = 0; i + 1 < count; ++i) {
     const FigureGroundPoint& p = figure_ground_points.points[i];
     const FigureGroundPoint& next = figure_ground_points.points[i + 1];
-    const PageInt a = area.surcharge_ground[i];
-    const PageInt b = area.surcharge_ground[i + 1];
+    const PageInt a = points[i];
+    const PageInt b = points[i + 1];
     const double q = p.surcharge[s];
     const double length = b.x - a.x;
     if (q == 0) {
@@ -359,7 +367,8 @@ int draw_ground_surcharges(ReportFile& f, const ConditionFigureArea& area, int s
     }
     previous = q;
 
-    const bool at_last_tikei = std::fabs(next.x - last_tikei_x) < 0.0001 || i + 2 == area.surcharge_ground_count;
+    const bool at_last_tikei = std::fabs(next.x - last_tikei_x) < 0.0001 || i + 2 == count ||
+                               (stop_x && std::fabs(next.x - *stop_x) < 0.0001);
     if (next_differs || at_last_tikei) {
       double mid_x = 0;
       if (load - 1 < in.josai.count) {
@@ -367,7 +376,8 @@ int draw_ground_surcharges(ReportFile& f, const ConditionFigureArea& area, int s
         double end = std::min(r.end_x, last_tikei_x);
         mid_x = page_x((r.start_x + end) / 2);
       }
-      std::string text = report_format(s == 0 ? "ｗ\\D%d =%8.2lf kN/m\\U2" : "ｗ\\D%d'=%8.2lf kN/m\\U2", load, q);
+      std::string text = report_format(s == 0 ? "ｗ\\D%d =%*.2lf kN/m\\U2" : "ｗ\\D%d'=%*.2lf kN/m\\U2", load,
+                                       value_width, q);
       draw_text(f, mid_x - n_of(text) * th() / 4, run_top - tw() / 4, text);
       ++load;
       carried = 0;

@@ -148,7 +148,7 @@ TEST(ConditionFigure, GroundSurchargeArrowsCarryOverAndSkipSegmentEnds) {
     area.surcharge_ground[i] = {static_cast<int>(1000 + 100 * xs[i]), 1000};
   }
   daskev::ReportFile f = daskev::open_report_file("S.PZK");
-  daskev::draw_ground_surcharges(f, area, 0, in);
+  daskev::draw_ground_surcharges(f, area.surcharge_ground.data(), 4, 0, in, 8);
   // Segment 1 is 300 long with nothing carried: arrows at 1100 and 1200, none
   // on its end; 100 is carried. Segment 2 (150) starts its arrows at
   // 1300 - 100 + 100 = 1300: 1300 and 1400. The run ends at the change of

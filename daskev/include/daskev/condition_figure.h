@@ -4,6 +4,7 @@
 // surcharges, drawn to one scale on an upright page.
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "daskev/elements.h"
 #include "daskev/layout.h"
@@ -72,11 +73,20 @@ std::unique_ptr<ConditionFigureArea> alloc_condition_figure_area();
 int fit_condition_figure(ConditionFigureArea& area, int s, const ConditionFigureInput& data);
 int place_condition_points(ConditionFigureArea& area, int s, const ConditionFigureInput& data);
 
-// Surcharges of an arbitrary ground surface from the area's second point
-// list and `figure_ground_points`, run by run: a run of one surcharge gets
-// one outline, arrows at the pitch carried over from segment to segment
-// (none exactly on a segment end) and one text at the middle of its range.
-int draw_ground_surcharges(ReportFile& f, const ConditionFigureArea& area, int s, const englib::CalInput& in);
+// Surcharges of an arbitrary ground surface over the placed ground points
+// (page points of `figure_ground_points`), run by run: a run of one
+// surcharge gets one outline, arrows at the pitch carried over from segment
+// to segment (none exactly on a segment end) and one text, its value
+// `value_width` wide, at the middle of its range. The walk stops at the last
+// ground point, at the last point of the ground input and at stop_x (m).
+int draw_ground_surcharges(ReportFile& f, const PageInt* points, int count, int s, const englib::CalInput& in,
+                           int value_width, std::optional<double> stop_x = std::nullopt);
+
+// A level text at the land-side end of a line: it ends two text heights
+// before the line's far end.
+void draw_land_level_text(ReportFile& f, const PageLine& line, double level);
+// The R.W.L. line with its text and water-level mark near its far end.
+void draw_residual_water_level(ReportFile& f, const PageLine& line, double level);
 
 // The elements of the figure in their order. The surcharge fills the
 // area's second point list.
