@@ -458,3 +458,15 @@ TEST(NegativeRootLevelsProgram, NoEndsTheRunAndKeepsTheLinesBefore) {
                        "（地震時）粘性土崩壊角計算: 【土層 -5.000m】" + question);
   EXPECT_EQ(vkstest::read_bytes(kNenrtfuFile), "-2.000\n");
 }
+
+TEST(NegativeRootLevelsProgram, ALineThatCannotBeWrittenEndsTheRun) {
+  vkstest::ScratchDir dir;
+  write_weak_clay_input();
+  // Every write to /dev/full fails as on a full disk.
+  std::filesystem::create_symlink("/dev/full", kNenrtfuFile);
+  const auto r = vkstest::run_capture(testutil::kGrulen, {}, {"VKS_HEADLESS_ANSWERS=yes"});
+  EXPECT_EQ(r.exit_code, 1);
+  const std::string last = "error: (ERROR)-粘性土層レベルファイル(NENRTFU.DAT)に書き込めません.\n";
+  ASSERT_GE(r.err.size(), last.size());
+  EXPECT_EQ(r.err.substr(r.err.size() - last.size()), last);
+}
