@@ -150,29 +150,28 @@ TEST(HuvraxProgram, WaterUnitWeightZeroAsksInEveryCase) {
 }
 
 TEST(HuvraxProgram, FilesThatCannotBeHadAreReported) {
-  {
+  struct Case {
+    void (*spoil)();
+    const char* message;
+  };
+  const Case cases[] = {
+      {[] { std::filesystem::remove("PRG_SW.DAT"); },
+       "(ERROR)-システムSWファイル(prg_sw.dat)がオープンできません."},
+      {[] { std::filesystem::remove("CAL_FILE.DAT"); },
+       "(ERROR)-計算データファイル(CAL_FILE.DAT)がオープンできません."},
+      {[] { std::filesystem::create_directory("WAV_DATA.PRN"); },
+       "(ERROR)-波圧計算結果ファイル(WAV_DATA.PRN)がオープンできません."},
+      {[] { std::filesystem::create_directory("GAIRYOK.DAT"); },
+       "(ERROR)-外力計算結果ファイル(GAIRYOK.DAT)がオープンできません."},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.message);
     vkstest::ScratchDir dir;
     write_inputs();
-    std::filesystem::remove("PRG_SW.DAT");
+    k.spoil();
     const auto r = vkstest::run_capture(kHuvrax);
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.err, "error: (ERROR)-システムSWファイル(prg_sw.dat)がオープンできません.\n");
-  }
-  {
-    vkstest::ScratchDir dir;
-    write_inputs();
-    std::filesystem::create_directory("WAV_DATA.PRN");
-    const auto r = vkstest::run_capture(kHuvrax);
-    EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.err, "error: (ERROR)-波圧計算結果ファイル(WAV_DATA.PRN)がオープンできません.\n");
-  }
-  {
-    vkstest::ScratchDir dir;
-    write_inputs();
-    std::filesystem::create_directory("GAIRYOK.DAT");
-    const auto r = vkstest::run_capture(kHuvrax);
-    EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.err, "error: (ERROR)-外力計算結果ファイル(GAIRYOK.DAT)がオープンできません.\n");
+    EXPECT_EQ(r.err, std::string("error: ") + k.message + "\n");
   }
 }
 
