@@ -1,7 +1,6 @@
 #include "huvrax/driver.h"
 
 #include "englib/frame.h"
-#include "englib/messages.h"
 #include "englib/runinfo.h"
 #include "englib/tidelevel.h"
 #include "grulen/layers.h"
@@ -25,21 +24,17 @@ struct ResultFiles {
   ResultFile gairyok{kExternalForceFile, +[] { englib::fatal_error(kExternalForceError); }};
 };
 
-bool uses_coefficients(int embedment_method) {
-  return embedment_method == 1 || embedment_method == 2 || embedment_method == 4;
-}
-
 }  // namespace
 
 int prepare_wave_land_layers(const englib::CalInput& in, double ground_constant_factor,
-                        WaveLayerTable& layers) {
+                             WaveLayerTable& layers) {
   englib::LayerTable& land = englib::land_layers;
   englib::LayerTable& sea = englib::sea_layers;
   englib::copy_layer_rows(englib::land_layer_input, land);
   englib::copy_layer_rows(englib::sea_layer_input, sea);
   check_wave_layer_levels(in, land, sea);
   grulen::append_lower_limit_level(in, land, sea);
-  if (uses_coefficients(in.swdat.embedment_method)) {
+  if (embedment_uses_coefficients(in.swdat.embedment_method)) {
     // The land side never refuses a liquefying layer here.
     for (int i = 0; i + 1 < land.count; ++i) {
       grulen::set_layer_n_from_cohesion(land.rows[i], land.rows[i + 1],

@@ -240,7 +240,9 @@ TEST(WaveLandLayers, NFromCohesionOnlyWhereItIsNeeded) {
     } catch (const englib::BatchExit&) {
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), k.message);
-    if (*k.message == 0) EXPECT_DOUBLE_EQ(r.n_value, k.n);
+    if (*k.message == 0) {
+      EXPECT_DOUBLE_EQ(r.n_value, k.n);
+    }
     EXPECT_EQ(r.n_from_cohesion, *k.message == 0 && k.n == 2.4 ? 1 : 0);
   }
 }
