@@ -47,7 +47,7 @@ int fill_missing_tjkn1() {
   t.cohesion_reference_level = 0;
   t.yield_stress = {0, 0, 0};
   t.young_modulus = 0;
-  t.reserved = 0;
+  t.young_modulus_exponent = 0;
   t.superstructure_top = cal_input.joken.land_layer_top;
   t.pile_top = cal_input.joken.land_layer_top;
   t.construction_seabed = cal_input.joken.design_seabed[0];
@@ -253,7 +253,7 @@ int parse_tjkn1(const SplitLine& l, InputReadState& st) {
   r.yield_stress = {s.r(7), s.r(8), s.r(9)};
   r.construction_seabed = s.r(10);
   r.young_modulus = s.r(11);
-  r.reserved = s.r(12);
+  r.young_modulus_exponent = s.r(12);
   r.allowable_seabed_displacement_construction = s.r(13);
   st.tjkn1_seen = true;
   return 0;

@@ -98,7 +98,7 @@ int set_young_modulus(int /*material_switch*/, double& young_value, double& youn
                       double& young_modulus) {
   const englib::CalInput& in = englib::cal_input;
   young_value = in.tjkn1.young_modulus;
-  young_exponent = in.tjkn1.reserved;
+  young_exponent = in.tjkn1.young_modulus_exponent;
   if (young_value < 0.001) {
     young_value = kind_flag == 0 ? 200.0 : 35.0;
     young_exponent = 0.0;

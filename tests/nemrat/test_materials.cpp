@@ -88,7 +88,7 @@ TEST(Materials, ConcretePileCapacitiesAndModulus) {
   set_young_modulus(1, d.young_value, d.young_exponent, d.young_modulus);
   EXPECT_EQ(d.young_modulus, 200.0);
   englib::cal_input.tjkn1.young_modulus = 2.05;
-  englib::cal_input.tjkn1.reserved = 2;
+  englib::cal_input.tjkn1.young_modulus_exponent = 2;
   set_young_modulus(1, d.young_value, d.young_exponent, d.young_modulus);
   EXPECT_DOUBLE_EQ(d.young_modulus, 205.0);
 }

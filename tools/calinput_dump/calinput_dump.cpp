@@ -214,7 +214,7 @@ void dump() {
   field("9", "yield_stress[2]", t1.yield_stress[2]);
   field("10", "construction_seabed", t1.construction_seabed);
   field("11", "young_modulus", t1.young_modulus);
-  field("12", "reserved", t1.reserved);
+  field("12", "young_modulus_exponent", t1.young_modulus_exponent);
   field("13", "allowable_seabed_displacement_construction", t1.allowable_seabed_displacement_construction);
 
   const NeireRecord& n = c.neire;

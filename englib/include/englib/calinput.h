@@ -114,7 +114,7 @@ struct Tjkn1Record {                 // tjkn1, 13 reals
                                          //   construction (0 or less = the pile's own)
   double construction_seabed = 0;    // slot 10 design seabed of the construction stage
   double young_modulus = 0;          // slot 11 (0 = the pile's own)
-  double reserved = 0;               // slot 12 always 0
+  double young_modulus_exponent = 0; // slot 12 exponent of the given Young's modulus (the front end writes 0)
   double allowable_seabed_displacement_construction = 0;  // slot 13
   bool operator==(const Tjkn1Record&) const = default;
 };
