@@ -101,9 +101,10 @@ bool WriteSet(const std::array<fs::path, 4>& paths, std::string& why) {
   return static_cast<bool>(w);
 }
 
+// Removes a file this program wrote; never a folder of the same name.
 void RemoveQuietly(const fs::path& p) {
   std::error_code ec;
-  fs::remove(p, ec);
+  if (fs::is_regular_file(p, ec)) fs::remove(p, ec);
 }
 
 struct ProjectPaths {
