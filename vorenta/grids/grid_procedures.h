@@ -1,0 +1,171 @@
+#pragma once
+// What every tabular input of the main window shares: the layout of a grid
+// (one header row, column 0 the running number or a row name, number masks,
+// drop-down lists with their code maps, lock rules), its set-up and filling
+// from the design data, and its read back into the design data with the
+// key test and the packing of the kept rows.
+//
+// A pair of procedures per layout (Form1::SetupXxxGrid / Form1::ReadXxxGrid)
+// builds on these; the screens pass the grid and the target and know nothing
+// of rows and columns.
+//
+// Set-up: BeginSetup (drawing off, cleared, sized, headers, masks, lists,
+// locks, key), the layout's own column switches, FillRows or WriteRow for
+// the data rows (one RowText each), EndSetup (drawing on).
+//
+// Read: the caller of a counted layout takes the count first with
+// RowsToRead (before the read's EndEdit, so a text still in edit does not
+// extend it); ReadRows then commits the open edit, clears every record of
+// the layout's range and takes the rows that pass the key test, packed from
+// record 0, and returns how many it kept.
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "data/design_data.h"
+#include "platform/qt/grid.h"
+
+namespace vorenta::grids {
+
+using platform::qt::Grid;
+
+// How a read learns the number of rows it looks at.
+enum class RowCount {
+  Caller,    // the caller sets a count from the grid just before the read
+  AllRows,   // no count: every row of the fixed capacity is read
+  DepthList  // the read takes the grid's last data row itself
+};
+
+// One of the ten tabular inputs: its key, its data rows and its columns
+// (column 0 included; the soil-layer grid adds optional columns).
+struct GridLayoutEntry {
+  std::string_view key;
+  std::string_view controls;
+  std::string_view setup;
+  std::string_view read;
+  int data_rows;
+  int min_cols;
+  int max_cols;
+  RowCount count;
+  std::string_view kept_when;
+};
+
+inline constexpr std::array<GridLayoutEntry, 10> kGridLayouts{{
+    {"Dosou", "zubflg_gm15 land, zubflg_gm16 sea", "SetupDosouGrid", "ReadDosouGrid", 15, 8, 17,
+     RowCount::Caller, "wet unit weight >= 0.0001"},
+    {"NiniDosou", "zubflg_nini_dso", "SetupNiniDosouGrid", "ReadNiniDosouGrid", 3, 4, 4, RowCount::Caller,
+     "wet unit weight >= 0.0001"},
+    {"NiniW", "zubflg_nini_w", "SetupNiniWGrid", "ReadNiniWGrid", 5, 5, 5, RowCount::Caller,
+     "Xmax - Xmin >= 0.0001 and (permanent >= 0.001 or variable >= 0.001)"},
+    {"NiniZahyo", "zubflg_nini_zahyo", "SetupNiniZahyoGrid", "ReadNiniZahyoGrid", 80, 3, 3, RowCount::Caller,
+     "|X| >= 0.0001 or |Y| >= 0.0001"},
+    {"InpDat", "zubflg_ndat(0..3)", "SetupInpDatGrid", "ReadInpDatGrid", 15, 7, 7, RowCount::Caller,
+     "|top level - bottom level| >= 0.001"},
+    {"NamiGouda", "zubflg_nami_gouda", "SetupNamiGoudaGrid", "ReadNamiGoudaGrid", 4, 10, 10, RowCount::AllRows,
+     "always (one row per tide level)"},
+    {"NamiHiroi", "zubflg_nami_hiroi", "SetupNamiHiroiGrid", "ReadNamiHiroiGrid", 4, 7, 7, RowCount::AllRows,
+     "always (one row per tide level)"},
+    {"KokanYaita", "zubflg_kokan_yaita", "SetupKokanYaitaGrid", "ReadKokanYaitaGrid", 10, 8, 8,
+     RowCount::AllRows, "outer diameter >= 0.001 and thickness >= 0.001"},
+    {"SonotaP", "zubflg_sonota_gairyoku(0) permanent, (1) variable", "SetupSonotaPGrid", "ReadSonotaPGrid", 5,
+     5, 5, RowCount::AllRows, "shown when |force| >= 0.001; kept when force >= 0.001"},
+    {"OptPosM", "zubflg_optposM(0) completed state, (1) construction stage", "SetupOptPosMGrid",
+     "ReadOptPosMGrid", 49, 2, 2, RowCount::DepthList, "every row up to the last row holding data"},
+}};
+
+// The entry of a key; std::invalid_argument for a key not in the table.
+const GridLayoutEntry& LayoutEntry(std::string_view key);
+
+// A drop-down list: the texts in the order the list shows them, each with
+// the code it stands for (the order need not follow the codes).
+class CodeList {
+ public:
+  CodeList(std::initializer_list<std::pair<Integer, std::string>> entries);
+  // The texts joined by "|", as ColList takes them.
+  std::string Joined() const;
+  // The text of a code; "" for a code without one.
+  std::string TextOf(Integer code) const;
+  // The code of a text by comparison of the whole text; none when no text
+  // of the list matches.
+  std::optional<Integer> CodeOf(std::string_view text) const;
+
+ private:
+  std::vector<std::pair<Integer, std::string>> entries_;
+};
+
+struct GridColumn {
+  std::string header;
+  int width = 0;                  // twips
+  std::string mask;               // display and fill mask; "" on text and list columns
+  const CodeList* list = nullptr; // a drop-down column
+};
+
+// While a row's cell in `col` shows `text`, its cell in `locked_col` takes
+// no input.
+struct LockRule {
+  int locked_col = 0;
+  int col = 0;
+  std::string text;
+};
+
+struct GridLayout {
+  std::string key;                  // an entry of kGridLayouts
+  int header_height = 250;          // twips, row 0
+  std::vector<GridColumn> columns;  // column 0 first
+  bool running_number = true;       // false: column 0 names the row (wave grids)
+  std::vector<LockRule> lock_rules;
+  bool flag_after_locks = false;    // the soil-layer grid flags column 0 after its lock rules
+};
+
+// Set-up steps up to the grid key. The grid gets the table's data rows, or
+// `data_rows` when given (a layout that grows to hold its target). Throws
+// std::invalid_argument when the layout's columns disagree with the table.
+void BeginSetup(Grid& grid, const GridLayout& layout, std::optional<int> data_rows = std::nullopt);
+// Drawing on again: the last step of every set-up.
+void EndSetup(Grid& grid);
+
+// A number in a cell's mask.
+std::string NumberCell(double value, std::string_view mask);
+
+// Writes data row i (counted from 0) at once: `first` in column 0, then the
+// cells of columns 1, 2, ...
+void WriteRow(Grid& grid, int i, std::string_view first, const std::vector<std::string>& cells);
+
+// Fills the grid from records 0 .. records - 1: a record for which `shown`
+// is false is skipped, every other one becomes the next data row, numbered
+// from 1, with the cells that `cells` builds. Returns the rows filled.
+int FillRows(Grid& grid, int records, const std::function<bool(int record)>& shown,
+             const std::function<std::vector<std::string>(int record)>& cells);
+
+// Data row i of the grid as the read sees it.
+class DataRow {
+ public:
+  DataRow(const Grid& grid, int i) : grid_(grid), row_(grid.FixedRows() + i) {}
+  std::string Text(int col) const;
+  double Number(int col) const;  // the number the text begins with, 0 when none
+  // The code of the cell's text in `list`; `code` stays as it is when the
+  // text is not in the list.
+  void Code(int col, const CodeList& list, Integer& code) const;
+
+ private:
+  const Grid& grid_;
+  int row_;
+};
+
+// The number of rows a counted read looks at: LastDataRow - FixedRows + 1,
+// 0 for a grid without data.
+Integer RowsToRead(const Grid& grid);
+
+// The read: EndEdit; then for every record j of 0 .. range - 1: clear(j);
+// when j < count (count < 0: no count, every row) and keep(row j) holds,
+// take(row j, k) and k += 1. Returns k, the number of rows kept.
+int ReadRows(Grid& grid, int range, int count, const std::function<void(int record)>& clear,
+             const std::function<bool(const DataRow& row)>& keep,
+             const std::function<void(const DataRow& row, int record)>& take);
+
+}  // namespace vorenta::grids
