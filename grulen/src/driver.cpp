@@ -8,6 +8,7 @@
 #include "grulen/layers.h"
 #include "grulen/pressures.h"
 #include "grulen/subgrade.h"
+#include "grulen/surcharge.h"
 
 namespace grulen {
 
@@ -25,8 +26,9 @@ void run_case(const englib::CalInput& in, int s, int k, CaseState& state,
 
   current_state = s;
 
-  // Collapse angles and surcharge conversion (both print records, kind k)
-  // come here.
+  // Collapse angles and the uniform surcharges of both sides, recorded in
+  // both print records.
+  compute_collapse_angles_and_surcharges(in, s, k, state);
 
   // The liquefied ranges of the layer areas (variable situation) come here.
 

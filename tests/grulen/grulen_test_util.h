@@ -2,13 +2,17 @@
 // Helpers of the calculator tests.
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "englib/calinput.h"
+#include "grulen/case.h"
+#include "grulen/checks.h"
 #include "test_support.h"
 
 namespace testutil {
@@ -46,17 +50,54 @@ inline englib::LayerTable table_of(std::initializer_list<englib::LayerRow> rows)
 
 inline const std::filesystem::path kGrulen = std::filesystem::path(VKS_PROGRAM_DIR) / "GRULEN";
 
-// Writes the quay fixture as "CAL_FILE.DAT" into the current folder with
-// each (from, to) text replaced once.
-inline void write_quay_input(const std::vector<std::pair<std::string, std::string>>& edits = {}) {
-  std::string text = vkstest::read_bytes(std::filesystem::path(VKS_SOURCE_DIR) /
-                                         "tests/grulen/fixtures/quay_clay.dat");
+// How often `part` occurs in `text`.
+inline std::size_t count_of(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+inline const std::filesystem::path kFixtureDir = std::filesystem::path(VKS_SOURCE_DIR) / "tests/grulen/fixtures";
+
+// Writes fixture `name` as "CAL_FILE.DAT" into the current folder with each
+// (from, to) text replaced once.
+inline void write_fixture_input(const char* name,
+                                const std::vector<std::pair<std::string, std::string>>& edits = {}) {
+  std::string text = vkstest::read_bytes(kFixtureDir / name);
   for (const auto& [from, to] : edits) {
     const auto at = text.find(from);
     if (at == std::string::npos) throw std::runtime_error("not in the fixture: " + from);
     text.replace(at, from.size(), to);
   }
   vkstest::write_bytes("CAL_FILE.DAT", text);
+}
+
+// The same with the quay fixture.
+inline void write_quay_input(const std::vector<std::pair<std::string, std::string>>& edits = {}) {
+  write_fixture_input("quay_clay.dat", edits);
+}
+
+// The input of a fixture with the tables of its cases.
+struct CaseFixture {
+  englib::CalInput in;
+  englib::LayerTable land_input, sea_input, land, sea;
+  grulen::CaseState state;
+};
+
+// Reads fixture `name`; `change` may alter the input as read before its
+// switches are normalised. Throws when the fixture cannot be read.
+inline std::unique_ptr<CaseFixture> read_case_fixture(
+    const char* name, const std::function<void(englib::CalInput&)>& change = {}) {
+  englib::set_input_defaults();
+  englib::reset_input_lists();
+  auto f = std::make_unique<CaseFixture>();
+  if (englib::read_input_records(kFixtureDir / name, f->land_input, f->sea_input) != 0) {
+    throw std::runtime_error(std::string("fixture not read: ") + name);
+  }
+  f->in = englib::cal_input;
+  if (change) change(f->in);
+  grulen::normalize_switch_inputs(f->in);
+  return f;
 }
 
 }  // namespace testutil

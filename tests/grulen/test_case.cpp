@@ -10,27 +10,13 @@
 #include "englib/calinput.h"
 #include "grulen/case.h"
 #include "grulen/checks.h"
+#include "grulen_test_util.h"
 
 using namespace grulen;
 
 namespace {
 
-struct Fixture {
-  englib::CalInput in;
-  englib::LayerTable land_input, sea_input, land, sea;
-  CaseState state;
-};
-
-std::unique_ptr<Fixture> read_fixture() {
-  englib::set_input_defaults();
-  englib::reset_input_lists();
-  auto f = std::make_unique<Fixture>();
-  const auto path = std::filesystem::path(VKS_SOURCE_DIR) / "tests/grulen/fixtures/quay_clay.dat";
-  EXPECT_EQ(englib::read_input_records(path, f->land_input, f->sea_input), 0);
-  f->in = englib::cal_input;
-  normalize_switch_inputs(f->in);
-  return f;
-}
+std::unique_ptr<testutil::CaseFixture> read_fixture() { return testutil::read_case_fixture("quay_clay.dat"); }
 
 std::vector<double> levels(const englib::LayerTable& t) {
   std::vector<double> v;

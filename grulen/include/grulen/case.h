@@ -24,6 +24,13 @@ struct CaseValues {
 
 CaseValues case_values(const englib::CalInput& in, int situation, int kind);
 
+// "Apply to all" of the surcharge choice: once given, the same choice
+// stands, unasked, for the rest of the run.
+struct SurchargeChoiceMemory {
+  bool apply_all = false;
+  bool takes_largest = true;
+};
+
 // Everything the calculation keeps between the cases of a run besides the
 // layer lists (englib's land_layers and sea_layers). The print records keep
 // their surcharge part through both kinds of a situation.
@@ -34,6 +41,9 @@ struct CaseState {
   ApparentSeismicRecord passive_seismic;
   PartialFactorPrintRecord land_print;
   PartialFactorPrintRecord sea_print;
+  // The user's answer to a surcharge conversion that did not settle, when
+  // it holds for every later such layer of the run.
+  SurchargeChoiceMemory surcharge_choice;
 };
 
 // Builds the layer lists `land` and `sea` of case (situation, kind) from the
