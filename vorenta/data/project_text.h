@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/design_data.h"
+#include "tables/table_text.h"
 
 namespace vorenta {
 
@@ -53,9 +54,11 @@ class ProjectTextWriter {
   std::size_t lines_ = 0;
 };
 
-// Reads the items of a project file in order.
+// Reads the items of a project file in order: the item form of the table
+// files, whose splitter it uses.
 class ProjectTextReader {
  public:
+  // Throws ProjectFormatError when the bytes cannot be split into items.
   explicit ProjectTextReader(std::string_view cp932_bytes);
 
   // True when no item is left (only line ends and blanks follow).
@@ -69,13 +72,8 @@ class ProjectTextReader {
   std::size_t Line() const;
 
  private:
-  struct Item {
-    std::string text;  // UTF-8
-    bool quoted = false;
-    std::size_t line = 0;
-  };
-  const Item& Take(const char* kind);
-  std::vector<Item> items_;
+  const tables::ListItem& Take(const char* kind);
+  std::vector<tables::ListItem> items_;
   std::size_t next_ = 0;
 };
 
