@@ -23,12 +23,6 @@ double tw() { return figure_layout.text_width; }
 PageInt place(double x, double level) { return place_model_point(figure_layout, x, level); }
 int page_x(double x) { return place(x, 0).x; }
 
-// A horizontal line at `level` from the wall to page x `x_end`.
-PageLine level_line(double level, double x_end) {
-  PageInt w = place(0, level);
-  int x2 = page_int(x_end, std::string_view{});
-  return {w.x, x2, w.y, w.y};
-}
 
 std::string level_text(double level) { return report_format("%+1.2lf", level); }
 
@@ -46,18 +40,13 @@ grulen::Point straight_ground_end(const englib::CalInput& in) {
 
 // Moves the start of a line of the area to where it crosses the ground.
 void clip_at_ground(PageLine& line, const ConditionFigureArea& area, const englib::CalInput& in) {
-  auto clip = [&](PageInt a, PageInt b) {
-    double x = 0, y = 0;
-    int r = grulen::intersect_segments({double(line.x1), double(line.y1)}, {double(line.x2), double(line.y2)},
-                                       {double(a.x), double(a.y)}, {double(b.x), double(b.y)}, x, y);
-    if (r == 0) line.x1 = page_int(x, std::string_view{});
-  };
-  PageInt at_wall = place(0, in.joken.land_layer_top);
   if (straight_ground(in)) {
-    if (area.ground_count > 0) clip(at_wall, area.ground[0]);
+    if (area.ground_count == 0) return;
+    const PageInt ends[2] = {place(0, in.joken.land_layer_top), area.ground[0]};
+    clip_line_at_ground(line, ends, 2);
     return;
   }
-  for (int i = 0; i + 1 < area.ground_count; ++i) clip(area.ground[i], area.ground[i + 1]);
+  clip_line_at_ground(line, area.ground.data(), area.ground_count);
 }
 
 // The number of a label text: bytes, less the superscript markup.
@@ -102,6 +91,22 @@ void draw_straight_surcharge(ReportFile& f, double x1, double y1, double x2, dou
 }
 
 }  // namespace
+
+PageLine level_line(double level, double x_end) {
+  PageInt w = place_model_point(figure_layout, 0, level);
+  return {w.x, page_int(x_end, std::string_view{}), w.y, w.y};
+}
+
+void clip_line_at_ground(PageLine& line, const PageInt* ground, int count) {
+  for (int i = 0; i + 1 < count; ++i) {
+    const PageInt a = ground[i];
+    const PageInt b = ground[i + 1];
+    double x = 0, y = 0;
+    int r = grulen::intersect_segments({double(line.x1), double(line.y1)}, {double(line.x2), double(line.y2)},
+                                       {double(a.x), double(a.y)}, {double(b.x), double(b.y)}, x, y);
+    if (r == 0) line.x1 = page_int(x, std::string_view{});
+  }
+}
 
 int collect_condition_ground_points(const grulen::SurfaceProfile& profile) {
   figure_ground_points = FigureGroundPoints{};

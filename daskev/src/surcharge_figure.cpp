@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "englib/frame.h"
-#include "grulen/formulas.h"
 
 namespace daskev {
 
@@ -30,20 +29,8 @@ double hit_level(const SurchargeFigureInput& d, int r) { return row_of(d, r).sur
 
 bool is_air_row(const grulen::ActiveLayerRow& row) { return std::fabs(row.level - kAirRowLevel) < 0.0001; }
 
-PageLine level_line(double level, double x_end) {
-  PageInt w = place(0, level);
-  return {w.x, page_int(x_end, std::string_view{}), w.y, w.y};
-}
-
 void clip_at_ground(PageLine& line, const SurchargeFigureArea& area) {
-  for (int i = 0; i + 1 < area.ground_count; ++i) {
-    const PageInt a = area.ground[i];
-    const PageInt b = area.ground[i + 1];
-    double x = 0, y = 0;
-    int r = grulen::intersect_segments({double(line.x1), double(line.y1)}, {double(line.x2), double(line.y2)},
-                                       {double(a.x), double(a.y)}, {double(b.x), double(b.y)}, x, y);
-    if (r == 0) line.x1 = page_int(x, std::string_view{});
-  }
+  clip_line_at_ground(line, area.ground.data(), area.ground_count);
 }
 
 void draw_dimension_ticks(ReportFile& f, double x1, double x2, double y) {

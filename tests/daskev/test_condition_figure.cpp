@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "daskev/condition_figure.h"
+#include "figure_test_util.h"
 #include "platform/text.h"
 #include "test_support.h"
 
@@ -22,13 +23,7 @@ englib::LayerRow layer(double top, int kind, double wet, double submerged, doubl
   return r;
 }
 
-std::string water_mark(int x, int y) {
-  return daskev::report_format(
-      "L %4d %4d %4d %4d 0 2\nL %4d %4d %4d %4d 0 2\nL %4d %4d %4d %4d 0 2\n"
-      "L %4d %4d %4d %4d 0 2\nL %4d %4d %4d %4d 0 2\nL %4d %4d %4d %4d 0 2\n",
-      x, y, x - 25, y - 50, x - 25, y - 50, x + 25, y - 50, x + 25, y - 50, x, y, x - 75, y + 10, x + 75, y + 10,
-      x - 50, y + 20, x + 50, y + 20, x - 25, y + 30, x + 25, y + 30);
-}
+using daskevtest::water_mark;
 
 TEST(ConditionFigure, StraightGroundQuayWorkedOutByHand) {
   vkstest::ScratchDir dir;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "daskev/surcharge_figure.h"
+#include "figure_test_util.h"
 #include "platform/text.h"
 #include "test_support.h"
 
@@ -13,13 +14,7 @@ namespace {
 
 constexpr double kQuarterPi = 3.141592653589793 / 4;
 
-std::string water_mark(int x, int y) {
-  return daskev::report_format(
-      "L %4d %4d %4d %4d 0 2\nL %4d %4d %4d %4d 0 2\nL %4d %4d %4d %4d 0 2\n"
-      "L %4d %4d %4d %4d 0 2\nL %4d %4d %4d %4d 0 2\nL %4d %4d %4d %4d 0 2\n",
-      x, y, x - 25, y - 50, x - 25, y - 50, x + 25, y - 50, x + 25, y - 50, x, y, x - 75, y + 10, x + 75, y + 10,
-      x - 50, y + 20, x + 50, y + 20, x - 25, y + 30, x + 25, y + 30);
-}
+using daskevtest::water_mark;
 
 // A flat ground at +2.00 with 10 kN/m2 from the wall to 6 m; layer rows at
 // +2.00, +0.50 (R.W.L.), -8.00 (DL) and the closing row at -12.00. Every

@@ -38,6 +38,13 @@ struct PageLine {
   int y2 = 0;
 };
 
+// A horizontal line at `level` from the wall to page x `x_end`, placed with
+// the one scale of the layout.
+PageLine level_line(double level, double x_end);
+// Moves the start of a line to where it crosses one of the ground segments
+// between consecutive points (a crossing inside both segments only).
+void clip_line_at_ground(PageLine& line, const PageInt* ground, int count);
+
 // Page points of the design-condition figure.
 struct ConditionFigureArea {
   int ground_count = 0;
