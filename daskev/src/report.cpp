@@ -63,27 +63,27 @@ std::string vreport_format(const char* fmt, va_list ap) {
     }
     // Any other conversion goes to printf with its width and precision
     // written out, one argument at a time.
-    std::string spec = "%" + flags;
-    if (width >= 0) spec += std::to_string(width);
-    if (precision >= 0) spec += "." + std::to_string(precision);
-    spec += length;
-    spec += conv;
+    std::string directive = "%" + flags;
+    if (width >= 0) directive += std::to_string(width);
+    if (precision >= 0) directive += "." + std::to_string(precision);
+    directive += length;
+    directive += conv;
     switch (conv) {
       case 'd': case 'i': case 'c':
-        if (length == "l") out += platform::cformat(spec.c_str(), va_arg(ap, long));
-        else if (length == "ll") out += platform::cformat(spec.c_str(), va_arg(ap, long long));
-        else if (length == "z") out += platform::cformat(spec.c_str(), va_arg(ap, std::size_t));
-        else out += platform::cformat(spec.c_str(), va_arg(ap, int));
+        if (length == "l") out += platform::cformat(directive.c_str(), va_arg(ap, long));
+        else if (length == "ll") out += platform::cformat(directive.c_str(), va_arg(ap, long long));
+        else if (length == "z") out += platform::cformat(directive.c_str(), va_arg(ap, std::size_t));
+        else out += platform::cformat(directive.c_str(), va_arg(ap, int));
         break;
       case 'u': case 'x': case 'X': case 'o':
-        if (length == "l") out += platform::cformat(spec.c_str(), va_arg(ap, unsigned long));
-        else if (length == "ll") out += platform::cformat(spec.c_str(), va_arg(ap, unsigned long long));
-        else if (length == "z") out += platform::cformat(spec.c_str(), va_arg(ap, std::size_t));
-        else out += platform::cformat(spec.c_str(), va_arg(ap, unsigned));
+        if (length == "l") out += platform::cformat(directive.c_str(), va_arg(ap, unsigned long));
+        else if (length == "ll") out += platform::cformat(directive.c_str(), va_arg(ap, unsigned long long));
+        else if (length == "z") out += platform::cformat(directive.c_str(), va_arg(ap, std::size_t));
+        else out += platform::cformat(directive.c_str(), va_arg(ap, unsigned));
         break;
       case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
         if (length == "L") {
-          out += platform::cformat(spec.c_str(), va_arg(ap, long double));
+          out += platform::cformat(directive.c_str(), va_arg(ap, long double));
         } else {
           // "%lf" and "%f" both take a double.
           std::string plain = "%" + flags;
