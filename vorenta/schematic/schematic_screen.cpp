@@ -1,5 +1,7 @@
 #include "schematic/schematic_screen.h"
 
+#include "platform/qt/runtime.h"
+
 namespace vorenta {
 
 namespace pq = platform::qt;
@@ -41,10 +43,14 @@ SchematicScreen::SchematicScreen(QWidget* page, pq::StatusPanel& hints)
   // The completed state, permanent situation, is shown first.
   opt_gm18(0).SetValue(true);
 
-  opt_dgm18.Add(0, page, "拡大");
-  opt_dgm18.Add(1, page, "縮小");
-  opt_dgm18(0).Move(7100, 1800, 1200, 300);
-  opt_dgm18(1).Move(8400, 1800, 1200, 300);
+  // The two picking modes form a group of their own, apart from whatever
+  // other options the host puts on the page.
+  auto* modes = new QWidget(page);
+  modes->setGeometry(pq::twips_to_px(7100), pq::twips_to_px(1800), pq::twips_to_px(2700), pq::twips_to_px(300));
+  opt_dgm18.Add(0, modes, "拡大");
+  opt_dgm18.Add(1, modes, "縮小");
+  opt_dgm18(0).Move(0, 0, 1200, 300);
+  opt_dgm18(1).Move(1300, 0, 1200, 300);
   cmd_gm18.Move(7100, 2300, 1500, 450);
 
   pic_gm18.Paint = [this] { pic_gm18_Paint(); };
@@ -206,24 +212,21 @@ void SchematicScreen::zoom_to_box() {
   set_view(*z);
 }
 
-void SchematicScreen::hsb_gm18_Change() {
-  const int v = hsb_gm18.Value();
+// Every change of a scroll bar moves the view by 2 % of its size, in the
+// direction the bar moved, whatever the size of the bar's step.
+void SchematicScreen::pan(bool across, int value) {
   const SchematicView now = view();
-  state_.ViewCenterX += (state_.LastHsbValue < v ? 0.02 : -0.02) * now.width;
+  Integer& last = across ? state_.LastHsbValue : state_.LastVsbValue;
+  const double step = (last < value ? 0.02 : -0.02) * (across ? now.width : now.height);
+  // The height is negative: moving the bar down moves the view down the drawing.
+  (across ? state_.ViewCenterX : state_.ViewCenterY) += step;
   set_view(centred_view(now, state_.ViewCenterX, state_.ViewCenterY));
-  state_.LastHsbValue = static_cast<Integer>(v);
+  last = static_cast<Integer>(value);
   pic_gm18.Refresh();
 }
 
-void SchematicScreen::vsb_gm18_Change() {
-  const int v = vsb_gm18.Value();
-  const SchematicView now = view();
-  // The height is negative: moving the bar down moves the view down the drawing.
-  state_.ViewCenterY += (state_.LastVsbValue < v ? 0.02 : -0.02) * now.height;
-  set_view(centred_view(now, state_.ViewCenterX, state_.ViewCenterY));
-  state_.LastVsbValue = static_cast<Integer>(v);
-  pic_gm18.Refresh();
-}
+void SchematicScreen::hsb_gm18_Change() { pan(true, hsb_gm18.Value()); }
+void SchematicScreen::vsb_gm18_Change() { pan(false, vsb_gm18.Value()); }
 
 void SchematicScreen::cmd_gm18_Click() {
   set_mosikizu_jk();

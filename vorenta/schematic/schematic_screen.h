@@ -79,6 +79,7 @@ class SchematicScreen {
   void draw_band();
   bool picking_mode_chosen() const;
   void zoom_to_box();
+  void pan(bool across, int value);
 
   platform::qt::StatusPanel& hints_;
   SchematicLists lists_;
