@@ -133,7 +133,7 @@ TEST(SurchargeFigure, FigureOfOneLayerWorkedOutByHand) {
   EXPECT_EQ(platform::cp932_to_utf8(vkstest::read_bytes("JKJUZ001.PZK")), expected);
 }
 
-TEST(SurchargeFigure, WideGroundTurnsThePage) {
+TEST(SurchargeFigure, PageTurnedOnlyForALargerScale) {
   // Extent x 0 to 60: upright min(3700 / 60, 4600 / 15) = 61.7, turned
   // min(5700 / 60, 2700 / 15) = 95: the turned page gives the larger scale.
   Quay q(60);
@@ -146,6 +146,14 @@ TEST(SurchargeFigure, WideGroundTurnsThePage) {
   daskev::collect_surcharge_ground_points(2, narrow.data());
   EXPECT_FALSE(daskev::choose_surcharge_orientation(narrow.data()));
   EXPECT_DOUBLE_EQ(daskev::figure_layout.scale_x, 185);
+  // Ground to 37 m and elevations +15 to -12 (27 m): upright min(3700 / 37,
+  // 4600 / 27) = 100, turned min(5700 / 37, 2700 / 27) = 100: equal, upright.
+  Quay equal(37);
+  equal.in.tjkn1.superstructure_top = 15.0;
+  daskev::collect_surcharge_ground_points(2, equal.data());
+  EXPECT_FALSE(daskev::choose_surcharge_orientation(equal.data()));
+  EXPECT_DOUBLE_EQ(daskev::figure_layout.scale_x, 100);
+  EXPECT_EQ(daskev::figure_layout.page_angle, 0);
 }
 
 TEST(SurchargeFigure, StraightGroundWritesNoFigureAndOneLayerModeOne) {
