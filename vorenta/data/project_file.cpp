@@ -245,7 +245,7 @@ std::string BuildProjectFile(DesignData& data, std::string_view title, Integer c
   project_layout::Writer io;
   io.w.T(kProjectTag);
   io.w.EndLine();
-  io.w.T(TrimBlanks(FirstChars(title, 32)));
+  io.w.T(TrimBlanks(tables::CutToChars(title, 32)));
   io.w.EndLine();
   Integer mode = cal_mode;
   project_layout::ExchangeBody(io, data, mode);

@@ -5,18 +5,6 @@
 #include "platform/text.h"
 
 namespace vorenta {
-namespace {
-
-std::size_t utf8_unit(unsigned char c) {
-  if (c < 0x80) return 1;
-  if ((c & 0xE0) == 0xC0) return 2;
-  if ((c & 0xF0) == 0xE0) return 3;
-  if ((c & 0xF8) == 0xF0) return 4;
-  return 1;
-}
-
-}  // namespace
-
 std::string ProjectNumberText(double value) {
   const std::optional<std::string> text = tables::NumberText(value);
   if (!text) throw std::invalid_argument("数値ではない値があります。");
@@ -98,17 +86,11 @@ double ProjectTextReader::Dbl() {
   return v;
 }
 
-std::string FirstChars(std::string_view utf8, std::size_t count) {
-  std::size_t i = 0;
-  for (std::size_t n = 0; n < count && i < utf8.size(); ++n)
-    i = std::min(utf8.size(), i + utf8_unit(static_cast<unsigned char>(utf8[i])));
-  return std::string(utf8.substr(0, i));
-}
-
 std::string FixedWidthText(std::string_view utf8, std::size_t width) {
-  std::string s = FirstChars(utf8, width);
+  std::string s = tables::CutToChars(utf8, width);
   std::size_t chars = 0;
-  for (std::size_t i = 0; i < s.size(); i += utf8_unit(static_cast<unsigned char>(s[i]))) ++chars;
+  for (char c : s)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++chars;  // lead bytes only
   s.append(width - chars, ' ');
   return s;
 }

@@ -80,7 +80,5 @@ class ProjectTextReader {
 // A text cut to `width` characters or padded with blanks to them: the value
 // of a fixed-width text field.
 std::string FixedWidthText(std::string_view utf8, std::size_t width);
-// The first `count` characters of a UTF-8 text.
-std::string FirstChars(std::string_view utf8, std::size_t count);
 
 }  // namespace vorenta
