@@ -152,6 +152,22 @@ TEST(Surcharge, StripLoadAndTwoEmbankmentRowsSpreadOverTheWedge) {
   EXPECT_EQ(land_row(*f, 2).wedge_angle_case, 3);  // both end angles computed
 }
 
+// Without embankment rows (strip_unsettled.dat, persistent): the clay
+// layer 3.0 .. 1.2 at 45 degrees has X = 1.8, its face meets the ground at
+// (1.8, 3.0), no embankment weight; the strip of 150 from x 0 to 2 covers the
+// whole width: Q = 150 x 1.8 = 270, w = 270 / 1.8 = 150.
+TEST(Surcharge, WithoutEmbankmentTheWedgeEndsAtTheGroundTop) {
+  auto f = read_case_fixture("strip_unsettled.dat");
+  run_case(*f, 0, 0);
+  ASSERT_EQ(f->state.tables.rows.ground_top_row, 1);
+  const ActiveLayerRow& row = land_row(*f, 1);
+  EXPECT_NEAR(row.surface_hit_x[1], 1.8, 1e-9);
+  EXPECT_NEAR(row.surface_hit_level[1], 3.0, 1e-9);
+  EXPECT_EQ(row.embankment_weight[1], 0.0);
+  EXPECT_NEAR(row.surcharge_load[1], 270.0, 1e-9);
+  EXPECT_NEAR(row.surcharge[1], 150.0, 1e-9);
+}
+
 // Surcharge at the seabed for all layers: DL -5 splits the sand at -2 .. -8;
 // the last layer above DL (row 4, -2 .. -5, sand phi 30, delta 15) gives its
 // bottom value to every layer, at both ends.
