@@ -1,0 +1,84 @@
+#include "screens/condition_field_formats.h"
+
+#include "platform/qt/runtime.h"
+
+namespace vorenta::condition_formats {
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+void SelectWholeText(TextBox& box) {
+  box.SetSelStart(0);
+  box.SetSelLength(static_cast<int>(platform::qt::char_count(box.Text())));
+}
+
+bool IsNumberText(std::string_view s) {
+  while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t digits = 0;
+  bool point = false;
+  for (; i < s.size(); ++i) {
+    if (is_digit(s[i])) {
+      ++digits;
+    } else if (s[i] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return false;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t exp_digits = 0;
+    for (; i < s.size() && is_digit(s[i]); ++i) ++exp_digits;
+    if (exp_digits == 0) return false;
+  }
+  return i == s.size();
+}
+
+void FormatTypedText(TextBox& box, std::string_view mask) {
+  const std::string text = box.Text();
+  if (IsNumberText(text)) box.SetText(platform::qt::format_mask(platform::qt::Val(text), mask));
+}
+
+void FormatReadValue(TextBox& box, std::string_view mask) {
+  box.SetText(platform::qt::format_mask(platform::qt::Val(box.Text()), mask));
+}
+
+void txt_gm1_LostFocus(TextBox& box, int Index) {
+  if (Index == 1 || Index == 11 || Index == 12) {
+    FormatReadValue(box, "###0.00");
+  } else if (Index >= 2 && Index <= 10) {
+    FormatReadValue(box, "###0.0");
+  }
+}
+
+void txt_gm2_LostFocus(TextBox& box, int Index) {
+  if (Index != 4) FormatTypedText(box, "###0.00");
+}
+
+void txt_gm3_LostFocus(TextBox& box, int Index) {
+  if (Index == 0 || Index == 1) FormatReadValue(box, "###0.000");
+}
+
+void txt_gm4_LostFocus(TextBox& box, int Index, const ComboBox& digits_list) {
+  if (Index == 0 || Index == 4) {
+    if (digits_list.ListIndex() == 0) {
+      FormatReadValue(box, "###0.00");
+    } else if (digits_list.ListIndex() == 1) {
+      FormatReadValue(box, "###0.000");
+    }
+    return;
+  }
+  FormatReadValue(box, "###0.00");
+}
+
+void txt_gm5_LostFocus(TextBox& box, int /*Index*/) { FormatReadValue(box, "###0.00"); }
+
+}  // namespace vorenta::condition_formats

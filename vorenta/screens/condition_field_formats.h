@@ -1,0 +1,46 @@
+#pragma once
+// Focus behaviour of the text boxes of the three condition screens: entering
+// a text box selects its whole text, so that typing replaces the value;
+// leaving it writes the value again through the box's display mask. Two
+// ways of re-formatting are in use, fixed per control array:
+//  - typed-text formatting (txt_gm2): a text that as a whole is a number is
+//    rewritten with the mask, any other text (the empty one too) stays as
+//    typed, and the store later reads its leading number;
+//  - read-value formatting (txt_gm1, txt_gm3, txt_gm4, txt_gm5): the text's
+//    leading number (0 when there is none) is written with the mask, so a
+//    text that is no number becomes the mask's zero at once.
+// None of these touches the status bar.
+#include <string>
+#include <string_view>
+
+#include "platform/qt/controls.h"
+
+namespace vorenta::condition_formats {
+
+using platform::qt::ComboBox;
+using platform::qt::TextBox;
+
+// Selection start 0, length the whole text.
+void SelectWholeText(TextBox& box);
+
+// True when the text, blanks around it aside, is one decimal number: an
+// optional sign, digits with at most one point, an optional exponent.
+bool IsNumberText(std::string_view text);
+
+void FormatTypedText(TextBox& box, std::string_view mask);
+void FormatReadValue(TextBox& box, std::string_view mask);
+
+// Leaving handlers by array. txt_gm1 (basic conditions): index 1, 11, 12
+// "###0.00", 2 to 10 "###0.0", 0 (the title) left alone. txt_gm2 (heights):
+// every index but 4 (the tide name) "###0.00", typed-text formatting.
+// txt_gm3 (completed state): index 0 and 1 "###0.000". txt_gm4 (seismic):
+// index 0 and 4 "###0.00" or "###0.000" as the digits list cbo_gm4(3) shows
+// its first or second item, unchanged with no item; the others "###0.00".
+// txt_gm5 (construction stage): "###0.00" for every index.
+void txt_gm1_LostFocus(TextBox& box, int Index);
+void txt_gm2_LostFocus(TextBox& box, int Index);
+void txt_gm3_LostFocus(TextBox& box, int Index);
+void txt_gm4_LostFocus(TextBox& box, int Index, const ComboBox& digits_list);
+void txt_gm5_LostFocus(TextBox& box, int Index);
+
+}  // namespace vorenta::condition_formats
