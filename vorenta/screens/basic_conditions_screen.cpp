@@ -157,21 +157,21 @@ void BasicConditionsScreen::build_design_tab(QWidget* page) {
 
 void BasicConditionsScreen::build_embedment_tab(QWidget* page) {
   pq::Frame& multi = fra_gm1.Add(10, page, "多層地盤(チャンの方式、Ｃ型地盤)");
-  multi.Move(200, 150, 5500, 1450);
+  multi.Move(200, 150, 4700, 1450);
   pq::Frame& tip = fra_gm1.Add(11, multi.container(), "杭先端条件");
-  tip.Move(150, 280, 5200, 620);
-  opt_gm1.Add(13, tip.container(), "自由").Move(150, 260, 1400, 300);
-  opt_gm1.Add(14, tip.container(), "ピン").Move(1750, 260, 1400, 300);
-  opt_gm1.Add(15, tip.container(), "固定").Move(3350, 260, 1400, 300);
+  tip.Move(150, 280, 4400, 620);
+  opt_gm1.Add(13, tip.container(), "自由").Move(150, 260, 1300, 300);
+  opt_gm1.Add(14, tip.container(), "ピン").Move(1550, 260, 1300, 300);
+  opt_gm1.Add(15, tip.container(), "固定").Move(2950, 260, 1300, 300);
   lbl_gm1.Add(11, multi.container(), "杭部の分割ピッチ(m)").Move(150, 1030, 2500, 280);
   txt_gm1.Add(11, multi.container()).Move(2700, 1000, 1000, 300);
 
   pq::Frame& koken = fra_gm1.Add(14, page, "港研方式");
-  koken.Move(5850, 150, 5450, 1450);
+  koken.Move(5050, 150, 6250, 1450);
   pq::Frame& moment = fra_gm1.Add(15, koken.container(), "海中部応力計算用曲げモーメント");
-  moment.Move(150, 280, 5150, 950);
-  opt_gm1.Add(18, moment.container(), "仮想海底面位置での曲げモーメントを使用する").Move(150, 260, 4900, 300);
-  opt_gm1.Add(19, moment.container(), "港研方式により算出された最大曲げモーメントを使用する").Move(150, 580, 4900, 300);
+  moment.Move(150, 280, 5950, 950);
+  opt_gm1.Add(18, moment.container(), "仮想海底面位置での曲げモーメントを使用する").Move(150, 260, 5700, 300);
+  opt_gm1.Add(19, moment.container(), "港研方式により算出された最大曲げモーメントを使用する").Move(150, 580, 5700, 300);
 
   pq::Frame& chang = fra_gm1.Add(12, page, "チャンの方式");
   chang.Move(200, 1700, 11100, 2250);
