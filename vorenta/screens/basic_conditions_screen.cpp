@@ -96,25 +96,23 @@ void BasicConditionsScreen::build_design_tab(QWidget* page) {
   const char* methods[] = {"ﾁｬﾝの方式", "ﾁｬﾝの方式（多層地盤）", "Ｃ型地盤", "Ｃ型地盤（多層地盤）", "Ｓ型地盤"};
   for (int k = 0; k < 5; ++k) opt_gm1.Add(2 + k, method.container(), methods[k]).Move(150, 280 + k * 310, 3500, 300);
 
+  // A frame of one deciding criterion: "決定する" and "決定しない".
+  auto deciding = [&](int frame, QWidget* parent, const char* caption, int first, int left, int top, int width) {
+    pq::Frame& f = fra_gm1.Add(frame, parent, caption);
+    f.Move(left, top, width, 620);
+    opt_gm1.Add(first, f.container(), "決定する").Move(150, 260, 1300, 300);
+    opt_gm1.Add(first + 1, f.container(), "決定しない").Move(1550, 260, 1400, 300);
+  };
   pq::Frame& decide = fra_gm1.Add(3, page, "断面の決定方法");
   decide.Move(4300, 1150, 7000, 1700);
-  pq::Frame& stress = fra_gm1.Add(4, decide.container(), "応力度");
-  stress.Move(150, 280, 3100, 620);
-  opt_gm1.Add(7, stress.container(), "決定する").Move(150, 260, 1300, 300);
-  opt_gm1.Add(8, stress.container(), "決定しない").Move(1550, 260, 1400, 300);
-  pq::Frame& top = fra_gm1.Add(5, decide.container(), "矢板天端変位量");
-  top.Move(3400, 280, 3450, 620);
-  opt_gm1.Add(9, top.container(), "決定する").Move(150, 260, 1300, 300);
-  opt_gm1.Add(10, top.container(), "決定しない").Move(1550, 260, 1400, 300);
+  deciding(4, decide.container(), "応力度", 7, 150, 280, 3100);
+  deciding(5, decide.container(), "矢板天端変位量", 9, 3400, 280, 3450);
   pq::Frame& seabed = fra_gm1.Add(17, decide.container(), "仮想海底面位置変位量");
   seabed.Move(150, 960, 6700, 620);
   opt_gm1.Add(22, seabed.container(), "決定する(※矢板天端変位量も照査します)").Move(150, 260, 4500, 300);
   opt_gm1.Add(23, seabed.container(), "決定しない").Move(4800, 260, 1600, 300);
 
-  pq::Frame& reaction = fra_gm1.Add(6, page, "仮想海底面反力");
-  reaction.Move(4300, 2950, 3100, 620);
-  opt_gm1.Add(11, reaction.container(), "決定する").Move(150, 260, 1300, 300);
-  opt_gm1.Add(12, reaction.container(), "決定しない").Move(1550, 260, 1400, 300);
+  deciding(6, page, "仮想海底面反力", 11, 4300, 2950, 3100);
 
   pq::Frame& friction = fra_gm1.Add(7, page, "δ：壁面摩擦角(度)");
   friction.Move(4300, 2950, 3500, 1250);
