@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "data/numeric_helpers.h"
+#include "fixture_models.h"
 #include "platform/qt/runtime.h"
 #include "screen_fixture.h"
 
@@ -51,6 +52,18 @@ TEST(BasicScreenStore, LoadThenStoreLeavesTemplateAndRichModelsUnchanged) {
   {
     SCOPED_TRACE("construction stage, fishing-port standard with the S-type method");
     ExpectUnchangedByLoadAndStore(s, RichModelConstruction(), kTitle);
+  }
+  // The calculation-input fixtures, brought to what a project file holds
+  // and to the rules a store applies.
+  for (auto [what, model] : {std::pair{"port fixture", fixtures::port_model()},
+                             std::pair{"river fixture", fixtures::river_model()}}) {
+    SCOPED_TRACE(what);
+    HeightConditionsGroup& h = model.HeightConditions;
+    h.ArbitraryTideName = platform::qt::fixed_text(h.ArbitraryTideName, 10);
+    DesignConditionsGroup& dc = model.DesignConditions;
+    if (dc.DecideBySeabedDisplacement == 0) dc.DecideByTopDisplacement = 0;
+    if (dc.CheckCompleted == 0) model.CompletedStateConditions.ConsiderLiquefaction = 0;
+    ExpectUnchangedByLoadAndStore(s, model, kTitle);
   }
   {
     SCOPED_TRACE("the template again on the same screen");
