@@ -114,7 +114,7 @@ int ReadRows(Grid& grid, int range, int count, const std::function<void(int)>& c
   const int rows = grid.Rows() - grid.FixedRows();
   int kept = 0;
   for (int j = 0; j < range; ++j) {
-    clear(j);
+    if (clear) clear(j);
     if ((count >= 0 && j >= count) || j >= rows) continue;
     DataRow row(grid, j);
     if (keep && !keep(row)) continue;

@@ -161,7 +161,8 @@ class DataRow {
 // 0 for a grid without data.
 Integer RowsToRead(const Grid& grid);
 
-// The read: EndEdit; then for every record j of 0 .. range - 1: clear(j);
+// The read: EndEdit; then for every record j of 0 .. range - 1: clear(j)
+// (none for a layout that overwrites only the fields it shows);
 // when j < count (count < 0: no count, every row) and keep(row j) holds,
 // take(row j, k) and k += 1. Returns k, the number of rows kept.
 int ReadRows(Grid& grid, int range, int count, const std::function<void(int record)>& clear,
