@@ -221,8 +221,8 @@ TEST(BasicScreenInterlocks, HandlersChangeNoValue) {
   s.screen.txt_gm2(5).SetText("8.88");
   s.screen.opt_gm2(1).SetValue(true);
   Click(s, 0);
-  Select(s, 1);
   Select(s, 6);
+  Select(s, 1);  // 漁港基準 leaves Ｓ型地盤 selected
   EXPECT_TRUE(s.screen.opt_gm2(1).Value());
   EXPECT_EQ(s.screen.txt_gm2(5).Text(), "8.88");
   EXPECT_TRUE(s.screen.opt_gm1(6).Value());
