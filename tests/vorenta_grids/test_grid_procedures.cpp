@@ -174,6 +174,8 @@ TEST(GridRead, CellTextsBecomeNumbersAndCodes) {
       {"5", "2", "受働 ", true, 2, 0},         // the whole text must match
       {"abc", "2", "受働", false, 0, 0},       // a key of letters fails the test
       {"0.0009", "2", "主働", false, 0, 0},
+      {"5", "1e400", "主働", true, 0, 0},       // beyond a Double: read as no number
+      {"1e400", "2", "主働", false, 0, 0},
   };
   for (const auto& c : cases) {
     ForceGrid g;

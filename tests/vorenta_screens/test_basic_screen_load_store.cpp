@@ -225,8 +225,10 @@ TEST(BasicScreenStore, TextsAreReadAsTheirLeadingNumber) {
   s.screen.txt_gm1(5).SetText("12.3a");
   s.screen.txt_gm1(2).SetText("abc");
   s.screen.txt_gm2(6).SetText("4.567");  // stored as typed: no mask on a store
+  s.screen.txt_gm2(7).SetText("1e400");  // no Double holds it
   s.screen.put_sekkei_jk();
   const DesignData& d = Module1::Design;
+  EXPECT_EQ(d.HeightConditions.PileTop, 0);
   EXPECT_EQ(d.DesignConditions.WallFrictionVariable[1], 12.3);
   EXPECT_EQ(d.DesignConditions.WallFrictionPermanent[0], 0);
   EXPECT_EQ(d.HeightConditions.SuperstructureTop, 4.567);

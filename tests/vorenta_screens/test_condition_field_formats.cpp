@@ -33,6 +33,7 @@ TEST(ConditionFieldFormats, LeavingATextBoxAppliesItsMask) {
       {"txt_gm2", 8, -1, " -7.5 ", "-7.50"},
       {"txt_gm2", 12, -1, "12m", "12m"},
       {"txt_gm2", 4, -1, "12.5", "12.5"},  // the tide name
+      {"txt_gm2", 6, -1, "1e400", "1e400"},  // beyond a Double: no number to show
       // Read-value formatting: the leading number, 0 when there is none.
       {"txt_gm1", 5, -1, "abc", "0.0"},
       {"txt_gm1", 5, -1, "12.3a", "12.3"},
@@ -42,6 +43,7 @@ TEST(ConditionFieldFormats, LeavingATextBoxAppliesItsMask) {
       {"txt_gm3", 1, -1, "abc", "0.000"},
       {"txt_gm3", 1, -1, "", "0.000"},
       {"txt_gm3", 1, -1, "-12.5m", "-12.500"},
+      {"txt_gm3", 0, -1, "-1e999", "0.000"},
       {"txt_gm3", 2, -1, "abc", "abc"},
       {"txt_gm4", 0, 1, "0.12", "0.120"},
       {"txt_gm4", 0, 0, "0.12", "0.12"},

@@ -1,6 +1,7 @@
 #include "grids/grid_procedures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/qt/runtime.h"
@@ -95,7 +96,12 @@ int FillRows(Grid& grid, int records, const std::function<bool(int)>& shown,
 
 std::string DataRow::Text(int col) const { return grid_.CellText(row_, col); }
 
-double DataRow::Number(int col) const { return platform::qt::Val(grid_.CellText(row_, col)); }
+double NumberOfText(std::string_view text) {
+  const double value = platform::qt::Val(text);
+  return std::isfinite(value) ? value : 0.0;
+}
+
+double DataRow::Number(int col) const { return NumberOfText(grid_.CellText(row_, col)); }
 
 void DataRow::Code(int col, const CodeList& list, Integer& code) const {
   if (auto c = list.CodeOf(grid_.CellText(row_, col))) code = *c;

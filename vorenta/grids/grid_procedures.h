@@ -142,12 +142,17 @@ void WriteRow(Grid& grid, int i, std::string_view first, const std::vector<std::
 int FillRows(Grid& grid, int records, const std::function<bool(int record)>& shown,
              const std::function<std::vector<std::string>(int record)>& cells);
 
+// The number a typed text stands for: the number it begins with, blanks
+// skipped; 0 when it begins with none, or with one beyond the range of a
+// Double ("1e400"), which no calculation or project file could carry.
+double NumberOfText(std::string_view text);
+
 // Data row i of the grid as the read sees it.
 class DataRow {
  public:
   DataRow(const Grid& grid, int i) : grid_(grid), row_(grid.FixedRows() + i) {}
   std::string Text(int col) const;
-  double Number(int col) const;  // the number the text begins with, 0 when none
+  double Number(int col) const;  // NumberOfText of the cell
   // The code of the cell's text in `list`; `code` stays as it is when the
   // text is not in the list.
   void Code(int col, const CodeList& list, Integer& code) const;

@@ -1,6 +1,7 @@
 #include "screens/basic_conditions_screen.h"
 
 #include "data/numeric_helpers.h"
+#include "grids/grid_procedures.h"
 #include "grids/moment_depth_grid.h"
 #include "platform/qt/runtime.h"
 #include "screens/condition_field_formats.h"
@@ -548,7 +549,7 @@ void BasicConditionsScreen::put_sekkei_jk() {
   DesignData& d = Module1::Design;
   DesignConditionsGroup& dc = d.DesignConditions;
   HeightConditionsGroup& h = d.HeightConditions;
-  auto number = [](const pq::TextBox& box) { return pq::Val(box.Text()); };
+  auto number = [](const pq::TextBox& box) { return grids::NumberOfText(box.Text()); };
 
   Module1::ProjectTitle = pq::fixed_text(txt_gm1(0).Text(), kTitleLength);
 

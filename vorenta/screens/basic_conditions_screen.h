@@ -14,6 +14,9 @@
 // field back unchanged, so an unknown code survives a load and a store and
 // nothing of an earlier project's selection leaks into this one.
 //
+// A text is stored as the number it begins with, 0 when it begins with none
+// or with one beyond the range of a Double.
+//
 // The interlocks (chk_gm1_Click, opt_gm1_Click, opt_gm2_Click) switch enabled
 // states only: of this screen's controls, of the moment-depth grids as a
 // whole, and, through the ScreenHost, of the selector entries of other

@@ -1,5 +1,8 @@
 #include "screens/condition_field_formats.h"
 
+#include <cmath>
+
+#include "grids/grid_procedures.h"
 #include "platform/qt/runtime.h"
 
 namespace vorenta::condition_formats {
@@ -44,11 +47,13 @@ bool IsNumberText(std::string_view s) {
 
 void FormatTypedText(TextBox& box, std::string_view mask) {
   const std::string text = box.Text();
-  if (IsNumberText(text)) box.SetText(platform::qt::format_mask(platform::qt::Val(text), mask));
+  if (!IsNumberText(text)) return;
+  const double value = platform::qt::Val(text);
+  if (std::isfinite(value)) box.SetText(platform::qt::format_mask(value, mask));
 }
 
 void FormatReadValue(TextBox& box, std::string_view mask) {
-  box.SetText(platform::qt::format_mask(platform::qt::Val(box.Text()), mask));
+  box.SetText(platform::qt::format_mask(grids::NumberOfText(box.Text()), mask));
 }
 
 void txt_gm1_LostFocus(TextBox& box, int Index) {

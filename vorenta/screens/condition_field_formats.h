@@ -4,8 +4,9 @@
 // leaving it writes the value again through the box's display mask. Two
 // ways of re-formatting are in use, fixed per control array:
 //  - typed-text formatting (txt_gm2): a text that as a whole is a number is
-//    rewritten with the mask, any other text (the empty one too) stays as
-//    typed, and the store later reads its leading number;
+//    rewritten with the mask, any other text (the empty one too, and a
+//    number beyond the range of a Double) stays as typed, and the store
+//    later reads its leading number;
 //  - read-value formatting (txt_gm1, txt_gm3, txt_gm4, txt_gm5): the text's
 //    leading number (0 when there is none) is written with the mask, so a
 //    text that is no number becomes the mask's zero at once.
