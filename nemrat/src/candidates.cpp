@@ -237,6 +237,8 @@ void insert_sorted(std::vector<PileCandidate>& list, const std::vector<PileCandi
 
 void set_stiffness(PileCandidate& c, double e) { c.bending_stiffness[0] = stiffness(e, c.moment_of_inertia[0]); }
 
+}  // namespace
+
 // ------------------------------------------------------------------- pipes
 
 PileCandidate pipe_candidate(const englib::KokanRecord& row, double e, bool per_metre) {
@@ -281,6 +283,8 @@ PileCandidate pipe_candidate(const englib::KokanRecord& row, double e, bool per_
   c.width = 10.0 * s.width;
   return c;
 }
+
+namespace {
 
 bool near(double a, double b, double tolerance) { return std::fabs(a - b) < tolerance; }
 

@@ -1,32 +1,225 @@
-// NEMRAT as the front end starts it. The run goes as far as this build
-// reaches and then stops with exit code 1, never claiming a result.
+// NEMRAT as the front end starts it, on the sample input and hand-written
+// "GAIRYOK.DAT" files (the completed-state form as the earth-pressure
+// calculator writes it).
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
-#include "nemrat/driver.h"
 #include "nemrat_test_util.h"
+#include "platform/text.h"
 
 namespace {
 
 const std::filesystem::path kNemrat = std::filesystem::path(VKS_PROGRAM_DIR) / "NEMRAT";
 
-void sample_run_folder() {
-  for (const char* f : {"CAL_FILE.DAT", "CAL_FILE.INF"})
-    std::filesystem::copy_file(std::filesystem::path(VKS_SOURCE_DIR) / "samples" / f, f);
-  nemrat_test::copy_shipped({"KOKENSW.DAT", "YAITA.D04"});
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
 }
 
-}  // namespace
+std::string file_text(const char* name) {
+  std::string bytes;
+  EXPECT_TRUE(platform::read_file_bytes(name, bytes)) << name;
+  return platform::cp932_to_utf8(bytes);
+}
 
-TEST(NemratProgram, StopsWhereTheCalculationIsNotBuiltYet) {
+std::uintmax_t size_of(const char* name) { return std::filesystem::file_size(name); }
+
+// The sample input with some records replaced (UTF-8 lines, by tag).
+void write_input(std::initializer_list<std::string> replaced) {
+  std::string bytes;
+  ASSERT_TRUE(platform::read_file_bytes(std::filesystem::path(VKS_SOURCE_DIR) / "samples/CAL_FILE.DAT", bytes));
+  std::string out;
+  std::vector<std::string> unused(replaced);
+  for (const std::string& line : lines_of(platform::cp932_to_utf8(bytes))) {
+    std::string l = line;
+    for (const std::string& r : replaced)
+      if (l.compare(0, 6, r.substr(0, 6)) == 0) {
+        l = r;
+        std::erase(unused, r);
+      }
+    out += l + "\n";
+  }
+  for (const std::string& r : unused) out += r + "\n";
+  vkstest::write_cp932("CAL_FILE.DAT", out);
+}
+
+// The completed-state fixture holds four sections: persistent
+// (characteristic, design), variable (characteristic, design).
+void write_gairyok(bool persistent, bool variable) {
+  std::string bytes;
+  ASSERT_TRUE(platform::read_file_bytes(nemrat_test::fixture("gairyok_completed.dat"), bytes));
+  std::vector<std::string> sections;
+  std::string head;
+  for (const std::string& l : lines_of(bytes)) {
+    if (head.empty()) {
+      head = l + "\n";
+      continue;
+    }
+    if (!l.empty() && l[0] == '#') sections.emplace_back();
+    sections.back() += l + "\n";
+  }
+  ASSERT_EQ(sections.size(), 4u);
+  std::string out = head;
+  if (persistent) out += sections[0] + sections[1];
+  if (variable) out += sections[2] + sections[3];
+  vkstest::write_bytes("GAIRYOK.DAT", out);
+}
+
+void run_folder() {
+  std::filesystem::copy_file(std::filesystem::path(VKS_SOURCE_DIR) / "samples/CAL_FILE.INF", "CAL_FILE.INF");
+  nemrat_test::copy_shipped({"KOKENSW.DAT", "YAITA.D01", "YAITA.D02", "YAITA.D03", "YAITA.D04", "YAITA.D05"});
+}
+
+// swdat with situations `s` (slot 6) and check digits `checks` (slot 9).
+std::string swdat(int method, int situations, int checks) {
+  return "swdat, 1 , " + std::to_string(method) + " , 1 , 1 , 2 , " + std::to_string(situations) +
+         " , 1 , 1 , " + std::to_string(checks) + " , 1 , 1 , 2 , 1 , 1 , 1 , 0 ";
+}
+const std::string kNoCorrosion = "fsyok, 0 , 0 , 0 , 0 , 0 , 0 , 0 , 1 , 1 , 50 , 100 , 100 , 0 ";
+
+// Size of one case of "NEIRE.PRN" with n deflection terms (Chang's method).
+std::uintmax_t case_size(int terms) { return 4 + 24u * terms + 160 + 4 + 3616 + 5072 + 816 + 3616; }
+
+// Every line of a trial page file is one of the page-data forms.
+void expect_page_lines(const std::string& page) {
+  const std::regex command(R"(^(\$N0 .*|\$R  \d+|\$[012]  \S+|\d\d  .*)$)");
+  const auto lines = lines_of(page);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[1], "   0   0   0   0   0   0        sample01");
+  for (std::size_t i = 2; i < lines.size(); ++i) EXPECT_TRUE(std::regex_match(lines[i], command)) << lines[i];
+}
+
+TEST(NemratProgram, BothSituationsWithCorrosion) {
   vkstest::ScratchDir dir;
-  sample_run_folder();
-  vkstest::write_bytes("GAIRYOK.DAT", "0\n");
+  run_folder();
+  write_input({swdat(1, 3, 111)});
+  write_gairyok(true, true);
+  const auto r = vkstest::run_capture(kNemrat);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+
+  EXPECT_EQ(size_of("NEIRE_CM.PRN"), 2440u);
+  EXPECT_EQ(size_of("NEIRE_TL.PRN"), 512u);  // one tide level
+  // Persistent: 1 other force + 2 segments; variable: the section lists no
+  // other force, 2 dynamic-water + 2 segments. The design cases have none.
+  EXPECT_EQ(size_of("NEIRE.PRN"), case_size(3) + case_size(0) + case_size(4) + case_size(0));
+  std::string bytes;
+  ASSERT_TRUE(platform::read_file_bytes("NEIRE.PRN", bytes));
+  EXPECT_EQ(bytes.substr(0, 4), std::string("\x03\0\0\0", 4));
+
+  const auto kekka1 = lines_of(file_text("KEKKA1.DAT"));
+  ASSERT_EQ(kekka1.size(), 15u);
+  EXPECT_TRUE(std::regex_match(kekka1[0], std::regex(R"(^-99999\.900000,-?\d+\.\d{6},-99999\.900000,-?\d+\.\d{6}$)")))
+      << kekka1[0];
+  EXPECT_TRUE(std::regex_match(kekka1[8], std::regex(R"(^-1,[01],-1,[01]$)"))) << kekka1[8];
+  EXPECT_EQ(kekka1[12], "-1,-1,-1,-1");  // reaction check off ("0111")
+  const auto kekka2 = file_text("KEKKA2.DAT");
+  EXPECT_TRUE(std::regex_match(kekka2, std::regex("^\"完成時\",\"[^\"]+\",[ \\-\\d]{3}\\d\\.\\d{3},[ \\d]{3}\\d\\.\\d{3}\n$")))
+      << kekka2;
+  EXPECT_EQ(file_text("CAL_NEI.DAT"), "0.000\n0.000\n");
+  const auto ok = lines_of(file_text("OK_YAITA.DAT"));
+  ASSERT_EQ(ok.size(), 10u);
+  EXPECT_TRUE(std::regex_match(ok[1], std::regex("^\"[^\"]+\"$")));
+  EXPECT_EQ(lines_of(file_text("SJOKEN.DAT")).size(), 4u);
+  EXPECT_EQ(lines_of(file_text("SJOKEN.DAT"))[3], "5.000000,1.500000,1.500000,1.000000");
+
+  const std::string page = file_text("CTRAIAL0.PDT");
+  expect_page_lines(page);
+  EXPECT_EQ(lines_of(page)[0], "完成時         :計算ﾄﾗｲｱﾙ結果表");
+  EXPECT_NE(page.find("01  完成時 [変動状態]"), std::string::npos);
+  // Field widths in CP932 bytes of the section page: "%12.0lf", "%12.1lf",
+  // "%12.3lf" after "NN  ", the moments "%9.3lf".
+  std::string cp932;
+  ASSERT_TRUE(platform::read_file_bytes("CTRAIAL0.PDT", cp932));
+  bool in_section = false;
+  int checked = 0;
+  for (const std::string& l : lines_of(cp932)) {
+    if (l.rfind("$", 0) == 0) {
+      in_section = l == "$0  TRAIAL1.PFM";
+      continue;
+    }
+    if (!in_section || l.find('.') == std::string::npos) continue;
+    const int field = std::stoi(l.substr(0, 2));
+    if (field == 99) continue;
+    EXPECT_EQ(l.size(), field >= 15 && field <= 17 ? 13u : 16u) << l;
+    ++checked;
+  }
+  // 12 such lines a page (Z and I have no decimals), two pages a candidate.
+  EXPECT_GT(checked, 0);
+  EXPECT_EQ(checked % 24, 0);
+}
+
+TEST(NemratProgram, PersistentOnlyWithoutCorrosionAndChosenPiles) {
+  vkstest::ScratchDir dir;
+  run_folder();
+  // Steel piles chosen from the tables (kind 3): listed in ascending Z.
+  write_input({swdat(1, 1, 1111), kNoCorrosion,
+               "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 3 , 3 , 1 , 5 , 5 ",
+               "tyait, 403 , 401 "});
+  write_gairyok(true, false);
+  const auto r = vkstest::run_capture(kNemrat);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const auto kekka1 = lines_of(file_text("KEKKA1.DAT"));
+  ASSERT_EQ(kekka1.size(), 15u);
+  // No corroded case, no variable situation: only column 1 is filled.
+  for (std::size_t line = 0; line < 8; ++line) {
+    const auto cols = lines_of(std::regex_replace(kekka1[line], std::regex(","), "\n"));
+    EXPECT_EQ(cols[1], "-99999.900000") << line;
+    EXPECT_EQ(cols[2], "-99999.900000") << line;
+  }
+  EXPECT_EQ(size_of("NEIRE.PRN"), case_size(3) + case_size(0));
+  // The first candidate tried is the smaller section.
+  EXPECT_NE(file_text("CTRAIAL0.PDT").find("00  [IIw型]"), std::string::npos);
+  EXPECT_EQ(file_text("CTRAIAL0.PDT").find("[変動状態]"), std::string::npos);
+  expect_page_lines(file_text("CTRAIAL0.PDT"));
+  EXPECT_EQ(lines_of(file_text("SJOKEN.DAT"))[2], "-1,0");
+}
+
+TEST(NemratProgram, NoCandidatePassesEndsNormallyWithTheLastOne) {
+  vkstest::ScratchDir dir;
+  run_folder();
+  // A head displacement of 1 mm allowed: every section fails.
+  write_input({swdat(1, 3, 100),
+               "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , .1 , .1 , 1 , 3 , 1 , 5 , 5 "});
+  write_gairyok(true, true);
+  const auto r = vkstest::run_capture(kNemrat);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const auto kekka1 = lines_of(file_text("KEKKA1.DAT"));
+  ASSERT_EQ(kekka1.size(), 15u);
+  EXPECT_EQ(kekka1[10], "1,1,1,1");  // head displacement OUT in every column
+  EXPECT_NE(file_text("KEKKA2.DAT").find("\"IVw型\""), std::string::npos);  // the last of the table
+  EXPECT_NE(file_text("OK_YAITA.DAT").find("\"IVw型\""), std::string::npos);
+  const std::string page = file_text("CTRAIAL0.PDT");
+  for (const char* name : {"[IIw型]", "[IIIw型]", "[IVw型]"}) EXPECT_NE(page.find(name), std::string::npos) << name;
+  EXPECT_NE(page.find("03  OUT"), std::string::npos);
+}
+
+TEST(NemratProgram, MethodsStillToComeEndBeforeAnyFile) {
+  vkstest::ScratchDir dir;
+  run_folder();
+  write_input({swdat(2, 3, 111)});
+  write_gairyok(true, true);
   const auto r = vkstest::run_capture(kNemrat);
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(r.err, std::string("error: ") + nemrat::kNotBuiltYet + "\n");
+  EXPECT_EQ(r.err, "error: (ERROR)-根入れ長の計算方法「多層地盤(線形ばね)」はまだ組み込まれていません.\n");
+  for (const char* f : {"CTRAIAL0.PDT", "NEIRE.PRN", "KEKKA1.DAT", "OK_YAITA.DAT"})
+    EXPECT_FALSE(std::filesystem::exists(f)) << f;
+}
+
+TEST(NemratProgram, SectionsOutOfStepWithTheCases) {
+  vkstest::ScratchDir dir;
+  run_folder();
+  write_input({swdat(1, 3, 111)});
+  write_gairyok(true, false);  // the variable situation's sections are missing
+  const auto r = vkstest::run_capture(kNemrat);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, "error: (ERROR)-外力計算結果ファイル(GAIRYOK.DAT)がオープンできません.\n");
 }
 
 TEST(NemratProgram, MissingFilesEndTheRun) {
@@ -35,7 +228,8 @@ TEST(NemratProgram, MissingFilesEndTheRun) {
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.err, "error: (ERROR)-KOKENSW.DATが検索できません.\n");
 
-  sample_run_folder();
+  run_folder();
+  write_input({});
   r = vkstest::run_capture(kNemrat);
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.err, "error: (ERROR)-外力計算結果ファイル(GAIRYOK.DAT)がオープンできません.\n");
@@ -57,3 +251,5 @@ TEST(CurveSwitch, DecimalsFromKokensw) {
     EXPECT_EQ(nemrat::curve_decimals, decimals) << text;
   }
 }
+
+}  // namespace

@@ -44,6 +44,10 @@ extern std::vector<PileCandidate> pile_candidates;
 // modulus (kN/mm2). Every failure ends the program.
 int build_candidate_list(double young_modulus);
 
+// The candidate of one steel pipe row of the input (kind 4 per metre of
+// wall, kind 9 per pile), before corrosion.
+PileCandidate pipe_candidate(const englib::KokanRecord& row, double young_modulus, bool per_metre);
+
 // Number of section lines of a table (lines that are not "#" remarks, blank,
 // or marked "L" / "W"); -1 when the file cannot be opened.
 int count_table_rows(const char* file_name);

@@ -3,14 +3,15 @@
 
 namespace nemrat {
 
-// Prepares the run (switch file, input, stage, materials, candidates). The
-// embedment methods, checks and result files that follow are not part of
-// this build: the run ends there with a message and exit code 1, so that no
-// caller takes it for a finished calculation.
+// The whole run: switch file, input, stage, materials, candidates, then
+// every candidate over tide levels, situations and states with the
+// embedment method of the input, the checks and the trial pages, the
+// adoption of the first candidate that passes, and the result files.
 void run_embedment_calculation();
 
-// Text of that stop.
-inline constexpr const char* kNotBuiltYet =
-    "(ERROR)-根入れ長の計算(各ケースの計算・照査・結果ファイルの作成)はまだ組み込まれていません.";
+// Ends the run when the embedment method of the input is not one this
+// build computes (Chang's method), before anything is written; the other
+// methods are named in the message.
+void require_built_method(int method);
 
 }  // namespace nemrat
