@@ -200,6 +200,44 @@ TEST(NemratProgram, NoCandidatePassesEndsNormallyWithTheLastOne) {
   EXPECT_NE(page.find("03  OUT"), std::string::npos);
 }
 
+TEST(NemratProgram, ConstructionStageExaminesTheAdoptedPile) {
+  vkstest::ScratchDir dir;
+  run_folder();
+  // Both stages; H.H.W.L. examined only; hydrostatic pressure considered.
+  const std::string swdat_both = "swdat, 1 , 1 , 1 , 1 , 2 , 3 , 1 , 1 , 111 , 1 , 1 , 2 , 3 , 1 , 1 , 0 ";
+  write_input({swdat_both, "wavsw,\"任意潮位\", 1 , 2 , 1 , 1 , 2 , 2 , 2 , 2 , 2 , 2 ", "wav_t, 1 "});
+  write_gairyok(true, true);
+  auto r = vkstest::run_capture(kNemrat);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const std::string adopted = lines_of(file_text("OK_YAITA.DAT"))[1];
+
+  // The wave form, with the seabed at row 0 of the land layers.
+  std::string wave;
+  ASSERT_TRUE(platform::read_file_bytes(nemrat_test::fixture("gairyok_wave.dat"), wave));
+  wave = std::regex_replace(wave, std::regex("\n1,2,3\n"), "\n0,2,3\n");
+  vkstest::write_bytes("GAIRYOK.DAT", wave);
+  r = vkstest::run_capture(kNemrat);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(lines_of(file_text("OK_YAITA.DAT"))[1], adopted);
+  const std::string page = file_text("CTRAIAL1.PDT");
+  expect_page_lines(page);
+  EXPECT_EQ(lines_of(page)[0], "施工時         :計算ﾄﾗｲｱﾙ結果表");
+  EXPECT_NE(page.find("01  施工時 <H.H.W.L.>"), std::string::npos) << page;
+  EXPECT_NE(page.find("$0  TRAIAL3.PFM"), std::string::npos);  // no corroded case
+  EXPECT_EQ(page.find("T-HANR"), std::string::npos);            // no reaction check
+  EXPECT_EQ(lines_of(file_text("KEKKA3.DAT")).size(), 15u);
+  EXPECT_EQ(lines_of(file_text("KEKKA4.DAT"))[0].rfind("\"施工時\",\"" + adopted.substr(1, adopted.size() - 2) + "\",", 0), 0u);
+  // One tide level; two cases of one term each (the hydrostatic pair and
+  // three segments for the characteristic values).
+  EXPECT_EQ(size_of("NEIRE_TL.PRN"), 512u);
+  EXPECT_EQ(size_of("NEIRE.PRN"), case_size(4) + case_size(0));
+  // The layer rows of the last section follow the four design-value lines.
+  const auto sjoken = lines_of(file_text("SJOKEN.DAT"));
+  ASSERT_EQ(sjoken.size(), 5u + 3u * 2u);
+  EXPECT_EQ(sjoken[4], "0,2");
+  EXPECT_EQ(sjoken[5], "-10.000000,5.000000,0,0.523599,1");
+}
+
 TEST(NemratProgram, MethodsStillToComeEndBeforeAnyFile) {
   vkstest::ScratchDir dir;
   run_folder();
@@ -220,6 +258,43 @@ TEST(NemratProgram, SectionsOutOfStepWithTheCases) {
   const auto r = vkstest::run_capture(kNemrat);
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.err, "error: (ERROR)-外力計算結果ファイル(GAIRYOK.DAT)がオープンできません.\n");
+}
+
+TEST(NemratProgram, AResultFileThatCannotBeWrittenEndsTheRun) {
+  // A folder in the place of the file: the open or the final write fails.
+  struct Row {
+    const char* file;
+    const char* message;
+  };
+  for (const Row& row : {Row{"NEIRE.PRN", "(ERROR)-根入れ部計算結果ファイル(neire.prn)がオープンできません."},
+                         Row{"NEIRE_TL.PRN", "(ERROR)-根入れ部計算結果ファイル(neire_tl.prn)がオープンできません."},
+                         Row{"NEIRE_CM.PRN", "(ERROR)-根入れ部計算結果ファイル(neire_cm.prn)がオープンできません."},
+                         Row{"OK_YAITA.DAT", "(ERROR)-計算結果ファイル(OK_YAITA.DAT)に書き込めません."},
+                         Row{"KEKKA1.DAT", "(ERROR)-計算結果ファイル(KEKKA1.DAT)に書き込めません."},
+                         Row{"SJOKEN.DAT", "(ERROR)-計算結果ファイル(SJOKEN.DAT)に書き込めません."},
+                         Row{"CTRAIAL0.PDT", "印字用ファイル(CTRAIAL0.PDT)がオープンできません."}}) {
+    vkstest::ScratchDir dir;
+    run_folder();
+    write_input({swdat(1, 3, 111)});
+    write_gairyok(true, true);
+    std::filesystem::create_directory(row.file);
+    const auto r = vkstest::run_capture(kNemrat);
+    EXPECT_EQ(r.exit_code, 1) << row.file;
+    EXPECT_EQ(r.err, std::string("error: ") + row.message + "\n");
+  }
+}
+
+TEST(NemratProgram, CorrosionBeyondEverySectionEndsTheRun) {
+  vkstest::ScratchDir dir;
+  run_folder();
+  // 0.4 mm a year over 50 years: 20 mm takes every wide U-type section below
+  // Z = 0, so each candidate is skipped and nothing is adopted.
+  write_input({swdat(1, 3, 111), "fsyok, .4 , .4 , .4 , .4 , .1 , .1 , .1 , 1 , 1 , 50 , 100 , 100 , 0 "});
+  write_gairyok(true, true);
+  const auto r = vkstest::run_capture(kNemrat);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, "error: (ERROR)-腐食が大きすぎて腐食後の矢板の断面性能が計算できません.\n");
+  EXPECT_FALSE(std::filesystem::exists("KEKKA1.DAT"));
 }
 
 TEST(NemratProgram, MissingFilesEndTheRun) {
