@@ -93,7 +93,13 @@ LoopRange get_tide_level_range() {
 }
 
 int clear_results() {
-  gairyok_work = GairyokWork{};
+  // The values of a section; its counters are reset_run_counters' work.
+  GairyokWork& w = gairyok_work;
+  w.force_segments = {};
+  w.force_resultant = {};
+  w.virtual_seabed_level = {};
+  w.seabed_reaction_limit = {};
+  w.characteristic_seabed_level = {};
   clear_work_layers();
   adopted_pile = AdoptedPile{};
   tide_record = NeireTideRecord{};

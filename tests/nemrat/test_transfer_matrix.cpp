@@ -1,0 +1,297 @@
+// Transfer-matrix method (methods 2 and 4): element division, the field
+// matrices against the closed-form solution of a long pile, the tip
+// conditions, equilibrium, the trace and its failures, the non-linear
+// springs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "englib/calinput.h"
+#include "nemrat/gairyok.h"
+#include "nemrat/runstate.h"
+#include "nemrat/transfer_matrix.h"
+#include "nemrat_test_util.h"
+
+namespace {
+
+using nemrat::ColumnSolution;
+using nemrat::StateTrace;
+using nemrat::StateVector;
+using nemrat_test::fatal_text;
+
+struct Layer {
+  double thickness;
+  double kh;
+};
+
+// A wall whose virtual seabed lies at level 0.0 (the top of the first
+// layer), layers below it, the toe at level -embedded; a closing row 1000 m
+// further down.
+void set_wall(const std::vector<Layer>& layers, double embedded, int tip = 1, double pitch = 1.0) {
+  nemrat_test::reset_run();
+  nemrat::GairyokWork& w = nemrat::gairyok_work;
+  double level = 0.0;
+  int i = 0;
+  for (const Layer& l : layers) {
+    auto& row = w.work_layers[static_cast<std::size_t>(i++)];
+    row.level = level;
+    row.thickness = l.thickness;
+    row.kh_reduced = {l.kh, l.kh};
+    level -= l.thickness;
+  }
+  auto& closing = w.work_layers[static_cast<std::size_t>(i++)];
+  closing.level = level;
+  closing.thickness = 1000.0;
+  w.work_layer_count = i;
+  w.seabed_layer_row = 0;
+  w.virtual_seabed_level = {0.0, 0.0};
+  englib::cal_input.joken.last_layer_bottom = -embedded;
+  englib::cal_input.cstm2.pile_tip_condition = tip;
+  englib::cal_input.cstm2.division_pitch = pitch;
+}
+
+// Column 0 solved for M0, P with the springs linear (mode 1) or not.
+ColumnSolution& solve_column(double ei, double m0, double p, bool nonlinear = false) {
+  nemrat::alloc_matrix_memory(nonlinear ? 2 : 1, 0);
+  ColumnSolution& col = nemrat::matrix_part.columns[0];
+  nemrat::divide_pile(0, ei, nonlinear, col.elements);
+  if (nonlinear)
+    nemrat::iterate_nonlinear_springs(col, m0, p, englib::cal_input.cstm2.pile_tip_condition);
+  else
+    nemrat::solve_boundary_conditions(col, m0, p, englib::cal_input.cstm2.pile_tip_condition);
+  return col;
+}
+
+TEST(TransferMatrixDivision, ElementsPerLayerAndPitch) {
+  // 2.5 m with pitch 1.0: three elements of 0.8333 m; 2.0 m: two of 1.0 m
+  // (remainder within 1e-5); the toe at the bottom of the second layer ends
+  // the walk there.
+  set_wall({{2.5, 1000}, {2.0, 2000}, {3.0, 3000}}, 4.5);
+  nemrat::alloc_matrix_memory(2, 0);
+  nemrat::ElementTable t;
+  ASSERT_EQ(nemrat::divide_pile(0, 1e4, true, t), 5);
+  for (int e = 0; e < 3; ++e) EXPECT_NEAR(t.length[static_cast<std::size_t>(e)], 2.5 / 3, 1e-12);
+  EXPECT_DOUBLE_EQ(t.length[3], 1.0);
+  EXPECT_DOUBLE_EQ(t.spring[3], 2000);
+  EXPECT_DOUBLE_EQ(t.embedded_length, 4.5);
+  // Method 2: one element per layer; a toe inside the first layer gives one
+  // element from the seabed to the toe.
+  nemrat::alloc_matrix_memory(1, 0);
+  ASSERT_EQ(nemrat::divide_pile(0, 1e4, false, t), 2);
+  set_wall({{2.5, 1000}, {2.0, 2000}}, 1.2);
+  nemrat::alloc_matrix_memory(1, 0);
+  ASSERT_EQ(nemrat::divide_pile(0, 1e4, false, t), 1);
+  EXPECT_DOUBLE_EQ(t.length[0], 1.2);
+  // beta = (kh B / 4 EI)^0.25
+  EXPECT_NEAR(t.beta[0], std::pow(1000.0 / 4e4, 0.25), 1e-12);
+}
+
+TEST(TransferMatrixDivision, ToeOutsideTheLayersEndsTheRun) {
+  set_wall({{2.0, 1000}}, 1500.0);
+  EXPECT_NE(fatal_text([] { nemrat::alloc_matrix_memory(1, 0); }).find("最終土層が根入れ深さよりも浅く"),
+            std::string::npos);
+  set_wall({{2.0, 1000}}, -0.5);  // toe above the virtual seabed
+  nemrat::alloc_matrix_memory(1, 0);
+  nemrat::ElementTable t;
+  EXPECT_NE(fatal_text([&] { nemrat::divide_pile(0, 1e4, false, t); }).find("矢板の下端位置がセットされていません"),
+            std::string::npos);
+}
+
+TEST(TransferMatrix, InvertsWithPivotingAndRefusesSingular) {
+  // A 3 x 3 matrix whose first pivot is 0, checked by A A^-1 = I.
+  const std::vector<double> a = {0, 2, 1, 1, 1, 0, 3, 0, 1e3};
+  std::vector<double> inv = a;
+  ASSERT_EQ(nemrat::invert_matrix(3, inv, 6), 0);
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) {
+      double s = 0;
+      for (int k = 0; k < 3; ++k) s += a[static_cast<std::size_t>(3 * r + k)] * inv[static_cast<std::size_t>(3 * k + c)];
+      EXPECT_NEAR(s, r == c ? 1.0 : 0.0, 1e-12) << r << "," << c;
+    }
+  std::vector<double> singular = {1, 2, 2, 4.0000001};
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(nemrat::invert_matrix(2, singular, 6), -1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "ピボットが小さすぎる\n");
+}
+
+// Chang's solution of a semi-infinite beam on a Winkler foundation (modulus
+// kh B) under a horizontal force P applied at the height h above its end
+// (Chang 1937, as given in Hetenyi, Beams on Elastic Foundation, 1946, and
+// in the commentaries of the port design standards):
+//   beta = (kh B / 4 EI)^(1/4)
+//   y0 = P (1 + beta h) / (2 EI beta^3)               displacement at the seabed
+//   theta0 = P (1 + 2 beta h) / (2 EI beta^2)          slope at the seabed
+//   M(x) = -(P / beta) e^(-beta x) (beta h cos bx + (1 + beta h) sin bx)
+//   l_m = atan(1 / (1 + 2 beta h)) / beta             depth of the maximum moment
+//   Mmax = P / (2 beta) sqrt((1 + 2 beta h)^2 + 1) exp(-atan(1 / (1 + 2 beta h)))
+//   l_0 = (pi - atan(beta h / (1 + beta h))) / beta   first zero of the moment
+// A pile of beta L >= 2 pi with a free tip differs from it by terms of
+// order e^(-beta L).
+TEST(TransferMatrix, LongUniformPileMatchesChang) {
+  const double kh = 20000, ei = 50000, p = 100, h = 3.0;
+  const double beta = std::pow(kh / (4 * ei), 0.25);   // 0.5623 1/m
+  const double length = 18.0;                          // beta L = 10.1
+  ASSERT_GE(beta * length, 2 * std::numbers::pi);
+  const double y0 = p * (1 + beta * h) / (2 * ei * beta * beta * beta);
+  const double theta0 = p * (1 + 2 * beta * h) / (2 * ei * beta * beta);
+  const double t = 1 + 2 * beta * h;
+  const double mmax = p / (2 * beta) * std::sqrt(t * t + 1) * std::exp(-std::atan(1 / t));
+  const double lm = std::atan(1 / t) / beta;
+  const double l0 = (std::numbers::pi - std::atan(beta * h / (1 + beta * h))) / beta;
+
+  // One layer, and the same ground cut into three layers of equal kh.
+  for (const auto& layers : {std::vector<Layer>{{30, kh}}, std::vector<Layer>{{4.0, kh}, {7.5, kh}, {30, kh}}}) {
+    set_wall(layers, length);
+    ColumnSolution& col = solve_column(ei, p * h, p);
+    StateTrace tr;
+    const nemrat::MaximumMoment mm = nemrat::trace_pile_states(col, tr);
+    const double zero = nemrat::find_first_zero_point(col, tr);
+    EXPECT_NEAR(tr.displacement[0] / y0, 1.0, 1e-3);
+    EXPECT_NEAR(tr.slope[0] / theta0, 1.0, 1e-3);
+    EXPECT_NEAR(-mm.moment / mmax, 1.0, 1e-3);
+    EXPECT_NEAR(mm.depth / lm, 1.0, 1e-3);
+    EXPECT_NEAR(zero / l0, 1.0, 1e-3);
+    EXPECT_DOUBLE_EQ(tr.moment[0], -p * h);
+    EXPECT_DOUBLE_EQ(tr.shear[0], -p);
+  }
+}
+
+TEST(TransferMatrix, TipConditionsMakeTheirRowsVanish) {
+  // A short pile (beta L about 1.7) where the tip condition matters.
+  const double ei = 50000, p = 80, m0 = 160;
+  struct Case {
+    int tip;
+    std::size_t a, b;   // state rows that vanish at the toe
+  };
+  for (const Case c : {Case{1, 2, 3}, Case{2, 0, 2}, Case{3, 0, 1}}) {
+    set_wall({{1.5, 10000}, {20, 30000}}, 4.0, c.tip);
+    ColumnSolution& col = solve_column(ei, m0, p);
+    const StateVector toe = col.states.back();
+    const StateVector top = col.states.front();
+    // Relative to the size of the same component at the top.
+    EXPECT_NEAR(toe[c.a], 0.0, 1e-9 * std::max(std::fabs(top[c.a]), 1.0)) << "tip " << c.tip;
+    EXPECT_NEAR(toe[c.b], 0.0, 1e-9 * std::max(std::fabs(top[c.b]), 1.0)) << "tip " << c.tip;
+  }
+  set_wall({{30, 10000}}, 4.0, 4);
+  EXPECT_NE(fatal_text([&] { solve_column(ei, m0, p); }).find("杭先端条件がおかしい"), std::string::npos);
+}
+
+TEST(TransferMatrix, ReactionsBalanceTheLoad) {
+  // Free tip, three layers of different kh: the spring reactions kh y
+  // integrated over the pile equal P, and their moment about the seabed
+  // balances M0 (from M' = Q, Q' = kh y with M = Q = 0 at the free tip:
+  // integral of kh y x dx = -M0).
+  const double ei = 40000, p = 120, m0 = 300;
+  set_wall({{1.0, 5000}, {2.0, 15000}, {30, 40000}}, 6.0);
+  ColumnSolution& col = solve_column(ei, m0, p);
+  double force = 0;
+  double moment = 0;
+  double top = 0;
+  for (int e = 0; e < col.elements.count; ++e) {
+    const double len = col.elements.length[static_cast<std::size_t>(e)];
+    const double kh = col.elements.spring[static_cast<std::size_t>(e)];
+    const int n = 200;   // Simpson over the element
+    for (int i = 0; i <= n; ++i) {
+      const double x = top + len * i / n;
+      const double w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
+      const double r = kh * nemrat::find_state_at_depth(col, x)[0] * w * len / n / 3;
+      force += r;
+      moment += r * x;
+    }
+    top += len;
+  }
+  EXPECT_NEAR(force / p, 1.0, 1e-6);
+  EXPECT_NEAR(moment / -m0, 1.0, 1e-6);
+}
+
+TEST(TransferMatrixTrace, PointsEveryMetreAndTheToe) {
+  struct Case {
+    double length;
+    int points;
+  };
+  for (const Case c : {Case{10.3, 12}, Case{10.0005, 11}}) {
+    set_wall({{40, 30000}}, c.length);
+    ColumnSolution& col = solve_column(50000, 200, 80);
+    StateTrace tr;
+    nemrat::trace_pile_states(col, tr);
+    EXPECT_EQ(tr.point_count, c.points) << c.length;
+    EXPECT_DOUBLE_EQ(tr.depth[10], 10.0);
+    EXPECT_DOUBLE_EQ(tr.depth[static_cast<std::size_t>(c.points - 1)], c.points == 12 ? 10.3 : 10.0);
+    // The maximum moment entry lies where the shear vanishes.
+    EXPECT_NEAR(tr.shear[static_cast<std::size_t>(c.points)], 0.0, 1e-4);
+  }
+}
+
+TEST(TransferMatrixTrace, FailuresEndTheRun) {
+  // An embedded length beyond the 45 entries of the trace.
+  set_wall({{80, 30000}}, 44.0);
+  EXPECT_NE(fatal_text([] {
+              ColumnSolution& col = solve_column(50000, 200, 80);
+              StateTrace tr;
+              nemrat::trace_pile_states(col, tr);
+            }).find("出力点の数が上限(45)"),
+            std::string::npos);
+  // No load: the shear never changes sign (58).
+  set_wall({{30, 30000}}, 10.0);
+  EXPECT_NE(fatal_text([] {
+              ColumnSolution& col = solve_column(50000, 0, 0);
+              StateTrace tr;
+              nemrat::trace_pile_states(col, tr);
+            }).find("杭の中間部に最大モーメントが存在しません"),
+            std::string::npos);
+  // A depth beyond the toe (59).
+  set_wall({{30, 30000}}, 10.0);
+  EXPECT_NE(fatal_text([] { nemrat::find_state_at_depth(solve_column(50000, 200, 80), 10.5); })
+                .find("杭の全長を越えても該当する深さが求まりません"),
+            std::string::npos);
+}
+
+// Method 4 on a uniform layer of ks = 2000 (p = ks sqrt(y), y in m): the
+// iteration settles, and halving and quartering the element pitch moves
+// the maximum moment, its depth, y0 and theta0 by less than 1 %. (The
+// spring of an element is taken at its middle, and the iteration stops when
+// y0 moves by less than 0.1 mm, which is about 1 % of y0 here.)
+TEST(TransferMatrixNonlinear, SettlesAndDoesNotDependOnThePitch) {
+  const double ei = 30000, p = 60, m0 = 240;
+  struct Result {
+    double moment, depth, y0, theta0;
+  };
+  std::vector<Result> results;
+  for (double pitch : {0.5, 0.25, 0.125}) {
+    set_wall({{40, 2000}}, 20.0, 1, pitch);
+    ColumnSolution& col = solve_column(ei, m0, p, true);
+    StateTrace tr;
+    const nemrat::MaximumMoment mm = nemrat::trace_pile_states(col, tr);
+    results.push_back({mm.moment, mm.depth, tr.displacement[0], tr.slope[0]});
+    EXPECT_GT(tr.displacement[0], 0.0);
+  }
+  for (std::size_t k = 1; k < results.size(); ++k) {
+    EXPECT_NEAR(results[k].moment / results[0].moment, 1.0, 0.01);
+    EXPECT_NEAR(results[k].depth / results[0].depth, 1.0, 0.01);
+    EXPECT_NEAR(results[k].y0 / results[0].y0, 1.0, 0.01);
+    EXPECT_NEAR(results[k].theta0 / results[0].theta0, 1.0, 0.01);
+  }
+  // The secant springs hold the last update: ks / sqrt(|y|) at an element
+  // middle, which is stiffer than ks wherever |y| < 1 m.
+  const ColumnSolution& col = nemrat::matrix_part.columns[0];
+  EXPECT_GT(col.elements.beta[0], std::pow(2000 / (4 * ei), 0.25));
+}
+
+TEST(TransferMatrixNonlinear, ZeroPitchIsRefused) {
+  set_wall({{40, 2000}}, 20.0, 1, 0.0);
+  EXPECT_NE(fatal_text([] { nemrat::alloc_matrix_memory(2, 0); }).find("分割ピッチが0.0以下"), std::string::npos);
+}
+
+TEST(TransferMatrixPart, EncodesTheFileLayout) {
+  // Three counts, nine doubles, then per column count, two doubles, five
+  // arrays of count doubles and a trace of 1808 bytes.
+  set_wall({{2.5, 1000}, {2.0, 2000}, {30, 3000}}, 6.0);
+  nemrat::alloc_matrix_memory(1, 0);
+  nemrat::divide_pile(0, 1e4, false, nemrat::matrix_part.columns[0].elements);
+  const std::string bytes = nemrat::encode_matrix_part();
+  EXPECT_EQ(bytes.size(), 12u + 72 + (4 + 16 + 5 * 3 * 8 + 1808) + 2 * (4 + 16 + 1808));
+}
+
+}  // namespace
