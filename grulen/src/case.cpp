@@ -1,6 +1,7 @@
 #include "grulen/case.h"
 
 #include "grulen/checks.h"
+#include "grulen/n_from_cohesion.h"
 #include "grulen/seismic.h"
 
 namespace grulen {
@@ -40,8 +41,15 @@ void prepare_case(const englib::CalInput& in, int s, int k, const englib::LayerT
   extend_surface_profile(in, t.surface_profile);
   compute_layer_cohesion(in, land_layers, sea_layers);
 
-  // N values from the cohesion of the sea layers (Chang's and C-type
-  // methods) are set here by the liquefaction stage.
+  // N values from the cohesion of the sea layers for the embedment methods
+  // that need an N (Chang's, its multi-layer form and the C-type method).
+  const int method = in.swdat.embedment_method;
+  if (method == 1 || method == 2 || method == 4) {
+    for (int i = 0; i + 1 < sea_layers.count; ++i) {
+      set_layer_n_from_cohesion(sea_layers.rows[i], sea_layers.rows[i + 1], in.tjkn1.cohesion_reference_level,
+                                in.cstm1.clay_n_divisor, in.add3.liquefaction);
+    }
+  }
 
   insert_surface_layers(in, land_layers);
 

@@ -7,6 +7,7 @@
 #include "englib/calinput.h"
 #include "grulen/factors.h"
 #include "grulen/layers.h"
+#include "grulen/tables.h"
 #include "grulen/types.h"
 
 namespace grulen {
@@ -44,6 +45,11 @@ struct CaseState {
   // The user's answer to a surcharge conversion that did not settle, when
   // it holds for every later such layer of the run.
   SurchargeChoiceMemory surcharge_choice;
+  // The pressure tables, lists and forces of the pass; the per-situation
+  // virtual seabed, totals and dynamic water stay through the run.
+  PassTables pass;
+  // The liquefaction areas, zeroed once for the run.
+  LiquefactionAreas areas;
 };
 
 // Builds the layer lists `land` and `sea` of case (situation, kind) from the

@@ -1,0 +1,252 @@
+#include "grulen/dump.h"
+
+#include <bit>
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+#include "englib/filenames.h"
+#include "englib/frame.h"
+#include "grulen/guard.h"
+#include "platform/numeric.h"
+#include "platform/text.h"
+
+namespace grulen {
+
+static_assert(std::endian::native == std::endian::little, "the dumps are little-endian memory images");
+
+namespace {
+
+constexpr const char* kPrintFileError = "(ERROR)-部分係数印刷用ファイルがオープンできません.";
+
+// Walks the blocks of a dump in their order; the writer and the reader use
+// the same walk, so they cannot disagree on the order.
+template <typename Io>
+void walk_dump(int situation, DumpTables& d, Io& io) {
+  CaseTables& t = d.tables;
+  PassTables& p = d.pass;
+  CaseRows& r = t.rows;
+  io.block(t.surface_profile.points);
+  io.block(t.active_layer_rows.rows);
+  io.block(t.passive_layer_rows.rows);
+  io.block(t.active_layer_pressures);
+  io.block(t.passive_layer_pressures);
+  io.block(r.active_seabed_level_index);
+  io.block(r.passive_seabed_level_index);
+  io.rows(p.active_table);
+  io.rows(p.passive_table);
+  io.rows(p.active_list);
+  io.rows(p.passive_list);
+  io.rows(p.net_list);
+  io.block(p.earth_pieces);
+  io.block(p.water_pieces);
+  io.block(p.other_forces);
+  if (situation == 1) {
+    io.block(d.areas.land_layers);
+    io.block(d.areas.sea_layers);
+    io.block(d.areas.land_table);
+    io.block(d.areas.sea_table);
+    io.block(d.land_seismic);
+    io.block(d.sea_seismic);
+  }
+  io.block(r.virtual_seabed_candidate_count);
+  io.block(r.active_dl_row);
+  io.block(r.residual_water_row);
+  io.block(r.superstructure_top_row);
+  io.block(r.ground_top_row);
+  io.block(r.passive_dl_row);
+  io.block(r.passive_water_row);
+  io.block(r.active_vs_row);
+  io.block(r.passive_vs_row);
+  io.block(t.active_layer_rows.count);
+  io.block(t.passive_layer_rows.count);
+  io.block(t.surface_profile.count);
+  io.block(p.earth_piece_count);
+  io.block(p.totals);
+  io.block(p.water_totals);
+  io.block(p.seabed);
+  io.block(p.water);
+}
+
+struct DumpWriter {
+  std::string out;
+  template <typename T> void block(const T& v) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    out.append(reinterpret_cast<const char*>(&v), sizeof v);
+  }
+  // The count and the first 35 rows of a table or list.
+  template <typename Table> void rows(const Table& t) {
+    require_capacity(t.count, kDumpedRows, "帳票用データの行");
+    block(t.count);
+    out.append(reinterpret_cast<const char*>(t.rows.data()), kDumpedRows * sizeof(t.rows[0]));
+  }
+};
+
+struct DumpReader {
+  const std::string& in;
+  std::size_t at = 0;
+  template <typename T> void block(T& v) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    std::memcpy(&v, in.data() + at, sizeof v);
+    at += sizeof v;
+  }
+  template <typename Table> void rows(Table& t) {
+    block(t.count);
+    std::memcpy(t.rows.data(), in.data() + at, kDumpedRows * sizeof(t.rows[0]));
+    at += kDumpedRows * sizeof(t.rows[0]);
+  }
+};
+
+std::string open_error(const std::string& name) {
+  return "(ERROR)-外力計算結果ファイル(" + name + ")がオープンできません.";
+}
+
+}  // namespace
+
+std::string dump_file_name(int situation, int kind) {
+  return platform::cformat(situation == 0 ? englib::kPersistentDumpFormat : englib::kVariableDumpFormat, kind);
+}
+
+std::string partial_factor_print_file_name(int situation, int kind) {
+  return platform::cformat(englib::kPartialFactorPrintFormat, situation, kind);
+}
+
+std::string force_tables_dump_bytes(int situation, const DumpTables& d) {
+  DumpWriter w;
+  walk_dump(situation, const_cast<DumpTables&>(d), w);
+  return w.out;
+}
+
+bool read_force_tables_dump_bytes(int situation, const std::string& bytes, DumpTables& d) {
+  if (bytes.size() != (situation == 0 ? kPersistentDumpSize : kVariableDumpSize)) return false;
+  DumpReader r{bytes};
+  walk_dump(situation, d, r);
+  return true;
+}
+
+void write_force_tables_dump(int situation, int kind, const DumpTables& d) {
+  const std::string name = dump_file_name(situation, kind);
+  if (!platform::write_file_atomic(name, force_tables_dump_bytes(situation, d))) {
+    englib::fatal_error(-1, open_error(name));
+  }
+}
+
+void read_force_tables_dump(int situation, int kind, DumpTables& d) {
+  const std::string name = dump_file_name(situation, kind);
+  std::string bytes;
+  if (!platform::read_file_bytes(name, bytes)) englib::fatal_error(-1, open_error(name));
+  if (!read_force_tables_dump_bytes(situation, bytes, d)) {
+    englib::fatal_error(-1, "(ERROR)-外力計算結果ファイル(" + name + ")の大きさが正しくありません.");
+  }
+}
+
+std::string partial_factor_print_text(const PartialFactorSet& s, const PartialFactorPrintBody& body) {
+  using platform::cformat;
+  std::string o = cformat("%lf %lf %lf %lf %lf\n", s.tan_phi_factor, s.cohesion_factor, s.unit_weight_factor,
+                          s.wall_friction_factor[0], s.wall_friction_factor[1]);
+  o += cformat("%lf %lf %lf %lf %lf\n", s.surcharge_factor[0], s.surcharge_factor[1], s.residual_water_factor,
+               s.seismic_factor, s.other_force_factor);
+  o += cformat("%d\n", s.factored);
+  for (const PartialFactorPrintRecord* r : {&body.land, &body.sea}) {
+    o += cformat("%d %d %lf %lf %d\n", r->layer_count, r->surcharge_count, r->wall_friction_input,
+                 r->wall_friction_factored, r->first_layer_row);
+    for (int i = 0; i < r->layer_count; ++i) {
+      o += cformat("%lf %lf %d\n", r->levels[i][0], r->levels[i][1], r->soil_type[i]);
+      const auto& u = r->unit_weight_input[i];
+      const auto& uf = r->unit_weight_factored[i];
+      o += cformat("%lf %lf %lf\n", u[0], u[1], u[2]);
+      o += cformat("%lf %lf %lf\n", uf[0], uf[1], uf[2]);
+      o += cformat("%lf %lf %lf\n", r->friction_angle_input[i], r->tan_phi_factored[i],
+                   r->friction_angle_factored[i]);
+      o += cformat("%lf %lf %lf %lf\n", r->cohesion_input[i][0], r->cohesion_input[i][1],
+                   r->cohesion_factored[i][0], r->cohesion_factored[i][1]);
+    }
+    for (int i = 0; i < r->surcharge_count; ++i) {
+      o += cformat("%lf %lf %lf %lf\n", r->surcharge_unfactored[i][0], r->surcharge_unfactored[i][1],
+                   r->surcharge_factored[i][0], r->surcharge_factored[i][1]);
+    }
+    o += cformat("%lf %lf %lf %lf\n", body.common[0], body.common[1], body.common[2], body.common[3]);
+  }
+  return o;
+}
+
+void write_partial_factor_print(int situation, int kind, const PartialFactorSet& set,
+                                const PartialFactorPrintBody& body) {
+  const std::string name = partial_factor_print_file_name(situation, kind);
+  if (!platform::write_file_atomic(name, partial_factor_print_text(set, body))) {
+    englib::fatal_error(-1, kPrintFileError);
+  }
+}
+
+namespace {
+
+// The blank-separated values of the next line; false when the line is
+// missing or has fewer values.
+bool next_values(platform::LineReader& in, std::size_t n, std::vector<std::string>& out) {
+  std::string line;
+  if (!in.next(line)) return false;
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+  out.clear();
+  std::string token;
+  while (out.size() < n) {
+    take_next_token(line, token);
+    if (token.empty()) return false;
+    out.push_back(token);
+  }
+  return true;
+}
+
+}  // namespace
+
+void read_partial_factor_print(int situation, int kind, PartialFactorSet& s, PartialFactorPrintBody& body) {
+  platform::LineReader in(partial_factor_print_file_name(situation, kind));
+  if (!in.is_open()) englib::fatal_error(-1, kPrintFileError);
+  std::vector<std::string> v;
+  auto need = [&](std::size_t n) {
+    if (!next_values(in, n, v)) englib::fatal_error(-1, kPrintFileError);
+  };
+  auto d = [&](std::size_t i) { return platform::c_atof(v[i]); };
+  auto n = [&](std::size_t i) { return platform::c_atoi(v[i]); };
+  need(5);
+  s.tan_phi_factor = d(0); s.cohesion_factor = d(1); s.unit_weight_factor = d(2);
+  s.wall_friction_factor = {d(3), d(4)};
+  need(5);
+  s.surcharge_factor = {d(0), d(1)};
+  s.residual_water_factor = d(2); s.seismic_factor = d(3); s.other_force_factor = d(4);
+  need(1);
+  s.factored = n(0);
+  for (PartialFactorPrintRecord* r : {&body.land, &body.sea}) {
+    need(5);
+    r->layer_count = n(0);
+    r->surcharge_count = n(1);
+    r->wall_friction_input = d(2);
+    r->wall_friction_factored = d(3);
+    r->first_layer_row = n(4);
+    if (r->layer_count < 0 || r->layer_count > 25 || r->surcharge_count < 0 || r->surcharge_count > 25) {
+      englib::fatal_error(-1, kPrintFileError);
+    }
+    for (int i = 0; i < r->layer_count; ++i) {
+      need(3);
+      r->levels[i] = {d(0), d(1)};
+      r->soil_type[i] = n(2);
+      need(3);
+      r->unit_weight_input[i] = {d(0), d(1), d(2)};
+      need(3);
+      r->unit_weight_factored[i] = {d(0), d(1), d(2)};
+      need(3);
+      r->friction_angle_input[i] = d(0); r->tan_phi_factored[i] = d(1); r->friction_angle_factored[i] = d(2);
+      need(4);
+      r->cohesion_input[i] = {d(0), d(1)};
+      r->cohesion_factored[i] = {d(2), d(3)};
+    }
+    for (int i = 0; i < r->surcharge_count; ++i) {
+      need(4);
+      r->surcharge_unfactored[i] = {d(0), d(1)};
+      r->surcharge_factored[i] = {d(2), d(3)};
+    }
+    need(4);
+    body.common = {d(0), d(1), d(2), d(3)};
+  }
+}
+
+}  // namespace grulen

@@ -1,0 +1,40 @@
+// UPLARK stand-in: the outside updater. The front end starts it without an
+// argument at start-up (when the user asked for the check) and with
+// "/update" from the Help menu, and waits for its exit code: 3 would ask
+// the front end to end so that it can be replaced. This stand-in never finds
+// a newer version: it ends at once with 0, whatever it was given.
+//
+// The updater keeps "UPLARK.inf" in the program folder; the front end reads
+// its seventh line, the name of the update-history document. The stand-in
+// writes that file when it is missing and never changes an existing one.
+#include <filesystem>
+#include <system_error>
+
+#include "platform/process.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr int kNoNewerVersion = 0;
+
+void ensure_info_file() {
+  const std::filesystem::path info = platform::program_folder() / "UPLARK.inf";
+  std::error_code ec;
+  if (std::filesystem::exists(info, ec)) return;
+  platform::TextFileWriter out(info, platform::LineEnd::CrLf);
+  out.line("[UPLARK]");
+  out.line("version=1.0.0");
+  out.line("source=");
+  out.line("checked=");
+  out.line("result=最新版です");
+  out.line("history:");
+  out.line("更新履歴.txt");
+  out.commit();  // the check itself does not depend on the file
+}
+
+}  // namespace
+
+int main() {
+  ensure_info_file();
+  return kNoNewerVersion;
+}
