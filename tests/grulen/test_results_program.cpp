@@ -183,3 +183,28 @@ TEST(GrulenResults, ShortArbitraryTablesAreRefused) {
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.err, "error: (ERROR)-海側-任意土圧【設計用値】(常時)の下端標高-7.000が、通常の土層データに存在しません.\n");
 }
+
+// Liquefied layers on both sides (variable situation, K 0.5): the front
+// layer -5 .. -8 liquefies, so its passive value at -8 drops to the flow
+// pressure, (3 m x 9.9 kN/m3 submerged) x 0.5 = 14.85 kN/m2; the reader
+// finds it in the passive values of the level list.
+TEST(GrulenResults, LiquefiedLayersReachTheResults) {
+  vkstest::ScratchDir dir;
+  testutil::write_quay_input({{kAdd3, "add_3, 1 , .5 , .5 , 0 , 0 , 0 ,"},
+                              {"ekisd, 0 , 0 , 0 , 0 , 0 ", "ekisd, 1 , 18 , 0 , 0 , 0 "},
+                              {"ekijd, 0 , 0 , 0 , 0 , 0 ", "ekijd, 1 , 18 , 10 , 20000 , 0 "}});
+  const auto r = vkstest::run_capture(testutil::kGrulen);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  read_all_blocks(3);
+  const auto& w = nemrat::gairyok_work;
+  ASSERT_GT(w.active_level_count, 4);
+  EXPECT_DOUBLE_EQ(w.active_levels[4].level, -5);
+  EXPECT_DOUBLE_EQ(w.passive_level_values[4][1], 14.85);
+  expect_dumps_round_trip(3);
+
+  auto d = std::make_unique<Dump>();
+  auto v = d->view();
+  ASSERT_TRUE(grulen::read_force_tables_dump_bytes(1, vkstest::read_bytes(grulen::dump_file_name(1, 0)), v));
+  EXPECT_EQ(d->areas.sea_layers.liquefied[0], 1);
+  EXPECT_DOUBLE_EQ(d->areas.sea_layers.flow_total[0][1], 14.85);
+}

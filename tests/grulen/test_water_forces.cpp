@@ -445,3 +445,49 @@ TEST(ArbitraryPressure, MappingAndRefusals) {
   bad.rows[0] = {{-0.5, -3}, {10, 0}};  // does not begin at a row level
   EXPECT_THROW(map_arbitrary_pressure_passive(rows.count, rows, pr, bad, "海側"), englib::BatchExit);
 }
+
+// A zero-pressure level goes into the tables and their segment areas with
+// one rounded value: -0.0012 rounds to 0.00, an existing level, so no table
+// gets a row (an unrounded -0.0012 would have given the active table a
+// second row at 0.00 that the area lacks); -1.0046 goes in as -1.00
+// everywhere. Either way the areas stay row for row with the active table.
+TEST(PressureTables, ZeroLevelRoundedBeforeItIsInserted) {
+  for (double zero : {-0.0012, -1.0046}) {
+    SCOPED_TRACE(zero);
+    englib::CalInput in;
+    in.joken.lwl = 1;
+    in.joken.land_layer_top = 3;
+    auto t = std::make_unique<CaseTables>();
+    t->active_layer_rows = active_rows({3, 0, -5, -10});
+    t->active_layer_rows.rows[1].soil_type = 1;
+    t->active_layer_rows.rows[1].zero_flag = 1;
+    t->active_layer_rows.rows[1].zero_level = zero;
+    t->active_layer_pressures[1] = ActiveLayerPressure{};
+    t->active_layer_pressures[1].intensity_top = -5;
+    t->active_layer_pressures[1].intensity_bottom = 20;
+    for (double l : {-5.0, -10.0}) t->passive_layer_rows.rows[t->passive_layer_rows.count++].level = l;
+    t->passive_layer_rows.rows[0].thickness = 5;
+    t->rows.superstructure_top_row = 0;
+    t->rows.passive_dl_row = 0;
+    auto areas = std::make_unique<LiquefactionAreas>();
+    fill_land_layer_area(in, t->active_layer_rows, 0, areas->land_layers);
+    fill_sea_layer_area(in, t->passive_layer_rows, 0, areas->sea_layers);
+    auto p = std::make_unique<PassTables>();
+    build_pressure_tables(in, -5, 2, *t, *areas, *p);
+
+    const auto& at = p->active_table;
+    const int expected_rows = zero < -1 ? 6 : 5;  // 3, 1 (L.W.L.), 0, [-1], -5, -10
+    ASSERT_EQ(at.count, expected_rows);
+    EXPECT_DOUBLE_EQ(t->active_layer_rows.rows[1].zero_level, zero < -1 ? -1.0 : 0.0);
+    const LiquefactionArea& b = areas->land_table;
+    ASSERT_EQ(b.row_count, at.count - 1);
+    for (int i = 0; i < b.row_count; ++i) {
+      EXPECT_DOUBLE_EQ(b.row_level[i][0], at.rows[i].level) << i;
+      EXPECT_DOUBLE_EQ(b.row_level[i][1], at.rows[i + 1].level) << i;
+    }
+    EXPECT_EQ(t->rows.active_seabed_level_index, at.count - 2);
+    // Below DL the passive table shares the levels: -5 and the closing row.
+    ASSERT_EQ(p->passive_table.count, 2);
+    EXPECT_DOUBLE_EQ(p->passive_table.rows[0].level, -5);
+  }
+}
