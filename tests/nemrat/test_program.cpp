@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "nemrat/results.h"
 #include "nemrat_test_util.h"
 #include "platform/text.h"
 
@@ -236,6 +237,73 @@ TEST(NemratProgram, ConstructionStageExaminesTheAdoptedPile) {
   ASSERT_EQ(sjoken.size(), 5u + 3u * 2u);
   EXPECT_EQ(sjoken[4], "0,2");
   EXPECT_EQ(sjoken[5], "-10.000000,5.000000,0,0.523599,1");
+}
+
+TEST(NemratProgram, PipeSheetPileWithTheJointCheck) {
+  vkstest::ScratchDir dir;
+  run_folder();
+  // One steel pipe sheet pile, D 600 mm, t 9 mm; joint check with given
+  // net pressures 50 (sound) and 60 kN/m2 (corroded), alpha 0.2; no other check.
+  write_input({swdat(1, 3, 0),
+               "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 4 , 3 , 1 , 5 , 5 ",
+               "nir_t, 1 , 1 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , .2 , 1 , 50 , 60 ",
+               "kokan, 600 , 9 , 2 , 0 , 0 , 0 "});
+  write_gairyok(true, true);
+  const auto r = vkstest::run_capture(kNemrat);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const auto kekka1 = lines_of(file_text("KEKKA1.DAT"));
+  ASSERT_EQ(kekka1.size(), 15u);
+  // Sound: 50 x 0.2 x 0.001 x (600/9)^2 = 44.44. Corroded 1.5 mm in front
+  // (zone B, 0.03 x 50) and 1.0 mm behind: front governs, (597/7.5)^2 =
+  // 6336.16; 60 x 0.2 x 0.001 x 6336.16 = 76.03. The persistent situation only.
+  EXPECT_EQ(kekka1[5], "44.400000,76.000000,-99999.900000,-99999.900000");
+  EXPECT_EQ(kekka1[13], "0,0,-1,-1");
+  // The combined stress of both situations against 235 / 1.0.
+  EXPECT_TRUE(std::regex_match(kekka1[6], std::regex(R"(^(\d+\.\d00000,){3}\d+\.\d00000$)"))) << kekka1[6];
+  const std::string page = file_text("CTRAIAL0.PDT");
+  EXPECT_NE(page.find("$0  T-SIGMF1.PFM\n00      235.0\n"), std::string::npos) << page;
+  EXPECT_NE(page.find("00  [φ 600.0 x t 9.0 (P-T)型]"), std::string::npos) << page;
+}
+
+TEST(NemratProgram, DumpsReadBackInTheirLoopOrder) {
+  vkstest::ScratchDir dir;
+  run_folder();
+  write_input({swdat(1, 3, 111)});
+  write_gairyok(true, true);
+  const auto r = vkstest::run_capture(kNemrat);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+
+  // As the stability report builder reads them.
+  nemrat_test::reset_run(1);
+  englib::cal_input.swdat.embedment_method = 1;
+  nemrat::read_neire_cm();
+  const nemrat::CheckTable table = nemrat::check_table;
+  nemrat::BinaryInput tl(nemrat::kNeireTideFile, 72);
+  nemrat::read_neire_tl(tl);
+  EXPECT_TRUE(tl.at_end());
+  EXPECT_EQ(nemrat::tide_record.displacements.embedment_depth[1][0], table.embedment_value[0][1][0]);
+
+  nemrat::BinaryInput neire(nemrat::kNeireFile, 2);
+  const int terms[4] = {3, 0, 4, 0};
+  for (int c = 0; c < 4; ++c) {
+    nemrat::read_neire_record(neire, c / 2);
+    EXPECT_EQ(static_cast<int>(nemrat::deflection_terms.size()), terms[c]) << c;
+    // Design values always; characteristic values here neither (flag 0 in
+    // the sections, ground-constant factors 1.0).
+    EXPECT_EQ(nemrat::factored_case_flag, c % 2) << c;
+    nemrat::MomentCurve curve;
+    nemrat::LoadDiagram diagram;
+    nemrat::OtherForceList forces;
+    nemrat::MomentCurve at_depths;
+    nemrat::read_diagram_part(neire, curve, diagram, forces, at_depths);
+    if (c == 0) {
+      // The persistent section's force at +1.0 m below the top at +3.0 m.
+      ASSERT_EQ(forces.count, 1);
+      EXPECT_DOUBLE_EQ(forces.reference_level, 3.0);
+      EXPECT_DOUBLE_EQ(forces.level[0], 2.0);
+    }
+  }
+  EXPECT_TRUE(neire.at_end());
 }
 
 TEST(NemratProgram, MethodsStillToComeEndBeforeAnyFile) {
