@@ -320,6 +320,29 @@ void clamp_negative_pressures(int first_row, int count,
   }
 }
 
+namespace {
+
+// The flow and adopted columns of one table row from its own pair (earth
+// or passive) and segment i of its area. The closing row (no segment) and
+// rows beyond the area take their own pair and no flow, so nothing of an
+// earlier pass stays in them. `prefer` picks between the own and the flow
+// value of a liquefied segment.
+template <typename Row, typename Prefer>
+void adopt_row(Row& r, double own_top, double own_bottom, const LiquefactionArea& area, int i, bool segment,
+               bool liquefaction, Prefer prefer) {
+  r.adopted_top = own_top;
+  r.adopted_bottom = own_bottom;
+  const bool in_area = segment && i < kMaxRows;
+  r.flow_top = in_area ? area.flow_total[i][0] : 0.0;
+  r.flow_bottom = in_area ? area.flow_total[i][1] : 0.0;
+  if (liquefaction && in_area && area.liquefied[i] != 0) {
+    r.adopted_top = prefer(r.adopted_top, r.flow_top);
+    r.adopted_bottom = prefer(r.adopted_bottom, r.flow_bottom);
+  }
+}
+
+}  // namespace
+
 void complete_pressure_columns(const englib::CalInput& in, const LiquefactionAreas& areas,
                                PassTables& p) {
   const bool liquefaction = in.add3.liquefaction == 1;
@@ -327,17 +350,13 @@ void complete_pressure_columns(const englib::CalInput& in, const LiquefactionAre
   const LiquefactionArea& D = areas.sea_table;
   auto& at = p.active_table;
   auto& pt = p.passive_table;
-  for (int i = 0; i < at.count - 1; ++i) {
+  auto larger = [](double a, double b) { return a < b ? b : a; };
+  auto smaller = [](double a, double b) { return a > b ? b : a; };
+  for (int i = 0; i < at.count; ++i) {
     ActivePressureLevel& r = at.rows[i];
-    r.adopted_top = r.earth_top;
-    r.adopted_bottom = r.earth_bottom;
-    const bool in_area = i < kMaxRows;
-    r.flow_top = in_area ? B.flow_total[i][0] : 0.0;
-    r.flow_bottom = in_area ? B.flow_total[i][1] : 0.0;
-    if (liquefaction && in_area && B.liquefied[i] != 0) {
-      if (r.adopted_top < r.flow_top) r.adopted_top = r.flow_top;
-      if (r.adopted_bottom < r.flow_bottom) r.adopted_bottom = r.flow_bottom;
-    }
+    adopt_row(r, r.earth_top, r.earth_bottom, B, i, i < at.count - 1, liquefaction, larger);
+    r.front_flow_dynamic_top = r.front_flow_dynamic_bottom = 0;
+    r.reserved_top = r.reserved_bottom = 0;
   }
   // The dynamic part of the sea-side flow pressure acts on the wall from
   // the front; like the other flow columns only with liquefaction on.
@@ -352,17 +371,9 @@ void complete_pressure_columns(const englib::CalInput& in, const LiquefactionAre
       }
     }
   }
-  for (int i = 0; i < pt.count - 1; ++i) {
+  for (int i = 0; i < pt.count; ++i) {
     PassivePressureLevel& r = pt.rows[i];
-    r.adopted_top = r.passive_top;
-    r.adopted_bottom = r.passive_bottom;
-    const bool in_area = i < kMaxRows;
-    r.flow_top = in_area ? D.flow_total[i][0] : 0.0;
-    r.flow_bottom = in_area ? D.flow_total[i][1] : 0.0;
-    if (liquefaction && in_area && D.liquefied[i] != 0) {
-      if (r.adopted_top > r.flow_top) r.adopted_top = r.flow_top;
-      if (r.adopted_bottom > r.flow_bottom) r.adopted_bottom = r.flow_bottom;
-    }
+    adopt_row(r, r.passive_top, r.passive_bottom, D, i, i < pt.count - 1, liquefaction, smaller);
   }
 }
 

@@ -38,6 +38,19 @@ void set_passive(PassivePressureTable& t, int i, double level, double top, doubl
   if (t.count < i + 1) t.count = i + 1;
 }
 
+// Active 20 -> 26 over DL 0 .. -3 and 26 -> 40 below; passive 0 -> 60 and
+// 60 -> 200; closing rows at -10.
+std::unique_ptr<PassTables> crossing_tables() {
+  auto p = std::make_unique<PassTables>();
+  set_active(p->active_table, 0, 0, 20, 26);
+  set_active(p->active_table, 1, -3, 26, 40);
+  set_active(p->active_table, 2, -10, 0, 0);
+  set_passive(p->passive_table, 0, 0, 0, 60);
+  set_passive(p->passive_table, 1, -3, 60, 200);
+  set_passive(p->passive_table, 2, -10, 0, 0);
+  return p;
+}
+
 }  // namespace
 
 // Residual water: 0 at the residual water row, rising linearly to pw at
@@ -242,13 +255,7 @@ TEST(PressureTables, InsertedLevelsAreInterpolated) {
 // segment: z = 0 - 3 x (0 - 20) / ((26 - 20) - (60 - 0)) = -60/54 =
 // -1.111; a = 20 + 6 x 1.1111/3 = 22.222 = p = 60 x 1.1111/3.
 TEST(VirtualSeabed, CrossingBelowDl) {
-  auto p = std::make_unique<PassTables>();
-  set_active(p->active_table, 0, 0, 20, 26);
-  set_active(p->active_table, 1, -3, 26, 40);
-  set_active(p->active_table, 2, -10, 0, 0);
-  set_passive(p->passive_table, 0, 0, 0, 60);
-  set_passive(p->passive_table, 1, -3, 60, 200);
-  set_passive(p->passive_table, 2, -10, 0, 0);
+  auto p = crossing_tables();
   CaseRows rows;
   rows.active_seabed_level_index = 0;
   rows.passive_seabed_level_index = 0;
@@ -324,13 +331,7 @@ TEST(VirtualSeabed, NoCrossingEndsTheRun) {
 // 40; one at a candidate's level only points to it; one above the active
 // table is refused.
 TEST(VirtualSeabed, GivenLevelAmongTheCandidates) {
-  auto p = std::make_unique<PassTables>();
-  set_active(p->active_table, 0, 0, 20, 26);
-  set_active(p->active_table, 1, -3, 26, 40);
-  set_active(p->active_table, 2, -10, 0, 0);
-  set_passive(p->passive_table, 0, 0, 0, 60);
-  set_passive(p->passive_table, 1, -3, 60, 200);
-  set_passive(p->passive_table, 2, -10, 0, 0);
+  auto p = crossing_tables();
   p->seabed.candidate_level[0] = -1.111;
   p->seabed.candidate_level[1] = -5;
   int count = 2, index = -1;
