@@ -171,6 +171,40 @@ TEST(Chang, SolveBothStatesWithMomentCurve) {
   EXPECT_DOUBLE_EQ(at_depths.moment[1], -523.404);
 }
 
+TEST(Chang, JointEfficienciesReduceTheWorkingSection) {
+  struct Row {
+    double e1, e2, e3;
+    double section_i, embedment_i, z;
+  };
+  // I = 50000 cm4/m, Z = 2000 cm3/m, E = 200 kN/mm2. Efficiencies within
+  // 0.001 of 1.0 leave the section as it is; otherwise
+  // I2 = round(0.9 x 50000) = 45000, I1 = round(0.95 x 50000) = 47500,
+  // Z3 = round(0.8 x 2000) = 1600.
+  for (const Row& row : {Row{1.0005, 1.0005, 0.9995, 50000.0, 50000.0, 2000.0},
+                         Row{0.95, 0.9, 0.8, 45000.0, 47500.0, 1600.0}}) {
+    worked_case();
+    englib::cal_input.tugit = {row.e1, row.e2, row.e3};
+    adjust_inputs();
+    design_values.young_modulus = 200.0;
+    PileCandidate c;
+    c.section_modulus = {2000.0, 2000.0, 2000.0};
+    c.moment_of_inertia = {50000.0, 50000.0, 50000.0};
+    c.bending_stiffness = {1e5, 1e5, 1e5};
+    pile_candidates = {c};
+    current_candidate = 0;
+    LoadDiagram diagram;
+    MomentCurve curve;
+    MomentCurve at_depths;
+    const double analysis[2] = {1.0, 1.0};
+    solve_chang(0, 0, 0, diagram, curve, at_depths, 1.0, 1.0, 1.0, analysis);
+    EXPECT_DOUBLE_EQ(method_section.section_inertia[2], row.section_i) << row.e1;
+    EXPECT_DOUBLE_EQ(method_section.embedment_inertia[0], row.embedment_i) << row.e1;
+    EXPECT_DOUBLE_EQ(method_section.stress_modulus[1], row.z) << row.e1;
+    // 200 x 1e6 x I x 1e-8; untouched, the candidate's own EI.
+    EXPECT_DOUBLE_EQ(method_section.section_stiffness[0], row.e2 == 0.9 ? 90000.0 : 1e5) << row.e1;
+  }
+}
+
 TEST(Chang, NaNResultNamesTheCandidate) {
   worked_case();
   PileCandidate c;
