@@ -55,7 +55,7 @@ std::unique_ptr<PassTables> crossing_tables() {
 
 // Residual water: 0 at the residual water row, rising linearly to pw at
 // L.W.L., pw below. Rows 3, 2 (RWL), 1, 0 (L.W.L.), -4, closing -10; gw 10.
-TEST(ResidualWater, TriangleDownToLwlThenConstant) {
+TEST(GrulenResidualWater, TriangleDownToLwlThenConstant) {
   englib::CalInput in;
   in.joken.lwl = 0;
   in.joken.water_unit_weight = 10;
@@ -101,7 +101,7 @@ TEST(ResidualWater, TriangleDownToLwlThenConstant) {
 // at 0.4 H = 4.0 m above DL; moment about VS (2 + 4) x 88.375 = 530.25;
 // p at DL = 7/8 x 0.15 x 10.1 x 10 = 13.25625 -> 13.256; points every
 // 0.5 m from 0 to 10 m: 21; p at 2.5 m = 1.325625 x sqrt(25) = 6.628.
-TEST(DynamicWater, WestergaardOverTenMetres) {
+TEST(GrulenDynamicWater, WestergaardOverTenMetres) {
   englib::CalInput in;
   in.joken.lwl = 0;
   in.joken.design_seabed = {-10, -10};
@@ -140,7 +140,7 @@ TEST(DynamicWater, WestergaardOverTenMetres) {
 
 // H = 3.2 m: floor(6.4) = 6, 0.2 m left over -> 7, plus the top point: 8,
 // the last at 3.2 m.
-TEST(DynamicWater, LastPointAtTheSeabed) {
+TEST(GrulenDynamicWater, LastPointAtTheSeabed) {
   englib::CalInput in;
   in.joken.lwl = 0;
   in.joken.design_seabed = {-3.2, -3.2};
@@ -160,7 +160,7 @@ TEST(DynamicWater, LastPointAtTheSeabed) {
 // Sea side, gw 10, submerged 8: 0.875 x 0.15 x 10 x sqrt(4 x 4) +
 // 0.875 x 0.15 x 8 x sqrt(4 x 4) = 5.25 + 4.2 = 9.45 at the bottom; its
 // total is the static part alone.
-TEST(Liquefaction, OneLiquefiedLayer) {
+TEST(GrulenLiquefaction, OneLiquefiedLayer) {
   for (int side : {0, 1}) {
     SCOPED_TRACE(side);
     auto a = std::make_unique<LiquefactionArea>();
@@ -202,7 +202,7 @@ TEST(Liquefaction, OneLiquefiedLayer) {
 // The flow columns reach the tables only with liquefaction switched on:
 // the active adopted value rises to the flow value, the passive one drops
 // to it, and the sea side's dynamic part acts from the front.
-TEST(Liquefaction, ColumnsFollowTheSwitch) {
+TEST(GrulenLiquefaction, ColumnsFollowTheSwitch) {
   for (int on : {0, 1}) {
     SCOPED_TRACE(on);
     englib::CalInput in;
@@ -235,7 +235,7 @@ TEST(Liquefaction, ColumnsFollowTheSwitch) {
 
 // A table level within 0.001 m of a row is not inserted; inside a row the
 // new row takes the straight-line value: 10 -> 40 over 0..-3 at -1: 20.
-TEST(PressureTables, InsertedLevelsAreInterpolated) {
+TEST(GrulenPressureTables, InsertedLevelsAreInterpolated) {
   ActivePressureTable t;
   set_active(t, 0, 0, 10, 40);
   set_active(t, 1, -3, 0, 0);
@@ -254,7 +254,7 @@ TEST(PressureTables, InsertedLevelsAreInterpolated) {
 // row's own top value (20 -> 20 against 0 -> 0: no crossing). In the first
 // segment: z = 0 - 3 x (0 - 20) / ((26 - 20) - (60 - 0)) = -60/54 =
 // -1.111; a = 20 + 6 x 1.1111/3 = 22.222 = p = 60 x 1.1111/3.
-TEST(VirtualSeabed, CrossingBelowDl) {
+TEST(GrulenVirtualSeabed, CrossingBelowDl) {
   auto p = crossing_tables();
   CaseRows rows;
   rows.active_seabed_level_index = 0;
@@ -287,7 +287,7 @@ TEST(VirtualSeabed, CrossingBelowDl) {
 // Intensities that touch at a boundary meet there three times (end of the
 // segment, the jump, start of the next segment): one candidate. Lines that
 // coincide over a whole segment meet at its top, with no 0/0.
-TEST(VirtualSeabed, TouchingAndCoincidentIntensities) {
+TEST(GrulenVirtualSeabed, TouchingAndCoincidentIntensities) {
   {
     auto p = std::make_unique<PassTables>();
     set_active(p->active_table, 0, 0, 20, 40);
@@ -312,7 +312,7 @@ TEST(VirtualSeabed, TouchingAndCoincidentIntensities) {
 }
 
 // No crossing and no given level: the run ends with the system's text.
-TEST(VirtualSeabed, NoCrossingEndsTheRun) {
+TEST(GrulenVirtualSeabed, NoCrossingEndsTheRun) {
   auto p = std::make_unique<PassTables>();
   set_active(p->active_table, 0, 0, 50, 50);
   set_active(p->active_table, 1, -3, 0, 0);
@@ -330,7 +330,7 @@ TEST(VirtualSeabed, NoCrossingEndsTheRun) {
 // at index 1 with active 20 + (26 - 20) x 2/3 = 24 and passive 60 x 2/3 =
 // 40; one at a candidate's level only points to it; one above the active
 // table is refused.
-TEST(VirtualSeabed, GivenLevelAmongTheCandidates) {
+TEST(GrulenVirtualSeabed, GivenLevelAmongTheCandidates) {
   auto p = crossing_tables();
   p->seabed.candidate_level[0] = -1.111;
   p->seabed.candidate_level[1] = -5;
@@ -355,7 +355,7 @@ TEST(VirtualSeabed, GivenLevelAmongTheCandidates) {
 // (10 + 30)/2 x 3, moment 30 + 45 = 75, height 75/60 = 1.25 =
 // 3 x (2 x 10 + 30) / (3 x 40). A rectangle 20 over 2 m below it down to
 // -2 m... lies below the seabed and gives nothing.
-TEST(Forces, PiecesSumToTheTrapezoid) {
+TEST(GrulenForces, PiecesSumToTheTrapezoid) {
   auto p = std::make_unique<PassTables>();
   p->net_list.count = 3;
   p->net_list.rows[0] = {3, 10, 30};
@@ -377,7 +377,7 @@ TEST(Forces, PiecesSumToTheTrapezoid) {
 // (0 + 0 - 1)/3 = -0.333, arm 0.667, moment 3.335. A rectangle 20 over
 // 2 m above VS -2: 40 at arm 1. Other forces open the totals: 10 kN/m at
 // 3 m with factor 1.2 -> 12 at arm 3 - (-1) = 4, moment 48.
-TEST(Forces, SeabedCutRectangleAndOtherForces) {
+TEST(GrulenForces, SeabedCutRectangleAndOtherForces) {
   englib::CalInput in;
   in.etcjo.count = 1;
   in.etcjo.rows[0].force = 10;
@@ -420,7 +420,7 @@ TEST(Forces, SeabedCutRectangleAndOtherForces) {
 
 // An arbitrary table row over three 1 m rows from 10 to 0: the inner
 // boundaries get 10 x 2/3 = 6.667 and 10 x 1/3 = 3.333.
-TEST(ArbitraryPressure, MappingAndRefusals) {
+TEST(GrulenArbitraryPressure, MappingAndRefusals) {
   PassiveRowTable rows;
   for (double l : {0.0, -1.0, -2.0, -3.0}) rows.rows[rows.count++].level = l;
   for (int i = 0; i < 3; ++i) rows.rows[i].thickness = 1;
@@ -452,7 +452,7 @@ TEST(ArbitraryPressure, MappingAndRefusals) {
 // gets a row (an unrounded -0.0012 would have given the active table a
 // second row at 0.00 that the area lacks); -1.0046 goes in as -1.00
 // everywhere. Either way the areas stay row for row with the active table.
-TEST(PressureTables, ZeroLevelRoundedBeforeItIsInserted) {
+TEST(GrulenPressureTables, ZeroLevelRoundedBeforeItIsInserted) {
   for (double zero : {-0.0012, -1.0046}) {
     SCOPED_TRACE(zero);
     englib::CalInput in;
