@@ -1,0 +1,152 @@
+#include "grids/ground_shape_grids.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vorenta::Form1 {
+namespace {
+
+using grids::DataRow;
+using grids::GridLayout;
+
+constexpr double kWeightKey = 0.0001;
+// A range needs this width; the allowance keeps a typed width of exactly
+// 0.0001 from failing by the binary round-off of the two ends.
+constexpr double kMinRangeWidth = 0.0001 - 1e-10;
+constexpr double kLoadKey = 0.001;
+constexpr double kPointKey = 0.0001;
+
+const GridLayout& NiniDosouLayout() {
+  static const GridLayout layout{"NiniDosou",
+                                 500,
+                                 {{"No", 500, "", nullptr},
+                                  {"層上限の標高(m)", 900, "#0.00", nullptr},
+                                  {"湿潤(kN/m3)", 1200, "#0.000", nullptr},
+                                  {"飽和(kN/m3)", 1200, "#0.000", nullptr}},
+                                 true,
+                                 {},
+                                 false};
+  return layout;
+}
+
+const GridLayout& NiniWLayout() {
+  static const GridLayout layout{"NiniW",
+                                 500,
+                                 {{"No", 500, "", nullptr},
+                                  {"作用範囲 Xmin (m)", 1200, "#0.000", nullptr},
+                                  {"作用範囲 Xmax (m)", 1200, "#0.000", nullptr},
+                                  {"永続状態 (kN/m2)", 1200, "#0.00", nullptr},
+                                  {"変動状態 (kN/m2)", 1200, "#0.00", nullptr}},
+                                 true,
+                                 {},
+                                 false};
+  return layout;
+}
+
+const GridLayout& NiniZahyoLayout() {
+  static const GridLayout layout{"NiniZahyo",
+                                 500,
+                                 {{"No", 500, "", nullptr},
+                                  {"X座標(m)", 1200, "#0.000", nullptr},
+                                  {"Y座標(m)", 1200, "#0.000", nullptr}},
+                                 true,
+                                 {},
+                                 false};
+  return layout;
+}
+
+std::string Cell(const GridLayout& layout, int col, double v) {
+  return grids::NumberCell(v, layout.columns[col].mask);
+}
+
+bool RangeKept(double xmin, double xmax, double permanent, double variable) {
+  return xmax - xmin >= kMinRangeWidth && (permanent >= kLoadKey || variable >= kLoadKey);
+}
+
+bool IsPoint(double x, double y) { return std::fabs(x) >= kPointKey || std::fabs(y) >= kPointKey; }
+
+}  // namespace
+
+void SetupNiniDosouGrid(grids::Grid& grid, ArbitraryGroundRecord& g) {
+  const GridLayout& layout = NiniDosouLayout();
+  grids::BeginSetup(grid, layout);
+  grid.SetColEditable(3, Module1::CalMode == 0);
+  grids::FillRows(
+      grid, kEmbankmentRows, [&](int i) { return g.EmbankmentWetWeight[i] >= kWeightKey; },
+      [&](int i) {
+        return std::vector<std::string>{Cell(layout, 1, g.EmbankmentTop[i]), Cell(layout, 2, g.EmbankmentWetWeight[i]),
+                                        Cell(layout, 3, g.EmbankmentSatWeight[i])};
+      });
+  grids::EndSetup(grid);
+}
+
+void ReadNiniDosouGrid(grids::Grid& grid, ArbitraryGroundRecord& g) {
+  const int kept = grids::ReadRows(
+      grid, kEmbankmentRows, std::max<int>(0, g.EmbankmentCount),
+      [&](int i) { g.EmbankmentTop[i] = g.EmbankmentWetWeight[i] = g.EmbankmentSatWeight[i] = 0; },
+      [](const DataRow& row) { return row.Number(2) >= kWeightKey; },
+      [&](const DataRow& row, int k) {
+        g.EmbankmentTop[k] = row.Number(1);
+        g.EmbankmentWetWeight[k] = row.Number(2);
+        g.EmbankmentSatWeight[k] = row.Number(3);
+      });
+  g.EmbankmentCount = static_cast<Integer>(kept);
+}
+
+void SetupNiniWGrid(grids::Grid& grid, ArbitraryGroundRecord& g) {
+  const GridLayout& layout = NiniWLayout();
+  grids::BeginSetup(grid, layout);
+  grids::FillRows(
+      grid, kSurchargeRangeRows,
+      [&](int i) { return RangeKept(g.SurchargeXmin[i], g.SurchargeXmax[i], g.SurchargePermanent[i], g.SurchargeVariable[i]); },
+      [&](int i) {
+        return std::vector<std::string>{Cell(layout, 1, g.SurchargeXmin[i]), Cell(layout, 2, g.SurchargeXmax[i]),
+                                        Cell(layout, 3, g.SurchargePermanent[i]),
+                                        Cell(layout, 4, g.SurchargeVariable[i])};
+      });
+  grids::EndSetup(grid);
+}
+
+void ReadNiniWGrid(grids::Grid& grid, ArbitraryGroundRecord& g) {
+  const int kept = grids::ReadRows(
+      grid, kSurchargeRangeRows, std::max<int>(0, g.SurchargeRangeCount),
+      [&](int i) { g.SurchargeXmin[i] = g.SurchargeXmax[i] = g.SurchargePermanent[i] = g.SurchargeVariable[i] = 0; },
+      [](const DataRow& row) { return RangeKept(row.Number(1), row.Number(2), row.Number(3), row.Number(4)); },
+      [&](const DataRow& row, int k) {
+        g.SurchargeXmin[k] = row.Number(1);
+        g.SurchargeXmax[k] = row.Number(2);
+        g.SurchargePermanent[k] = row.Number(3);
+        g.SurchargeVariable[k] = row.Number(4);
+      });
+  g.SurchargeRangeCount = static_cast<Integer>(kept);
+}
+
+void SetupNiniZahyoGrid(grids::Grid& grid, ArbitraryGroundRecord& g) {
+  const GridLayout& layout = NiniZahyoLayout();
+  int n = std::clamp<int>(g.PointCount, 0, kGroundPointRows);
+  for (int i = n; i < kGroundPointRows; ++i)
+    if (IsPoint(g.PointX[i], g.PointY[i])) n = i + 1;
+  grids::BeginSetup(grid, layout);
+  grids::FillRows(grid, n, nullptr, [&](int i) {
+    return std::vector<std::string>{Cell(layout, 1, g.PointX[i]), Cell(layout, 2, g.PointY[i])};
+  });
+  grids::EndSetup(grid);
+}
+
+void ReadNiniZahyoGrid(grids::Grid& grid, ArbitraryGroundRecord& g) {
+  const int n = std::clamp<int>(g.PointCount, 0, kGroundPointRows);
+  int count = 0;
+  grids::ReadRows(
+      grid, kGroundPointRows, n, [&](int i) { g.PointX[i] = g.PointY[i] = 0; }, nullptr,
+      [&](const DataRow& row, int k) {
+        g.PointX[k] = row.Number(1);
+        g.PointY[k] = row.Number(2);
+        if (IsPoint(g.PointX[k], g.PointY[k])) count = k + 1;
+      });
+  // Trailing points at (0, 0) end the list, as they do when the project is
+  // saved and opened again.
+  for (int i = count; i < n; ++i) g.PointX[i] = g.PointY[i] = 0;
+  g.PointCount = static_cast<Integer>(count);
+}
+
+}  // namespace vorenta::Form1

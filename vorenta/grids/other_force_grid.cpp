@@ -1,0 +1,57 @@
+#include "grids/other_force_grid.h"
+
+#include <cmath>
+
+#include "platform/qt/runtime.h"
+
+namespace vorenta::Form1 {
+namespace {
+
+const grids::CodeList kDirections{{0, "主働"}, {1, "受働"}};
+constexpr double kForceKey = 0.001;
+
+const grids::GridLayout& SonotaPLayout() {
+  static const grids::GridLayout layout{"SonotaP",
+                                        800,
+                                        {{"No", 500, "", nullptr},
+                                         {"外力名称", 3000, "", nullptr},
+                                         {"方向", 600, "", &kDirections},
+                                         {"水平力(kN/m)", 900, "#0.000", nullptr},
+                                         {"作用高さ(m)", 900, "#0.000", nullptr}},
+                                        true,
+                                        {},
+                                        false};
+  return layout;
+}
+
+}  // namespace
+
+void SetupSonotaPGrid(grids::Grid& grid, std::array<OtherForceRecord, 6>& forces) {
+  const grids::GridLayout& layout = SonotaPLayout();
+  grids::BeginSetup(grid, layout);
+  grids::FillRows(
+      grid, kOtherForceRows, [&](int i) { return std::fabs(forces[i].Force) >= kForceKey; },
+      [&](int i) {
+        const OtherForceRecord& f = forces[i];
+        return std::vector<std::string>{f.Name, kDirections.TextOf(f.Direction),
+                                        grids::NumberCell(f.Force, layout.columns[3].mask),
+                                        grids::NumberCell(f.Height, layout.columns[4].mask)};
+      });
+  grids::EndSetup(grid);
+}
+
+void ReadSonotaPGrid(grids::Grid& grid, std::array<OtherForceRecord, 6>& forces) {
+  grids::ReadRows(
+      grid, kOtherForceRows, -1,
+      [&](int i) { forces[i] = OtherForceRecord{std::string(kForceNameLength, ' '), 0, 0, 0}; },
+      [](const grids::DataRow& row) { return row.Number(3) >= kForceKey; },
+      [&](const grids::DataRow& row, int k) {
+        OtherForceRecord& f = forces[k];
+        f.Name = platform::qt::fixed_text(row.Text(1), kForceNameLength);
+        row.Code(2, kDirections, f.Direction);
+        f.Force = row.Number(3);
+        f.Height = row.Number(4);
+      });
+}
+
+}  // namespace vorenta::Form1

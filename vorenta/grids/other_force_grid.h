@@ -1,0 +1,25 @@
+#pragma once
+// The further horizontal forces of one design situation on the other-forces
+// screen (grid key "SonotaP"): zubflg_sonota_gairyoku(0) with
+// PermanentOtherForces, (1) with VariableOtherForces; up to five forces with
+// name, direction ("主働" 0, "受働" 1), force and height of action.
+#include <array>
+
+#include "data/design_data.h"
+#include "grids/grid_procedures.h"
+
+namespace vorenta::Form1 {
+
+inline constexpr int kOtherForceRows = 5;
+inline constexpr std::size_t kForceNameLength = 20;
+
+// Records 0..4 whose |Force| is at least 0.001, packed; a negative force
+// from a project file shows with its sign (and is dropped by the next read).
+void SetupSonotaPGrid(grids::Grid& grid, std::array<OtherForceRecord, 6>& forces);
+
+// All five rows into records 0..4: each cleared (name of 20 blanks,
+// direction 0, numbers 0); rows with a force of at least 0.001 kept packed,
+// the name cut or padded to 20 characters. Record 5 is never touched.
+void ReadSonotaPGrid(grids::Grid& grid, std::array<OtherForceRecord, 6>& forces);
+
+}  // namespace vorenta::Form1

@@ -1,0 +1,315 @@
+#include "grids/soil_layer_grid.h"
+
+#include <QVariant>
+#include <QVariantList>
+#include <QWidget>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vorenta::Form1 {
+namespace {
+
+using grids::CodeList;
+using grids::DataRow;
+using grids::GridColumn;
+using grids::LockRule;
+
+const CodeList kSoilTypeLand{{0, "砂質土"}, {1, "粘性土"}, {3, "固化材"}};
+const CodeList kSoilTypeSea{{0, "砂質土"}, {1, "粘性土"}};
+// Every soil type the read knows, ｃ－φ too, which no list offers.
+const CodeList kSoilTypes{{0, "砂質土"}, {1, "粘性土"}, {2, "ｃ－φ"}, {3, "固化材"}};
+
+const CodeList kKMethodsKh{{0, "直接入力"},      {1, "k=1500N"},   {2, "N→kh図(横山)"},
+                           {7, "N→kh(相関式)"}, {4, "道示 N→k"}, {5, "道示 E0→k"},
+                           {6, "N→kh図(福岡･宇都)"}};
+const CodeList kKMethodsKc{{0, "直接入力"}, {3, "N→kc図"}};
+// Every K method: a method the column set's list does not offer is still
+// shown by its text and read back with its own code.
+const CodeList kKMethods{{0, "直接入力"},  {1, "k=1500N"},   {2, "N→kh図(横山)"},      {3, "N→kc図"},
+                         {4, "道示 N→k"}, {5, "道示 E0→k"}, {6, "N→kh図(福岡･宇都)"}, {7, "N→kh(相関式)"}};
+constexpr Integer kDirectInput = 0;
+constexpr Integer kE0Method = 5;
+// The methods that derive the coefficient from an N value.
+const char* const kNMethodTexts[] = {"k=1500N", "N→kh図(横山)", "道示 N→k", "N→kh図(福岡･宇都)", "N→kh(相関式)"};
+
+const CodeList kLiquefies{{1, "する"}, {0, "しない"}};
+
+constexpr double kSlurryReset = 20.0;
+constexpr const char* kNValueNote =
+    "N値が0.0の場合、土層中心の粘着力からＮ値を計算します。道路橋式の場合は、Ｃ→E0で計算します。";
+
+// Columns of the layout: 9, 10, 11 the K-method values (11 only in column
+// set 1), L the first liquefaction column.
+struct DosouColumns {
+  DosouSets sets;
+  bool kh() const { return sets.column_set == 1; }
+  bool k_columns() const { return sets.column_set != 3; }
+  int L() const { return sets.column_set == 1 ? 12 : sets.column_set == 2 ? 11 : 8; }
+  bool liquefaction() const { return sets.liquefaction_set >= 2; }
+  bool liquefied_values() const { return sets.liquefaction_set == 3; }
+};
+
+void CheckSets(DosouSets s) {
+  if (s.column_set < 1 || s.column_set > 3 || s.liquefaction_set < 1 || s.liquefaction_set > 3 ||
+      (s.column_set == 3 && s.liquefaction_set == 3))
+    throw std::invalid_argument("soil-layer grid without a layout for column set " + std::to_string(s.column_set) +
+                                " and liquefaction set " + std::to_string(s.liquefaction_set));
+}
+
+grids::GridLayout DosouLayout(int side, DosouSets sets) {
+  const DosouColumns c{sets};
+  std::vector<GridColumn> cols{
+      {"No", 500, "", nullptr},
+      {"層上限の標高(m)", 900, "#0.00", nullptr},
+      {"土質", 700, "", side == 0 ? &kSoilTypeLand : &kSoilTypeSea},
+      {"単位体積重量[湿潤](kN/m3)", 1200, "#0.000", nullptr},
+      {"単位体積重量[飽和](kN/m3)", 1200, "#0.000", nullptr},
+      {"内部摩擦角(度)", 800, "#0.0", nullptr},
+      {"粘着基準面での粘着力 C0(kN/m2)", 1200, "#0.000", nullptr},
+      {"粘着勾配　K", 1200, "#0.000", nullptr},
+  };
+  const std::string coefficient_header = c.kh() ? "地盤反力係数 kh(kN/m3)" : "横抵抗定数 kc(kN/m2.5)";
+  if (c.k_columns()) {
+    cols.push_back({"K値計算方法", 1700, "", c.kh() ? &kKMethodsKh : &kKMethodsKc});
+    cols.push_back({" N値  (回)", 500, "#0.0", nullptr});
+    cols.push_back({coefficient_header, 1300, "#0.0", nullptr});
+    if (c.kh()) cols.push_back({"変形係数 E0(kN/m2)", 1300, "#0.0", nullptr});
+  }
+  if (c.liquefaction()) {
+    cols.push_back({"液状化", 700, "", &kLiquefies});
+    cols.push_back({"   泥水比重   γs(kN/m3)", 1300, "###0.000", nullptr});
+  }
+  if (c.liquefied_values()) {
+    cols.push_back({" N値  (回)", 500, "#0.0", nullptr});
+    cols.push_back({coefficient_header, 1300, "#0.0", nullptr});
+    if (c.kh()) cols.push_back({"変形係数 E0(kN/m2)", 1300, "#0.0", nullptr});
+  }
+
+  const int L = c.L();
+  std::vector<LockRule> locks{{5, 2, "粘性土"}, {6, 2, "砂質土"}, {7, 2, "砂質土"}, {6, 2, "固化材"}, {7, 2, "固化材"}};
+  auto lock = [&](const std::string& text, std::initializer_list<int> plain, std::initializer_list<int> liquefied) {
+    for (int col : plain) locks.push_back({col, 8, text});
+    if (c.liquefied_values())
+      for (int col : liquefied)
+        if (col < static_cast<int>(cols.size())) locks.push_back({col, 8, text});
+  };
+  if (c.kh()) {
+    lock("直接入力", {9, 11}, {L + 2, L + 4});
+    lock("道示 E0→k", {9, 10}, {L + 2, L + 3});
+    for (const char* text : kNMethodTexts) lock(text, {10, 11}, {L + 3, L + 4});
+  } else if (c.k_columns()) {
+    lock("直接入力", {9}, {L + 2});
+    lock("N→kc図", {10}, {L + 3});
+  }
+  if (c.liquefaction())
+    for (int col = L + 1; col < static_cast<int>(cols.size()); ++col) locks.push_back({col, L, "しない"});
+
+  return {"Dosou", 800, std::move(cols), true, std::move(locks), true};
+}
+
+// What the grid keeps of its last set-up: the sets and, per data row, the
+// table index of the layer the row stands for (-1: none).
+constexpr const char* kMemoryProperty = "vorenta.dosou";
+
+struct DosouMemory {
+  DosouSets sets;
+  std::vector<int> rows;
+};
+
+void Remember(grids::Grid& grid, const DosouMemory& m) {
+  QVariantList v{m.sets.column_set, m.sets.liquefaction_set};
+  for (int r : m.rows) v.push_back(r);
+  grid.widget()->setProperty(kMemoryProperty, v);
+}
+
+std::optional<DosouMemory> Recall(const grids::Grid& grid) {
+  const QVariant v = grid.widget()->property(kMemoryProperty);
+  if (!v.isValid()) return std::nullopt;
+  const QVariantList list = v.toList();
+  if (list.size() != 2 + kSoilLayerRows || grid.GridKey() != "Dosou") return std::nullopt;
+  DosouMemory m{{list[0].toInt(), list[1].toInt()}, {}};
+  for (int i = 2; i < list.size(); ++i) m.rows.push_back(list[i].toInt());
+  if (grid.Cols() != DosouColumnCount(m.sets)) return std::nullopt;
+  return m;
+}
+
+bool KnownMethod(Integer m) { return m >= 0 && m <= 7; }
+
+// The K-method value cells of a layer or its liquefaction record: N value,
+// coefficient and (column set 1) E0, each only where its method uses it.
+template <class Record>
+void MethodCells(std::vector<std::string>& cells, Integer method, const Record& r, bool kh) {
+  const bool known = KnownMethod(method);
+  const bool e0 = method == kE0Method;
+  cells.push_back(known && !e0 ? grids::NumberCell(r.NValueByMethod[method], "#0.0") : "");
+  cells.push_back(known && !e0 ? grids::NumberCell(r.CoefficientByMethod[method], "#0.0") : "");
+  if (kh) cells.push_back(e0 ? grids::NumberCell(r.DeformationModulus, "#0.0") : "");
+}
+
+// The values of the row's method from the columns n (N value), n + 1
+// (coefficient) and n + 2 (E0, when the grid has it; else `kept_e0`).
+template <class Record>
+void ReadMethodValues(const DataRow& row, int n, bool has_e0, Integer method, double kept_e0, Record& r) {
+  if (method == kDirectInput)
+    r.CoefficientByMethod[method] = row.Number(n + 1);
+  else if (method == kE0Method)
+    r.DeformationModulus = has_e0 ? row.Number(n + 2) : kept_e0;
+  else
+    r.NValueByMethod[method] = row.Number(n);
+}
+
+void ResetLayer(SoilLayer& s, LiquefactionLayer& q) {
+  s.TopElevation = 0;
+  s.UnitWeight[0] = s.UnitWeight[1] = 0;
+  s.SoilType = 0;
+  s.Strength[0] = s.Strength[1] = s.Strength[2] = 0;
+  s.KMethod = 0;
+  for (int m = 0; m <= 7; ++m) s.NValueByMethod[m] = s.CoefficientByMethod[m] = 0;
+  s.DeformationModulus = 0;
+  q.Liquefies = 0;
+  q.SlurryUnitWeight = kSlurryReset;
+  for (int m = 0; m <= 7; ++m) q.NValueByMethod[m] = q.CoefficientByMethod[m] = 0;
+  q.DeformationModulus = 0;
+}
+
+constexpr double kLayerKey = 0.0001;  // wet unit weight of a layer
+
+}  // namespace
+
+DosouSets DosouSetsFor(int side, const DesignData& d) {
+  const DesignConditionsGroup& dc = d.DesignConditions;
+  const bool liquefaction = dc.CheckCompleted == 1 && d.CompletedStateConditions.ConsiderLiquefaction == 1;
+  const bool studied = side == 0 ? dc.CheckConstruction != 0 : dc.CheckCompleted != 0;
+  int column_set = 3;
+  if (studied) {
+    switch (dc.EmbedmentMethod) {
+      case 0:
+      case 1: column_set = 1; break;
+      case 3: column_set = 2; break;
+      default: column_set = 3; break;
+    }
+  }
+  int liquefaction_set = 1;
+  if (liquefaction) liquefaction_set = side == 0 || column_set == 3 ? 2 : 3;
+  return {column_set, liquefaction_set};
+}
+
+int DosouColumnCount(DosouSets sets) {
+  CheckSets(sets);
+  const DosouColumns c{sets};
+  int n = c.L();
+  if (c.liquefaction()) n += 2;
+  if (c.liquefied_values()) n += c.kh() ? 3 : 2;
+  return n;
+}
+
+std::optional<DosouSets> DosouGridSets(const grids::Grid& grid) {
+  if (auto m = Recall(grid)) return m->sets;
+  return std::nullopt;
+}
+
+void SetupDosouGrid(Integer side, grids::Grid& grid, std::array<SoilLayer, 16>& layers,
+                    std::array<LiquefactionLayer, 16>& liquefaction, int column_set, int extra_cols,
+                    platform::qt::StatusPanel* hints) {
+  const DosouSets sets{column_set, extra_cols};
+  CheckSets(sets);
+  const DosouColumns c{sets};
+  const grids::GridLayout layout = DosouLayout(side, sets);
+  grids::BeginSetup(grid, layout);
+
+  auto number = [&](int col, double v) { return grids::NumberCell(v, layout.columns[col].mask); };
+  DosouMemory memory{sets, std::vector<int>(kSoilLayerRows, -1)};
+  int filled = 0;
+  grids::FillRows(
+      grid, kSoilLayerRows, [&](int r) { return layers[r].UnitWeight[0] >= kLayerKey; },
+      [&](int r) {
+        const SoilLayer& s = layers[r];
+        const LiquefactionLayer& q = liquefaction[r];
+        memory.rows[filled++] = r;
+        std::string soil = side == 0 ? kSoilTypes.TextOf(s.SoilType) : kSoilTypes.TextOf(s.SoilType == 0 ? 0 : 1);
+        std::vector<std::string> cells{number(1, s.TopElevation), soil,
+                                       number(3, s.UnitWeight[0]), number(4, s.UnitWeight[1]),
+                                       number(5, s.Strength[0]),   number(6, s.Strength[1]),
+                                       number(7, s.Strength[2])};
+        if (c.k_columns()) {
+          cells.push_back(kKMethods.TextOf(s.KMethod));
+          MethodCells(cells, s.KMethod, s, c.kh());
+        }
+        if (c.liquefaction()) {
+          cells.push_back(kLiquefies.TextOf(q.Liquefies));
+          cells.push_back(number(c.L() + 1, q.SlurryUnitWeight));
+        }
+        if (c.liquefied_values()) MethodCells(cells, s.KMethod, q, c.kh());
+        return cells;
+      });
+  Remember(grid, memory);
+
+  if (c.k_columns()) {
+    grid.SetColNote(9, kNValueNote);
+    grid.SetHintPanel(hints);
+    grid.SetShowHints(true);
+  }
+  grids::EndSetup(grid);
+}
+
+void ReadDosouGrid(grids::Grid& grid, std::array<SoilLayer, 16>& layers,
+                   std::array<LiquefactionLayer, 16>& liquefaction, Integer& count) {
+  std::optional<DosouMemory> memory = Recall(grid);
+  if (!memory) throw std::logic_error("the grid was not set up as a soil-layer grid");
+  const DosouColumns c{memory->sets};
+  const int L = c.L();
+  const std::array<SoilLayer, 16> stored_layers = layers;
+  const std::array<LiquefactionLayer, 16> stored_liquefaction = liquefaction;
+  std::vector<int> kept_rows(kSoilLayerRows, -1);
+
+  int j = 0;  // the row in hand: ReadRows clears record j before it looks at row j
+  const int kept = grids::ReadRows(
+      grid, kSoilLayerRows, std::max<int>(0, count),
+      [&](int record) {
+        j = record;
+        ResetLayer(layers[record], liquefaction[record]);
+      },
+      [](const DataRow& row) { return row.Number(3) >= kLayerKey; },
+      [&](const DataRow& row, int k) {
+        const int was = memory->rows[j];
+        kept_rows[j] = k;
+        SoilLayer& s = layers[k];
+        LiquefactionLayer& q = liquefaction[k];
+        s.TopElevation = row.Number(1);
+        row.Code(2, kSoilTypes, s.SoilType);
+        s.UnitWeight[0] = row.Number(3);
+        s.UnitWeight[1] = row.Number(4);
+        switch (s.SoilType) {
+          case 1:
+            s.Strength[1] = row.Number(6);
+            s.Strength[2] = row.Number(7);
+            break;
+          case 2:
+            s.Strength[0] = row.Number(5);
+            s.Strength[1] = row.Number(6);
+            s.Strength[2] = row.Number(7);
+            break;
+          default: s.Strength[0] = row.Number(5); break;
+        }
+        if (c.k_columns()) {
+          const std::optional<Integer> method = kKMethods.CodeOf(row.Text(8));
+          if (method) {
+            s.KMethod = *method;
+            ReadMethodValues(row, 9, c.kh(), *method, was >= 0 ? stored_layers[was].DeformationModulus : 0.0, s);
+            if (c.liquefied_values())
+              ReadMethodValues(row, L + 2, c.kh(), *method,
+                               was >= 0 ? stored_liquefaction[was].DeformationModulus : 0.0, q);
+          }
+        }
+        if (c.liquefaction()) {
+          row.Code(L, kLiquefies, q.Liquefies);
+          q.SlurryUnitWeight = row.Number(L + 1);
+        }
+      });
+  count = static_cast<Integer>(kept);
+  memory->rows = kept_rows;
+  Remember(grid, *memory);
+}
+
+}  // namespace vorenta::Form1
