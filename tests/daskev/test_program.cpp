@@ -1,0 +1,202 @@
+// DASKEV as a program: after GRULEN (and NEMRAT) on fixture inputs it
+// writes exactly the documents the input calls for, and every file it
+// cannot read or write ends the run with exit code 1.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/text.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kProgramDir = VKS_PROGRAM_DIR;
+const fs::path kSource = VKS_SOURCE_DIR;
+
+// A fixture input written as "CAL_FILE.DAT" with whole record lines
+// replaced (tag, new line) or added in front of a tag ("+tag", lines).
+void write_input(const fs::path& fixture, const std::vector<std::pair<std::string, std::string>>& edits = {}) {
+  std::string text = vkstest::read_bytes(fixture);
+  for (const auto& [tag, line] : edits) {
+    const bool add = tag[0] == '+';
+    const std::string key = (add ? tag.substr(1) : tag) + ",";
+    std::size_t at = text.rfind(key, 0) == 0 ? 0 : text.find("\n" + key);
+    if (at != 0 && at != std::string::npos) ++at;
+    ASSERT_NE(at, std::string::npos) << key;
+    if (add) {
+      text.insert(at, line);
+    } else {
+      const std::size_t end = text.find('\n', at);
+      text.replace(at, end - at, line);
+    }
+  }
+  vkstest::write_bytes("CAL_FILE.DAT", text);
+  vkstest::write_bytes("CAL_FILE.INF", "quay\nQuay\n0\n0\n0\n0\n0\n0\n");
+}
+
+const fs::path kQuaySand = kSource / "tests/englib/fixtures/quay_sand.dat";
+const fs::path kQuayClay = kSource / "tests/grulen/fixtures/quay_clay.dat";
+const fs::path kEmbankment = kSource / "tests/grulen/fixtures/embankment_strip.dat";
+
+// The design values of an embedment run, written by hand.
+void write_sjoken() {
+  vkstest::write_bytes("SJOKEN.DAT",
+                       "295.000000,295.000000,15.000000,15.000000,5.000000,5.000000\n"
+                       "0,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000\n"
+                       "0,0\n"
+                       "1.000000,1.000000,1.000000,1.000000\n");
+}
+
+vkstest::RunResult run(const char* program) { return vkstest::run_capture(kProgramDir / program); }
+
+std::set<std::string> files_with(const std::string& extension) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator("."))
+    if (e.path().extension() == extension) names.insert(e.path().filename().string());
+  return names;
+}
+
+std::vector<std::string> lines_of(const fs::path& p) {
+  std::vector<std::string> lines;
+  platform::read_text_lines(p, lines);
+  return lines;
+}
+bool has_line(const fs::path& p, const std::string& line) {
+  auto lines = lines_of(p);
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(DaskevProgram, AfterTheCalculatorsItWritesTheCompletedStateReport) {
+  vkstest::ScratchDir dir;
+  for (const auto& e : fs::directory_iterator(kSource / "shipped"))
+    if (e.path().filename().string().rfind("README", 0) != 0) fs::copy_file(e.path(), e.path().filename());
+  write_input(kQuaySand);
+  for (const char* program : {"GRULEN", "NEMRAT", "DASKEV"}) {
+    const auto r = run(program);
+    ASSERT_EQ(r.exit_code, 0) << program << ": " << r.err;
+  }
+  // Straight ground: no surcharge documents; the variable state has every
+  // factor 1.0, so only its design-value document.
+  EXPECT_EQ(files_with(".PDT"), (std::set<std::string>{"CTRAIAL0.PDT", "JD000JKN.PDT", "JD100FOR.PDT", "JD102DAT.PDT",
+                                                       "JD112DAT.PDT", "JD200FOR.PDT", "JD212DAT.PDT"}));
+  for (const char* name : {"JD000JKN.PDT", "JD100FOR.PDT", "JD102DAT.PDT", "JD112DAT.PDT", "JD200FOR.PDT", "JD212DAT.PDT"})
+    EXPECT_EQ(lines_of(name).at(1), "   0   0   0   0   0   0        quay") << name;
+  EXPECT_EQ(lines_of("JD102DAT.PDT").at(0), "完成時-永続状態:土圧及び残留水圧(特性値)");
+  EXPECT_EQ(lines_of("JD212DAT.PDT").at(0), "完成時-変動状態:土圧及び残留水圧(設計用値)");
+  // Each section of the list has its page, placed once.
+  const auto doc = lines_of("JD000JKN.PDT");
+  int sections = 0;
+  for (const auto& l : doc)
+    if (l.rfind("$0  DSKLST", 0) == 0) ++sections;
+  EXPECT_GE(sections, 9);
+  EXPECT_TRUE(fs::exists("DSKLST" + std::to_string(sections - 1) + ".PFM"));
+  EXPECT_FALSE(fs::exists("DSKLST" + std::to_string(sections) + ".PFM"));
+  EXPECT_EQ(doc.back(), "$1                  JOKEN_Z1.PZK");
+  for (const char* figure : {"JOKEN_Z0.PZK", "JOKEN_Z1.PZK", "DOATUZ01.PZK", "MOMNTZ11.PZK"})
+    EXPECT_TRUE(fs::exists(figure)) << figure;
+}
+
+TEST(DaskevProgram, DocumentsFollowTheStatesModesAndFactors) {
+  const std::string factored_variable = "kbbn1, 1 , 1 , 1 , 1 , 1.1 , 1 , 1 , 1 , 1 , 1 , 1 ";
+  // Given earth pressures whose sides cross once below DL.
+  std::string tables;
+  for (const char* land : {"ndat1", "ndat2", "ndat5", "ndat6"}) tables += std::string(land) + ", 3 ,-20 , 0 , 46 \n";
+  for (const char* sea : {"ndat3", "ndat4", "ndat7", "ndat8"})
+    tables += std::string(sea) + ",-5 ,-20 , 0 , 300 \n";
+  struct Case {
+    const char* what;
+    fs::path fixture;
+    std::vector<std::pair<std::string, std::string>> edits;
+    std::set<std::string> documents;
+  };
+  const std::vector<Case> cases = {
+      {"arbitrary ground, both states factored", kEmbankment, {{"kbbn1", factored_variable}},
+       {"JD000JKN.PDT", "JD100FOR.PDT", "JD101KJU.PDT", "JD102DAT.PDT", "JD112DAT.PDT", "JD200FOR.PDT",
+        "JD201KJU.PDT", "JD202DAT.PDT", "JD212DAT.PDT"}},
+      {"variable state only", kEmbankment,
+       {{"kbbn1", factored_variable}, {"swdat", "swdat, 1 , 1 , 1 , 1 , 2 , 2 , 2 , 2 , 111 , 1 , 3 , 1 , 1 , 1 , 1 , 0 "}},
+       {"JD000JKN.PDT", "JD200FOR.PDT", "JD201KJU.PDT", "JD202DAT.PDT", "JD212DAT.PDT"}},
+      {"straight ground", kQuaySand, {},
+       {"JD000JKN.PDT", "JD100FOR.PDT", "JD102DAT.PDT", "JD112DAT.PDT", "JD200FOR.PDT", "JD212DAT.PDT"}},
+      {"every factor 1.0", kQuaySand, {{"kbbn0", "kbbn0, 1 , 1 , 1 , 1 , 1 , 1 , 1 , 1 , 1 , 1 , 1 "}},
+       {"JD000JKN.PDT", "JD100FOR.PDT", "JD112DAT.PDT", "JD200FOR.PDT", "JD212DAT.PDT"}},
+      {"earth pressures given", kQuayClay,
+       {{"add_3", "add_3, 0 , 0 , 0 , 0 , 0 , 1 , 0 , 2 , 0 "}, {"+cstm1", tables}},
+       {"JD000JKN.PDT", "JD102DAT.PDT", "JD112DAT.PDT", "JD202DAT.PDT", "JD212DAT.PDT"}},
+  };
+  for (const auto& c : cases) {
+    vkstest::ScratchDir dir;
+    write_input(c.fixture, c.edits);
+    write_sjoken();
+    const auto g = run("GRULEN");
+    ASSERT_EQ(g.exit_code, 0) << c.what << ": " << g.err;
+    const auto d = run("DASKEV");
+    ASSERT_EQ(d.exit_code, 0) << c.what << ": " << d.err;
+    EXPECT_EQ(files_with(".PDT"), c.documents) << c.what;
+    if (c.documents.count("JD101KJU.PDT")) {
+      EXPECT_TRUE(fs::exists("JKJUZ000.PZK")) << c.what;
+      EXPECT_TRUE(has_line("JD101KJU.PDT", "$1                  JKJUZ000.PZK")) << c.what;
+    }
+  }
+}
+
+TEST(DaskevProgram, LiquefiedLayersAndRiverWording) {
+  vkstest::ScratchDir dir;
+  write_input(kQuayClay, {{"add_3", "add_3, 1 , .5 , .5 , 0 , 0 , 0 , 0 , 2 , 0 "},
+                          {"swdat", "swdat, 1 , 1 , 1 , 1 , 2 , 3 , 1 , 1 , 111 , 1 , 1 , 1 , 1 , 1 , 1 , 1 "}});
+  // Liquefied layers on both sides.
+  std::string text = vkstest::read_bytes("CAL_FILE.DAT");
+  text.replace(text.find("ekisd, 0 , 0 , 0 , 0 , 0 "), 25, "ekisd, 1 , 18 , 0 , 0 , 0 ");
+  text.replace(text.find("ekijd, 0 , 0 , 0 , 0 , 0 "), 25, "ekijd, 1 , 18 , 10 , 20000 , 0 ");
+  vkstest::write_bytes("CAL_FILE.DAT", text);
+  write_sjoken();
+  ASSERT_EQ(run("GRULEN").exit_code, 0);
+  const auto d = run("DASKEV");
+  ASSERT_EQ(d.exit_code, 0) << d.err;
+  const fs::path doc = "JD212DAT.PDT";
+  EXPECT_TRUE(has_line(doc, "$M2 液状化層の流動土圧の算定"));
+  EXPECT_TRUE(has_line(doc, "$M3 主働側"));
+  EXPECT_TRUE(has_line(doc, "$M2 通常土圧と流動土圧との比較"));
+  EXPECT_TRUE(has_line(doc, "$M2 土圧強度・残留水圧強度のまとめ"));
+  EXPECT_FALSE(has_line(doc, "$M2 主働・受働土圧の突き合わせ"));
+  EXPECT_TRUE(has_line(doc, "$M2 仮想地盤面より上の水平力とそのモーメントの算定"));
+  EXPECT_TRUE(has_line("JD112DAT.PDT", "$M2 主働・受働土圧の突き合わせ"));
+  EXPECT_TRUE(has_line("JD000JKN.PDT", "$M1 設計水位"));
+  EXPECT_TRUE(has_line("JD000JKN.PDT", "$M1 仮想地盤面許容変位量"));
+}
+
+TEST(DaskevProgram, FilesThatCannotBeHadEndTheRun) {
+  struct Case {
+    const char* what;
+    void (*spoil)();
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"design values missing", [] { fs::remove("SJOKEN.DAT"); }, "印字用ファイル(SJOKEN.DAT)がオープンできません."},
+      {"print data missing", [] { fs::remove("DAT_GNM01.PRN"); }, "(ERROR)-部分係数印刷用ファイルがオープンできません."},
+      {"dump missing", [] { fs::remove("GAI_JIS1.PRN"); }, "GAI_JIS1.PRN"},
+      {"dump cut short",
+       [] {
+         std::string b = vkstest::read_bytes("GAI_JYO0.PRN");
+         vkstest::write_bytes("GAI_JYO0.PRN", b.substr(0, b.size() - 8));
+       },
+       "GAI_JYO0.PRN"},
+      {"report file cannot be created", [] { fs::create_directory("JD102DAT.PDT"); }, "JD102DAT.PDT"},
+  };
+  for (const auto& c : cases) {
+    vkstest::ScratchDir dir;
+    write_input(kQuaySand);
+    write_sjoken();
+    ASSERT_EQ(run("GRULEN").exit_code, 0);
+    c.spoil();
+    const auto r = run("DASKEV");
+    EXPECT_EQ(r.exit_code, 1) << c.what;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.what << ": " << r.err;
+  }
+}
+
+}  // namespace
