@@ -14,6 +14,7 @@
 #include "nemrat/results.h"
 #include "nemrat/runstate.h"
 #include "nemrat/stress.h"
+#include "nemrat/transfer_matrix.h"
 
 namespace nemrat {
 
@@ -280,33 +281,6 @@ int compute_chang_moments_at_depths(int count, const double* depths, LoadDiagram
   return 0;
 }
 
-namespace {
-
-// EI and Z of the three columns as the method uses them, the joint
-// efficiencies applied when any of them is set.
-void derive_method_section(const PileCandidate& c) {
-  const englib::TugitRecord& e = englib::cal_input.tugit;
-  const double young = design_values.young_modulus;
-  MethodSection& m = method_section;
-  for (std::size_t k = 0; k < 3; ++k) {
-    if (joint_efficiency_flag == 1) {
-      m.section_inertia[k] = round_to(e.section_inertia * c.moment_of_inertia[k], 0);
-      m.embedment_inertia[k] = round_to(e.embedment_inertia * c.moment_of_inertia[k], 0);
-      m.section_stiffness[k] = young * 1e6 * m.section_inertia[k] * 1e-8;
-      m.embedment_stiffness[k] = young * 1e6 * m.embedment_inertia[k] * 1e-8;
-      m.stress_modulus[k] = round_to(e.section_modulus * c.section_modulus[k], 0);
-    } else {
-      m.section_inertia[k] = c.moment_of_inertia[k];
-      m.embedment_inertia[k] = c.moment_of_inertia[k];
-      m.section_stiffness[k] = c.bending_stiffness[k];
-      m.embedment_stiffness[k] = c.bending_stiffness[k];
-      m.stress_modulus[k] = c.section_modulus[k];
-    }
-  }
-}
-
-}  // namespace
-
 int solve_chang(int candidate, int s, int p, LoadDiagram& diagram, MomentCurve& curve,
                 MomentCurve& depth_curve, double f1, double f2, double g2, const double g34[2]) {
   const englib::CalInput& in = englib::cal_input;
@@ -321,8 +295,8 @@ int solve_chang(int candidate, int s, int p, LoadDiagram& diagram, MomentCurve& 
   const double m0 = w.force_resultant[1];
   const double h = w.force_resultant[2];
 
-  // 1, 2.
-  derive_method_section(c);
+  // 1, 2. EI and Z of the three columns as the methods use them.
+  derive_method_section(candidate);
   const MethodSection& ms = method_section;
   design_values.case_factor_second[si][static_cast<std::size_t>(p)] = f2;
   if (p == 1) design_values.case_factor_first[si] = f1;
