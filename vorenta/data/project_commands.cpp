@@ -321,10 +321,16 @@ bool HasSnapshot() {
 }
 
 std::array<Integer, 4> CheckUnsavedChanges() {
+  bool written = false;
+  return CheckUnsavedChanges(written);
+}
+
+std::array<Integer, 4> CheckUnsavedChanges(bool& written) {
   const std::array<fs::path, 4> work = {AppFile(kProjectWorkFile), AppFile(basNYaita::kEditSteelFile),
                                         AppFile(basNYaita::kEditPcFile), AppFile(basGamma::kEditFactorFile)};
   std::string why;
-  if (!WriteSet(work, why)) return {kFilesDiffer, kFilesDiffer, kFilesDiffer, kFilesDiffer};
+  written = WriteSet(work, why);
+  if (!written) return {kFilesDiffer, kFilesDiffer, kFilesDiffer, kFilesDiffer};
   return {CompareProjectFiles(work[0], AppFile(kProjectSnapshotFile)),
           CompareWorkFiles(work[1], AppFile(basNYaita::kSnapshotSteelFile)),
           CompareWorkFiles(work[2], AppFile(basNYaita::kSnapshotPcFile)),

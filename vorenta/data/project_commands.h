@@ -91,6 +91,9 @@ bool HasSnapshot();
 // the partial factors; the first is 2 when only the adopted embedment
 // depth or pile length changed. The caller stores the screens first.
 std::array<Integer, 4> CheckUnsavedChanges();
+// The same; `written` is false when the work files could not be written
+// (every result is then 1), so a caller can stop instead of asking.
+std::array<Integer, 4> CheckUnsavedChanges(bool& written);
 // Results for the calculation input, the user steel piles and the user PC
 // piles against the copies of the last run; changed when any is 1.
 std::array<Integer, 3> CheckChangedSinceRun();

@@ -1,0 +1,127 @@
+// New, Open, Save and Save As with the question about unsaved changes.
+#include <gtest/gtest.h>
+
+#include "data/design_data.h"
+#include "main_fixture.h"
+#include "screens/basic_conditions_screen.h"
+
+namespace maintest {
+namespace {
+
+using namespace vorenta;
+using namespace vorenta::app;
+using platform::qt::BoxAnswer;
+using platform::qt::BoxIcon;
+
+using FileCommands = MainWindowTest;
+
+TEST_F(FileCommands, NewSaveAsOpenRoundTripsTheTemplateByteForByte) {
+  auto f = start();
+  const fs::path saved = work() / "岸壁.qm3";
+  doubles->files.ExpectSave(saved);
+  ASSERT_TRUE(f->file_add_Click());
+  EXPECT_EQ(vkstest::read_bytes(saved), vkstest::read_bytes(program() / "新規.qm3"));
+  for (const char* companion : {"岸壁.KYT", "岸壁.PCY", "岸壁.QMG"}) EXPECT_TRUE(fs::exists(work() / companion));
+  EXPECT_EQ(f->form.Caption(), "Quorvane5(部分係数法) Ver.1.0.0 - 岸壁");
+  EXPECT_EQ(Module1::LastDir, work().string() + "/");
+  EXPECT_EQ(f->mnuRecentFile(1).Caption(), saved.string());
+
+  ASSERT_TRUE(f->file_new_Click());  // nothing changed since the save: no question
+  EXPECT_EQ(f->form.Caption(), kCaptionUntitled);
+  doubles->files.ExpectOpen(saved);
+  f->file_open_Click();
+  EXPECT_EQ(f->ProjectPath(), saved.string());
+  const fs::path again = work() / "again.qm3";
+  doubles->files.ExpectSave(again);
+  ASSERT_TRUE(f->file_add_Click());
+  EXPECT_EQ(vkstest::read_bytes(again), vkstest::read_bytes(saved));
+  EXPECT_TRUE(doubles->boxes.shown().empty());
+}
+
+TEST_F(FileCommands, TheSaveQuestionOfNewAndOpen) {
+  struct Case {
+    const char* name;
+    BoxAnswer answer;
+    bool save_as_chooses;
+    bool goes_on;
+  };
+  const Case cases[] = {
+      {"yes saves, then new", BoxAnswer::Yes, true, true},
+      {"yes, save as cancelled: new ends", BoxAnswer::Yes, false, false},
+      {"no goes on", BoxAnswer::No, false, true},
+      {"cancel ends", BoxAnswer::Cancel, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    vkstest::AllDoubles d(program(), "Quorvane5(部分係数法)");
+    auto f = start();
+    edit_title(*f, "変更した業務");
+    const fs::path target = work() / (std::string(c.name) + ".qm3");
+    d.boxes.Expect("現在開いているデータが保存されていません。保存しますか？", c.answer, "保存確認");
+    if (c.answer == BoxAnswer::Yes) d.files.ExpectSave(c.save_as_chooses ? std::optional<fs::path>(target) : std::nullopt);
+    EXPECT_EQ(f->file_new_Click(), c.goes_on);
+    EXPECT_EQ(fs::exists(target), c.save_as_chooses);
+    // New shows the template again; a New that did not go on leaves the edit.
+    EXPECT_EQ(f->BasicScreen().txt_gm1(0).Text() == "変更した業務", !c.goes_on);
+    if (c.goes_on) EXPECT_EQ(f->ProjectPath(), "無題");
+  }
+}
+
+TEST_F(FileCommands, AnOldProjectIsSavedThroughSaveAsAndNeverOverItself) {
+  auto f = start();
+  const fs::path old = work() / "旧.qm2";
+  fs::copy_file(program() / "新規.qm3", old);
+  project_copy("旧.qm3");  // a project of the same name already there
+  const std::string before = vkstest::read_bytes(work() / "旧.qm3");
+  doubles->files.ExpectOpen(old);
+  f->file_open_Click();
+  EXPECT_EQ(f->ProjectPath(), (work() / "旧.qm3").string());
+  EXPECT_EQ(f->mnuRecentFile(1).Caption(), old.string());
+  // Save asks for a name; cancelling it writes nothing.
+  doubles->files.ExpectSave(std::nullopt);
+  EXPECT_FALSE(f->file_save_Click());
+  EXPECT_EQ(vkstest::read_bytes(work() / "旧.qm3"), before);
+  EXPECT_EQ(vkstest::read_bytes(old), vkstest::read_bytes(program() / "新規.qm3"));
+}
+
+TEST_F(FileCommands, OpenRefusesWhatIsNotAProjectAndSaveWritesInPlace) {
+  auto f = start();
+  const fs::path text = work() / "memo.txt";
+  vkstest::write_bytes(text, "x\n");
+  doubles->files.ExpectOpen(text);
+  f->file_open_Click();
+  EXPECT_EQ(f->ProjectPath(), "無題");
+  doubles->files.ExpectOpen(std::nullopt);
+  f->file_open_Click();
+  EXPECT_EQ(f->ProjectPath(), "無題");
+
+  const fs::path p = project_copy("P.qm3");
+  doubles->files.ExpectOpen(p);
+  f->file_open_Click();
+  edit_title(*f, "上書きの確認");
+  ASSERT_TRUE(f->file_save_Click());  // no dialog: the file exists
+  EXPECT_NE(vkstest::read_bytes(p), vkstest::read_bytes(program() / "新規.qm3"));
+  EXPECT_TRUE(f->form.Unload());  // saved: no question
+}
+
+TEST_F(FileCommands, SaveAsOntoAnExistingFileAsksAndNoChoosesAgain) {
+  auto f = start();
+  const fs::path first = project_copy("既存.qm3");
+  const std::string before = vkstest::read_bytes(first);
+  const fs::path second = work() / "別名";
+  doubles->files.ExpectSave(first).ExpectSave(second);
+  doubles->boxes.Expect("既存の 既存.qm3 に上書きしますか？", BoxAnswer::No, "名前を付けて保存");
+  edit_title(*f, "別の業務");
+  ASSERT_TRUE(f->file_add_Click());
+  ASSERT_EQ(doubles->files.requests().size(), 2u);
+  EXPECT_EQ(doubles->files.requests()[1].initial_dir, work());
+  EXPECT_EQ(doubles->files.requests()[1].file_name, "既存.qm3");
+  EXPECT_EQ(doubles->boxes.shown()[0].icon, BoxIcon::Exclamation);
+  EXPECT_EQ(doubles->boxes.shown()[0].default_button, 0);
+  EXPECT_EQ(vkstest::read_bytes(first), before);
+  EXPECT_TRUE(fs::exists(work() / "別名.qm3"));  // the extension is added
+  EXPECT_EQ(f->ProjectPath(), (work() / "別名.qm3").string());
+}
+
+}  // namespace
+}  // namespace maintest

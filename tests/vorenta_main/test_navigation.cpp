@@ -1,0 +1,146 @@
+// The screen switcher, the input menu, the tabs of a screen and the toolbar.
+#include <gtest/gtest.h>
+
+#include "data/design_data.h"
+#include "main_fixture.h"
+#include "schematic/schematic_screen.h"
+#include "screens/basic_conditions_screen.h"
+
+namespace maintest {
+namespace {
+
+using namespace vorenta;
+using namespace vorenta::app;
+using Trace = std::vector<std::string>;
+
+using Navigation = MainWindowTest;
+
+TEST_F(Navigation, TheSwitcherStoresTheScreenLeftAndLoadsTheScreenEntered) {
+  auto f = start();
+  Trace trace;
+  f->OperationTrace = &trace;
+  struct Step {
+    int enter;
+    Trace want;
+  };
+  const Step steps[] = {
+      {3, {"put_sekkei_jk", "set_yaita_jk"}},
+      {7, {"put_yaita_jk", "set_mosikizu_jk"}},
+      {3, {"set_yaita_jk"}},  // the schematic stores nothing
+      {6, {"put_yaita_jk", "set_gairyoku_jk"}},
+      {5, {"put_gairyoku_jk", "set_dosou_jk"}},
+      {0, {"put_dosou_jk", "set_sekkei_jk"}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.enter);
+    trace.clear();
+    f->opt_menu(s.enter).SetValue(true);  // as the user's click
+    EXPECT_EQ(trace, s.want);
+    EXPECT_EQ(f->tab_no, s.enter);
+    for (int i = 0; i < kScreenCount; ++i) {
+      EXPECT_EQ(f->tab_gm(i).Visible(), i == s.enter) << i;
+      EXPECT_EQ(f->tab_gm(i).Enabled(), i == s.enter) << i;
+    }
+  }
+  // The menu entry is the button's click.
+  trace.clear();
+  f->inp_menu_Click(2);
+  EXPECT_TRUE(f->opt_menu(2).Value());
+  EXPECT_EQ(trace, (Trace{"put_sekkei_jk", "set_sekouji_jk"}));
+}
+
+TEST_F(Navigation, CommandsStoreAndLoadTheScreensInTheirOrder) {
+  auto f = start();
+  Trace trace;
+  f->OperationTrace = &trace;
+  f->opt_menu(3).SetValue(true);
+  trace.clear();
+  ASSERT_TRUE(f->file_new_Click());  // nothing changed: no question
+  EXPECT_EQ(trace, (Trace{"put_sekkei_jk", "put_kanseiji_jk", "put_sekouji_jk", "put_yaita_jk", "put_tihyou_jk",
+                          "put_dosou_jk", "put_gairyoku_jk", "set_sekkei_jk", "set_kanseiji_jk", "set_sekouji_jk",
+                          "set_yaita_jk", "set_tihyou_jk", "set_dosou_jk", "set_gairyoku_jk",
+                          // selecting screen 0 again runs the switcher; screen 3 is already hidden
+                          "set_sekkei_jk"}));
+  EXPECT_EQ(f->tab_no, 0);
+  EXPECT_TRUE(f->tab_gm(0).Visible());
+  EXPECT_FALSE(f->tab_gm(3).Visible());
+
+  // Save stores only the screen on show (untitled, it goes on as Save As,
+  // which stores it once more).
+  f->opt_menu(6).SetValue(true);
+  trace.clear();
+  doubles->files.ExpectSave(work() / "x.qm3");
+  ASSERT_TRUE(f->file_save_Click());
+  EXPECT_EQ(trace, (Trace{"put_gairyoku_jk", "put_gairyoku_jk"}));
+  trace.clear();
+  ASSERT_TRUE(f->file_save_Click());
+  EXPECT_EQ(trace, (Trace{"put_gairyoku_jk"}));
+}
+
+TEST_F(Navigation, TheEditOfTheScreenLeftReachesTheDesignData) {
+  auto f = start();
+  edit_title(*f, "切替の確認");
+  f->opt_menu(7).SetValue(true);
+  EXPECT_EQ(Module1::ProjectTitle.substr(0, 15), "切替の確認");
+  EXPECT_GT(f->Schematic().lists().MseCount, 0);  // the sketch of the template
+}
+
+TEST_F(Navigation, TheGroundSurfaceScreenOpensOnTheTabOfTheGroundShape) {
+  auto f = start();
+  for (int shape : {0, 1, 0}) {
+    SCOPED_TRACE(shape);
+    Module1::Design.CompletedStateConditions.GroundShape = static_cast<Integer>(shape);
+    f->opt_menu(4).SetValue(true);
+    EXPECT_EQ(f->tab_gm(4).Tab(), shape);
+    auto frames = f->SubFrames(4);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(frames[static_cast<std::size_t>(i)]->Visible(), i == shape) << i;
+    f->tab_gm(4).ClickTab(2);  // the user leaves it on another tab
+    EXPECT_TRUE(frames[2]->Visible());
+    f->opt_menu(0).SetValue(true);
+  }
+}
+
+TEST_F(Navigation, ATabChangeShowsItsSubFrameAndMovesNoData) {
+  auto f = start();
+  f->opt_menu(5).SetValue(true);
+  Trace trace;
+  f->OperationTrace = &trace;
+  f->tab_gm(5).ClickTab(3);
+  auto frames = f->SubFrames(5);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(frames[static_cast<std::size_t>(i)]->Visible(), i == 3) << i;
+  EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(Navigation, TheToolbarRunsItsCommandsAndItsSeparatorsNothing) {
+  auto f = start();
+  Trace trace;
+  f->OperationTrace = &trace;
+  f->Toolbar1_ButtonClick(4);
+  f->Toolbar1_ButtonClick(7);
+  EXPECT_TRUE(trace.empty());
+  // Button 3 is Save: an untitled project asks for a name.
+  doubles->files.ExpectSave(std::nullopt);
+  f->Toolbar1->PressButton(3);
+  EXPECT_EQ(trace, (Trace{"put_sekkei_jk", "put_sekkei_jk"}));
+  // Button 1 is New.
+  trace.clear();
+  f->Toolbar1->PressButton(1);
+  EXPECT_EQ(trace.size(), 14u);
+}
+
+TEST_F(Navigation, TheBasicScreenSwitchesTheEntriesOfOtherScreens) {
+  auto f = start();
+  // The template examines the completed state only.
+  EXPECT_TRUE(f->opt_menu(1).Enabled());
+  EXPECT_TRUE(f->inp_menu(1).Enabled());
+  EXPECT_FALSE(f->opt_menu(2).Enabled());
+  EXPECT_FALSE(f->inp_menu(2).Enabled());
+  EXPECT_TRUE(f->k_kekka->Enabled());
+  EXPECT_FALSE(f->s_kekka->Enabled());
+  f->BasicScreen().chk_gm1(1).SetValue(1);
+  EXPECT_TRUE(f->opt_menu(2).Enabled());
+  EXPECT_TRUE(f->s_kekka->Enabled());
+}
+
+}  // namespace
+}  // namespace maintest

@@ -1,0 +1,414 @@
+#include "main/form1.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QPainter>
+#include <QScreen>
+#include <QToolBar>
+#include <system_error>
+
+#include "data/project_commands.h"
+#include "main/main_globals.h"
+#include "main/pending_screen.h"
+#include "main/splash_about.h"
+#include "main/startup_files.h"
+#include "platform/qt/runtime.h"
+#include "platform/qt/services.h"
+#include "schematic/schematic_screen.h"
+#include "screens/basic_conditions_screen.h"
+#include "tables/table_messages.h"
+
+namespace pq = platform::qt;
+namespace fs = std::filesystem;
+
+namespace vorenta {
+
+namespace {
+
+constexpr int kWindowWidthPx = 810;
+constexpr int kWindowHeightPx = 610;
+constexpr int kContainerLeft = 120;   // twips in the client area
+constexpr int kContainerTop = 1020;
+
+// Pictures of the toolbar buttons, drawn so the program needs no files.
+QPixmap ToolPicture(int kind) {
+  QPixmap pm(20, 20);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(40, 40, 40), 1));
+  switch (kind) {
+    case 0:  // new: a page with a folded corner
+      p.setBrush(Qt::white);
+      p.drawPolygon(QPolygon({QPoint(4, 2), QPoint(12, 2), QPoint(16, 6), QPoint(16, 18), QPoint(4, 18)}));
+      p.drawPolyline(QPolygon({QPoint(12, 2), QPoint(12, 6), QPoint(16, 6)}));
+      break;
+    case 1:  // open: a folder
+      p.setBrush(QColor(240, 200, 90));
+      p.drawPolygon(QPolygon({QPoint(2, 5), QPoint(7, 5), QPoint(9, 7), QPoint(18, 7), QPoint(18, 17), QPoint(2, 17)}));
+      break;
+    case 2:  // save: a disk
+      p.setBrush(QColor(70, 100, 170));
+      p.drawRect(3, 3, 14, 14);
+      p.setBrush(Qt::white);
+      p.drawRect(6, 3, 8, 5);
+      p.drawRect(5, 11, 10, 6);
+      break;
+    case 3:  // run: a calculator
+      p.setBrush(QColor(220, 220, 225));
+      p.drawRect(4, 2, 12, 16);
+      p.setBrush(QColor(150, 200, 150));
+      p.drawRect(6, 4, 8, 4);
+      for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) p.drawPoint(7 + 3 * c, 11 + 3 * r);
+      break;
+    case 4:  // print: a printer
+      p.setBrush(Qt::white);
+      p.drawRect(6, 2, 8, 6);
+      p.setBrush(QColor(160, 160, 165));
+      p.drawRect(2, 8, 16, 7);
+      p.setBrush(Qt::white);
+      p.drawRect(6, 13, 8, 5);
+      break;
+    default: {  // help: a question mark
+      p.setBrush(QColor(60, 120, 200));
+      p.drawEllipse(2, 2, 16, 16);
+      p.setPen(Qt::white);
+      QFont f = p.font();
+      f.setBold(true);
+      f.setPixelSize(13);
+      p.setFont(f);
+      p.drawText(QRect(2, 2, 16, 16), Qt::AlignCenter, "?");
+      break;
+    }
+  }
+  return pm;
+}
+
+// Routes the table and project-file messages to the desktop's boxes.
+class TableMessageBoxes : public tables::MessageBoxService {
+ public:
+  void Show(const tables::TableMessage& m) override {
+    const pq::BoxIcon icon = m.icon == tables::MessageIcon::Stop          ? pq::BoxIcon::Stop
+                             : m.icon == tables::MessageIcon::Exclamation ? pq::BoxIcon::Exclamation
+                                                                          : pq::BoxIcon::Information;
+    pq::MsgBox(m.text, pq::BoxButtons::Ok, icon, m.caption);
+  }
+};
+
+TableMessageBoxes table_boxes;
+
+}  // namespace
+
+namespace app {
+
+namespace files = ::vorenta::Form1;
+
+std::string MainWindowCaption(const std::string& version, const std::string& project_name) {
+  return std::string(kAppTitle) + " Ver." + version + " - " + project_name;
+}
+
+Form1::Form1() : form(kAppTitle) {
+  form.window()->setObjectName("Form1");
+  tables::SetMessageBoxService(&table_boxes);
+  build_menus();
+  build_toolbar();
+  stv_gm = std::make_unique<pq::StatusBar>(form.window(), 1);
+  form.SetStatusBar(*stv_gm);
+  build_screens();
+  form.QueryUnload = [this](bool& cancel) { Form_QueryUnload(cancel); };
+  form.Unloaded = [this] { Form_Unload(); };
+  project_path_ = kUntitledProject;
+}
+
+Form1::~Form1() { tables::SetMessageBoxService(nullptr); }
+
+void Form1::build_menus() {
+  using Item = pq::MenuItem;
+  QMenuBar* bar = form.menu_bar();
+  file = std::make_unique<Item>(bar, "ﾌｧｲﾙ(&F)");
+  file_new = std::make_unique<Item>(*file, "新規作成(&N)");
+  file_open = std::make_unique<Item>(*file, "開く(&O)");
+  file_save = std::make_unique<Item>(*file, "上書き保存(&S)");
+  file_add = std::make_unique<Item>(*file, "名前を付けて保存(&A)");
+  separators_.push_back(std::make_unique<Item>(*file, "-"));
+  file_print = std::make_unique<Item>(*file, "印刷(&P)");
+  mnuRecentFile.Add(0, *file, "-");
+  for (int i = 1; i <= 5; ++i) mnuRecentFile.Add(i, *file, kRecentKeyPrefix + std::to_string(i));
+  for (int i = 0; i <= 5; ++i) mnuRecentFile(i).SetVisible(false);
+  separators_.push_back(std::make_unique<Item>(*file, "-"));
+  file_end = std::make_unique<Item>(*file, "Quorvaneの終了(&X)");
+
+  inp = std::make_unique<Item>(bar, "ﾃﾞｰﾀ入力（&I）");
+  const char* entries[kScreenCount] = {"基本条件（&A）", "完成時（&B）", "施工時（&C）", "矢板（&D）",
+                                       "地表面（&E）",   "土層（&F）",   "他外力（&G）", "模式図（&H）"};
+  for (int i = 0; i < kScreenCount; ++i) inp_menu.Add(i, *inp, entries[i]);
+
+  cal = std::make_unique<Item>(bar, "計算(&C)");
+  run = std::make_unique<Item>(*cal, "実行(&R)");
+  k_kekka = std::make_unique<Item>(*cal, "完成時の検討結果");
+  s_kekka = std::make_unique<Item>(*cal, "施工時の検討結果");
+
+  opt = std::make_unique<Item>(bar, "ｵﾌﾟｼｮﾝ(&O)");
+  mode_menu.Add(0, *opt, "港湾・漁港");
+  mode_menu.Add(1, *opt, "河川");
+  separators_.push_back(std::make_unique<Item>(*opt, "-"));
+  set_settlement = std::make_unique<Item>(*opt, "沈下量");
+  separators_.push_back(std::make_unique<Item>(*opt, "-"));
+  edit_kyit = std::make_unique<Item>(*opt, "鋼矢板データの追加...");
+  edit_pyit = std::make_unique<Item>(*opt, "PC矢板データの追加...");
+  edit_Ganma = std::make_unique<Item>(*opt, "部分係数の追加");
+  edit_option = std::make_unique<Item>(*opt, "ｶｽﾀﾏｲｽﾞ(&C)...");
+  separators_.push_back(std::make_unique<Item>(*opt, "-"));
+  newver = std::make_unique<Item>(*opt, "起動時に最新バージョンをチェック(&V)");
+
+  hlp = std::make_unique<Item>(bar, "ﾍﾙﾌﾟ(&H)");
+  help = std::make_unique<Item>(*hlp, "操作説明書(&J)");
+  helps = std::make_unique<Item>(*hlp, "商品概説書(&k)");
+  separators_.push_back(std::make_unique<Item>(*hlp, "-"));
+  update = std::make_unique<Item>(*hlp, "最新バージョンの確認(&U)");
+  revrec = std::make_unique<Item>(*hlp, "更新履歴の確認(&R)");
+  separators_.push_back(std::make_unique<Item>(*hlp, "-"));
+  ver = std::make_unique<Item>(*hlp, "ﾊﾞｰｼﾞｮﾝ情報(&A)");
+
+  file_new->Click = [this] { file_new_Click(); };
+  file_open->Click = [this] { file_open_Click(); };
+  file_save->Click = [this] { file_save_Click(); };
+  file_add->Click = [this] { file_add_Click(); };
+  file_print->Click = [this] { file_print_Click(); };
+  file_end->Click = [this] { file_end_Click(); };
+  mnuRecentFile.Bind(&Item::Click, [this](int i) { mnuRecentFile_Click(i); });
+  inp_menu.Bind(&Item::Click, [this](int i) { inp_menu_Click(i); });
+  run->Click = [this] { run_Click(); };
+  k_kekka->Click = [this] { k_kekka_Click(); };
+  s_kekka->Click = [this] { s_kekka_Click(); };
+  mode_menu.Bind(&Item::Click, [this](int i) { mode_menu_Click(i); });
+  set_settlement->Click = [this] { set_settlement_Click(); };
+  edit_kyit->Click = [this] { edit_kyit_Click(); };
+  edit_pyit->Click = [this] { edit_pyit_Click(); };
+  edit_Ganma->Click = [this] { edit_Ganma_Click(); };
+  edit_option->Click = [this] { edit_option_Click(); };
+  newver->Click = [this] { newver_Click(); };
+  help->Click = [this] { help_Click(); };
+  helps->Click = [this] { helps_Click(); };
+  update->Click = [this] { update_Click(); };
+  revrec->Click = [this] { revrec_Click(); };
+  ver->Click = [this] { ver_Click(); };
+}
+
+void Form1::build_toolbar() {
+  // The toolbar stands at the top of the client area, above the screen
+  // buttons, as the containers' fixed top (1020 twips) expects.
+  Toolbar1 = std::make_unique<pq::ToolBar>(form.client());
+  Toolbar1->Move(0, 0, pq::px_to_twips(kWindowWidthPx), 420);
+  Toolbar1->toolbar()->setIconSize(QSize(20, 20));
+  const char* tips[6] = {"新規", "開く", "上書き保存", "計算", "印刷", "ヘルプ"};
+  for (int i = 0; i < 6; ++i) img_lst2.Add(ToolPicture(i));
+  // Buttons 4 and 7 of the bar are separators; the wrapper counts only the
+  // buttons, so its numbers map onto 1, 2, 3, 5, 6, 8.
+  static constexpr int kBarNumber[6] = {1, 2, 3, 5, 6, 8};
+  for (int i = 0; i < 6; ++i) {
+    if (i == 3 || i == 5) Toolbar1->AddSeparator();
+    Toolbar1->AddButton(tips[i], img_lst2.ListImage(i + 1));
+  }
+  Toolbar1->ButtonClick = [this](int index) { Toolbar1_ButtonClick(kBarNumber[index - 1]); };
+}
+
+void Form1::build_screens() {
+  QWidget* client = form.client();
+  frm_menu = std::make_unique<pq::Frame>(client);
+  frm_menu->Move(kContainerLeft, 420, 11600, 560);
+  const char* buttons[kScreenCount] = {"基本条件", "完成時", "施工時", "矢板", "地表面", "土層", "他外力", "模式図"};
+  for (int i = 0; i < kScreenCount; ++i) opt_menu.Add(i, frm_menu->container(), buttons[i]).Move(120 + 1140 * i, 150, 1100, 300);
+  Label1 = std::make_unique<pq::Label>(frm_menu->container(), "港湾・漁港");
+  Label1->Move(9400, 150, 2000, 300);
+  Label1->SetVisible(false);
+  Label1->SetEnabled(false);
+  opt_menu.Bind(&pq::OptionButton::Click, [this](int i) {
+    if (opt_menu(i).Value()) opt_menu_Click(i);
+  });
+
+  basic_ = std::make_unique<BasicConditionsScreen>(client, *this);
+  const std::vector<std::vector<std::string>> tabs = {
+      {"完成時", "変動状態１", "変動状態２"},
+      {"施工時", "合田式", "黒田/広井(森平)"},
+      {"矢板", "矢板任意", "鋼管指定", "ＰＣ矢板任意", "腐食"},
+      {"陸側-直線形状", "陸側-任意形状", "海側"},
+      {"陸側土層", "海側土層", "陸側-任意土圧", "海側-任意土圧"},
+      {"その他の外力"}};
+  for (int s = 1; s <= 6; ++s) pending_[s] = std::make_unique<PendingScreen>(client, tabs[s - 1], s <= 5);
+  schematic_tab_ = std::make_unique<pq::TabStrip>(client, std::vector<std::string>{"模式図"});
+  schematic_tab_->Move(kContainerLeft, kContainerTop, 11600, 7700);
+  schematic_ = std::make_unique<SchematicScreen>(schematic_tab_->Page(0), stv_gm->Panel(1));
+  temp_tab_ = std::make_unique<pq::TabStrip>(client, std::vector<std::string>{"temp"});
+  temp_tab_->Move(kContainerLeft, kContainerTop, 3000, 1200);
+  temp_tab_->SetVisible(false);
+  temp_tab_->SetEnabled(false);
+  for (int i = 0; i <= 8; ++i) tab_gm(i).Click = [this, i](int) { tab_gm_Click(i); };
+  for (int i = 0; i < kScreenCount; ++i) {
+    tab_gm(i).SetVisible(false);
+    tab_gm(i).SetEnabled(false);
+  }
+  basic_->Command1->Click = [this] { Command1_Click(); };
+  basic_->cmdHelp.Bind(&pq::CommandButton::Click, [this](int i) { cmdHelp_Click(i); });
+}
+
+pq::TabStrip& Form1::tab_gm(int Index) const {
+  switch (Index) {
+    case 0: return basic_->tab_gm(0);
+    case 7: return *schematic_tab_;
+    case 8: return *temp_tab_;
+    case 9: return basic_->tab_gm(9);
+    default:
+      if (Index >= 1 && Index <= 6) return pending_[Index]->tab;
+      throw std::out_of_range("tab_gm(" + std::to_string(Index) + ") does not exist");
+  }
+}
+
+std::vector<pq::Frame*> Form1::SubFrames(int screen) const {
+  std::vector<pq::Frame*> frames;
+  if (screen == 0) {
+    for (int i : basic_->fra_sgm1.Indexes()) frames.push_back(&basic_->fra_sgm1(i));
+  } else if (screen >= 1 && screen <= 5) {
+    for (int i : pending_[screen]->fra_sgm.Indexes()) frames.push_back(&pending_[screen]->fra_sgm(i));
+  }
+  return frames;
+}
+
+void Form1::Show() {
+  Form_Load();
+  form.Show();
+}
+
+// ---- life cycle ----
+
+void Form1::Form_Load() {
+  std::error_code ec;
+  Module1::AppPath = pq::services().program_folder.string();
+  fs::current_path(Module1::AppPath, ec);
+  const fs::path app(Module1::AppPath);
+
+  Module1::ProgramVersion = ReadVersionText(app / kVersionFile).value_or("");
+
+  {
+    frmSplash splash;
+    splash.Form_Load();
+    splash.form.Show();
+    splash.form.window()->repaint();
+    QApplication::processEvents();
+    splash.Unload();
+  }
+
+  form.SetSizePx(kWindowWidthPx, kWindowHeightPx);
+  // Fonts and bars differ between desktops: the window grows where its
+  // client area could not hold a screen at its place.
+  const int menu_h = form.menu_bar()->sizeHint().height();
+  const int status_h = stv_gm->bar()->sizeHint().height();
+  int need = pq::twips_to_px(kContainerTop) + 2;
+  for (int i = 0; i < kScreenCount; ++i) need = std::max(need, pq::twips_to_px(kContainerTop) + tab_gm(i).widget()->height() + 2);
+  if (menu_h + status_h + need > kWindowHeightPx) form.SetSizePx(kWindowWidthPx, menu_h + status_h + need);
+  form.CenterOnScreen();
+
+  GetRecentFiles();
+  const std::string first = mnuRecentFile(1).Caption();
+  const std::size_t slash = first.find_last_of("/\\");
+  Module1::LastDir = slash == std::string::npos ? std::string() : first.substr(0, slash + 1);
+
+  Module1::ProjectName = kUntitledProject;
+  for (int i = 0; i <= 8; ++i) {
+    tab_gm(i).SetLeft(kContainerLeft);
+    tab_gm(i).SetTop(kContainerTop);
+    tab_gm(i).SetVisible(false);
+    tab_gm(i).SetEnabled(false);
+  }
+  set_caption();
+  newver->SetChecked(basSubMain::VerCheckFlag);
+
+  if (!Module6::ReadFuryokuFile(app))
+    pq::MsgBox(BuoyancyFileMessage(app / kBuoyancyFile), pq::BoxButtons::Ok, pq::BoxIcon::Exclamation);
+  fs::current_path(app, ec);
+
+  Module1::CalMode = SettingAsInteger(pq::GetSetting(kSettingsSection, kCalModeKey, "0")) == 1 ? 1 : 0;
+  Module1::StartupCalMode = Module1::CalMode;
+  show_mode_marks();
+
+  files::DeleteStaleWorkFiles();
+  if (!file_new_Click()) {
+    // Without its templates the program still opens, on an empty project
+    // that the user can replace by Open; changes to it are still noticed.
+    show_first_screen();
+    if (!files::HasSnapshot()) files::TakeSnapshot();
+  }
+  Module1::SessionReady = -1;
+}
+
+void Form1::Form_QueryUnload(bool& Cancel) {
+  if (Module1::SessionReady == 0) return;
+  std::error_code ec;
+  fs::current_path(Module1::AppPath, ec);
+  StoreAllScreens();
+  bool written = false;
+  const std::array<Integer, 4> r = files::CheckUnsavedChanges(written);
+  if (!written) {
+    // Closing now could lose the work: the close ends here instead.
+    pq::MsgBox(kWorkFileFailedMessage);
+    Cancel = true;
+    return;
+  }
+  if (r == std::array<Integer, 4>{0, 0, 0, 0}) return;
+  const char* question = r[0] == kOnlyAdoptedValuesDiffer ? kAdoptedChangedQuestion : kCloseChangedQuestion;
+  switch (pq::MsgBox(question, pq::BoxButtons::YesNoCancel, pq::BoxIcon::Information, kSaveCaption, 1)) {
+    case pq::BoxAnswer::Yes: {
+      const bool saved = project_path_ == kUntitledProject ? file_add_Click() : file_save_Click();
+      // The window closes only when the work is saved.
+      if (!saved) Cancel = true;
+      return;
+    }
+    case pq::BoxAnswer::No: return;
+    default: Cancel = true; return;
+  }
+}
+
+void Form1::Form_Unload() {
+  pq::SaveSetting(kSettingsSection, kCalModeKey, std::to_string(Module1::CalMode));
+  pq::SaveSetting(kSettingsSection, kVerCheckKey, BooleanSetting(basSubMain::VerCheckFlag));
+}
+
+void Form1::file_end_Click() { form.Unload(); }
+
+// ---- Option and Help menus ----
+
+void Form1::newver_Click() {
+  basSubMain::VerCheckFlag = !basSubMain::VerCheckFlag;
+  newver->SetChecked(basSubMain::VerCheckFlag);
+}
+
+void Form1::ver_Click() {
+  frmAbout about;
+  about.Form_Load();
+  pq::services().forms->ShowModal(*about.form.window(), form.window());
+}
+
+// ---- ScreenHost ----
+
+void Form1::SetScreenEntryEnabled(int screen, bool on) {
+  opt_menu(screen).SetEnabled(on);
+  inp_menu(screen).SetEnabled(on);
+}
+void Form1::SetCompletedResultsEnabled(bool on) { k_kekka->SetEnabled(on); }
+void Form1::SetConstructionResultsEnabled(bool on) { s_kekka->SetEnabled(on); }
+void Form1::SetHintText(const std::string& text) { stv_gm->Panel(1).SetText(text); }
+
+void Form1::set_caption() { form.SetCaption(MainWindowCaption(Module1::ProgramVersion, Module1::ProjectName)); }
+
+void Form1::show_mode_marks() {
+  mode_menu(0).SetChecked(Module1::CalMode == 0);
+  mode_menu(1).SetChecked(Module1::CalMode == 1);
+  Label1->SetCaption(Module1::CalMode == 1 ? "河川" : "港湾・漁港");
+}
+
+}  // namespace app
+
+}  // namespace vorenta

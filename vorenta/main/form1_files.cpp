@@ -1,0 +1,242 @@
+// The File menu: New, Open, the recent files, Save and Save As, with the
+// question about unsaved changes, and the recent-file list in the settings.
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+#include "data/project_commands.h"
+#include "main/form1.h"
+#include "main/main_globals.h"
+#include "platform/qt/services.h"
+
+namespace pq = platform::qt;
+namespace fs = std::filesystem;
+
+namespace vorenta::app {
+
+namespace files = ::vorenta::Form1;
+
+namespace {
+
+std::string RecentKey(int position) { return kRecentKeyPrefix + std::to_string(position); }
+
+// ".QM3" or ".QM2" as the last four characters, in any letter case.
+bool IsProjectFileName(const std::string& path, bool& old_layout) {
+  if (path.size() < 4) return false;
+  std::string ext = path.substr(path.size() - 4);
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
+  old_layout = ext == ".QM2";
+  return ext == ".QM3" || old_layout;
+}
+
+void ChangeToProgramFolder() {
+  std::error_code ec;
+  fs::current_path(Module1::AppPath, ec);
+}
+
+// The outputs of the last calculation: "*.PDT" and "KEKKA?.DAT".
+void DeleteRunOutputs() {
+  std::error_code ec;
+  const fs::path app = Module1::AppPath.empty() ? fs::current_path(ec) : fs::path(Module1::AppPath);
+  std::vector<fs::path> doomed;
+  for (fs::directory_iterator it(app, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    const std::string name = it->path().filename().string();
+    const bool pdt = name.size() > 4 && name.compare(name.size() - 4, 4, ".PDT") == 0;
+    const bool kekka = name.size() == 10 && name.compare(0, 5, "KEKKA") == 0 && name.compare(6, 4, ".DAT") == 0;
+    if (pdt || kekka) doomed.push_back(it->path());
+  }
+  for (const fs::path& p : doomed) fs::remove(p, ec);
+}
+
+}  // namespace
+
+// ---- recent files ----
+
+void Form1::UpdateFileMenu(const std::string& filename) {
+  Integer npos = 0;
+  OnRecentFilesList(filename, npos);
+  WriteRecentFiles(filename, npos);
+  GetRecentFiles();
+}
+
+bool Form1::OnRecentFilesList(const std::string& filename, Integer& npos) {
+  for (int i = 1; i <= kRecentFileCount; ++i) {
+    if (mnuRecentFile(i).Caption() == filename) {
+      npos = static_cast<Integer>(i);
+      return true;
+    }
+  }
+  npos = kRecentFileCount;
+  return false;
+}
+
+void Form1::WriteRecentFiles(const std::string& OpenFileName, Integer npos) {
+  for (int i = npos - 1; i >= 1; --i) {
+    const std::string entry = pq::GetSetting(kRecentSection, RecentKey(i), "");
+    if (!entry.empty()) pq::SaveSetting(kRecentSection, RecentKey(i + 1), entry);
+  }
+  pq::SaveSetting(kRecentSection, RecentKey(1), OpenFileName);
+}
+
+void Form1::GetRecentFiles() {
+  if (pq::GetSetting(kRecentSection, RecentKey(1), "").empty()) return;
+  int k = 0;
+  for (const auto& [key, value] : pq::services().settings->GetAllSettings(kRecentSection)) {
+    if (++k > 5) break;  // the menu has five places
+    mnuRecentFile(0).SetVisible(true);
+    mnuRecentFile(k).SetCaption(value);
+    mnuRecentFile(k).SetVisible(true);
+  }
+}
+
+// ---- the save question ----
+
+bool Form1::ask_to_save(bool& written) {
+  StoreAllScreens();
+  const std::array<Integer, 4> r = files::CheckUnsavedChanges(written);
+  if (r == std::array<Integer, 4>{0, 0, 0, 0}) return true;
+  const char* question = r[0] == kOnlyAdoptedValuesDiffer ? kAdoptedChangedQuestion : kUnsavedQuestion;
+  switch (pq::MsgBox(question, pq::BoxButtons::YesNoCancel, pq::BoxIcon::Information, kSaveCaption, 1)) {
+    case pq::BoxAnswer::Yes:
+      // The command goes on only when the work is saved.
+      return project_path_ == kUntitledProject ? file_add_Click() : file_save_Click();
+    case pq::BoxAnswer::No: return true;
+    default: return false;
+  }
+}
+
+bool Form1::changes_allow_replacing() {
+  ChangeToProgramFolder();
+  if (!files::HasSnapshot()) return true;
+  bool written = false;
+  return ask_to_save(written);
+}
+
+// ---- New, Open, recent files ----
+
+bool Form1::file_new_Click() {
+  if (!changes_allow_replacing()) return false;
+  // A New that cannot read its templates leaves the open project, its
+  // caption and its calculation as they were.
+  if (!files::NewProjectFiles()) return false;
+  DeleteRunOutputs();
+  project_path_ = kUntitledProject;
+  save_as_required_ = false;
+  set_caption();
+  FillPileLists();
+  mode_menu_Click(Module1::CalMode);
+  show_mode_marks();
+  show_first_screen();
+  return true;
+}
+
+void Form1::file_open_Click() {
+  if (!changes_allow_replacing()) return;
+  pq::FileDialogRequest request;
+  request.filter = kOpenFilter;
+  request.initial_dir = Module1::LastDir;
+  request.file_name = Module1::ProjectName;
+  const std::optional<fs::path> chosen = pq::services().files->ShowOpen(request);
+  ChangeToProgramFolder();
+  if (!chosen) return;
+  bool old_layout = false;
+  if (!IsProjectFileName(chosen->string(), old_layout)) return;
+  if (!load_project(*chosen, false)) return;
+  UpdateFileMenu(chosen->string());
+}
+
+void Form1::mnuRecentFile_Click(int Index) {
+  if (Index < 1 || Index > 5) return;
+  if (!changes_allow_replacing()) return;
+  const std::string path = mnuRecentFile(Index).Caption();
+  bool old_layout = false;
+  if (!IsProjectFileName(path, old_layout)) return;
+  if (!load_project(path, true)) return;
+  UpdateFileMenu(path);
+}
+
+bool Form1::load_project(const fs::path& path, bool recent_entry) {
+  if (!files::OpenProjectFiles(path)) return false;
+  bool old_layout = false;
+  IsProjectFileName(path.string(), old_layout);
+  // An old "*.qm2" project is saved as ".qm3" beside it, never over itself.
+  project_path_ = old_layout ? (path.parent_path() / (path.stem().string() + ".qm3")).string() : path.string();
+  save_as_required_ = old_layout;
+  set_caption();
+  FillPileLists();
+  mode_menu_Click(Module1::CalMode);
+  show_mode_marks();
+  if (recent_entry) {
+    tab_gm(tab_no).SetVisible(false);
+    tab_gm(tab_no).SetEnabled(false);
+    opt_menu_Click(0);
+  }
+  show_first_screen();
+  DeleteRunOutputs();
+  return true;
+}
+
+void Form1::show_first_screen() {
+  tab_gm(tab_no).SetVisible(false);
+  tab_gm(tab_no).SetEnabled(false);
+  tab_no = 0;
+  LoadAllScreens();
+  // Selecting the button runs the switcher when it was not selected; the
+  // screen left is hidden, so nothing is stored.
+  opt_menu(0).SetValue(true);
+  tab_gm(0).SetEnabled(true);
+  tab_gm(0).SetVisible(true);
+  show_current_subframe(0);
+}
+
+// ---- Save, Save As ----
+
+bool Form1::file_save_Click() {
+  store_screen(tab_no);
+  std::error_code ec;
+  if (project_path_ == kUntitledProject || save_as_required_ || !fs::exists(project_path_, ec)) return file_add_Click();
+  const bool saved = files::SaveProjectFiles(project_path_);
+  ChangeToProgramFolder();
+  return saved;
+}
+
+bool Form1::file_add_Click() {
+  store_screen(tab_no);
+  pq::FileDialogRequest request;
+  request.filter = kSaveFilter;
+  request.default_ext = "qm3";
+  request.initial_dir = Module1::LastDir;
+  request.file_name = Module1::ProjectName;
+  fs::path chosen;
+  for (;;) {
+    const std::optional<fs::path> answer = pq::services().files->ShowSave(request);
+    ChangeToProgramFolder();
+    if (!answer) return false;
+    chosen = *answer;
+    if (chosen.extension().empty()) chosen += ".qm3";
+    std::error_code ec;
+    if (!fs::exists(chosen, ec)) break;
+    const pq::BoxAnswer a = pq::MsgBox("既存の " + chosen.filename().string() + " に上書きしますか？",
+                                       pq::BoxButtons::YesNoCancel, pq::BoxIcon::Exclamation, kSaveAsCaption, 0);
+    if (a == pq::BoxAnswer::Yes) break;
+    if (a != pq::BoxAnswer::No) return false;
+    request.initial_dir = chosen.parent_path();
+    request.file_name = chosen.filename().string();
+  }
+  if (!save_to(chosen)) return false;
+  UpdateFileMenu(chosen.string());
+  return true;
+}
+
+bool Form1::save_to(const fs::path& path) {
+  const bool saved = files::SaveProjectFiles(path);
+  ChangeToProgramFolder();
+  if (!saved) return false;
+  project_path_ = path.string();
+  save_as_required_ = false;
+  set_caption();
+  return true;
+}
+
+}  // namespace vorenta::app

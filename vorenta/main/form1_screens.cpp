@@ -1,0 +1,175 @@
+// Screen navigation of the main window: the screen buttons, the input menu,
+// the tabs of a screen, the toolbar, and the load and store operations of
+// the eight screens.
+#include "data/design_data.h"
+#include "main/form1.h"
+#include "main/pending_screen.h"
+#include "schematic/schematic_screen.h"
+#include "screens/basic_conditions_screen.h"
+
+namespace pq = platform::qt;
+
+namespace vorenta::app {
+
+void Form1::trace(const char* operation) {
+  if (OperationTrace) OperationTrace->push_back(operation);
+}
+
+// ---- load and store ----
+
+void Form1::set_sekkei_jk() {
+  trace("set_sekkei_jk");
+  basic_->set_sekkei_jk();
+}
+void Form1::put_sekkei_jk() {
+  trace("put_sekkei_jk");
+  basic_->put_sekkei_jk();
+}
+// The completed-state, construction-stage, sheet-pile, ground-surface,
+// soil-layer and other-forces screens are built in their own steps; until
+// then their holders have no controls and their operations move nothing.
+void Form1::set_kanseiji_jk() { trace("set_kanseiji_jk"); }
+void Form1::put_kanseiji_jk() { trace("put_kanseiji_jk"); }
+void Form1::set_sekouji_jk() { trace("set_sekouji_jk"); }
+void Form1::put_sekouji_jk() { trace("put_sekouji_jk"); }
+void Form1::set_yaita_jk() { trace("set_yaita_jk"); }
+void Form1::put_yaita_jk() { trace("put_yaita_jk"); }
+void Form1::set_tihyou_jk() { trace("set_tihyou_jk"); }
+void Form1::put_tihyou_jk() { trace("put_tihyou_jk"); }
+void Form1::set_dosou_jk() { trace("set_dosou_jk"); }
+void Form1::put_dosou_jk() { trace("put_dosou_jk"); }
+void Form1::set_gairyoku_jk() { trace("set_gairyoku_jk"); }
+void Form1::put_gairyoku_jk() { trace("put_gairyoku_jk"); }
+
+void Form1::set_mosikizu_jk() {
+  trace("set_mosikizu_jk");
+  schematic_->set_mosikizu_jk();
+  schematic_->pic_gm18.Refresh();
+}
+
+void Form1::StoreAllScreens() {
+  put_sekkei_jk();
+  put_kanseiji_jk();
+  put_sekouji_jk();
+  put_yaita_jk();
+  put_tihyou_jk();
+  put_dosou_jk();
+  put_gairyoku_jk();
+}
+
+void Form1::LoadAllScreens() {
+  set_sekkei_jk();
+  set_kanseiji_jk();
+  set_sekouji_jk();
+  set_yaita_jk();
+  set_tihyou_jk();
+  set_dosou_jk();
+  set_gairyoku_jk();
+}
+
+void Form1::store_screen(int screen) {
+  switch (screen) {
+    case 0: put_sekkei_jk(); break;
+    case 1: put_kanseiji_jk(); break;
+    case 2: put_sekouji_jk(); break;
+    case 3: put_yaita_jk(); break;
+    case 4: put_tihyou_jk(); break;
+    case 5: put_dosou_jk(); break;
+    case 6: put_gairyoku_jk(); break;
+    default: break;  // the schematic stores nothing
+  }
+}
+
+void Form1::load_screen(int screen) {
+  switch (screen) {
+    case 0: set_sekkei_jk(); break;
+    case 1: set_kanseiji_jk(); break;
+    case 2: set_sekouji_jk(); break;
+    case 3: set_yaita_jk(); break;
+    case 4: set_tihyou_jk(); break;
+    case 5: set_dosou_jk(); break;
+    case 6: set_gairyoku_jk(); break;
+    case 7: set_mosikizu_jk(); break;
+    default: break;
+  }
+}
+
+// ---- switching ----
+
+void Form1::show_current_subframe(int screen) {
+  const std::vector<pq::Frame*> frames = SubFrames(screen);
+  if (frames.empty()) return;
+  const int current = tab_gm(screen).Tab();
+  for (std::size_t i = 0; i < frames.size(); ++i) frames[i]->SetVisible(static_cast<int>(i) == current);
+}
+
+// Whether 直線形状 is chosen on the completed-state screen. Until that
+// screen has its controls, the design data hold what it would show.
+bool Form1::straight_ground_shape() const { return Module1::Design.CompletedStateConditions.GroundShape == 0; }
+
+void Form1::opt_menu_Click(int Index) {
+  if (Index < 0 || Index >= kScreenCount) return;
+  pq::TabStrip& left = tab_gm(tab_no);
+  if (left.Visible()) {
+    store_screen(tab_no);
+    for (pq::Frame* f : SubFrames(tab_no)) f->SetVisible(false);
+  }
+  left.SetVisible(false);
+  left.SetEnabled(false);
+  pq::TabStrip& entered = tab_gm(Index);
+  entered.SetEnabled(true);
+  load_screen(Index);
+  show_current_subframe(Index);
+  if (Index == kGroundSurfaceScreen) {
+    entered.SetTab(straight_ground_shape() ? 0 : 1);
+    show_current_subframe(Index);
+  }
+  entered.SetVisible(true);
+  tab_no = static_cast<Integer>(Index);
+}
+
+void Form1::inp_menu_Click(int Index) {
+  if (Index < 0 || Index >= kScreenCount) return;
+  // As a click on the screen button; the switch itself is opt_menu_Click.
+  opt_menu(Index).SetValue(true);
+}
+
+void Form1::tab_gm_Click(int Index) {
+  if (Index < 0 || Index > 5) return;
+  show_current_subframe(Index);
+}
+
+void Form1::Toolbar1_ButtonClick(int Index) {
+  switch (Index) {
+    case 1: file_new_Click(); break;
+    case 2: file_open_Click(); break;
+    case 3: file_save_Click(); break;
+    case 5: run_Click(); break;
+    case 6: file_print_Click(); break;
+    case 8: help_Click(); break;
+    default: break;  // 4 and 7 are separators
+  }
+}
+
+// ---- commands built in later steps ----
+
+void Form1::run_Click() {}
+void Form1::k_kekka_Click() {}
+void Form1::s_kekka_Click() {}
+void Form1::mode_menu_Click(int) {}
+void Form1::set_settlement_Click() {}
+void Form1::file_print_Click() {}
+void Form1::update_Click() {}
+void Form1::help_Click() {}
+void Form1::helps_Click() {}
+void Form1::revrec_Click() {}
+void Form1::edit_kyit_Click() {}
+void Form1::edit_pyit_Click() {}
+void Form1::edit_Ganma_Click() {}
+// The entry has no effect by design.
+void Form1::edit_option_Click() {}
+void Form1::Command1_Click() {}
+void Form1::cmdHelp_Click(int) {}
+void Form1::FillPileLists() {}
+
+}  // namespace vorenta::app

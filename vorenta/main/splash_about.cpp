@@ -1,0 +1,118 @@
+#include "main/splash_about.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QDesktopServices>
+#include <QPainter>
+#include <QPolygon>
+#include <QUrl>
+
+#include "data/design_data.h"
+#include "main/main_globals.h"
+
+namespace pq = platform::qt;
+
+namespace vorenta {
+
+namespace {
+
+constexpr const char* kVersionPrefix = "ﾊﾞｰｼﾞｮﾝ ";
+
+}  // namespace
+
+QPixmap ProgramPicture(int size) {
+  QPixmap pm(size, size);
+  pm.fill(QColor(235, 242, 250));
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double u = size / 32.0;
+  // Land behind the wall, water and seabed in front of it.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(170, 140, 95));
+  p.drawPolygon(QPolygon({QPoint(int(17 * u), int(9 * u)), QPoint(size, int(9 * u)), QPoint(size, size),
+                          QPoint(int(17 * u), size)}));
+  p.setBrush(QColor(110, 160, 215));
+  p.drawRect(QRectF(0, 13 * u, 15 * u, 11 * u));
+  p.setBrush(QColor(150, 120, 80));
+  p.drawRect(QRectF(0, 24 * u, 17 * u, 8 * u));
+  // The sheet pile.
+  p.setBrush(QColor(60, 60, 70));
+  p.drawRect(QRectF(15 * u, 6 * u, 2 * u, 24 * u));
+  return pm;
+}
+
+// ---- frmSplash ----
+
+frmSplash::frmSplash() : picture(form.client()), lblVersion(form.client()), lblProductName(form.client()) {
+  form.window()->setObjectName("frmSplash");
+  form.window()->setWindowFlags(Qt::SplashScreen);
+  form.SetSizePx(360, 150);
+  picture.Move(300, 300, 1440, 1440);
+  picture.SetPicture(ProgramPicture(96));
+  lblProductName.Move(2100, 450, 3200, 450);
+  lblVersion.Move(2100, 1050, 3200, 360);
+  QFont big = lblProductName.label()->font();
+  big.setPointSize(14);
+  big.setBold(true);
+  lblProductName.label()->setFont(big);
+  form.KeyPress = [this](int key) { Form_KeyPress(key); };
+}
+
+void frmSplash::Form_Load() {
+  lblVersion.SetCaption(kVersionPrefix + Module1::ProgramVersion);
+  lblProductName.SetCaption(kAppTitle);
+}
+
+void frmSplash::Form_KeyPress(int) { Unload(); }
+
+void frmSplash::Unload() { form.Unload(); }
+
+// ---- frmAbout ----
+
+frmAbout::frmAbout()
+    : lblVersion(form.client()),
+      picIcon(form.client()),
+      txtContact(form.client()),
+      txtHours(form.client()),
+      Text5(form.client()),
+      cmdOk(form.client(), "OK") {
+  form.window()->setObjectName("frmAbout");
+  form.SetSizePx(440, 300);
+  picIcon.Move(240, 240, 720, 720);
+  picIcon.SetPicture(ProgramPicture(48));
+  lblTitle.Add(0, form.client(), kAppTitle).Move(1200, 240, 4800, 360);
+  lblTitle.Add(1, form.client(), "for Windows").Move(1200, 600, 4800, 300);
+  QFont big = lblTitle(0).label()->font();
+  big.setPointSize(12);
+  big.setBold(true);
+  lblTitle(0).label()->setFont(big);
+  lblVersion.Move(1200, 960, 4800, 300);
+  for (pq::TextBox* t : {&txtContact, &txtHours}) t->SetLocked(true);
+  txtContact.SetText(kAboutContact);
+  txtContact.SetToolTipText(kAboutContact);
+  txtContact.Move(240, 1500, 6100, 330);
+  txtHours.SetText(kAboutContactHours);
+  txtHours.Move(240, 1900, 6100, 330);
+  Text5.SetCaption(kAboutSupportPage);
+  Text5.SetForeColor(QColor(0, 0, 255));
+  Text5.label()->setCursor(Qt::PointingHandCursor);
+  Text5.Move(240, 2400, 6100, 300);
+  cmdOk.Move(5000, 3450, 1300, 420);
+  cmdOk.Click = [this] { cmdOk_Click(); };
+  Text5.Click = [this] { Text5_Click(); };
+}
+
+void frmAbout::Form_Load() {
+  form.SetCaption(std::string(kAppTitle) + "のﾊﾞｰｼﾞｮﾝ情報");
+  lblVersion.SetCaption(kVersionPrefix + Module1::ProgramVersion);
+}
+
+void frmAbout::cmdOk_Click() { form.Unload(); }
+
+void frmAbout::Text5_Click() {
+  Text5.SetForeColor(QColor(128, 0, 128));
+  // The result is not looked at: the page is a courtesy, not a command.
+  QDesktopServices::openUrl(QUrl(QString::fromUtf8(kAboutSupportPage)));
+}
+
+}  // namespace vorenta
