@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "daskev/condition_pages.h"
 #include "englib/frame.h"
 #include "englib/recordline.h"
 #include "platform/numeric.h"
@@ -311,15 +312,6 @@ class Sections {
   const SeaLayerValues& sea_;
 };
 
-// The lines of a work file written before, or the open message when it
-// cannot be read.
-std::vector<std::string> read_work_lines(const char* name) {
-  std::vector<std::string> lines;
-  if (!platform::read_text_lines(name, lines))
-    englib::fatal_error(-1, std::string("印字用ファイル(") + name + ")がオープンできません.");
-  return lines;
-}
-
 }  // namespace
 
 void SeaLayerValues::take(int state, const grulen::PassiveRowTable& rows, int dl_row) {
@@ -383,46 +375,8 @@ int write_design_condition_document(const ConditionListInput& data) {
   sections.seabed_displacement(digits);
   temp.close();
 
-  // Counts and titles of the sections as the work file holds them.
-  const std::vector<std::string> lines = read_work_lines(kTempFile);
-  ReportFile counts = open_report_file(kCountFile);
-  ReportFile titles = open_report_file(kTitleFile);
-  int counter = -1;
-  for (const std::string& l : lines) {
-    if (!l.empty() && l[0] == '@') {
-      if (counter >= 0) counts.linef("%d", counter);
-      counter = 0;
-      // The title is the second word of the marker line.
-      std::size_t b = l.find(' ');
-      std::string title = b == std::string::npos ? std::string() : l.substr(b + 1);
-      std::size_t e = title.find(' ');
-      if (e != std::string::npos) title.resize(e);
-      titles.line(title);
-    } else if (counter >= 0) {
-      ++counter;
-    }
-  }
-  if (counter >= 0) counts.linef("%d", counter);
-  counts.close();
-  titles.close();
-
-  // One generated template per section.
-  const std::vector<std::string> count_lines = read_work_lines(kCountFile);
-  const std::vector<std::string> title_lines = read_work_lines(kTitleFile);
-  std::size_t next = 0;
-  int k = 0;
-  for (const std::string& c : count_lines) {
-    const int n = platform::c_atoi(c.c_str());
-    const std::string name = platform::cformat("DSKLST%d.PFM", k);
-    ReportFile page = open_report_file(name);
-    page.line(name);
-    page.linef("%d", n);
-    while (next < lines.size() && !(lines[next].size() > 0 && lines[next][0] == '@')) ++next;
-    ++next;  // the marker line
-    for (int i = 0; i < n && next < lines.size(); ++i) page.line(lines[next++]);
-    page.close();
-    ++k;
-  }
+  const std::vector<std::string> titles =
+      cut_condition_sections(kTempFile, kCountFile, kTitleFile, "DSKLST%d.PFM");
 
   ReportFile doc = open_report_file(kDocumentFile);
   doc.title(report_title(kCompletedStage, "設計条件"));
@@ -431,9 +385,9 @@ int write_design_condition_document(const ConditionListInput& data) {
   doc.spacer();
   doc.heading(0, "設計条件");
   doc.spacer();
-  for (int i = 0; i < k; ++i) {
-    doc.heading(1, static_cast<std::size_t>(i) < title_lines.size() ? title_lines[static_cast<std::size_t>(i)] : "");
-    doc.place(0, platform::cformat("DSKLST%d.PFM", i));
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    doc.heading(1, titles[i]);
+    doc.place(0, platform::cformat("DSKLST%zu.PFM", i));
   }
   const int st = states_examined(in);
   if (st == 1 || st == 3) doc.figure(1, "JOKEN_Z0.PZK");
