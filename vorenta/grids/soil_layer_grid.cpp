@@ -3,6 +3,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QWidget>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
