@@ -55,10 +55,12 @@ void write_design_wave_height(ReportFile& f, const englib::CalInput& in, int t) 
     return;
   }
   f.place(0, "JW_HHDK0.PFM");
-  const char* form = "    Ｈ$S $Z＝  %6.2f";
+  // The symbol of the wave height: H_D, H_1/3 (breaking wave with
+  // dissipating works) or plain H (fishing-port standard).
+  const char* form = "  Ｈ$S $Z＝  %6.2f";
   if (port_standard(in)) {
     const bool breaking = wave_case.kuroda.breaking_wave != 0;
-    form = breaking && in.wavsw.dissipating_works == 1 ? "  Ｈ$S1/3$Z＝  %6.2f" : "    Ｈ$SD$Z＝  %6.2f";
+    form = breaking && in.wavsw.dissipating_works == 1 ? "Ｈ$S1/3$Z＝  %6.2f" : "  Ｈ$SD$Z＝  %6.2f";
   }
   f.fieldf(0, form, d.design_wave_height);
 }
