@@ -506,4 +506,90 @@ TEST(EarthPressurePages, RowsBeyondTheTablesEndTheRun) {
   EXPECT_THROW(daskev::write_active_passive_comparison(out2, g.pass()), englib::BatchExit);
 }
 
+TEST(EarthPressureDocument, PartialFactorsOfTheVariableState) {
+  Pass f;
+  f.s = 1;
+  f.set.seismic_factor = 1.0;
+  daskev::ReportFile out("x");
+  daskev::write_partial_factors(out, f.pass());
+  auto lines = lines_of(out);
+  EXPECT_EQ(lines.front(), "$R  12");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "$0  DGANMA1.PFM"), 7);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
+            (std::vector<std::string>{"00  kh", "01  照査用震度", "02      1.00", "$0  1行.PFM"}));
+}
+
+TEST(EarthPressureDocument, LandDesignValuesWithSurchargesPerLayer) {
+  Pass f;
+  f.s = 0;
+  f.in.swdat.ground_shape = 2;
+  f.in.swdat.surcharge_method = 2;
+  f.set.surcharge_factor = {1.2, 1.0};
+  auto& r = f.body->land;
+  r.layer_count = 1;
+  r.levels[0] = {3, -2};
+  r.friction_angle_input[0] = 30;
+  r.tan_phi_factored[0] = 0.5774;
+  r.friction_angle_factored[0] = 30;
+  r.unit_weight_input[0] = {18, 9.9, 20};
+  r.unit_weight_factored[0] = {18, 9.9, 20};
+  r.wall_friction_input = 15;
+  r.wall_friction_factored = 15;
+  r.surcharge_count = 2;
+  r.surcharge_unfactored[0] = {10, 8};
+  r.surcharge_factored[0] = {12, 9.6};
+  r.surcharge_unfactored[1] = {8, 5};
+  r.surcharge_factored[1] = {9.6, 6};
+  daskev::ReportFile out("x");
+  daskev::write_layer_design_values(out, f.pass(), r, 0);
+  EXPECT_EQ(lines_of(out),
+            (std::vector<std::string>{
+                "$R  7", "$M3 主働側土層に関する設計用値", "$0  1行.PFM", "$2  1行.PFM",
+                "99    δ$Sd$Z = γ$Sδ$Z・δ$Sk$Z =   1.00×    15.0(°)    =     15.0(°)", "$2  1行.PFM",
+                "99    q$Sd1$Z = γ$Sq$Z ・q$Sk1$Z =   1.20×   10.00(kN/m$U2$Z) =    12.00(kN/m$U2$Z)", "$2  1行.PFM",
+                "99    q$Sd2$Z = γ$Sq$Z ・q$Sk2$Z =   1.20×    8.00(kN/m$U2$Z) =     9.60(kN/m$U2$Z)", "$2  1行.PFM",
+                "99    q$Sd3$Z = γ$Sq$Z ・q$Sk3$Z =   1.20×    5.00(kN/m$U2$Z) =     6.00(kN/m$U2$Z)", "$2  1行.PFM",
+                "$R  6", "$0  SVALUE01.PFM", "$0  SVALUE02.PFM", "00  3.00", "01  -2.00", "02  30.0", "03  0.5774",
+                "04  30.0", "05   ────", "06   ────", "07   ────", "08   ────", "$0  1行.PFM", "$R  4", "$0  SVALUE03.PFM",
+                "$0  SVALUE04.PFM", "00  3.00 ～  -2.00", "02  18.000", "03  18.000", "04  9.900", "05  9.900",
+                "06  20.000", "07  20.000", "$0  1行.PFM"}));
+}
+
+TEST(EarthPressureDocument, SeismicTableDashesTheLayersAboveTheWater) {
+  Pass f;
+  f.s = 1;
+  auto& a = *f.land;
+  a.layer_count = 4;
+  a.ground_layer = 0;
+  a.water_layer = 2;
+  a.dl_rule = 2;
+  a.digits = 2;
+  a.air_coefficient = 0.12;
+  a.dl = -5;
+  const double levels[] = {3, 1, -1, -5, -8};
+  for (std::size_t i = 0; i < 4; ++i) {
+    a.layer_level[i] = {levels[i], levels[i + 1]};
+    a.thickness[i] = levels[i] - levels[i + 1];
+    a.saturated_unit_weight[i] = 20;
+    a.coefficient[i] = {0.12 + 0.01 * static_cast<double>(i), 0.13 + 0.01 * static_cast<double>(i)};
+    a.angle[i] = {7 * kDeg, 8 * kDeg};
+  }
+  daskev::ReportFile out("x");
+  daskev::write_active_layer_seismic_coefficients(out, f.pass());
+  auto lines = lines_of(out);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 9),
+            (std::vector<std::string>{"$R  20", "$M2 各層毎の震度及び、地震合成角", "$0  1行.PFM", "$M3 主働側",
+                                      "$0  1行.PFM", "$0  HYOJN1.PFM", "98    0.12", "$H  HYOJN1.PFM", "98    0.12"}));
+  // The first two layers lie above the water: dashes for the coefficients,
+  // their angles shown.
+  EXPECT_EQ(slice(lines, "$0  HYOJN2.PFM", 9, 1),
+            (std::vector<std::string>{"$0  HYOJN2.PFM", "00    1.00", "01   -1.00", "02    2.00", "03    20.000",
+                                      "04  ───", "06     7.0", "05  ───", "07     8.0"}));
+  EXPECT_EQ(slice(lines, "$0  HYOJN2.PFM", 9, 2),
+            (std::vector<std::string>{"$0  HYOJN2.PFM", "00   -1.00", "01   -5.00", "02    4.00", "03    20.000",
+                                      "04    0.14", "06     7.0", "05    0.15", "07     8.0"}));
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+            (std::vector<std::string>{"$0  1行.PFM", "$H", "$F"}));
+}
+
 }  // namespace
