@@ -85,6 +85,16 @@ std::string swdat(int method, int situations, int checks) {
 }
 const std::string kNoCorrosion = "fsyok, 0 , 0 , 0 , 0 , 0 , 0 , 0 , 1 , 1 , 50 , 100 , 100 , 0 ";
 
+// NEMRAT in the current (scratch) folder on the sample input with the
+// records given and the sections of the situations given.
+vkstest::RunResult run_nemrat(std::initializer_list<std::string> input, bool persistent = true,
+                              bool variable = true) {
+  run_folder();
+  write_input(input);
+  write_gairyok(persistent, variable);
+  return vkstest::run_capture(kNemrat);
+}
+
 // Size of one case of "NEIRE.PRN" with n deflection terms (Chang's method).
 std::uintmax_t case_size(int terms) { return 4 + 24u * terms + 160 + 4 + 3616 + 5072 + 816 + 3616; }
 
@@ -99,10 +109,7 @@ void expect_page_lines(const std::string& page) {
 
 TEST(NemratProgram, BothSituationsWithCorrosion) {
   vkstest::ScratchDir dir;
-  run_folder();
-  write_input({swdat(1, 3, 111)});
-  write_gairyok(true, true);
-  const auto r = vkstest::run_capture(kNemrat);
+  const auto r = run_nemrat({swdat(1, 3, 111)});
   ASSERT_EQ(r.exit_code, 0) << r.err;
 
   EXPECT_EQ(size_of("NEIRE_CM.PRN"), 2440u);
@@ -158,13 +165,10 @@ TEST(NemratProgram, BothSituationsWithCorrosion) {
 
 TEST(NemratProgram, PersistentOnlyWithoutCorrosionAndChosenPiles) {
   vkstest::ScratchDir dir;
-  run_folder();
   // Steel piles chosen from the tables (kind 3): listed in ascending Z.
-  write_input({swdat(1, 1, 1111), kNoCorrosion,
-               "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 3 , 3 , 1 , 5 , 5 ",
-               "tyait, 403 , 401 "});
-  write_gairyok(true, false);
-  const auto r = vkstest::run_capture(kNemrat);
+  const auto r = run_nemrat({swdat(1, 1, 1111), kNoCorrosion,
+                             "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 3 , 3 , 1 , 5 , 5 ",
+                             "tyait, 403 , 401 "}, true, false);
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const auto kekka1 = lines_of(file_text("KEKKA1.DAT"));
   ASSERT_EQ(kekka1.size(), 15u);
@@ -184,12 +188,9 @@ TEST(NemratProgram, PersistentOnlyWithoutCorrosionAndChosenPiles) {
 
 TEST(NemratProgram, NoCandidatePassesEndsNormallyWithTheLastOne) {
   vkstest::ScratchDir dir;
-  run_folder();
   // A head displacement of 1 mm allowed: every section fails.
-  write_input({swdat(1, 3, 100),
-               "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , .1 , .1 , 1 , 3 , 1 , 5 , 5 "});
-  write_gairyok(true, true);
-  const auto r = vkstest::run_capture(kNemrat);
+  const auto r = run_nemrat({swdat(1, 3, 100),
+                             "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , .1 , .1 , 1 , 3 , 1 , 5 , 5 "});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const auto kekka1 = lines_of(file_text("KEKKA1.DAT"));
   ASSERT_EQ(kekka1.size(), 15u);
@@ -203,12 +204,9 @@ TEST(NemratProgram, NoCandidatePassesEndsNormallyWithTheLastOne) {
 
 TEST(NemratProgram, ConstructionStageExaminesTheAdoptedPile) {
   vkstest::ScratchDir dir;
-  run_folder();
   // Both stages; H.H.W.L. examined only; hydrostatic pressure considered.
   const std::string swdat_both = "swdat, 1 , 1 , 1 , 1 , 2 , 3 , 1 , 1 , 111 , 1 , 1 , 2 , 3 , 1 , 1 , 0 ";
-  write_input({swdat_both, "wavsw,\"任意潮位\", 1 , 2 , 1 , 1 , 2 , 2 , 2 , 2 , 2 , 2 ", "wav_t, 1 "});
-  write_gairyok(true, true);
-  auto r = vkstest::run_capture(kNemrat);
+  auto r = run_nemrat({swdat_both, "wavsw,\"任意潮位\", 1 , 2 , 1 , 1 , 2 , 2 , 2 , 2 , 2 , 2 ", "wav_t, 1 "});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const std::string adopted = lines_of(file_text("OK_YAITA.DAT"))[1];
 
@@ -241,15 +239,12 @@ TEST(NemratProgram, ConstructionStageExaminesTheAdoptedPile) {
 
 TEST(NemratProgram, PipeSheetPileWithTheJointCheck) {
   vkstest::ScratchDir dir;
-  run_folder();
   // One steel pipe sheet pile, D 600 mm, t 9 mm; joint check with given
   // net pressures 50 (sound) and 60 kN/m2 (corroded), alpha 0.2; no other check.
-  write_input({swdat(1, 3, 0),
-               "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 4 , 3 , 1 , 5 , 5 ",
-               "nir_t, 1 , 1 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , .2 , 1 , 50 , 60 ",
-               "kokan, 600 , 9 , 2 , 0 , 0 , 0 "});
-  write_gairyok(true, true);
-  const auto r = vkstest::run_capture(kNemrat);
+  const auto r = run_nemrat({swdat(1, 3, 0),
+                             "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 4 , 3 , 1 , 5 , 5 ",
+                             "nir_t, 1 , 1 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , .2 , 1 , 50 , 60 ",
+                             "kokan, 600 , 9 , 2 , 0 , 0 , 0 "});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const auto kekka1 = lines_of(file_text("KEKKA1.DAT"));
   ASSERT_EQ(kekka1.size(), 15u);
@@ -267,10 +262,7 @@ TEST(NemratProgram, PipeSheetPileWithTheJointCheck) {
 
 TEST(NemratProgram, DumpsReadBackInTheirLoopOrder) {
   vkstest::ScratchDir dir;
-  run_folder();
-  write_input({swdat(1, 3, 111)});
-  write_gairyok(true, true);
-  const auto r = vkstest::run_capture(kNemrat);
+  const auto r = run_nemrat({swdat(1, 3, 111)});
   ASSERT_EQ(r.exit_code, 0) << r.err;
 
   // As the stability report builder reads them.
@@ -308,10 +300,7 @@ TEST(NemratProgram, DumpsReadBackInTheirLoopOrder) {
 
 TEST(NemratProgram, MethodsStillToComeEndBeforeAnyFile) {
   vkstest::ScratchDir dir;
-  run_folder();
-  write_input({swdat(2, 3, 111)});
-  write_gairyok(true, true);
-  const auto r = vkstest::run_capture(kNemrat);
+  const auto r = run_nemrat({swdat(2, 3, 111)});
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.err, "error: (ERROR)-根入れ長の計算方法「多層地盤(線形ばね)」はまだ組み込まれていません.\n");
   for (const char* f : {"CTRAIAL0.PDT", "NEIRE.PRN", "KEKKA1.DAT", "OK_YAITA.DAT"})
@@ -320,10 +309,8 @@ TEST(NemratProgram, MethodsStillToComeEndBeforeAnyFile) {
 
 TEST(NemratProgram, SectionsOutOfStepWithTheCases) {
   vkstest::ScratchDir dir;
-  run_folder();
-  write_input({swdat(1, 3, 111)});
-  write_gairyok(true, false);  // the variable situation's sections are missing
-  const auto r = vkstest::run_capture(kNemrat);
+  // The variable situation's sections are missing.
+  const auto r = run_nemrat({swdat(1, 3, 111)}, true, false);
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.err, "error: (ERROR)-外力計算結果ファイル(GAIRYOK.DAT)がオープンできません.\n");
 }
@@ -354,12 +341,9 @@ TEST(NemratProgram, AResultFileThatCannotBeWrittenEndsTheRun) {
 
 TEST(NemratProgram, CorrosionBeyondEverySectionEndsTheRun) {
   vkstest::ScratchDir dir;
-  run_folder();
   // 0.4 mm a year over 50 years: 20 mm takes every wide U-type section below
   // Z = 0, so each candidate is skipped and nothing is adopted.
-  write_input({swdat(1, 3, 111), "fsyok, .4 , .4 , .4 , .4 , .1 , .1 , .1 , 1 , 1 , 50 , 100 , 100 , 0 "});
-  write_gairyok(true, true);
-  const auto r = vkstest::run_capture(kNemrat);
+  const auto r = run_nemrat({swdat(1, 3, 111), "fsyok, .4 , .4 , .4 , .4 , .1 , .1 , .1 , 1 , 1 , 50 , 100 , 100 , 0 "});
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.err, "error: (ERROR)-腐食が大きすぎて腐食後の矢板の断面性能が計算できません.\n");
   EXPECT_FALSE(std::filesystem::exists("KEKKA1.DAT"));
