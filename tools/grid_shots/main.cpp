@@ -113,6 +113,7 @@ bool SoilShots(const std::filesystem::path& out) {
     land[0].TopElevation = 3;
     land[4].SoilType = 2;
     land[5] = Layer(-25, 18, 20, 3, {30, 0, 0, 0}, 0);
+    liq[5] = {0, 20, {}, {}, 0};
     Shot shot("土層 - 陸側", 11600, 7200);
     shot.set_width(11600);
     pq::Grid& g = shot.grid(6000);
