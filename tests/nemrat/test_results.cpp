@@ -233,8 +233,7 @@ TEST(Checks, TideLevelFlagsOtherThanExaminedOrNotAreRefused) {
   EXPECT_EQ(get_situation_range().end, 1);
 }
 
-std::string page_of(int deciding_checks, int count, int kind) {
-  vkstest::ScratchDir dir;
+std::string page_of(int deciding_checks, int count, int kind, int s = 0) {
   fresh_results(kind);
   englib::cal_input.swdat.deciding_checks = deciding_checks;
   corrosion.corrosion_case_count = count;
@@ -242,11 +241,12 @@ std::string page_of(int deciding_checks, int count, int kind) {
   c.name = "II型";
   pile_candidates = {c};
   daskev::ReportFile f = open_trial_page_file();
-  write_trial_pages(f, 0, 0, 0, "");
+  write_trial_pages(f, 0, 0, s, "");
   return platform::cp932_to_utf8(f.bytes());
 }
 
 TEST(TrialPages, HeightAndLines) {
+  vkstest::ScratchDir dir;
   // Stresses only, steel, two corroded cases: 14 + 5 + 1 rows.
   std::string page = page_of(10, 0, 1);
   EXPECT_EQ(page.rfind("完成時         :計算ﾄﾗｲｱﾙ結果表\n", 0), 0u) << page;
@@ -271,6 +271,23 @@ TEST(TrialPages, HeightAndLines) {
   EXPECT_NE(page.find("\n08  ──────\n"), std::string::npos) << page;
   EXPECT_NE(page.find("$0  T-MMAX1.PFM\n"), std::string::npos);
   EXPECT_NE(page.find("\n04  Mγ\n"), std::string::npos);
+}
+
+TEST(TrialPages, ClayLevelNoteOfTheVariableSituation) {
+  vkstest::ScratchDir dir;
+  // No file, or an empty one: no note.
+  EXPECT_EQ(page_of(10, -1, 1, 1).find("NRTFU1.PFM"), std::string::npos);
+  vkstest::write_bytes("NENRTFU.DAT", "");
+  EXPECT_EQ(page_of(10, -1, 1, 1).find("NRTFU1.PFM"), std::string::npos);
+
+  vkstest::write_bytes("NENRTFU.DAT", "-5.5\n-12.25\n");
+  const std::string page = page_of(10, -1, 1, 1);
+  EXPECT_NE(page.find("\n$R  7\n$0  NRTFU1.PFM\n$0  1行.PFM\n99            -5.500 m\n$0  1行.PFM\n"
+                      "99           -12.250 m\n$0  1行.PFM\n"),
+            std::string::npos)
+      << page;
+  // Not in the persistent situation.
+  EXPECT_EQ(page_of(10, -1, 1, 0).find("NRTFU1.PFM"), std::string::npos);
 }
 
 TEST(KekkaFiles, PersistentOnlyLeavesTheVariableColumnsEmpty) {
