@@ -7,6 +7,7 @@
 #include "main/startup_files.h"
 #include "main/sub_main.h"
 #include "main_fixture.h"
+#include "platform/text.h"
 
 namespace maintest {
 namespace {
@@ -103,6 +104,28 @@ TEST_F(ProgramStart, TheWaterWeightsComeFromTheirFileAndABrokenFileChangesNothin
   ASSERT_TRUE(Module6::ReadFuryokuFile(program()));
   EXPECT_EQ(Module1::BuoyancyPortClay, 10.4);
   EXPECT_EQ(Module1::BuoyancyRiverClay, 9.7);
+}
+
+}  // namespace
+}  // namespace maintest
+
+namespace maintest {
+namespace {
+
+// The updater stand-in finds no newer version and keeps its information
+// file, whose seventh line names the update history.
+TEST(UpdaterStandIn, EndsWithZeroAndKeepsItsInformationFile) {
+  vkstest::ScratchDir dir;
+  const fs::path exe = dir.path() / "UPLARK";
+  fs::copy_file(fs::path(VKS_PROGRAM_DIR) / "UPLARK", exe);
+  EXPECT_EQ(vkstest::run_capture(exe).exit_code, 0);
+  std::vector<std::string> lines;
+  ASSERT_TRUE(platform::read_text_lines(dir.path() / "UPLARK.inf", lines));
+  ASSERT_GE(lines.size(), 7u);
+  EXPECT_EQ(lines[6], "更新履歴.txt");
+  vkstest::write_bytes(dir.path() / "UPLARK.inf", "kept\n");
+  EXPECT_EQ(vkstest::run_capture(exe, {"/update"}).exit_code, 0);
+  EXPECT_EQ(vkstest::read_bytes(dir.path() / "UPLARK.inf"), "kept\n");
 }
 
 }  // namespace

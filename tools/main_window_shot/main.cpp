@@ -1,11 +1,14 @@
-// main-window-shot PROGRAM_DIR OUT_PNG: starts the main window offscreen on a
-// scratch copy of the program folder, with settings of its own (first start
-// of a user), and writes a picture of it after its load. Message boxes are
-// not shown: their caption and text go to stderr, answered OK.
+// main-window-shot PROGRAM_DIR OUT_PNG [SCREEN]: starts the main window
+// offscreen on a scratch copy of the program folder, with settings of its
+// own (first start of a user), and writes a picture of it after its load,
+// or after switching to screen SCREEN (0 to 7) when given. Message boxes
+// are not shown: their caption and text go to stderr, answered OK (No for
+// a question).
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -31,8 +34,8 @@ class PrintedBoxes : public pq::MessageBoxes {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: main-window-shot PROGRAM_DIR OUT_PNG\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: main-window-shot PROGRAM_DIR OUT_PNG [SCREEN]\n");
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -56,6 +59,10 @@ int main(int argc, char** argv) {
     pq::ServicesScope scope(replacement);
     vorenta::app::Form1 window;
     window.Show();
+    if (argc == 4) {
+      const int screen = std::atoi(argv[3]);
+      if (screen >= 0 && screen < vorenta::app::kScreenCount) window.opt_menu(screen).SetValue(true);
+    }
     QApplication::processEvents();
     // Offscreen windows have no frame: the caption is drawn above the
     // window as a title bar would show it.
