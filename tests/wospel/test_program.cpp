@@ -1,0 +1,227 @@
+// WOSPEL as the front end starts it, after HUVRAX (and NEMRAT) in the same
+// folder: no arguments, no display. The file sets of the cases, the
+// templates each formula chooses, and the runs that must end with exit 1.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "figure_check.h"
+#include "test_support.h"
+#include "wospel_test_util.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using wospeltest::text_of;
+
+const fs::path kProgramDir = VKS_PROGRAM_DIR;
+const fs::path kSource = VKS_SOURCE_DIR;
+const fs::path kCalInput = kSource / "tests/huvrax/fixtures/construction_goda.dat";
+const fs::path kSjoken = kSource / "tests/wospel/fixtures/SJOKEN.DAT";
+
+// H.W.L. and the arbitrary level examined and drawn, the other two not.
+const std::string kWavsw = "wavsw,\"ETC\", 1 , 2 , 2 , 2 , 1 , 1 , 2 , 2 , 2 , 2 ";
+const std::string kTwoLevels = "wavsw,\"ETC\", 1 , 2 , 2 , 2 , 1 , 1 , 2 , 2 , 1 , 1 ";
+
+using Changes = std::vector<std::pair<std::string, std::string>>;
+
+void write_inputs(const Changes& changes, const std::string& program_switch = "0") {
+  std::string text = vkstest::read_bytes(kCalInput);
+  for (const auto& [from, to] : changes) {
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+  }
+  vkstest::write_bytes("CAL_FILE.DAT", text);
+  vkstest::write_bytes("PRG_SW.DAT", program_switch + "\n");
+}
+
+void run_ok(const char* program) {
+  const auto r = vkstest::run_capture(kProgramDir / program);
+  EXPECT_EQ(r.exit_code, 0) << program << ": " << r.err;
+  EXPECT_EQ(r.err, "") << program;
+}
+
+// The report files of the folder (page data, figures, generated pages).
+std::set<std::string> report_files() {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(".")) {
+    const std::string n = e.path().filename().string();
+    const std::string ext = e.path().extension().string();
+    if (ext == ".PDT" || ext == ".PZK" || ext == ".PFM") names.insert(n);
+  }
+  return names;
+}
+
+std::set<std::string> condition_list_files(int pages) {
+  std::set<std::string> s{"JW000JKN.PDT", "W_JOKENZ.PZK"};
+  for (int i = 0; i < pages; ++i) s.insert("WSKLST" + std::to_string(i) + ".PFM");
+  return s;
+}
+
+std::string last_line(const std::string& text) {
+  const auto end = text.find_last_not_of('\n');
+  const auto start = text.rfind('\n', end);
+  return text.substr(start + 1, end - start);
+}
+
+void expect_figures_on_page() {
+  for (const auto& name : report_files()) {
+    if (fs::path(name).extension() != ".PZK") continue;
+    EXPECT_EQ(wospeltest::commands_off_page(name), std::vector<std::string>{}) << name;
+  }
+}
+
+TEST(WospelProgram, FullChainOfTheConstructionStageWithTwoOfFourTideLevels) {
+  vkstest::ScratchDir dir;
+  for (const char* f : {"KOKENSW.DAT", "CGATA.MST", "SGATA.MST", "YAITA.D01", "YAITA.D02", "YAITA.D03", "YAITA.D04",
+                        "YAITA.D05", "YAITA.C01", "YAITA.C02"})
+    fs::copy_file(kProgramDir / f, f);
+  write_inputs({{kWavsw, kTwoLevels}});
+  run_ok("HUVRAX");
+  run_ok("NEMRAT");
+  run_ok("WOSPEL");
+
+  // Levels H.W.L. (m 0) and the arbitrary level (m 1), one state, both kinds.
+  std::set<std::string> expected = condition_list_files(11);
+  for (const char* n : {"JW102HAT.PDT", "JW112HAT.PDT", "JW302HAT.PDT", "JW312HAT.PDT", "HMMNTZ00.PZK",
+                        "HMMNTZ01.PZK", "HMMNTZ20.PZK", "HMMNTZ21.PZK"})
+    expected.insert(n);
+  std::set<std::string> written = report_files();
+  written.erase("CTRAIAL0.PDT");  // NEMRAT's trial pages
+  written.erase("CTRAIAL1.PDT");
+  EXPECT_EQ(written, expected);
+
+  EXPECT_EQ(last_line(text_of("JW102HAT.PDT")), "$0                  HMMNTZ00.PZK");
+  EXPECT_EQ(last_line(text_of("JW312HAT.PDT")), "$0                  HMMNTZ21.PZK");
+  const std::string arbitrary = text_of("JW302HAT.PDT");
+  EXPECT_EQ(arbitrary.substr(0, arbitrary.find('\n')), "施工時-ETC     :波圧(特性値)");
+  EXPECT_NE(arbitrary.find("$M0 <ETC> の検討\n"), std::string::npos);
+  // Both examined levels in the list, in level order.
+  const std::string tides = text_of("WSKLST1.PFM");
+  EXPECT_LT(tides.find("H.W.L."), tides.find("ETC"));
+  expect_figures_on_page();
+}
+
+struct Variant {
+  const char* what;
+  Changes changes;
+  std::vector<std::string> lines;  // lines of JW112HAT.PDT
+};
+
+const std::string kKurodaStanding[3] = {"wlvl_, 1 ,-8 ,-8 ,-10 , 2 , 0 ,-12 ,-12 ,-12 ,-12 ",
+                                        "hwl__, 1 , 3 , 5 , 2 , 8 , 80 , 0 , 0 , 1 , 1 ",
+                                        "tjkn1, 2.3 , 1 , 3 , 2.5 , 0 , 0 , 0 , 0 , 0 ,-10 , 0 , 0 , 0 "};
+const std::string kKurodaBreaking[3] = {"wlvl_, 2 ,-4 ,-5 ,-6 , 2 , 0 ,-8 ,-8 ,-8 ,-8 ",
+                                        "hwl__, 1 , 4 , 5 , 2 , 8 , 60 , 30 , 0 , 1 , 1 ",
+                                        "tjkn1, 2.3 , 1 , 3 , 2.5 , 0 , 0 , 0 , 0 , 0 ,-6 , 0 , 0 , 0 "};
+const std::string kWlvl = "wlvl_, 1 ,-5 ,-5 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8 ";
+const std::string kHwl = "hwl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 0 , 0 , 1 , 1 ";
+const std::string kTjkn1 = "tjkn1, 2.3 , 1 , 3 , 2.5 , 0 , 0 , 0 , 0 , 0 ,-5 , 0 , 0 , 0 ";
+
+Changes kuroda(const std::string (&lines)[3], int works) {
+  return {{kWavsw, "wavsw,\"ETC\", 2 , " + std::to_string(works) + " , 2 , 2 , 1 , 1 , 2 , 2 , 2 , 2 "},
+          {kWlvl, lines[0]},
+          {kHwl, lines[1]},
+          {kTjkn1, lines[2]}};
+}
+
+TEST(WospelProgram, FormulaTemplatesAfterTheWaveCalculator) {
+  const std::vector<Variant> variants = {
+      {"Goda, input version 1", {}, {"$0  JW_HGY00.PFM    JW_HGY00.PZK", "$0  JW_HGY01.PFM    JW_HGY01.PZK"}},
+      {"Goda, older input, lambda1 1.0",
+       {{"versi,\"<2.01>\", 1", "versi,\"<2.00>\", 0"}},
+       {"$0  JW_HGY0.PFM     JW_HGY0.PZK", "$0  JW_HGY1.PFM     JW_HGY1.PZK"}},
+      {"Goda, older input, lambda1 0.9",
+       {{"versi,\"<2.01>\", 1", "versi,\"<2.00>\", 0"}, {kHwl, "hwl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 0 , 0 , .9 , 1 "}},
+       {"$0  JW_HGY2.PFM     JW_HGY2.PZK", "08     0.90", "$0  JW_HGY3.PFM     JW_HGY3.PZK", "99   0.90"}},
+      {"Kuroda, standing wave, no works", kuroda(kKurodaStanding, 2), {"$0  JW_HCYK.PFM     JW_HCYK.PZK"}},
+      {"Kuroda, standing wave, works", kuroda(kKurodaStanding, 1), {"$0  JW_HCYK.PFM     JW_HCYK.PZK"}},
+      {"Kuroda, breaking wave, no works", kuroda(kKurodaBreaking, 2), {"$0  JW_HSYK.PFM", "00    Ｈ$SD$Z＝    5.00"}},
+      {"Kuroda, breaking wave, works",
+       kuroda(kKurodaBreaking, 1),
+       {"$0  JW_HSYKS.PFM    JW_HSYKS.PZK", "00  Ｈ$S1/3$Z＝    5.00"}},
+  };
+  for (const auto& v : variants) {
+    SCOPED_TRACE(v.what);
+    vkstest::ScratchDir dir;
+    write_inputs(v.changes);
+    fs::copy_file(kSjoken, "SJOKEN.DAT");
+    run_ok("HUVRAX");
+    run_ok("WOSPEL");
+    std::set<std::string> expected = condition_list_files(11);
+    for (const char* n : {"JW102HAT.PDT", "JW112HAT.PDT", "HMMNTZ00.PZK", "HMMNTZ01.PZK"}) expected.insert(n);
+    EXPECT_EQ(report_files(), expected);
+    const std::string doc = text_of("JW112HAT.PDT");
+    for (const auto& line : v.lines) EXPECT_NE(doc.find("\n" + line + "\n"), std::string::npos) << line << "\n" << doc;
+    expect_figures_on_page();
+  }
+}
+
+TEST(WospelProgram, BothStatesUnderTheOtherWordingAndUnprintedCases) {
+  vkstest::ScratchDir dir;
+  // The wave factor 1.0 leaves the characteristic cases unprinted; the
+  // switch 1 with both states gives situation numbers 1 and 2 for m 0.
+  write_inputs({{"skbbn, 1.1 ", "skbbn, 1.0 "}}, "1");
+  fs::copy_file(kSjoken, "SJOKEN.DAT");
+  run_ok("HUVRAX");
+  run_ok("WOSPEL");
+  std::set<std::string> expected = condition_list_files(11);
+  for (const char* n : {"JW112HAT.PDT", "JW212HAT.PDT", "HMMNTZ01.PZK", "HMMNTZ11.PZK"}) expected.insert(n);
+  EXPECT_EQ(report_files(), expected);
+  const std::string doc = text_of("JW212HAT.PDT");
+  EXPECT_EQ(doc.substr(0, doc.find('\n')), "H.W.L.  -変動状態:波圧(設計用値)");
+  EXPECT_EQ(doc.find("$M0"), std::string::npos);
+  // The bollard of the variable state among the forces.
+  EXPECT_NE(doc.find("01  bollard             \n02     5.000\n"), std::string::npos) << doc;
+  expect_figures_on_page();
+}
+
+TEST(WospelProgram, MissingOrForeignWaveResultsEndTheRun) {
+  struct Case {
+    const char* what;
+    std::string wav_data;  // empty: no file
+    const char* message;
+  };
+  std::string one_level;
+  {
+    vkstest::ScratchDir dir;
+    write_inputs({});
+    run_ok("HUVRAX");
+    one_level = vkstest::read_bytes("WAV_DATA.PRN");
+  }
+  // The first block and three lines of the second.
+  std::size_t cut = 0;
+  for (int i = 0; i < 30; ++i) cut = one_level.find('\n', cut) + 1;
+  const std::vector<Case> cases = {
+      {"no file", "", "(ERROR)-波圧計算結果ファイル(WAV_DATA.PRN)がオープンできません."},
+      {"cut short", one_level.substr(0, cut), "(WAV_DATA.PRN)が途中で終わっています"},
+      {"results of a run with more cases", one_level + one_level, "検討するケースにない結果があります"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    vkstest::ScratchDir dir;
+    write_inputs({});
+    fs::copy_file(kSjoken, "SJOKEN.DAT");
+    if (!c.wav_data.empty()) vkstest::write_bytes("WAV_DATA.PRN", c.wav_data);
+    const auto r = vkstest::run_capture(kProgramDir / "WOSPEL");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(fs::exists("JW000JKN.PDT"), false);
+  }
+}
+
+TEST(WospelProgram, MissingDesignSummaryEndsTheRun) {
+  vkstest::ScratchDir dir;
+  write_inputs({});
+  run_ok("HUVRAX");
+  const auto r = vkstest::run_capture(kProgramDir / "WOSPEL");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find("印字用ファイル(SJOKEN.DAT)がオープンできません."), std::string::npos) << r.err;
+}
+
+}  // namespace
