@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 
 #include "fixture_models.h"
-#include "screen_fixture.h"
+#include "hosted_screen.h"
 #include "screens/completed_state_screen.h"
 #include "screens/condition_pictures.h"
 
@@ -16,16 +16,9 @@ namespace {
 using namespace vorenta;
 using namespace screentest;
 
-struct Screen {
-  explicit Screen(const DesignData& model = {}) { Module1::Design = model; }
-  QWidget parent;
-  FakeHost host;
-  CompletedStateScreen screen{&parent, host};
+struct Screen : HostedScreen<CompletedStateScreen, &CompletedStateScreen::set_kanseiji_jk> {
+  using HostedScreen::HostedScreen;
   CompletedStateConditionsGroup& data() { return Module1::Design.CompletedStateConditions; }
-  void Reload(const DesignData& model) {
-    Module1::Design = model;
-    screen.set_kanseiji_jk();
-  }
   bool Tab(int i) const { return screen.tab_gm(1).TabEnabled(i); }
 };
 

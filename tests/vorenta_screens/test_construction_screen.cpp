@@ -4,7 +4,7 @@
 
 #include "data/numeric_helpers.h"
 #include "fixture_models.h"
-#include "screen_fixture.h"
+#include "hosted_screen.h"
 #include "screens/construction_stage_screen.h"
 
 namespace {
@@ -12,16 +12,9 @@ namespace {
 using namespace vorenta;
 using namespace screentest;
 
-struct Screen {
-  explicit Screen(const DesignData& model = {}) { Module1::Design = model; }
-  QWidget parent;
-  FakeHost host;
-  ConstructionStageScreen screen{&parent, host};
+struct Screen : HostedScreen<ConstructionStageScreen, &ConstructionStageScreen::set_sekouji_jk> {
+  using HostedScreen::HostedScreen;
   ConstructionStageConditionsGroup& data() { return Module1::Design.ConstructionStageConditions; }
-  void Reload(const DesignData& model) {
-    Module1::Design = model;
-    screen.set_sekouji_jk();
-  }
 };
 
 // A Goda model with hb from the slope.

@@ -131,13 +131,8 @@ CompletedStateScreen::CompletedStateScreen(QWidget* parent, ScreenHost& host)
   bind_events();
 }
 
-CompletedStateScreen::~CompletedStateScreen() {
-  // The frames go before the filter: stop watching them first.
-  for (int i : fra_gm3.Indexes())
-    if (fra_gm3(i).widget()) fra_gm3(i).widget()->removeEventFilter(mouse_moves_.get());
-  for (int i : fra_gm4.Indexes())
-    if (fra_gm4(i).widget()) fra_gm4(i).widget()->removeEventFilter(mouse_moves_.get());
-}
+// A deleted filter drops out of the frames' filter lists by itself.
+CompletedStateScreen::~CompletedStateScreen() = default;
 
 void CompletedStateScreen::build_completed_tab(QWidget* page) {
   pq::Frame& study = fra_gm3.Add(0, page, "永続状態・変動状態検討");

@@ -16,8 +16,8 @@
 //
 // Option groups stand for codes. A stored code that has no option in its
 // group shows as no selection (nothing of an earlier project's selection
-// stays); a two-way group then stores its second code, a group of three or
-// more stores the field back unchanged. A list position outside its list
+// stays); a group of two then stores its second option's code, a group of
+// three or more stores the field back unchanged. A list position outside its list
 // (and a digits setting other than 2 or 3) shows as no selection and is
 // stored back unchanged. While the digits list has no selection the two
 // seismic texts it formats show their values in full.

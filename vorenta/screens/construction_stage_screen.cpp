@@ -27,7 +27,7 @@ double NumberOf(const pq::TextBox& box) { return grids::NumberOfText(box.Text())
 
 }  // namespace
 
-ConstructionStageScreen::ConstructionStageScreen(QWidget* parent, ScreenHost& host) : host_(host) {
+ConstructionStageScreen::ConstructionStageScreen(QWidget* parent, ScreenHost& /*host*/) {
   pq::TabStrip& tab = tab_gm.Add(2, parent, std::vector<std::string>{"施工時", "合田式", "黒田/広井(森平)"});
   tab.Move(120, 1020, 11600, 7700);
   for (int i = 0; i < 3; ++i) fra_sgm3.Add(i, tab.Page(i)).Move(0, 0, 11500, 7300);

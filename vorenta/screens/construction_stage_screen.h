@@ -16,7 +16,7 @@
 //
 // Option pairs stand for codes 0 and 1. A stored code of neither shows as no
 // selection (nothing of an earlier project's selection stays), and a store
-// then writes the code of the pair's second option.
+// then writes 1 (for hb: given directly, taken from the hb texts).
 //
 // The interlocks (chk_gm5_Click, opt_gm5_Click) switch enabled states only;
 // the load runs them for every value it loads. A studied tide level is
@@ -36,8 +36,9 @@ inline constexpr double kHbNotDerived = 9999.9;
 
 class ConstructionStageScreen {
  public:
-  // `parent` holds the screen's tab control tab_gm(2); `host` is the main
-  // window.
+  // `parent` holds the screen's tab control tab_gm(2); the main window
+  // passes itself as every screen's host, though this screen switches
+  // nothing of it.
   ConstructionStageScreen(QWidget* parent, ScreenHost& host);
   ConstructionStageScreen(const ConstructionStageScreen&) = delete;
   ConstructionStageScreen& operator=(const ConstructionStageScreen&) = delete;
@@ -78,8 +79,6 @@ class ConstructionStageScreen {
   void set_slope_input_enabled(bool on);
   void set_hb_texts_enabled(bool on);
   void set_dissipating_group_enabled(bool on);
-
-  ScreenHost& host_;
 };
 
 }  // namespace vorenta
