@@ -161,12 +161,13 @@ void seismic_table(ReportFile& f, const grulen::ApparentSeismicRecord& a, bool s
       angle_field(f, 7, d.bottom_angle, a.angle[u(i)][1]);
     }
   }
-  if (table == SeismicTable::TwoTerm)
+  if (table == SeismicTable::TwoTerm) {
     f.place(0, "ARAYOKO3.PFM");
-  else
-    f.spacer();
-  f.end_repeat();
-  f.end_table();
+    f.end_repeat();
+    f.end_table();
+  } else {
+    pageutil::close_table(f);
+  }
 }
 
 // Cohesive layers reaching below DL from above DL - 10 m.

@@ -93,9 +93,7 @@ int write_flow_pressure_side(ReportFile& f, const EarthPressurePass& d, const gr
       f.field(12, "────");
     }
   }
-  f.spacer();
-  f.end_repeat();
-  f.end_table();
+  pageutil::close_table(f);
   return 0;
 }
 
@@ -108,11 +106,11 @@ int write_flow_pressure_comparison(ReportFile& f, const EarthPressurePass& d, co
   f.place(0, "E_TUKI2.PFM");
   f.repeat_head("E_TUKI2.PFM");
   int i = 0;
-  for (int j = 0; j + 1 < n; ++j) {
-    const auto& a = pageutil::active_level(d, j);
+  pageutil::walk_pressure_segments(d, [&](int j, const grulen::ActivePressureLevel& a, double next_level,
+                                          const grulen::PassivePressureLevel* p) {
     f.place(0, "E_TUKI3.PFM");
     f.fieldf(0, "%6.2lf", a.level);
-    f.fieldf(1, "%6.2lf", pageutil::active_level(d, j + 1).level);
+    f.fieldf(1, "%6.2lf", next_level);
     f.fieldf(2, "%8.3lf", a.earth_top);
     f.fieldf(3, "%8.3lf", a.earth_bottom);
     check_capacity(j + 1, grulen::kMaxRows, "液状化土圧の主働側区間");
@@ -125,25 +123,21 @@ int write_flow_pressure_comparison(ReportFile& f, const EarthPressurePass& d, co
     }
     f.fieldf(6, "%8.3lf", a.adopted_top);
     f.fieldf(7, "%8.3lf", a.adopted_bottom);
-    if (j < pageutil::seabed_index(d)) continue;
-    const auto& p = pageutil::passive_level(d, i);
+    if (!p) return;
     check_capacity(i + 1, grulen::kMaxRows, "液状化土圧の受働側区間");
-    f.fieldf(8, "%8.3lf", p.passive_top);
-    f.fieldf(9, "%8.3lf", p.passive_bottom);
-    if (dd.liquefied[static_cast<std::size_t>(i)] == 1) {
-      f.fieldf(10, "%8.3lf", p.flow_top);
-      f.fieldf(11, "%8.3lf", p.flow_bottom);
+    f.fieldf(8, "%8.3lf", p->passive_top);
+    f.fieldf(9, "%8.3lf", p->passive_bottom);
+    if (dd.liquefied[static_cast<std::size_t>(i++)] == 1) {
+      f.fieldf(10, "%8.3lf", p->flow_top);
+      f.fieldf(11, "%8.3lf", p->flow_bottom);
     } else {
       f.field(10, "────");
       f.field(11, "────");
     }
-    f.fieldf(12, "%8.3lf", p.adopted_top);
-    f.fieldf(13, "%8.3lf", p.adopted_bottom);
-    ++i;
-  }
-  f.spacer();
-  f.end_repeat();
-  f.end_table();
+    f.fieldf(12, "%8.3lf", p->adopted_top);
+    f.fieldf(13, "%8.3lf", p->adopted_bottom);
+  });
+  pageutil::close_table(f);
   return 0;
 }
 

@@ -50,32 +50,28 @@ int write_active_passive_comparison(ReportFile& f, const EarthPressurePass& d) {
   f.place(0, "D_TUKI1.PFM");
   f.place(0, "D_TUKI2.PFM");
   f.repeat_head("D_TUKI2.PFM");
-  int i = 0;
-  for (int j = 0; j + 1 < n; ++j) {
-    const auto& a = pageutil::active_level(d, j);
+  pageutil::walk_pressure_segments(d, [&](int, const grulen::ActivePressureLevel& a, double next_level,
+                                          const grulen::PassivePressureLevel* p) {
     const double at = a.adopted_top + a.residual_water_top;
     const double ab = a.adopted_bottom + a.residual_water_bottom;
     f.place(0, "D_TUKI3.PFM");
     f.fieldf(0, "%6.2lf", a.level);
-    f.fieldf(1, "%6.2lf", pageutil::active_level(d, j + 1).level);
+    f.fieldf(1, "%6.2lf", next_level);
     f.fieldf(2, "%8.3lf", at);
     f.fieldf(3, "%8.3lf", ab);
-    if (j < pageutil::seabed_index(d)) {
+    if (!p) {
       f.field(4, "────");
       f.field(5, "────");
       f.fieldf(6, "%8.3lf", at);
       f.fieldf(7, "%8.3lf", ab);
     } else {
-      const auto& p = pageutil::passive_level(d, i++);
-      f.fieldf(4, "%8.3lf", p.adopted_top);
-      f.fieldf(5, "%8.3lf", p.adopted_bottom);
-      f.fieldf(6, "%8.3lf", at - p.adopted_top);
-      f.fieldf(7, "%8.3lf", ab - p.adopted_bottom);
+      f.fieldf(4, "%8.3lf", p->adopted_top);
+      f.fieldf(5, "%8.3lf", p->adopted_bottom);
+      f.fieldf(6, "%8.3lf", at - p->adopted_top);
+      f.fieldf(7, "%8.3lf", ab - p->adopted_bottom);
     }
-  }
-  f.spacer();
-  f.end_repeat();
-  f.end_table();
+  });
+  pageutil::close_table(f);
   return 0;
 }
 
@@ -155,9 +151,7 @@ int write_force_moments(ReportFile& f, const EarthPressurePass& d) {
   f.place(0, "MOMENT3.PFM");
   f.fieldf(0, "%8.3lf", d.p.totals.earth_force[s]);
   f.fieldf(1, "%10.3lf", d.p.totals.earth_moment[s]);
-  f.spacer();
-  f.end_repeat();
-  f.end_table();
+  pageutil::close_table(f);
   return 0;
 }
 

@@ -8,6 +8,7 @@
 namespace daskev {
 namespace {
 
+using pageutil::close_table;
 using pageutil::deg;
 using pageutil::r;
 
@@ -70,12 +71,6 @@ void layer_extent_fields(ReportFile& f, const Row& row) {
   f.fieldf(0, "%6.2lf", row.level);
   f.fieldf(1, "%6.2lf", bottom_of(row));
   f.fieldf(2, "%6.2lf", row.thickness);
-}
-
-void close_table(ReportFile& f) {
-  f.spacer();
-  f.end_repeat();
-  f.end_table();
 }
 
 // The two formula values of a cohesive layer end on the variable-state page.
@@ -495,12 +490,11 @@ void write_pressure_summary(ReportFile& f, const EarthPressurePass& d, int no_re
   f.place(0, "E_MTM1.PFM");
   f.field(98, water ? "主働土圧＋残留水圧＋受働側動的圧力" : "     主働土圧＋受働側動的圧力");
   f.repeat_head("E_MTM1.PFM");
-  int j = 0;
-  for (int i = 0; i + 1 < n; ++i) {
-    const auto& a = pageutil::active_level(d, i);
+  pageutil::walk_pressure_segments(d, [&](int, const grulen::ActivePressureLevel& a, double next_level,
+                                          const grulen::PassivePressureLevel* p) {
     f.place(0, "E_MTM2.PFM");
     f.fieldf(0, "%6.2lf", a.level);
-    f.fieldf(1, "%6.2lf", pageutil::active_level(d, i + 1).level);
+    f.fieldf(1, "%6.2lf", next_level);
     f.fieldf(2, "%8.3lf", a.adopted_top);
     f.fieldf(5, "%8.3lf", a.adopted_bottom);
     if (water) {
@@ -518,19 +512,18 @@ void write_pressure_summary(ReportFile& f, const EarthPressurePass& d, int no_re
     const double sum_bottom = a.adopted_bottom + a.residual_water_bottom + a.front_flow_dynamic_bottom;
     f.fieldf(4, "%8.3lf", sum_top);
     f.fieldf(7, "%8.3lf", sum_bottom);
-    if (i < d.p.active_table.count && i < pageutil::seabed_index(d)) {
+    if (!p) {
       f.field(8, "────");
       f.field(9, "────");
       f.fieldf(10, "%8.3lf", sum_top);
       f.fieldf(11, "%8.3lf", sum_bottom);
     } else {
-      const auto& p = pageutil::passive_level(d, j++);
-      f.fieldf(8, "%8.3lf", p.adopted_top);
-      f.fieldf(9, "%8.3lf", p.adopted_bottom);
-      f.fieldf(10, "%8.3lf", sum_top - p.adopted_top);
-      f.fieldf(11, "%8.3lf", sum_bottom - p.adopted_bottom);
+      f.fieldf(8, "%8.3lf", p->adopted_top);
+      f.fieldf(9, "%8.3lf", p->adopted_bottom);
+      f.fieldf(10, "%8.3lf", sum_top - p->adopted_top);
+      f.fieldf(11, "%8.3lf", sum_bottom - p->adopted_bottom);
     }
-  }
+  });
   close_table(f);
 }
 

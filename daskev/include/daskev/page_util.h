@@ -29,4 +29,24 @@ const grulen::ActivePressureLevel& active_level(const EarthPressurePass& d, int 
 const grulen::PassivePressureLevel& passive_level(const EarthPressurePass& d, int i);
 int seabed_index(const EarthPressurePass& d);  // active_seabed_level_index
 
+// Walks the segments of the active pressure table (row j down to row j + 1)
+// and pairs each segment from the design seabed on with the next row of the
+// passive table; above it the passive row is null.
+template <typename Visit>
+void walk_pressure_segments(const EarthPressurePass& d, Visit visit) {
+  const int n = active_table_count(d);
+  int i = 0;
+  for (int j = 0; j + 1 < n; ++j) {
+    const grulen::PassivePressureLevel* passive = j < seabed_index(d) ? nullptr : &passive_level(d, i++);
+    visit(j, active_level(d, j), active_level(d, j + 1).level, passive);
+  }
+}
+
+// The end of a table with a repeating head: spacer, "$H", "$F".
+inline void close_table(ReportFile& f) {
+  f.spacer();
+  f.end_repeat();
+  f.end_table();
+}
+
 }  // namespace daskev::pageutil
