@@ -141,6 +141,28 @@ TEST(DaskevProgram, DocumentsFollowTheStatesModesAndFactors) {
       EXPECT_TRUE(fs::exists("JKJUZ000.PZK")) << c.what;
       EXPECT_TRUE(has_line("JD101KJU.PDT", "$1                  JKJUZ000.PZK")) << c.what;
     }
+    if (!c.documents.count("JD101KJU.PDT") && !c.documents.count("JD201KJU.PDT")) {
+      EXPECT_FALSE(fs::exists("JKJUZ000.PZK")) << c.what;
+      EXPECT_FALSE(fs::exists("JKJUZ100.PZK")) << c.what;
+    }
+    // How the characteristic-value document opens: after the surcharge
+    // document it goes straight on; otherwise it opens its chapter, with the
+    // state heading first when the pressures are given.
+    const std::string first = c.documents.count("JD102DAT.PDT") ? "JD102DAT.PDT" : "JD202DAT.PDT";
+    if (!c.documents.count(first)) continue;
+    const auto doc = lines_of(first);
+    const bool given = c.documents.count("JD100FOR.PDT") == 0 && c.documents.count("JD200FOR.PDT") == 0;
+    if (given) {
+      EXPECT_EQ(std::vector<std::string>(doc.begin() + 2, doc.begin() + 6),
+                (std::vector<std::string>{first[2] == '1' ? "$M0 永続状態" : "$M0 レベル１地震動に関する変動状態",
+                                          "$0  1行.PFM", "$M1 外力の算出(特性値)", "$0  1行.PFM"}))
+          << c.what;
+    } else if (c.documents.count("JD101KJU.PDT") || c.documents.count("JD201KJU.PDT")) {
+      EXPECT_EQ(doc.at(2).rfind("$R  ", 0), 0u) << c.what;
+      EXPECT_EQ(doc.at(3), first[2] == '1' ? "$M2 主働土圧の算定" : "$M2 各層毎の震度及び、地震合成角") << c.what;
+    } else {
+      EXPECT_EQ(doc.at(2), "$M1 外力の算出(特性値)") << c.what;
+    }
   }
 }
 
