@@ -127,24 +127,30 @@ QImage LoadCalculation() {
   Halves(s);
   // (1) one failure line from the seabed at the wall; the embankment within
   // it becomes one surcharge for every layer.
-  Wall(s, 40, 70, 180, 150, {100, 125}, 185);
-  s.Polyline(QPolygonF({QPointF(40, 70), QPointF(90, 70), QPointF(110, 50), QPointF(185, 50)}), kMaroon, 2);
-  s.Line(40, 150, 135, 50, kBlue, 1, true);
-  s.Surcharge(44, 130, 50, "q", kRed);
-  s.Text(100, 170, "全土層に q", kBlue, 10);
+  Wall(s, 55, 70, 180, 150, {100, 125}, 185);
+  s.Polyline(QPolygonF({QPointF(55, 70), QPointF(100, 70), QPointF(120, 50), QPointF(185, 50)}), kMaroon, 2);
+  s.Line(55, 150, 150, 50, kBlue, 1, true);
+  s.Surcharge(59, 145, 50, "q", kRed);
+  s.Text(105, 170, "全土層に q", kBlue, 10);
   // (2) a failure line from the bottom of each layer, each with its own.
   const double x0 = 235;
   Wall(s, x0, 70, 180, 150, {100, 125}, 385);
   s.Polyline(QPolygonF({QPointF(x0, 70), QPointF(x0 + 50, 70), QPointF(x0 + 70, 50), QPointF(x0 + 150, 50)}),
              kMaroon, 2);
+  // Each wedge's surcharge: a load line from the wall to where its failure
+  // line meets the ground, stacked above the ground.
   const double bottoms[] = {100, 125, 150};
   const char* names[] = {"q1", "q2", "q3"};
   for (int k = 0; k < 3; ++k) {
     const double reach = x0 + (bottoms[k] - 50) * 0.95;
+    const double y = 42 - 11 * k;
     s.Line(x0, bottoms[k], reach, 50, kBlue, 1, true);
-    s.Text(reach - 6, 44 - 12 * k, names[k], kRed, 10);
+    s.Line(x0 + 4, y, reach, y, kRed);
+    s.Line(reach, y, reach, 48, kRed);
+    s.Line(reach - 2, 45, reach, 48, kRed);
+    s.Line(reach + 2, 45, reach, 48, kRed);
+    s.Text(reach + 4, y + 4, names[k], kRed, 10);
   }
-  s.Line(x0 + 4, 50, x0 + 140, 50, kRed);
   return s.Done();
 }
 

@@ -34,9 +34,9 @@ ConstructionStageScreen::ConstructionStageScreen(QWidget* parent, ScreenHost& /*
   build_conditions_tab(fra_sgm3(0).container());
 
   zubflg_nami_gouda = std::make_unique<pq::Grid>(fra_sgm3(1).container());
-  zubflg_nami_gouda->Move(150, 150, 10600, 2500);
+  zubflg_nami_gouda->Move(150, 150, 10300, 2150);
   zubflg_nami_hiroi = std::make_unique<pq::Grid>(fra_sgm3(2).container());
-  zubflg_nami_hiroi->Move(150, 150, 7600, 2500);
+  zubflg_nami_hiroi->Move(150, 150, 7300, 2150);
 
   for (int i = 0; i < 3; ++i) cmdHelp.Add(6 + i, fra_sgm3(i).container(), "ﾍﾙﾌﾟ").Move(200, 6800, 1300, 400);
   for (int i : txt_gm5.Indexes()) txt_gm5(i).SetMaxLength(kTextLength);
