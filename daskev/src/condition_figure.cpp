@@ -383,7 +383,12 @@ int draw_ground_surcharges(ReportFile& f, const PageInt* points, int count, int 
       }
       std::string text = report_format(s == 0 ? "ｗ\\D%d =%*.2lf kN/m\\U2" : "ｗ\\D%d'=%*.2lf kN/m\\U2", load,
                                        value_width, q);
-      draw_text(f, mid_x - n_of(text) * th() / 4, run_top - tw() / 4, text);
+      // Centred on its range, but never past the region: a range beside the
+      // wall or the far end would otherwise push its text off the paper.
+      const double width = n_of(text) * th() / 2;
+      double x = mid_x - width / 2;
+      x = std::max(std::min(x, figure_layout.region_x_max - width), figure_layout.region_x_min);
+      draw_text(f, x, run_top - tw() / 4, text);
       ++load;
       carried = 0;
       run_top = 99999.99;
