@@ -16,6 +16,8 @@
 #include "nemrat/materials.h"
 #include "nemrat/results.h"
 #include "nemrat/runstate.h"
+#include "nemrat/standard_curve.h"
+#include "nemrat/transfer_matrix.h"
 #include "platform/numeric.h"
 
 namespace nemrat {
@@ -75,11 +77,36 @@ CaseFactors case_factors(int s, int p) {
 void run_method(int candidate, int s, int p, CaseAreas& a, const CaseFactors& f) {
   const englib::CalInput& in = englib::cal_input;
   const double analysis[2] = {in.gsbbn.structural_analysis[0], in.gsbbn.structural_analysis[1]};
-  require_built_method(in.swdat.embedment_method);
+  const int method = in.swdat.embedment_method;
+  require_built_method(method);
   chang_part = ChangPart{};
   a.curve = MomentCurve{};
   a.depth_curve = MomentCurve{};
-  solve_chang(candidate, s, p, a.diagram, a.curve, a.depth_curve, f.first, f.second, in.gsbbn.member, analysis);
+  switch (method) {
+    case 1:
+      solve_chang(candidate, s, p, a.diagram, a.curve, a.depth_curve, f.first, f.second, in.gsbbn.member, analysis);
+      break;
+    case 2:
+      alloc_matrix_memory(1, s);
+      solve_matrix_linear(candidate, s, p, a.diagram, a.curve, a.depth_curve, f.first, f.second, in.gsbbn.member,
+                          analysis);
+      break;
+    case 4:
+      alloc_matrix_memory(2, s);
+      solve_matrix_nonlinear(candidate, s, p, a.diagram, a.curve, a.depth_curve, f.first, f.second,
+                             in.gsbbn.member, analysis);
+      break;
+    default:  // 3 and 5
+      alloc_curve_memory(s);
+      solve_standard_curve(candidate, s, p, f.first, f.second, in.gsbbn.member, analysis);
+      break;
+  }
+}
+
+// Gives back the work memory of the method once the case is written.
+void free_method_memory(int method) {
+  if (method == 2 || method == 4) free_matrix_memory();
+  if (method == 3 || method == 5) free_curve_memory();
 }
 
 }  // namespace
@@ -87,15 +114,11 @@ void run_method(int candidate, int s, int p, CaseAreas& a, const CaseFactors& f)
 void require_built_method(int method) {
   switch (method) {
     case 1:
-      return;
     case 2:
-      englib::fatal_error(-1, "(ERROR)-根入れ長の計算方法「多層地盤(線形ばね)」はまだ組み込まれていません.");
     case 3:
-      englib::fatal_error(-1, "(ERROR)-根入れ長の計算方法「標準曲線(C型地盤)」はまだ組み込まれていません.");
     case 4:
-      englib::fatal_error(-1, "(ERROR)-根入れ長の計算方法「多層地盤(非線形ばね)」はまだ組み込まれていません.");
     case 5:
-      englib::fatal_error(-1, "(ERROR)-根入れ長の計算方法「標準曲線(S型地盤)」はまだ組み込まれていません.");
+      return;
     default:
       englib::fatal_error(-1, platform::cformat("(ERROR)-根入れ長の計算方法(%d)が正しくありません.", method));
   }
@@ -174,6 +197,7 @@ void run_embedment_calculation() {
           if (p == 1) write_trial_pages(trial, n, t, s, tide_level_names[static_cast<std::size_t>(t)]);
           write_neire_record(neire);
           write_diagram_part(neire, a.curve, a.diagram, gairyok_work.other_forces, a.depth_curve);
+          free_method_memory(in.swdat.embedment_method);
         }
       }
       write_neire_tl(neire_tl);

@@ -16,6 +16,8 @@
 #include "nemrat/checks.h"
 #include "nemrat/gairyok.h"
 #include "nemrat/runstate.h"
+#include "nemrat/standard_curve.h"
+#include "nemrat/transfer_matrix.h"
 #include "platform/binio.h"
 #include "platform/numeric.h"
 #include "platform/text.h"
@@ -232,15 +234,6 @@ int read_neire_cm() {
 
 bool method_has_diagram(int method) { return method == 1 || method == 2 || method == 4; }
 
-namespace {
-
-[[noreturn]] void method_not_built() {
-  englib::fatal_error(-1, platform::cformat("(ERROR)-根入れ長の計算方法(%d)の計算結果はまだ組み込まれていません.",
-                                            englib::cal_input.swdat.embedment_method));
-}
-
-}  // namespace
-
 int write_neire_record(BinaryResultFile& file) {
   platform::BinWriter w;
   w.i32(static_cast<std::int32_t>(deflection_terms.size()));
@@ -250,9 +243,19 @@ int write_neire_record(BinaryResultFile& file) {
     w.f64(t.term);
   }
   file.append(w.bytes());
-  if (englib::cal_input.swdat.embedment_method != 1) method_not_built();
-  file.append(encode(chang_part.section));
-  file.append(encode(chang_part.embedment));
+  switch (englib::cal_input.swdat.embedment_method) {
+    case 1:
+      file.append(encode(chang_part.section));
+      file.append(encode(chang_part.embedment));
+      break;
+    case 2:
+    case 4:
+      write_matrix_part(file);
+      break;
+    default:
+      write_curve_part(file);
+      break;
+  }
   platform::BinWriter flag;
   flag.i32(factored_case_flag);
   file.append(flag.bytes());
@@ -273,10 +276,20 @@ int read_neire_record(BinaryInput& file, int s) {
     t.influence_coefficient = tr.f64();
     t.term = tr.f64();
   }
-  if (englib::cal_input.swdat.embedment_method != 1) method_not_built();
-  chang_part = ChangPart{};
-  decode(file, chang_part.section);
-  decode(file, chang_part.embedment);
+  switch (englib::cal_input.swdat.embedment_method) {
+    case 1:
+      chang_part = ChangPart{};
+      decode(file, chang_part.section);
+      decode(file, chang_part.embedment);
+      break;
+    case 2:
+    case 4:
+      read_matrix_part(file);
+      break;
+    default:
+      read_curve_part(file);
+      break;
+  }
   const std::string flag = file.take(4);
   platform::BinReader fr(flag);
   factored_case_flag = fr.i32();

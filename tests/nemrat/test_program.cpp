@@ -298,11 +298,11 @@ TEST(NemratProgram, DumpsReadBackInTheirLoopOrder) {
   EXPECT_TRUE(neire.at_end());
 }
 
-TEST(NemratProgram, MethodsStillToComeEndBeforeAnyFile) {
+TEST(NemratProgram, AnUnknownMethodEndsBeforeAnyFile) {
   vkstest::ScratchDir dir;
-  const auto r = run_nemrat({swdat(2, 3, 111)});
+  const auto r = run_nemrat({swdat(6, 3, 111)});
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(r.err, "error: (ERROR)-根入れ長の計算方法「多層地盤(線形ばね)」はまだ組み込まれていません.\n");
+  EXPECT_EQ(r.err, "error: (ERROR)-根入れ長の計算方法(6)が正しくありません.\n");
   for (const char* f : {"CTRAIAL0.PDT", "NEIRE.PRN", "KEKKA1.DAT", "OK_YAITA.DAT"})
     EXPECT_FALSE(std::filesystem::exists(f)) << f;
 }

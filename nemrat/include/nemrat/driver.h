@@ -9,9 +9,8 @@ namespace nemrat {
 // adoption of the first candidate that passes, and the result files.
 void run_embedment_calculation();
 
-// Ends the run when the embedment method of the input is not one this
-// build computes (Chang's method), before anything is written; the other
-// methods are named in the message.
+// Ends the run when the embedment method of the input is not one of 1 to
+// 5, before anything is written.
 void require_built_method(int method);
 
 }  // namespace nemrat
