@@ -304,6 +304,20 @@ TEST(CompletedScreenInterlocks, StrengthByInputSwitchesTheGroundInputsAndTheVari
   EXPECT_TRUE(sc.opt_gm4(16).Enabled());
 }
 
+TEST(CompletedScreenLoad, TheTabTheUserChoseStaysShownAcrossLoads) {
+  Screen s(fixtures::port_model());
+  s.screen.set_kanseiji_jk();
+  s.screen.tab_gm(1).ClickTab(2);
+  ASSERT_EQ(s.screen.tab_gm(1).Tab(), 2);
+  DesignData d = fixtures::port_model();
+  d.CompletedStateConditions.CheckVariable = 0;
+  s.Reload(d);
+  EXPECT_EQ(s.screen.tab_gm(1).Tab(), 2);
+  EXPECT_FALSE(s.Tab(2));
+  s.Reload(TemplateModel());
+  EXPECT_EQ(s.screen.tab_gm(1).Tab(), 2);
+}
+
 TEST(CompletedScreenInterlocks, VirtualSeabedTextsFollowTheStudyBoxes) {
   DesignData d = fixtures::port_model();
   d.CompletedStateConditions.CheckPermanent = 0;
