@@ -231,8 +231,10 @@ int solve_standard_curve(int candidate, int s, int p, double f1, double f2, doub
   }
 
   // 4. Depth of the maximum moment by Chang's formula, for the joint stress.
+  // Without a kh for it (0 when the joint is not examined) the depth would
+  // be infinite: it is then not computed, as with a given joint load.
   for (std::size_t c = 0; c < 3; ++c) {
-    if (in.nirt.secondary_load_mode == 0) {
+    if (in.nirt.secondary_load_mode == 0 && in.nirt.secondary_stress_kh > 0.0) {
       v.moment_beta[c] = round_to(std::pow(in.nirt.secondary_stress_kh * 1.0 / 4.0 / ms.section_stiffness[c], 0.25), 3);
       v.rigidity[c] = ms.section_stiffness[c];
       v.moment_depth[c] = compute_max_moment_depth(static_cast<int>(c), v.moment_beta[c], h);
@@ -269,6 +271,12 @@ int solve_standard_curve(int candidate, int s, int p, double f1, double f2, doub
                                 v.seabed_slope[2][0]);
   }
 
+  if (p == 1)
+    for (std::size_t c = 0; c < 3; ++c) {
+      require_finite(r.negated_max_moment[si][c], "最大曲げモーメント");
+      require_finite(r.max_moment_depth[si][c], "最大曲げモーメントの位置");
+      require_finite(r.stress[si][c], "曲げ応力度");
+    }
   for (std::size_t j = 0; j < 2; ++j) {
     const TideDisplacements& d = tide_record.displacements;
     if (p == 0) {

@@ -599,7 +599,7 @@ int build_matrix_moment_diagram(LoadDiagram& diagram, MomentCurve& curve, const 
 
 int compute_matrix_moments_at_depths(int count, const double* depths, LoadDiagram& diagram,
                                      const ColumnSolution& col, MomentCurve& curve) {
-  if (count < 0 || count > kMaxCurvePoints)
+  if (count < 0 || count > kMaxCurvePoints || count > englib::kMaxMomentDepths)
     englib::fatal_error(-1, "(ERROR)-任意位置の曲げモーメントの数が上限を超えました.");
   const double z_vs = seabed_depth(diagram);
   for (int k = 0; k < count; ++k) {

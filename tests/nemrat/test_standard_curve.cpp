@@ -162,6 +162,42 @@ TEST(StandardCurve, CharacteristicValuesGiveEmbedmentAndDisplacements) {
   }
 }
 
+TEST(StandardCurve, DesignValuesOfTheColumns) {
+  nemrat_test::copy_shipped({"CGATA.MST"});
+  const double p = 100, h = 2, ei = 50000;
+  set_curve_case(3, p, h, ei, 2000);
+  englib::cal_input.nirt.secondary_stress_kh = 20000;
+  const nemrat::CurveValues v = run_curve_case(1);
+  const nemrat::TideResults& r = nemrat::tide_record.results;
+  // Column 1 (sea-water zone) reports the moment at the virtual seabed,
+  // M0 = P h, when the in-water stress is taken there (cstm2 slot 5 = 0).
+  EXPECT_DOUBLE_EQ(r.negated_max_moment[0][1], p * h);
+  EXPECT_DOUBLE_EQ(r.negated_max_moment[0][0], v.moment[0][0]);
+  EXPECT_DOUBLE_EQ(r.first_zero_depth[0][2], v.depth[2][1]);
+  // Depth of the maximum moment by Chang: beta = (20000 / 4 / 50000)^0.25
+  // = 0.5623 (3 decimals: 0.562), atan(1 / (2 beta h + 1)) / beta = 0.4934.
+  EXPECT_NEAR(r.max_moment_depth[0][0], std::atan(1 / (2 * 0.562 * h + 1)) / 0.562, 0.0006);
+  EXPECT_EQ(r.max_moment_depth[0][1], 0.0);
+  // Without a kh for it the depth is not computed (never infinite).
+  set_curve_case(3, p, h, ei, 2000);
+  run_curve_case(1);
+  EXPECT_EQ(nemrat::tide_record.results.max_moment_depth[0][0], -999.9);
+  // Four decimals of the logs against three (h = 3 m, EI = 60000): the
+  // logs change, the constant ratio (3 decimals by rule) does not.
+  set_curve_case(3, p, 3.0, 60000, 2000);
+  const nemrat::CurveValues four = run_curve_case(1);
+  set_curve_case(3, p, 3.0, 60000, 2000);
+  nemrat::curve_decimals = 3;
+  nemrat::alloc_curve_memory(0);
+  nemrat::solve_standard_curve(0, 0, 1, 1.0, 1.0, 1.0, kAnalysis);
+  const nemrat::CurveValues& three = nemrat::curve_part.values;
+  EXPECT_DOUBLE_EQ(four.log_height, 0.4771);
+  EXPECT_DOUBLE_EQ(three.log_height, 0.477);
+  EXPECT_DOUBLE_EQ(four.log_rigidity[0][0], 0.7782);
+  EXPECT_DOUBLE_EQ(three.log_rigidity[0][0], 0.778);
+  EXPECT_DOUBLE_EQ(three.constant_ratio, four.constant_ratio);
+}
+
 TEST(StandardCurve, GroundConstantWithTheThreeQuarterSwitch) {
   nemrat_test::copy_shipped({"CGATA.MST"});
   set_curve_case(3, 100, 2, 50000, 2111);
