@@ -20,7 +20,10 @@ struct FigureGroundPoint {
   std::array<double, 2> surcharge{};  // persistent, variable (kN/m2)
 };
 struct FigureGroundPoints {
-  static constexpr int kCapacity = grulen::kMaxProfilePoints;
+  // Every profile point and, in the surcharge figures, one collapse-plane
+  // ground point for each active row: the largest profile with a face of
+  // every layer between its points fits.
+  static constexpr int kCapacity = grulen::kMaxProfilePoints + grulen::kMaxRows;
   int count = 0;
   std::array<FigureGroundPoint, kCapacity> points{};
 };
