@@ -5,6 +5,7 @@
 #include "main_fixture.h"
 #include "schematic/schematic_screen.h"
 #include "screens/basic_conditions_screen.h"
+#include "screens/completed_state_screen.h"
 
 namespace maintest {
 namespace {
@@ -60,7 +61,10 @@ TEST_F(Navigation, CommandsStoreAndLoadTheScreensInTheirOrder) {
                           "put_dosou_jk", "put_gairyoku_jk", "set_sekkei_jk", "set_kanseiji_jk", "set_sekouji_jk",
                           "set_yaita_jk", "set_tihyou_jk", "set_dosou_jk", "set_gairyoku_jk",
                           // selecting screen 0 again runs the switcher; screen 3 is already hidden
-                          "set_sekkei_jk"}));
+                          "set_sekkei_jk",
+                          // the snapshot is taken of the project as the screens hold it
+                          "put_sekkei_jk", "put_kanseiji_jk", "put_sekouji_jk", "put_yaita_jk", "put_tihyou_jk",
+                          "put_dosou_jk", "put_gairyoku_jk"}));
   EXPECT_EQ(f->tab_no, 0);
   EXPECT_TRUE(f->tab_gm(0).Visible());
   EXPECT_FALSE(f->tab_gm(3).Visible());
@@ -89,7 +93,7 @@ TEST_F(Navigation, TheGroundSurfaceScreenOpensOnTheTabOfTheGroundShape) {
   auto f = start();
   for (int shape : {0, 1, 0}) {
     SCOPED_TRACE(shape);
-    Module1::Design.CompletedStateConditions.GroundShape = static_cast<Integer>(shape);
+    f->CompletedScreen().opt_gm3(shape).SetValue(true);  // 直線形状 / 盛土形状
     f->opt_menu(4).SetValue(true);
     EXPECT_EQ(f->tab_gm(4).Tab(), shape);
     auto frames = f->SubFrames(4);
@@ -125,7 +129,7 @@ TEST_F(Navigation, TheToolbarRunsItsCommandsAndItsSeparatorsNothing) {
   // Button 1 is New.
   trace.clear();
   f->Toolbar1->PressButton(1);
-  EXPECT_EQ(trace.size(), 14u);
+  EXPECT_EQ(trace.size(), 21u);
 }
 
 TEST_F(Navigation, TheBasicScreenSwitchesTheEntriesOfOtherScreens) {

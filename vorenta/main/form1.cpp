@@ -18,6 +18,8 @@
 #include "platform/qt/services.h"
 #include "schematic/schematic_screen.h"
 #include "screens/basic_conditions_screen.h"
+#include "screens/completed_state_screen.h"
+#include "screens/construction_stage_screen.h"
 #include "tables/table_messages.h"
 
 namespace pq = platform::qt;
@@ -231,14 +233,14 @@ void Form1::build_screens() {
   });
 
   basic_ = std::make_unique<BasicConditionsScreen>(client, *this);
+  completed_ = std::make_unique<CompletedStateScreen>(client, *this);
+  construction_ = std::make_unique<ConstructionStageScreen>(client, *this);
   const std::vector<std::vector<std::string>> tabs = {
-      {"完成時", "変動状態１", "変動状態２"},
-      {"施工時", "合田式", "黒田/広井(森平)"},
       {"矢板", "矢板任意", "鋼管指定", "ＰＣ矢板任意", "腐食"},
       {"陸側-直線形状", "陸側-任意形状", "海側"},
       {"陸側土層", "海側土層", "陸側-任意土圧", "海側-任意土圧"},
       {"その他の外力"}};
-  for (int s = 1; s <= 6; ++s) pending_[s] = std::make_unique<PendingScreen>(client, tabs[s - 1], s <= 5);
+  for (int s = 3; s <= 6; ++s) pending_[s] = std::make_unique<PendingScreen>(client, tabs[s - 3], s <= 5);
   schematic_tab_ = std::make_unique<pq::TabStrip>(client, std::vector<std::string>{"模式図"});
   schematic_tab_->Move(kContainerLeft, kContainerTop, 11600, 7700);
   schematic_ = std::make_unique<SchematicScreen>(schematic_tab_->Page(0), stv_gm->Panel(1));
@@ -253,16 +255,20 @@ void Form1::build_screens() {
   }
   basic_->Command1->Click = [this] { Command1_Click(); };
   basic_->cmdHelp.Bind(&pq::CommandButton::Click, [this](int i) { cmdHelp_Click(i); });
+  completed_->cmdHelp.Bind(&pq::CommandButton::Click, [this](int i) { cmdHelp_Click(i); });
+  construction_->cmdHelp.Bind(&pq::CommandButton::Click, [this](int i) { cmdHelp_Click(i); });
 }
 
 pq::TabStrip& Form1::tab_gm(int Index) const {
   switch (Index) {
     case 0: return basic_->tab_gm(0);
+    case 1: return completed_->tab_gm(1);
+    case 2: return construction_->tab_gm(2);
     case 7: return *schematic_tab_;
     case 8: return *temp_tab_;
     case 9: return basic_->tab_gm(9);
     default:
-      if (Index >= 1 && Index <= 6) return pending_[Index]->tab;
+      if (Index >= 3 && Index <= 6) return pending_[Index]->tab;
       throw std::out_of_range("tab_gm(" + std::to_string(Index) + ") does not exist");
   }
 }
@@ -271,7 +277,11 @@ std::vector<pq::Frame*> Form1::SubFrames(int screen) const {
   std::vector<pq::Frame*> frames;
   if (screen == 0) {
     for (int i : basic_->fra_sgm1.Indexes()) frames.push_back(&basic_->fra_sgm1(i));
-  } else if (screen >= 1 && screen <= 5) {
+  } else if (screen == 1) {
+    for (int i : completed_->fra_sgm2.Indexes()) frames.push_back(&completed_->fra_sgm2(i));
+  } else if (screen == 2) {
+    for (int i : construction_->fra_sgm3.Indexes()) frames.push_back(&construction_->fra_sgm3(i));
+  } else if (screen >= 3 && screen <= 5) {
     for (int i : pending_[screen]->fra_sgm.Indexes()) frames.push_back(&pending_[screen]->fra_sgm(i));
   }
   return frames;
@@ -339,7 +349,7 @@ void Form1::Form_Load() {
     // Without its templates the program still opens, on an empty project
     // that the user can replace by Open; changes to it are still noticed.
     show_first_screen();
-    if (!files::HasSnapshot()) files::TakeSnapshot();
+    if (!files::HasSnapshot()) snapshot_as_shown();
   }
   Module1::SessionReady = -1;
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "data/calc_input_writer.h"
 #include "data/design_data.h"
 #include "platform/qt/controls.h"
 #include "screens/screen_host.h"
@@ -21,6 +22,8 @@
 namespace vorenta {
 
 class BasicConditionsScreen;
+class CompletedStateScreen;
+class ConstructionStageScreen;
 class SchematicScreen;
 class PendingScreen;
 
@@ -39,8 +42,9 @@ inline constexpr const char* kUnsavedQuestion = "現在開いているデータ�
 inline constexpr const char* kSaveAsCaption = "名前を付けて保存";
 inline constexpr const char* kOpenFilter = "Quorvane5【部分係数法】(*.qm3)|*.qm3|Quorvane2 (*.qm2)|*.qm2";
 inline constexpr const char* kSaveFilter = "Quorvane5【部分係数法】(*.qm3)|*.qm3";
-// Shown when the work files of the change test cannot be written.
-inline constexpr const char* kWorkFileFailedMessage = "一時ファイル作成中にエラーが発生しました、処理を中断します。";
+// Shown when the work files of the change test cannot be written: the
+// message of the calculation input's work file.
+inline constexpr const char* kWorkFileFailedMessage = kCalcInputWriteFailedMessage;
 
 // "Quorvane5(部分係数法) Ver." & version & " - " & project name.
 std::string MainWindowCaption(const std::string& version, const std::string& project_name);
@@ -143,6 +147,8 @@ class Form1 : public ScreenHost {
   // The sub-frames of a screen's tabs (none for screens 6 and 7).
   std::vector<platform::qt::Frame*> SubFrames(int screen) const;
   BasicConditionsScreen& BasicScreen() const { return *basic_; }
+  CompletedStateScreen& CompletedScreen() const { return *completed_; }
+  ConstructionStageScreen& ConstructionScreen() const { return *construction_; }
   SchematicScreen& Schematic() const { return *schematic_; }
 
   platform::qt::Form form;
@@ -184,11 +190,14 @@ class Form1 : public ScreenHost {
   bool load_project(const std::filesystem::path& path, bool recent_entry);
   // Hides the screen on show, loads all seven and shows screen 0.
   void show_first_screen();
+  void snapshot_as_shown();
   bool save_to(const std::filesystem::path& path);
   bool straight_ground_shape() const;
 
   std::unique_ptr<BasicConditionsScreen> basic_;
-  std::array<std::unique_ptr<PendingScreen>, 7> pending_;  // screens 1 to 6
+  std::unique_ptr<CompletedStateScreen> completed_;
+  std::unique_ptr<ConstructionStageScreen> construction_;
+  std::array<std::unique_ptr<PendingScreen>, 7> pending_;  // screens 3 to 6
   std::unique_ptr<platform::qt::TabStrip> schematic_tab_, temp_tab_;
   std::unique_ptr<SchematicScreen> schematic_;
 

@@ -128,6 +128,7 @@ bool Form1::file_new_Click() {
   mode_menu_Click(Module1::CalMode);
   show_mode_marks();
   show_first_screen();
+  snapshot_as_shown();
   return true;
 }
 
@@ -173,8 +174,21 @@ bool Form1::load_project(const fs::path& path, bool recent_entry) {
     opt_menu_Click(0);
   }
   show_first_screen();
+  // A project converted to SI units keeps the snapshot of its old values,
+  // so that it counts as changed.
+  if (Module1::ProjectFileVersion > 2) snapshot_as_shown();
   DeleteRunOutputs();
   return true;
+}
+
+// The screens hand some values back in their own form (values they derive,
+// such as hb from the seabed slope, and values passed through the display
+// masks): the snapshot is retaken of the project as the screens hold it, so
+// a project just created or opened counts as unchanged until the user edits
+// it.
+void Form1::snapshot_as_shown() {
+  StoreAllScreens();
+  files::TakeSnapshot();
 }
 
 void Form1::show_first_screen() {

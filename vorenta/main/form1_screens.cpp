@@ -6,6 +6,8 @@
 #include "main/pending_screen.h"
 #include "schematic/schematic_screen.h"
 #include "screens/basic_conditions_screen.h"
+#include "screens/completed_state_screen.h"
+#include "screens/construction_stage_screen.h"
 
 namespace pq = platform::qt;
 
@@ -25,13 +27,25 @@ void Form1::put_sekkei_jk() {
   trace("put_sekkei_jk");
   basic_->put_sekkei_jk();
 }
-// The completed-state, construction-stage, sheet-pile, ground-surface,
-// soil-layer and other-forces screens are built in their own steps; until
-// then their holders have no controls and their operations move nothing.
-void Form1::set_kanseiji_jk() { trace("set_kanseiji_jk"); }
-void Form1::put_kanseiji_jk() { trace("put_kanseiji_jk"); }
-void Form1::set_sekouji_jk() { trace("set_sekouji_jk"); }
-void Form1::put_sekouji_jk() { trace("put_sekouji_jk"); }
+void Form1::set_kanseiji_jk() {
+  trace("set_kanseiji_jk");
+  completed_->set_kanseiji_jk();
+}
+void Form1::put_kanseiji_jk() {
+  trace("put_kanseiji_jk");
+  completed_->put_kanseiji_jk();
+}
+void Form1::set_sekouji_jk() {
+  trace("set_sekouji_jk");
+  construction_->set_sekouji_jk();
+}
+void Form1::put_sekouji_jk() {
+  trace("put_sekouji_jk");
+  construction_->put_sekouji_jk();
+}
+// The sheet-pile, ground-surface, soil-layer and other-forces screens are
+// built in their own steps; until then their holders have no controls and
+// their operations move nothing.
 void Form1::set_yaita_jk() { trace("set_yaita_jk"); }
 void Form1::put_yaita_jk() { trace("put_yaita_jk"); }
 void Form1::set_tihyou_jk() { trace("set_tihyou_jk"); }
@@ -103,9 +117,8 @@ void Form1::show_current_subframe(int screen) {
   for (std::size_t i = 0; i < frames.size(); ++i) frames[i]->SetVisible(static_cast<int>(i) == current);
 }
 
-// Whether 直線形状 is chosen on the completed-state screen. Until that
-// screen has its controls, the design data hold what it would show.
-bool Form1::straight_ground_shape() const { return Module1::Design.CompletedStateConditions.GroundShape == 0; }
+// Whether 直線形状 is chosen on the completed-state screen.
+bool Form1::straight_ground_shape() const { return completed_->opt_gm3(0).Value(); }
 
 void Form1::opt_menu_Click(int Index) {
   if (Index < 0 || Index >= kScreenCount) return;
