@@ -1,9 +1,9 @@
 #include "nemrat/transfer_matrix.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <utility>
 
 #include "englib/calinput.h"
@@ -35,7 +35,10 @@ constexpr int kMaxSpringRounds = 500;
 // Smallest |y| (m) the secant spring is taken at; below it the spring
 // would be infinitely stiff.
 constexpr double kMinSpringDisplacement = 1e-10;
-constexpr int kPivotDecimals = 6;
+// Steps of a solved element: beta h at most this, and at most this many
+// steps in all.
+constexpr double kMaxStepBeta = 1.0;
+constexpr int kMaxSteps = 100000;
 constexpr double kFreeStep = 0.5;
 
 int capacity = 0;
@@ -96,14 +99,6 @@ StateVector multiply(const FieldMatrix& f, const StateVector& v) {
   return r;
 }
 
-FieldMatrix multiply(const FieldMatrix& a, const FieldMatrix& b) {
-  FieldMatrix r{};
-  for (std::size_t i = 0; i < 4; ++i)
-    for (std::size_t j = 0; j < 4; ++j)
-      for (std::size_t k = 0; k < 4; ++k) r[4 * i + j] += a[4 * i + k] * b[4 * k + j];
-  return r;
-}
-
 void add_element(ElementTable& t, double ei, double length, double spring) {
   if (t.count >= capacity)
     englib::fatal_error(-1, platform::cformat("(ERROR)-伝達マトリックス法の要素数が上限(%d)を超えました.", capacity));
@@ -119,11 +114,65 @@ void clear_column(ColumnSolution& c) {
   c = ColumnSolution{};
 }
 
-// The state at distance x below the top of element e, with the beta its
-// states were solved with.
+// The state at distance x below the top of element e: from the nearest
+// solved point above it, with the beta the states were solved with.
 StateVector state_in_element(const ColumnSolution& c, int e, double x, const std::vector<double>& beta) {
-  return multiply(build_field_matrix(beta[u(e)], x, c.elements.rigidity[u(e)]), c.states[u(e)]);
+  const int first = c.node_first[u(e)];
+  const int steps = c.node_first[u(e + 1)] - first;
+  const double step = c.elements.length[u(e)] / steps;
+  const int k = std::clamp(static_cast<int>(std::floor(x / step)), 0, steps - 1);
+  return multiply(build_field_matrix(beta[u(e)], x - k * step, c.elements.rigidity[u(e)]), c.node_state[u(first + k)]);
 }
+
+// A band matrix with kl sub- and ku super-diagonals, solved by Gaussian
+// elimination with partial pivoting (the upper factor reaches kl + ku past
+// the diagonal). False when a pivot is negligible against its row.
+class BandSystem {
+ public:
+  BandSystem(int size, int kl, int ku)
+      : n_(size), kl_(kl), ku_(ku), width_(2 * kl + ku + 1), a_(u(size) * u(2 * kl + ku + 1), 0.0) {}
+  double& at(int r, int c) { return a_[u(r) * u(width_) + u(c - r + kl_)]; }
+  bool solve(std::vector<double>& b) {
+    std::vector<double> row_size(u(n_), 0.0);
+    for (int r = 0; r < n_; ++r)
+      for (int c = std::max(0, r - kl_); c <= std::min(n_ - 1, r + ku_); ++c)
+        row_size[u(r)] = std::max(row_size[u(r)], std::fabs(at(r, c)));
+    for (int k = 0; k < n_; ++k) {
+      const int last = std::min(n_ - 1, k + kl_);
+      int p = k;
+      for (int r = k + 1; r <= last; ++r)
+        if (std::fabs(at(r, k)) > std::fabs(at(p, k))) p = r;
+      if (!(std::fabs(at(p, k)) > kSingular * row_size[u(p)])) return false;
+      const int right = std::min(n_ - 1, k + kl_ + ku_);
+      if (p != k) {
+        for (int c = k; c <= right; ++c) std::swap(at(k, c), at(p, c));
+        std::swap(b[u(k)], b[u(p)]);
+        std::swap(row_size[u(k)], row_size[u(p)]);
+      }
+      for (int r = k + 1; r <= last; ++r) {
+        const double f = at(r, k) / at(k, k);
+        if (f == 0.0) continue;
+        at(r, k) = 0.0;
+        for (int c = k + 1; c <= right; ++c) at(r, c) -= f * at(k, c);
+        b[u(r)] -= f * b[u(k)];
+      }
+    }
+    for (int k = n_ - 1; k >= 0; --k) {
+      double sum = b[u(k)];
+      for (int c = k + 1; c <= std::min(n_ - 1, k + kl_ + ku_); ++c) sum -= at(k, c) * b[u(c)];
+      b[u(k)] = sum / at(k, k);
+    }
+    return true;
+  }
+
+ private:
+  static constexpr double kSingular = 1e-13;
+  int n_;
+  int kl_;
+  int ku_;
+  int width_;
+  std::vector<double> a_;
+};
 
 }  // namespace
 
@@ -230,74 +279,10 @@ FieldMatrix build_field_matrix(double beta, double length, double ei) {
           4 * ei * b3 * f2, -4 * ei * b2 * f3, -4 * b * f4, f1};
 }
 
-int invert_matrix(int n, std::vector<double>& a, int p) {
-  const double eps = std::pow(10.0, -p);
-  auto at = [&](int r, int c) -> double& { return a[u(r * n + c)]; };
-  // Row scaling: the elimination inverts B = D A in place (its row and
-  // column interchanges undone at the end), and A^-1 = B^-1 D.
-  std::vector<double> scale(u(n), 1.0);
-  for (int r = 0; r < n; ++r) {
-    double m = 0;
-    for (int c = 0; c < n; ++c) m = std::max(m, std::fabs(at(r, c)));
-    if (m == 0.0) return -1;
-    scale[u(r)] = 1.0 / m;
-    for (int c = 0; c < n; ++c) at(r, c) /= m;
-  }
-  std::vector<int> used(u(n), 0);
-  std::vector<int> row_of(u(n));
-  std::vector<int> col_of(u(n));
-  for (int k = 0; k < n; ++k) {
-    double big = -1;
-    int pr = 0;
-    int pc = 0;
-    for (int r = 0; r < n; ++r) {
-      if (used[u(r)]) continue;
-      for (int c = 0; c < n; ++c) {
-        if (used[u(c)]) continue;
-        if (std::fabs(at(r, c)) > big) {
-          big = std::fabs(at(r, c));
-          pr = r;
-          pc = c;
-        }
-      }
-    }
-    if (big < eps) {
-      std::fputs("ピボットが小さすぎる\n", stdout);
-      return -1;
-    }
-    used[u(pc)] = 1;
-    if (pr != pc)
-      for (int c = 0; c < n; ++c) std::swap(at(pr, c), at(pc, c));
-    row_of[u(k)] = pr;
-    col_of[u(k)] = pc;
-    const double piv = at(pc, pc);
-    at(pc, pc) = 1.0;
-    for (int c = 0; c < n; ++c) at(pc, c) /= piv;
-    for (int r = 0; r < n; ++r) {
-      if (r == pc) continue;
-      const double f = at(r, pc);
-      at(r, pc) = 0.0;
-      if (f != 0.0)
-        for (int c = 0; c < n; ++c) at(r, c) -= f * at(pc, c);
-    }
-  }
-  for (int k = n - 1; k >= 0; --k)
-    if (row_of[u(k)] != col_of[u(k)])
-      for (int r = 0; r < n; ++r) std::swap(at(r, row_of[u(k)]), at(r, col_of[u(k)]));
-  for (int r = 0; r < n; ++r)
-    for (int c = 0; c < n; ++c) at(r, c) *= scale[u(c)];
-  return 0;
-}
-
 int solve_boundary_conditions(ColumnSolution& col, double m0, double p, int tip) {
-  const int n = col.elements.count;
+  const ElementTable& t = col.elements;
+  const int n = t.count;
   if (n <= 0) englib::fatal_error(-1, "(ERROR)-伝達マトリックス法の要素がありません.");
-  col.fields.assign(u(n), FieldMatrix{});
-  FieldMatrix t{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-  for (int e = 0; e < n; ++e) {
-    col.fields[u(e)] = build_field_matrix(col.elements.beta[u(e)], col.elements.length[u(e)], col.elements.rigidity[u(e)]);
-    t = multiply(col.fields[u(e)], t);
-  }
   std::size_t r0 = 0;
   std::size_t r1 = 0;
   switch (tip) {
@@ -306,20 +291,56 @@ int solve_boundary_conditions(ColumnSolution& col, double m0, double p, int tip)
     case 3: r0 = 0; r1 = 1; break;   // fixed: y and theta
     default: englib::fatal_error(55);
   }
-  for (double v : t)
-    if (!std::isfinite(v))
-      englib::fatal_error(-1, "(ERROR)-伝達マトリックスの計算で値が大きくなりすぎました(要素が長すぎます).");
-  // K1 (y0, theta0) + K2 (-M0, -P) = 0  =>  (y0, theta0) = inv(inv(K2) K1) (M0, P).
-  std::vector<double> k1 = {t[4 * r0 + 0], t[4 * r0 + 1], t[4 * r1 + 0], t[4 * r1 + 1]};
-  std::vector<double> k2 = {t[4 * r0 + 2], t[4 * r0 + 3], t[4 * r1 + 2], t[4 * r1 + 3]};
-  const char* singular = "(ERROR)-伝達マトリックスの境界条件の行列が特異に近く、解が求まりません.";
-  if (invert_matrix(2, k2, kPivotDecimals) != 0) englib::fatal_error(-1, singular);
-  std::vector<double> x = {k2[0] * k1[0] + k2[1] * k1[2], k2[0] * k1[1] + k2[1] * k1[3],
-                           k2[2] * k1[0] + k2[3] * k1[2], k2[2] * k1[1] + k2[3] * k1[3]};
-  if (invert_matrix(2, x, kPivotDecimals) != 0) englib::fatal_error(-1, singular);
+  // Carrying the top state down through the product of the field matrices
+  // multiplies its rounding errors by e^(beta L), which swamps the decaying
+  // solution of a long or stiff pile (and the dead tail of the non-linear
+  // springs). So every element is cut into steps of beta h <= 1 and the
+  // states at all step points are solved at once: the step relations, the
+  // two conditions at the head and the two at the tip, one band system.
+  col.node_first.assign(u(n + 1), 0);
+  std::vector<FieldMatrix> steps;
+  for (int e = 0; e < n; ++e) {
+    const double len = t.length[u(e)];
+    const int m = std::max(1, static_cast<int>(std::ceil(t.beta[u(e)] * len / kMaxStepBeta)));
+    if (m > kMaxSteps || static_cast<int>(steps.size()) + m > kMaxSteps)
+      englib::fatal_error(-1, "(ERROR)-伝達マトリックスの計算で地盤ばねが硬すぎて杭を分割しきれません.");
+    const FieldMatrix f = build_field_matrix(t.beta[u(e)], len / m, t.rigidity[u(e)]);
+    for (int k = 0; k < m; ++k) steps.push_back(f);
+    col.node_first[u(e + 1)] = static_cast<int>(steps.size());
+  }
+  // Unknowns scaled to the size a beam gives them: y, theta l, M l^2 / EI,
+  // Q l^3 / EI with l = 1 / beta of the head element.
+  const double ei = t.rigidity[0];
+  const double l = 1.0 / std::max(t.beta[0], 1e-3);
+  const std::array<double, 4> scale = {1.0, 1.0 / l, ei / (l * l), ei / (l * l * l)};
+  const int nodes = static_cast<int>(steps.size()) + 1;
+  const int size = 4 * nodes;
+  BandSystem a(size, 5, 2);
+  std::vector<double> b(u(size), 0.0);
+  a.at(0, 2) = 1.0;
+  b[0] = -m0 / scale[2];
+  a.at(1, 3) = 1.0;
+  b[1] = -p / scale[3];
+  for (int j = 0; j < nodes - 1; ++j) {
+    const FieldMatrix& f = steps[u(j)];
+    for (int k = 0; k < 4; ++k) {
+      const int row = 2 + 4 * j + k;
+      a.at(row, 4 * (j + 1) + k) = 1.0;
+      for (int q = 0; q < 4; ++q) a.at(row, 4 * j + q) = -f[u(4 * k + q)] * scale[u(q)] / scale[u(k)];
+    }
+  }
+  a.at(size - 2, 4 * (nodes - 1) + static_cast<int>(r0)) = 1.0;
+  a.at(size - 1, 4 * (nodes - 1) + static_cast<int>(r1)) = 1.0;
+  for (const FieldMatrix& f : steps)
+    for (double v : f)
+      if (!std::isfinite(v)) englib::fatal_error(-1, "(ERROR)-伝達マトリックスの計算で値が大きくなりすぎました.");
+  if (!a.solve(b))
+    englib::fatal_error(-1, "(ERROR)-伝達マトリックスの境界条件の行列が特異に近く、解が求まりません.");
+  col.node_state.assign(u(nodes), StateVector{});
+  for (int j = 0; j < nodes; ++j)
+    for (std::size_t k = 0; k < 4; ++k) col.node_state[u(j)][k] = b[u(4 * j) + k] * scale[k];
   col.states.assign(u(n + 1), StateVector{});
-  col.states[0] = {x[0] * m0 + x[1] * p, x[2] * m0 + x[3] * p, -m0, -p};
-  for (int e = 0; e < n; ++e) col.states[u(e + 1)] = multiply(col.fields[u(e)], col.states[u(e)]);
+  for (int e = 0; e <= n; ++e) col.states[u(e)] = col.node_state[u(col.node_first[u(e)])];
   keep_solved_beta(col);
   return 0;
 }

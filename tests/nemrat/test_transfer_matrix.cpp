@@ -60,23 +60,6 @@ TEST(TransferMatrixDivision, ToeOutsideTheLayersEndsTheRun) {
             std::string::npos);
 }
 
-TEST(TransferMatrix, InvertsWithPivotingAndRefusesSingular) {
-  // A 3 x 3 matrix whose first pivot is 0, checked by A A^-1 = I.
-  const std::vector<double> a = {0, 2, 1, 1, 1, 0, 3, 0, 1e3};
-  std::vector<double> inv = a;
-  ASSERT_EQ(nemrat::invert_matrix(3, inv, 6), 0);
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) {
-      double s = 0;
-      for (int k = 0; k < 3; ++k) s += a[static_cast<std::size_t>(3 * r + k)] * inv[static_cast<std::size_t>(3 * k + c)];
-      EXPECT_NEAR(s, r == c ? 1.0 : 0.0, 1e-12) << r << "," << c;
-    }
-  std::vector<double> singular = {1, 2, 2, 4.0000001};
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(nemrat::invert_matrix(2, singular, 6), -1);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "ピボットが小さすぎる\n");
-}
-
 // Chang's solution of a semi-infinite beam on a Winkler foundation (modulus
 // kh B) under a horizontal force P applied at the height h above its end
 // (Chang 1937, as given in Hetenyi, Beams on Elastic Foundation, 1946, and
@@ -120,14 +103,19 @@ TEST(TransferMatrix, LongUniformPileMatchesChang) {
 }
 
 TEST(TransferMatrix, TipConditionsMakeTheirRowsVanish) {
-  // A short pile (beta L about 1.7) where the tip condition matters.
+  // A short pile (beta L about 1.7) where the tip condition matters, and a
+  // long stiff one (beta L about 42, one element of 35 m) whose decaying
+  // solution a plain product of field matrices would lose to rounding
+  // (e^42 x 1e-16 is about 170 times the load).
   const double ei = 50000, p = 80, m0 = 160;
   struct Case {
     int tip;
     std::size_t a, b;   // state rows that vanish at the toe
+    double length, kh;
   };
-  for (const Case c : {Case{1, 2, 3}, Case{2, 0, 2}, Case{3, 0, 1}}) {
-    set_wall({{1.5, 10000}, {20, 30000}}, 4.0, c.tip);
+  for (const Case c : {Case{1, 2, 3, 4.0, 30000}, Case{2, 0, 2, 4.0, 30000}, Case{3, 0, 1, 4.0, 30000},
+                       Case{1, 2, 3, 35.0, 4e5}, Case{3, 0, 1, 35.0, 4e5}}) {
+    set_wall({{1.5, 10000}, {40, c.kh}}, c.length, c.tip);
     ColumnSolution& col = solve_column(ei, m0, p);
     const StateVector toe = col.states.back();
     const StateVector top = col.states.front();
@@ -236,6 +224,14 @@ TEST(TransferMatrixNonlinear, SettlesAndDoesNotDependOnThePitch) {
     EXPECT_NEAR(results[k].y0 / results[0].y0, 1.0, 0.01);
     EXPECT_NEAR(results[k].theta0 / results[0].theta0, 1.0, 0.01);
   }
+  // The dead tail of the pile stays dead down to the free toe (the secant
+  // springs there are very stiff).
+  const nemrat::ColumnSolution& last = nemrat::matrix_part.columns[0];
+  EXPECT_NEAR(last.states.back()[2], 0.0, 1e-9 * m0);
+  EXPECT_NEAR(last.states.back()[3], 0.0, 1e-9 * m0);
+  StateTrace tail;
+  nemrat::trace_pile_states(last, tail);
+  for (int i = 10; i < tail.point_count; ++i) EXPECT_LT(std::fabs(tail.moment[static_cast<std::size_t>(i)]), 1e-3 * m0) << i;
   // The secant springs hold the last update: ks / sqrt(|y|) at an element
   // middle, which is stiffer than ks wherever |y| < 1 m.
   const ColumnSolution& col = nemrat::matrix_part.columns[0];

@@ -55,11 +55,14 @@ inline constexpr std::size_t kStateTraceSize = 1808;
 using StateVector = std::array<double, 4>;    // y, theta, M, Q
 using FieldMatrix = std::array<double, 16>;   // row-major (y, theta, M, Q)
 
-// The working solution of one column: the field matrix of every element
-// and the state at the top of every element (states[count] at the toe).
+// The working solution of one column: the states at the points of the
+// solution (each element cut into steps of beta h <= 1; node_first[e] is the
+// point at the top of element e, node_first[count] the toe) and the state at
+// the top of every element (states[count] at the toe).
 struct ColumnSolution {
   ElementTable elements;
-  std::vector<FieldMatrix> fields;
+  std::vector<int> node_first;
+  std::vector<StateVector> node_state;
   std::vector<StateVector> states;
 };
 
@@ -87,13 +90,9 @@ int divide_pile(int s, double ei, bool pitch_mode, ElementTable& table);
 
 FieldMatrix build_field_matrix(double beta, double length, double ei);
 
-// Gauss-Jordan inversion in place with row scaling and full pivoting;
-// -1 when a pivot (after scaling) is below 10^-p.
-int invert_matrix(int n, std::vector<double>& a, int p);
-
-// Field matrices of every element, then the top state from the tip
-// condition (1 free, 2 hinged, 3 fixed) and the states down the pile. A
-// near-singular system ends the program.
+// The states down the pile from the head loads (M = -M0, Q = -P) and the
+// tip condition (1 free, 2 hinged, 3 fixed). A near-singular system ends
+// the program.
 int solve_boundary_conditions(ColumnSolution& column, double m0, double p, int tip_condition);
 
 // Method 4: secant spring stiffness at the element middles, repeated until
