@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "englib/calinput.h"
+#include "englib/filenames.h"
 #include "englib/frame.h"
 #include "englib/textutil.h"
 #include "englib/tidelevel.h"
@@ -24,7 +25,7 @@ int current_candidate = -1;
 
 namespace {
 
-constexpr const char* kClayLevelFile = "NENRTFU.DAT";
+constexpr const char* kClayLevelFile = englib::kNegativeRootFileName;
 constexpr int kMaxClayLevels = 50;
 constexpr const char* kDash = "──────";
 

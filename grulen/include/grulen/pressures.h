@@ -18,11 +18,12 @@
 #include <cstdio>
 
 #include "englib/calinput.h"
+#include "englib/filenames.h"
 #include "grulen/types.h"
 
 namespace grulen {
 
-inline constexpr const char* kNenrtfuFile = "NENRTFU.DAT";
+inline constexpr const char* kNenrtfuFile = englib::kNegativeRootFileName;
 
 // "NENRTFU.DAT" for the whole run: created empty when the object is made,
 // appended to by the land-side pressures, closed by close() after the last

@@ -14,13 +14,14 @@
 #include <string>
 
 #include "englib/calinput.h"
+#include "englib/filenames.h"
 #include "huvrax/landlayers.h"
 #include "huvrax/wavecase.h"
 
 namespace huvrax {
 
 inline constexpr const char* kWaveResultFile = "WAV_DATA.PRN";
-inline constexpr const char* kExternalForceFile = "GAIRYOK.DAT";
+inline constexpr const char* kExternalForceFile = englib::kExternalForceFileName;
 
 // A result file created (an existing one emptied) when the object is made;
 // `fail` shows the file's message and ends the program.

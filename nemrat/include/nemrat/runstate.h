@@ -4,10 +4,12 @@
 #include <array>
 #include <string>
 
+#include "englib/filenames.h"
+
 namespace nemrat {
 
 inline constexpr const char* kSwitchFile = "KOKENSW.DAT";
-inline constexpr const char* kExternalForceFile = "GAIRYOK.DAT";
+inline constexpr const char* kExternalForceFile = englib::kExternalForceFileName;
 inline constexpr const char* kUserSteelFile = "KOUYAITA.APD";
 inline constexpr const char* kUserPcFile = "PCYAITA.APD";
 inline constexpr std::array<const char*, 5> kSteelTableFiles = {"YAITA.D01", "YAITA.D02", "YAITA.D03",
