@@ -142,6 +142,22 @@ TEST_F(WindowLife, TheCloseQuestion) {
   }
 }
 
+TEST_F(WindowLife, AFailedSaveAtCloseKeepsTheWindowOpen) {
+  auto f = start();
+  edit_title(*f, "変更した業務");
+  const fs::path target = work() / "folder.qm3";  // a folder: the save cannot write there
+  fs::create_directory(target);
+  doubles->boxes.Expect(kCloseChangedQuestion, BoxAnswer::Yes, "保存確認");
+  doubles->files.ExpectSave(target);
+  doubles->boxes.Expect("既存の folder.qm3 に上書きしますか？", BoxAnswer::Yes, "名前を付けて保存");
+  doubles->boxes.Expect("「folder.qm3」を保存できませんでした。以前のファイルはそのまま残っています。\n"
+                        "「folder.qm3」はファイルではありません。",
+                        BoxAnswer::Ok, "エラー");
+  EXPECT_FALSE(f->form.Unload());
+  EXPECT_EQ(f->ProjectPath(), "無題");
+  EXPECT_EQ(doubles->settings.sections.count("Settings"), 0u);
+}
+
 TEST_F(WindowLife, UnwritableWorkFilesKeepTheWindowOpen) {
   auto f = start();
   edit_title(*f, "変更した業務");
