@@ -17,7 +17,12 @@
 //
 // Option groups and lists stand for codes. A stored mode outside 0..2, or a
 // case choice outside the list, shows as no selection and is stored back
-// unchanged.
+// unchanged; without a chosen case a side shows neither of its earth-pressure
+// grids, its check box is unavailable and "≫高さ情報取得" does nothing.
+//
+// "≫高さ情報取得" sets the grid of the case on show up again from its tables;
+// the strengths typed into it since the last load go into those tables
+// first, row by row as shown, so that fetching the heights keeps them.
 //
 // A text is stored as the number it begins with, 0 when it begins with none.
 #include <QWidget>
