@@ -16,14 +16,14 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kProgramDir = VKS_PROGRAM_DIR;
-// A small quay wall a self-standing pile can hold: ground +2.5, seabed -2.5.
+// A small quay wall a self-standing pile can hold: ground +2.5, seabed -2.0.
 const fs::path kInput = fs::path(VKS_SOURCE_DIR) / "samples/CAL_FILE.DAT";
 
 using Changes = std::vector<std::pair<std::string, std::string>>;
 
 const std::string kSwdat = "swdat, 1 , 1 , 1 , 1 , 2 , 3 ,";
 const std::string kFsyok = "fsyok, .3 , .1 , .1 , .03 , .1 , .03 , .02 , 1 , 1 ,";
-const std::string kJokenPile = ", 15 , 15 , 1 , 1 , 1 , 5 , 5 ";
+const std::string kJokenPile = ", 15 , 15 , 1 , 3 , 1 , 5 , 5 ";
 
 void prepare(const Changes& changes) {
   std::string text = platform::cp932_to_utf8(vkstest::read_bytes(kInput));
@@ -61,7 +61,7 @@ TEST(GrulenThenNemrat, AdoptsAPileForEachSituationCorrosionAndSelection) {
       {"variable only", {{kSwdat, "swdat, 1 , 1 , 1 , 1 , 2 , 2 ,"}}, ""},
       {"no corrosion", {{kFsyok, "fsyok, 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 ,"}}, ""},
       // Chosen sections: only the largest wide section, so it is the one adopted.
-      {"chosen sections", {{kJokenPile, ", 15 , 15 , 3 , 1 , 1 , 5 , 5 "}, {"sopmn, 0 ", "sopmn, 0 \ntyait, 403 "}},
+      {"chosen sections", {{kJokenPile, ", 15 , 15 , 3 , 3 , 1 , 5 , 5 "}, {"sopmn, 0 ", "sopmn, 0 \ntyait, 403 "}},
        "IVw型"},
   };
   for (const auto& c : cases) {
