@@ -7,65 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "nemrat/transfer_matrix_band.h"
 #include "platform/numeric.h"
 
 namespace curve_tables {
 
 namespace {
-
-// A band matrix with kl sub- and ku super-diagonals, factorised in place by
-// Gaussian elimination with partial pivoting (the rows of the upper factor
-// reach kl + ku past the diagonal).
-class BandMatrix {
- public:
-  BandMatrix(int size, int kl, int ku)
-      : n_(size), kl_(kl), ku_(ku), width_(2 * kl + ku + 1),
-        a_(static_cast<std::size_t>(size) * static_cast<std::size_t>(width_), 0.0) {}
-
-  double& at(int r, int c) { return a_[index(r, c)]; }
-
-  // Solves A x = b; A is destroyed. Throws when a pivot vanishes.
-  void solve(std::vector<double>& b) {
-    for (int k = 0; k < n_; ++k) {
-      const int last = std::min(n_ - 1, k + kl_);
-      int p = k;
-      for (int r = k + 1; r <= last; ++r)
-        if (std::fabs(at(r, k)) > std::fabs(at(p, k))) p = r;
-      if (at(p, k) == 0.0) throw std::runtime_error("singular difference system");
-      const int right = std::min(n_ - 1, k + kl_ + ku_);
-      if (p != k) {
-        for (int c = k; c <= right; ++c) std::swap(at(k, c), at(p, c));
-        std::swap(b[static_cast<std::size_t>(k)], b[static_cast<std::size_t>(p)]);
-      }
-      const double piv = at(k, k);
-      for (int r = k + 1; r <= last; ++r) {
-        const double f = at(r, k) / piv;
-        if (f == 0.0) continue;
-        at(r, k) = 0.0;
-        for (int c = k + 1; c <= right; ++c) at(r, c) -= f * at(k, c);
-        b[static_cast<std::size_t>(r)] -= f * b[static_cast<std::size_t>(k)];
-      }
-    }
-    for (int k = n_ - 1; k >= 0; --k) {
-      const int right = std::min(n_ - 1, k + kl_ + ku_);
-      double s = b[static_cast<std::size_t>(k)];
-      for (int c = k + 1; c <= right; ++c) s -= at(k, c) * b[static_cast<std::size_t>(c)];
-      b[static_cast<std::size_t>(k)] = s / at(k, k);
-    }
-  }
-
- private:
-  std::size_t index(int r, int c) const {
-    const int off = c - r + kl_;
-    if (off < 0 || off >= width_) throw std::logic_error("band matrix entry outside the band");
-    return static_cast<std::size_t>(r) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(off);
-  }
-  int n_;
-  int kl_;
-  int ku_;
-  int width_;
-  std::vector<double> a_;
-};
 
 // sqrt(|eta|) with the sign of eta, rounded off below the smoothing value
 // so that Newton's method has a bounded derivative at eta = 0.
@@ -122,7 +69,7 @@ ScaledSolution solve_scaled(int n, double a, double b, double length, int interv
     r[static_cast<std::size_t>(size - 1)] = e(big_n, 3);
   };
   auto newton_step = [&](std::vector<double>& d, bool linear) {
-    BandMatrix j(size, 5, 5);
+    nemrat::BandSystem j(size, 5, 5);
     j.at(0, 2) = 1.0;
     j.at(1, 3) = 1.0;
     for (int i = 0; i < big_n; ++i) {
@@ -145,7 +92,7 @@ ScaledSolution solve_scaled(int n, double a, double b, double length, int interv
     j.at(size - 2, size - 2) = 1.0;
     j.at(size - 1, size - 1) = 1.0;
     for (double& x : d) x = -x;
-    j.solve(d);
+    if (!j.solve(d)) throw std::runtime_error("singular difference system");
   };
 
   std::vector<double> f(static_cast<std::size_t>(size));
