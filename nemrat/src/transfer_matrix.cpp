@@ -118,6 +118,9 @@ void clear_column(ColumnSolution& c) {
 // The state at distance x below the top of element e: from the nearest
 // solved point above it, with the beta the states were solved with.
 StateVector state_in_element(const ColumnSolution& c, int e, double x, const std::vector<double>& beta) {
+  // A column read back from "NEIRE.PRN" carries its trace, not its solution.
+  if (c.node_first.size() != u(c.elements.count + 1) || c.node_state.empty())
+    englib::fatal_error(-1, "(ERROR)-伝達マトリックスの解が求められていません.");
   const int first = c.node_first[u(e)];
   const int steps = c.node_first[u(e + 1)] - first;
   const double step = c.elements.length[u(e)] / steps;
