@@ -1,0 +1,56 @@
+#pragma once
+// Stability report builder: one page-data file per examined case of the
+// embedment calculation, written from the result files it left behind.
+#include <array>
+#include <string>
+
+#include "daskev/report.h"
+#include "nemrat/loaddiagram.h"
+
+namespace stibor {
+
+// Per-run values: 0 steel sheet piles and steel-pipe sheet piles, 1 every
+// other pile kind.
+extern int pc_pile_flag;
+
+// The areas of one case's diagram part, reused from case to case.
+struct DiagramAreas {
+  nemrat::MomentCurve curve{};
+  nemrat::LoadDiagram load{};
+  nemrat::OtherForceList levels{};
+  nemrat::MomentCurve depth_moments{};
+};
+
+// The driver: reads the results in the calculator's loop order and writes
+// the case reports.
+void run_stability_report();
+
+// Examined tide levels of the run: first index, count and their names.
+int get_tide_level_names(int& first, int& count, std::array<std::string, 4>& names);
+
+// The report file name of a case; ending "CYN", "MRX" or "KKN".
+std::string case_report_name(int stage, int s, int p, int t, const char* ending);
+
+int write_chang_report(int s, int p, int t, const std::string& tide_name, const DiagramAreas& areas);
+
+// Check pages (n is the running section number).
+int test_layer_values_differ(int s, int p, int form);
+int write_beta_page(daskev::ReportFile& f, int s, int p, int layered);
+int write_max_moment_page(daskev::ReportFile& f, int s);
+int write_depth_moment_page(daskev::ReportFile& f, const nemrat::MomentCurve& area, int n);
+int write_section_check_page(daskev::ReportFile& f, int s, int n);
+
+// Displacement and embedment pages.
+int write_chang_displacement_page(daskev::ReportFile& f, int s, int n);
+int write_chang_layered_length_page(daskev::ReportFile& f, int s, int n, int layered);
+int write_chang_beta_length_page(daskev::ReportFile& f, int s, int n);
+
+// Shared helpers of the pages.
+// Character `index` (1-based) of `swdat` slot 9 as "%04d" is "1".
+bool check_digit_on(int index);
+// Corrosion mode of the adopted pile: -1 one case, 0 three, 1 cases 0 and 2.
+int corrosion_mode();
+// Fatal end for a part of the report that this build does not write yet.
+[[noreturn]] void not_built(const char* what);
+
+}  // namespace stibor

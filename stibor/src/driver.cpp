@@ -1,0 +1,93 @@
+// The driver: the calculator's loop (tide level, situation, state 0 then 1)
+// read back strictly in sequence, one case report per case.
+#include <memory>
+
+#include "englib/calinput.h"
+#include "englib/frame.h"
+#include "nemrat/gairyok.h"
+#include "nemrat/materials.h"
+#include "nemrat/results.h"
+#include "nemrat/runstate.h"
+#include "nemrat/checks.h"
+#include "platform/numeric.h"
+#include "platform/text.h"
+#include "stibor/stibor.h"
+
+namespace stibor {
+
+int pc_pile_flag = 0;
+
+void not_built(const char* what) {
+  englib::fatal_error(-1, platform::cformat("(ERROR)-%sはまだ組み込まれていません.", what));
+}
+
+int corrosion_mode() { return nemrat::corrosion.corrosion_case_count; }
+
+bool check_digit_on(int index) {
+  const std::string digits = platform::cformat("%04d", englib::cal_input.swdat.deciding_checks);
+  return digits.size() >= static_cast<std::size_t>(index) && digits[static_cast<std::size_t>(index - 1)] == '1';
+}
+
+std::string case_report_name(int stage, int s, int p, int t, const char* ending) {
+  if (stage == 0) return platform::cformat("JD%d3%d%s.PDT", s + 1, 1 - p, ending);
+  return platform::cformat("JW%d3%d%s.PDT", s + 2 * t + 1, 1 - p, ending);
+}
+
+int get_tide_level_names(int& first, int& count, std::array<std::string, 4>& names) {
+  first = 0;
+  count = 1;
+  if (nemrat::stage == 0) return 0;
+  static const char* const kFixed[3] = {"H.H.W.L.", "H.W.L.", "L.W.L."};
+  count = 0;
+  for (int level = 0; level < 4; ++level) {
+    if (englib::cal_input.wavsw.examine[static_cast<std::size_t>(level)] == 2) continue;
+    names[static_cast<std::size_t>(count++)] =
+        level < 3 ? std::string(kFixed[level]) : platform::cut_cp932(englib::cal_input.wavsw.tide_name, 16);
+  }
+  return 0;
+}
+
+void run_stability_report() {
+  nemrat::reset_run_counters();
+  nemrat::clear_results();
+  nemrat::read_curve_switch();
+  englib::load_calculation_input();
+  nemrat::read_neire_cm();
+  nemrat::read_cal_nei(0.0, 0.0);
+  nemrat::adjust_inputs();
+
+  auto areas = std::make_unique<DiagramAreas>();
+  auto forces = std::make_unique<std::array<nemrat::LoadDiagram, 2>>();
+  nemrat::stage = nemrat::read_gairyok_stage();
+  nemrat::GairyokFile gairyok;
+  nemrat::skip_gairyok_stage_line(gairyok);
+  nemrat::BinaryInput neire(nemrat::kNeireFile, 2);
+  nemrat::BinaryInput neire_tl(nemrat::kNeireTideFile, 72);
+
+  const englib::CalInput& in = englib::cal_input;
+  pc_pile_flag = nemrat::kind_flag_of(in.joken.pile_kind);
+  const int method = in.swdat.embedment_method;
+  // Refuse before any file is written, so no run leaves a partial report set.
+  if (nemrat::stage != 0) not_built("施工時の安定計算帳票");
+  if (method >= 2 && method <= 5) not_built("多層地盤・港研方式の安定計算帳票");
+
+  const nemrat::LoopRange situations = nemrat::get_situation_range();
+  int t_first = 0, t_count = 1;
+  std::array<std::string, 4> names;
+  get_tide_level_names(t_first, t_count, names);
+  for (int t = t_first; t < t_count; ++t) {
+    nemrat::read_neire_tl(neire_tl);
+    for (int s = situations.first; s < situations.end; ++s) {
+      for (int p = 0; p < 2; ++p) {
+        nemrat::read_gairyok_section(gairyok, (*forces)[0], (*forces)[1], s, p);
+        nemrat::read_neire_record(neire, s);
+        if (nemrat::method_has_diagram(method))
+          nemrat::read_diagram_part(neire, areas->curve, areas->load, areas->levels, areas->depth_moments);
+        if (method == 1) write_chang_report(s, p, t, names[static_cast<std::size_t>(t)], *areas);
+      }
+    }
+  }
+  not_built("集計結果帳票");
+}
+
+}  // namespace stibor
