@@ -29,7 +29,7 @@ double inertia(int c, bool embedment) {
 void beta_case_single(daskev::ReportFile& f, const char* label, const nemrat::ChangBlock& b, int c, bool embedment) {
   const auto i = static_cast<std::size_t>(c);
   f.place(0, "CYAN11.PFM", "CYAN11.PZK");
-  f.fieldf(99, "%s", label);
+  f.field(99, label);
   f.fieldf(98, "%6.1lf", nemrat::design_values.young_modulus);
   f.fieldf(0, "%8.1lf", b.kh[i]);
   f.field(97, "10$U6$Z");
@@ -41,7 +41,7 @@ void beta_case_single(daskev::ReportFile& f, const char* label, const nemrat::Ch
 void beta_case_layered(daskev::ReportFile& f, const char* label, const nemrat::ChangBlock& b, int c, bool embedment) {
   const auto i = static_cast<std::size_t>(c);
   f.place(0, "CYAN21.PFM");
-  f.fieldf(99, "%s", label);
+  f.field(99, label);
   f.fieldf(0, "%10.0lf", inertia(c, embedment));
   f.field(96, "10$U-8$Z");
   f.fieldf(1, "%10.1lf", b.kh[i]);

@@ -46,7 +46,7 @@ void write_length_ending(daskev::ReportFile& f, int s) {
   }
   static const char* const kSituation[2] = {"永続状態", "変動状態"};
   const double level = nemrat::gairyok_work.characteristic_seabed_level[si];
-  f.fieldf(3, "%s", kSituation[s]);
+  f.field(3, kSituation[s]);
   f.fieldf(4, "%6.3lf", d);
   f.fieldf(5, "%8.3lf", level);
   f.fieldf(6, "%8.3lf", level - d);
@@ -56,8 +56,101 @@ void write_length_ending(daskev::ReportFile& f, int s) {
 
 int write_chang_displacement_page(daskev::ReportFile& f, int s, int n) {
   if (!check_digit_on(2)) return n;
-  (void)s;
-  not_built("チャン法の矢板変位量の帳票");
+  const englib::CalInput& in = englib::cal_input;
+  const auto si = static_cast<std::size_t>(s);
+  const int mode = corrosion_mode();
+  const bool port_standard = in.swdat.design_standard == 1;
+  const bool per_zone = in.cstm2.displacement_section == 0;
+  const nemrat::GairyokWork& w = nemrat::gairyok_work;
+  const nemrat::TideDisplacements& td = nemrat::tide_record.displacements;
+  const nemrat::DesignValues& d = nemrat::design_values;
+  const double seabed = w.virtual_seabed_level[si];
+  const double top = nemrat::stage == 1 ? in.tjkn1.pile_top : in.tjkn1.superstructure_top;
+
+  if (mode == 0) f.block(per_zone ? 57 : 53);
+  f.heading(3, "矢板変位量");
+  f.place(0, port_standard ? "Y_HENI11.PFM" : "Y_HENI1.PFM", "HENI_Z.PZK");
+  f.field(77, in.swdat.mode == 0 ? "海底面" : "地盤面");
+  if (mode == 0) f.place(0, !per_zone ? "Y_HENI1C.PFM" : port_standard ? "Y_HENI1B.PFM" : "Y_HENI1A.PFM");
+
+  // The load table: one row per load on the free-standing part, each with
+  // its term of the head deflection in the calculator's order.
+  const auto& others = s == 0 ? in.etcjo : in.etcjs;
+  const bool dynamic_rows = s == 1 && in.nirt.hydrodynamic_pressure == 1 && in.joken.lwl > in.joken.design_seabed[1];
+  const int k = others.count + w.dynamic_water_count + w.force_segment_count;
+  f.block(k + 5);
+  f.place(0, "HENKEI1.PFM");
+  f.repeat_head("HENKEI1.PFM");
+  std::size_t term = 0;
+  auto row = [&](const std::string& name, double force, double arm) {
+    f.place(0, "HENKEI2.PFM");
+    f.field(0, name);
+    f.fieldf(1, "%8.3lf", force);
+    f.fieldf(2, "%6.3lf", arm);
+    f.fieldf(3, "%6.3lf", top - seabed);
+    const nemrat::DeflectionTerm t = term < nemrat::deflection_terms.size() ? nemrat::deflection_terms[term] : nemrat::DeflectionTerm{};
+    ++term;
+    f.fieldf(4, "%8.3lf", t.height_ratio);
+    f.fieldf(5, "%8.3lf", t.influence_coefficient);
+    f.fieldf(6, "%8.3lf", t.term);
+  };
+  for (int i = 0; i < others.count; ++i) {
+    const auto& o = others.rows[static_cast<std::size_t>(i)];
+    row(daskev::report_format(" T$S%d$Z", i + 1), o.force, o.height - seabed);
+  }
+  if (dynamic_rows)
+    for (int i = 0; i < w.dynamic_water_count; ++i) {
+      const auto& g = w.dynamic_water_segments[static_cast<std::size_t>(i)];
+      row(daskev::report_format(" W$S%d$Z", i + 1), g.force, g.arm);
+    }
+  for (int i = 0; i < w.force_segment_count; ++i) {
+    const auto& g = w.force_segments[static_cast<std::size_t>(i)];
+    row(daskev::report_format(" H$S%-2d$Z", i + 1), g.force, g.arm);
+  }
+  f.place(0, "HENKEI3.PFM");
+  f.fieldf(0, "%8.3lf", td.head_coefficient_sum[si]);
+  f.end_repeat();
+  f.end_table();
+
+  const bool seabed_check = check_digit_on(4);
+  const int cases = mode < 0 ? 1 : 2;
+  for (int j = 0; j < cases; ++j) {
+    const auto ji = static_cast<std::size_t>(j);
+    // The corrosion case behind displacement case j.
+    const int c = j == 0 ? 0 : per_zone ? 2 : 1;
+    const auto ci = static_cast<std::size_t>(c);
+    const nemrat::AdoptedPile& a = nemrat::adopted_pile;
+    const double inertia = nemrat::joint_efficiency_flag == 1 ? a.section_inertia[ci] : a.moment_of_inertia[ci];
+    f.block(seabed_check ? 24 : 22);
+    f.place(0, port_standard ? "Y_HENI31.PFM" : "Y_HENI3.PFM");
+    if (j == 1 || mode >= 0) f.field(99, j == 0 ? "腐食前" : "腐食後");
+    f.fieldf(98, "%6.1lf", d.young_modulus);
+    f.field(97, "10$U2$Z");
+    f.fieldf(0, "%6.3lf", nemrat::chang_part.section.beta[ci]);
+    f.fieldf(1, "%6.3lf", w.force_resultant[2]);
+    f.fieldf(2, "%8.3lf", w.force_resultant[0]);
+    f.fieldf(3, "%10.0lf", inertia);
+    if (!(j == 1 && per_zone)) f.fieldf(10, "%10.0lf", inertia);
+    f.fieldf(4, "%6.3lf", td.seabed_deflection[si][ji]);
+    f.fieldf(5, "%6.3lf", top - seabed);
+    f.fieldf(6, "%6.3lf", td.rotation_deflection[si][ji]);
+    f.fieldf(7, "%8.3lf", td.head_coefficient_sum[si]);
+    f.fieldf(8, "%6.3lf", td.cantilever_deflection[si][ji]);
+    f.fieldf(9, "%6.3lf", td.head_deflection[si][ji]);
+    const bool head_ok = td.head_deflection[si][ji] <= d.allowable_head_displacement[si];
+    f.field(11, head_ok ? " ≦ " : " ＞ ");
+    f.fieldf(12, "%6.3lf", d.allowable_head_displacement[si]);
+    f.field(13, head_ok ? "OK " : "OUT");
+    if (seabed_check) {
+      const bool ok = td.seabed_deflection[si][ji] <= d.allowable_seabed_displacement[si];
+      f.place(0, "Y_HENI5.PFM");
+      f.fieldf(9, "%6.3lf", td.seabed_deflection[si][ji]);
+      f.field(11, ok ? " ≦ " : " ＞ ");
+      f.fieldf(12, "%6.3lf", d.allowable_seabed_displacement[si]);
+      f.field(13, ok ? "OK " : "OUT");
+    }
+  }
+  return n + 1;
 }
 
 int write_chang_layered_length_page(daskev::ReportFile& f, int s, int n, int layered) {
