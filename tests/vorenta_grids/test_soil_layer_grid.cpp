@@ -42,6 +42,27 @@ SoilLayer Layer(double top, double wet, Integer type = 0) {
   return s;
 }
 
+// Every field of a layer and of a liquefaction record, one by one, so a
+// failure names the field.
+void ExpectSameLayer(const SoilLayer& a, const SoilLayer& b) {
+  EXPECT_EQ(a.TopElevation, b.TopElevation);
+  EXPECT_EQ(a.UnitWeight, b.UnitWeight);
+  EXPECT_EQ(a.SoilType, b.SoilType);
+  EXPECT_EQ(a.Strength, b.Strength);
+  EXPECT_EQ(a.KMethod, b.KMethod);
+  EXPECT_EQ(a.NValueByMethod, b.NValueByMethod);
+  EXPECT_EQ(a.CoefficientByMethod, b.CoefficientByMethod);
+  EXPECT_EQ(a.DeformationModulus, b.DeformationModulus);
+}
+
+void ExpectSameRecord(const LiquefactionLayer& a, const LiquefactionLayer& b) {
+  EXPECT_EQ(a.Liquefies, b.Liquefies);
+  EXPECT_EQ(a.SlurryUnitWeight, b.SlurryUnitWeight);
+  EXPECT_EQ(a.NValueByMethod, b.NValueByMethod);
+  EXPECT_EQ(a.CoefficientByMethod, b.CoefficientByMethod);
+  EXPECT_EQ(a.DeformationModulus, b.DeformationModulus);
+}
+
 TEST(SoilLayerGrid, ColumnCountOfEverySet) {
   const std::pair<DosouSets, int> cases[] = {{{1, 1}, 12}, {{1, 2}, 14}, {{1, 3}, 17}, {{2, 1}, 11},
                                              {{2, 2}, 13}, {{2, 3}, 15}, {{3, 1}, 8},  {{3, 2}, 10}};
@@ -177,7 +198,7 @@ TEST(SoilLayerGrid, LockRules) {
 }
 
 // A layer whose per-method arrays and E0 all hold values, with its
-// liquefaction record alike: the read keeps only what the method uses.
+// liquefaction record alike.
 void FillEveryMethod(SoilGrid& g, Integer method) {
   g.layers[0] = Layer(1.5, 18);
   g.layers[0].Strength = {30, 0, 0, 0};
@@ -194,30 +215,43 @@ void FillEveryMethod(SoilGrid& g, Integer method) {
   g.liquefaction[0].DeformationModulus = 3000;
 }
 
-TEST(SoilLayerGrid, EveryKMethodRoundTrips) {
+// New values typed into every method cell, locked or not: the read takes
+// only the cell the method takes input in and keeps every other value of
+// the layer and its liquefaction record (the other methods', and the
+// locked ones, which the cells show rounded by their masks).
+TEST(SoilLayerGrid, EveryKMethodReadsOnlyItsOwnCell) {
   for (int column_set : {1, 2}) {
     for (Integer m = 0; m < 8; ++m) {
       SCOPED_TRACE(testing::Message() << "column set " << column_set << ", method " << m);
       SoilGrid g;
       FillEveryMethod(g, m);
+      const SoilLayer stored = g.layers[0];
+      const LiquefactionLayer stored_q = g.liquefaction[0];
       g.Setup(1, {column_set, 3});
+      const int L = column_set == 1 ? 12 : 11;
+      g.Type(1, {{9, "55.5"}, {10, "6666.6"}, {L + 2, "44.4"}, {L + 3, "5555.5"}});
+      if (column_set == 1) g.Type(1, {{11, "7777.7"}, {L + 4, "8888.8"}});
       ASSERT_EQ(g.Read(), 1);
-      const SoilLayer& s = g.layers[0];
-      const LiquefactionLayer& q = g.liquefaction[0];
-      EXPECT_EQ(s.KMethod, m);
-      EXPECT_EQ(q.Liquefies, 1);
-      EXPECT_EQ(q.SlurryUnitWeight, 18.5);
-      for (int k = 0; k < 8; ++k) {
-        const bool n_method = m != 0 && m != 5;
-        EXPECT_EQ(s.NValueByMethod[k], k == m && n_method ? 10 + k : 0) << "N " << k;
-        EXPECT_EQ(s.CoefficientByMethod[k], k == m && m == 0 ? 1000 : 0) << "coefficient " << k;
-        EXPECT_EQ(q.NValueByMethod[k], k == m && n_method ? 20 + k : 0) << "liquefied N " << k;
-        EXPECT_EQ(q.CoefficientByMethod[k], k == m && m == 0 ? 2000 : 0) << "liquefied coefficient " << k;
+
+      SoilLayer want = stored;
+      LiquefactionLayer want_q = stored_q;
+      if (m == 0) {
+        want.CoefficientByMethod[0] = 6666.6;
+        want_q.CoefficientByMethod[0] = 5555.5;
+      } else if (m == 5) {
+        // Column set 2 has no E0 column: the stored E0 stays.
+        if (column_set == 1) {
+          want.DeformationModulus = 7777.7;
+          want_q.DeformationModulus = 8888.8;
+        }
+      } else {
+        want.NValueByMethod[m] = 55.5;
+        want_q.NValueByMethod[m] = 44.4;
       }
-      // Column set 2 has no E0 column: 道示 E0→k keeps the stored E0 there.
-      EXPECT_EQ(s.DeformationModulus, m == 5 ? 28000 : 0);
-      EXPECT_EQ(q.DeformationModulus, m == 5 ? 3000 : 0);
+      ExpectSameLayer(g.layers[0], want);
+      ExpectSameRecord(g.liquefaction[0], want_q);
       if (m == 5 && column_set == 2) {
+        g.Setup(1, {column_set, 3});
         EXPECT_EQ(g.grid.CellText(1, 9), "");
         EXPECT_EQ(g.grid.CellText(1, 10), "");
         EXPECT_EQ(g.grid.CellText(1, 11), "する");  // the liquefaction column, not the E0
@@ -235,8 +269,10 @@ TEST(SoilLayerGrid, ReadFollowsTheLayoutOfTheLastSetup) {
   EXPECT_EQ(g.grid.CellText(1, 8), "する");
   g.grid.SetCellText(1, 9, "17.250");
   ASSERT_EQ(g.Read(), 1);
-  EXPECT_EQ(g.layers[0].KMethod, 0);
-  EXPECT_EQ(g.layers[0].NValueByMethod[1], 0);
+  // No K columns: the method and its values stay.
+  EXPECT_EQ(g.layers[0].KMethod, 1);
+  EXPECT_EQ(g.layers[0].NValueByMethod[1], 11);
+  EXPECT_EQ(g.layers[0].CoefficientByMethod[1], 1001);
   EXPECT_EQ(g.liquefaction[0].Liquefies, 1);
   EXPECT_EQ(g.liquefaction[0].SlurryUnitWeight, 17.25);
   EXPECT_EQ(g.layers[0].UnitWeight[0], 18);
@@ -308,12 +344,15 @@ TEST(SoilLayerGrid, CountBoundsTheRowsRead) {
     SCOPED_TRACE(start);
     EXPECT_EQ(count, start > 0 ? 15 : 0);
     EXPECT_EQ(g.layers[14].UnitWeight[0], start > 0 ? 18 : 0);
-    // γs comes from its cell when the row is read, else from the reset.
+    // γs comes from its cell when the row is read, else the shown record is cleared.
     EXPECT_EQ(g.liquefaction[14].SlurryUnitWeight, start > 0 ? 0.0 : 20.0);
   }
 }
 
 TEST(SoilLayerGrid, SoilTypesAndStrengths) {
+  // Stored strengths φ 30, C0 40, K 1.5; 31, 41 and 2.5 typed over all
+  // three cells. The read takes the cells the soil text leaves open and
+  // keeps the locked ones.
   struct Case {
     int side;
     Integer stored;
@@ -323,45 +362,106 @@ TEST(SoilLayerGrid, SoilTypesAndStrengths) {
     std::array<double, 3> strength;  // φ, C0, K after the read
   };
   const Case cases[] = {
-      {0, 0, "砂質土", nullptr, 0, {30, 0, 0}},
-      {0, 1, "粘性土", nullptr, 1, {0, 40, 1.5}},
-      {0, 2, "ｃ－φ", nullptr, 2, {30, 40, 1.5}},
-      {0, 3, "固化材", nullptr, 3, {30, 0, 0}},
-      {0, 9, "", nullptr, 0, {30, 0, 0}},  // a code without a text
-      {1, 2, "粘性土", nullptr, 1, {0, 40, 1.5}},
-      {1, 3, "粘性土", nullptr, 1, {0, 40, 1.5}},
-      {0, 1, "粘性土", "粘土", 0, {30, 0, 0}},  // a text outside the table
+      {0, 0, "砂質土", nullptr, 0, {31, 40, 1.5}},
+      {0, 1, "粘性土", nullptr, 1, {30, 41, 2.5}},
+      {0, 2, "ｃ－φ", nullptr, 2, {31, 41, 2.5}},
+      {0, 3, "固化材", nullptr, 3, {31, 40, 1.5}},
+      {0, 9, "", nullptr, 9, {31, 40, 1.5}},  // a code without a text, left as shown
+      // The sea list shows ｃ－φ and 固化材 as 粘性土; left so, the code stays.
+      {1, 2, "粘性土", nullptr, 2, {30, 41, 2.5}},
+      {1, 3, "粘性土", nullptr, 3, {30, 41, 2.5}},
+      {1, 3, "粘性土", "砂質土", 0, {31, 40, 1.5}},
+      {1, 0, "砂質土", "粘性土", 1, {30, 41, 2.5}},
+      {0, 9, "", "粘性土", 1, {30, 41, 2.5}},
+      {0, 0, "砂質土", "ｃ－φ", 2, {31, 41, 2.5}},  // in the table, not in the list
+      {0, 1, "粘性土", "粘土", 0, {31, 40, 1.5}},   // a text outside the table
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "side " << c.side << " code " << c.stored);
+    SCOPED_TRACE(testing::Message() << "side " << c.side << " code " << c.stored << " typed "
+                                    << (c.typed ? c.typed : "nothing"));
     SoilGrid g;
     g.layers[0] = Layer(0, 18, c.stored);
     g.layers[0].Strength = {30, 40, 1.5, 0};
     g.Setup(c.side, {3, 1});
     EXPECT_EQ(g.grid.CellText(1, 2), c.shown);
     if (c.typed) g.grid.SetCellText(1, 2, c.typed);
+    g.Type(1, {{5, "31"}, {6, "41"}, {7, "2.5"}});
     ASSERT_EQ(g.Read(), 1);
     EXPECT_EQ(g.layers[0].SoilType, c.read);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(g.layers[0].Strength[k], c.strength[k]) << k;
   }
 }
 
-TEST(SoilLayerGrid, ResetsWhatTheColumnSetsDoNotShow) {
-  // Liquefaction set 1: every record of the side back to しない, γs 20.0,
-  // no values. Column set 3: K method 0 without values.
+struct KeepCase {
+  const char* what;
+  int side;
+  DosouSets sets;
+};
+
+TEST(SoilLayerGrid, KeepsWhatTheColumnSetsDoNotShow) {
+  // Read back untouched, every column set keeps every field of the layer
+  // and its liquefaction record: the K method and its values without the
+  // K columns, the liquefaction record without the liquefaction columns,
+  // the liquefied values without their columns, the N-value method's
+  // coefficient and E0 behind locked cells. A record the grid never showed
+  // (index 7) is not touched either.
+  const KeepCase cases[] = {
+      {"no K, no liquefaction columns", 0, {3, 1}}, {"no K columns, liquefaction", 1, {3, 2}},
+      {"kh, no liquefaction columns", 1, {1, 1}},   {"kh, liquefaction", 0, {1, 2}},
+      {"kh, liquefied values", 1, {1, 3}},          {"kc, liquefaction", 0, {2, 2}},
+      {"kc, liquefied values", 1, {2, 3}},
+  };
+  for (const KeepCase& c : cases) {
+    for (Integer method : {0, 1, 3, 5}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", method " << method);
+      SoilGrid g;
+      FillEveryMethod(g, method);
+      g.layers[0].Strength = {30.5, 40.0625, 1.0625, 0};  // sand: C0 and K locked, finer than their masks
+      g.liquefaction[0].SlurryUnitWeight = 18.5;
+      g.liquefaction[7] = g.liquefaction[0];
+      g.layers[7].TopElevation = -20;  // no wet unit weight: never shown
+      g.layers[7].UnitWeight[1] = 19;
+      const auto layers = g.layers;
+      const auto liquefaction = g.liquefaction;
+      g.Setup(c.side, c.sets);
+      ASSERT_EQ(g.Read(), 1);
+      for (int i = 0; i < 16; ++i) {
+        SCOPED_TRACE(testing::Message() << "record " << i);
+        ExpectSameLayer(g.layers[i], layers[i]);
+        ExpectSameRecord(g.liquefaction[i], liquefaction[i]);
+      }
+    }
+  }
+}
+
+TEST(SoilLayerGrid, DroppedAndNewRowsClearTheirRecords) {
+  // Two layers; the first is dropped, so the second moves up with its
+  // records and its old place is cleared. A row typed in new starts from a
+  // cleared record: method 0, しない, γs 20.0.
   SoilGrid g;
   FillEveryMethod(g, 4);
-  g.liquefaction[7] = g.liquefaction[0];
+  g.layers[1] = g.layers[0];
+  g.layers[1].TopElevation = -2;
+  g.liquefaction[1] = g.liquefaction[0];
+  g.liquefaction[1].SlurryUnitWeight = 17;
   g.Setup(0, {3, 1});
-  ASSERT_EQ(g.Read(), 1);
-  EXPECT_EQ(g.layers[0].KMethod, 0);
-  EXPECT_EQ(g.layers[0].NValueByMethod[4], 0);
-  EXPECT_EQ(g.layers[0].DeformationModulus, 0);
-  for (int i = 0; i < 15; ++i) {
-    EXPECT_EQ(g.liquefaction[i].Liquefies, 0);
-    EXPECT_EQ(g.liquefaction[i].SlurryUnitWeight, 20.0);
-    EXPECT_EQ(g.liquefaction[i].NValueByMethod[4], 0);
-    EXPECT_EQ(g.liquefaction[i].DeformationModulus, 0);
+  g.grid.SetCellText(1, 3, "0");
+  g.Type(3, {{1, "-6"}, {3, "19"}});
+  ASSERT_EQ(g.Read(), 2);
+  EXPECT_EQ(g.layers[0].TopElevation, -2);
+  EXPECT_EQ(g.layers[0].KMethod, 4);
+  EXPECT_EQ(g.layers[0].NValueByMethod[4], 14);
+  EXPECT_EQ(g.liquefaction[0].SlurryUnitWeight, 17);
+  EXPECT_EQ(g.layers[1].TopElevation, -6);
+  EXPECT_EQ(g.layers[1].KMethod, 0);
+  EXPECT_EQ(g.layers[1].NValueByMethod[4], 0);
+  EXPECT_EQ(g.layers[1].DeformationModulus, 0);
+  EXPECT_EQ(g.liquefaction[1].Liquefies, 0);
+  EXPECT_EQ(g.liquefaction[1].SlurryUnitWeight, 20.0);
+  EXPECT_EQ(g.liquefaction[1].NValueByMethod[4], 0);
+  for (int i = 2; i < 15; ++i) {
+    EXPECT_EQ(g.layers[i].UnitWeight[0], 0) << i;
+    EXPECT_EQ(g.liquefaction[i].Liquefies, 0) << i;
   }
 }
 
@@ -376,60 +476,65 @@ TEST(SoilLayerGrid, ListTextsAndLockedCellsOnReading) {
   ASSERT_EQ(g.Read(), 1);
   EXPECT_EQ(g.liquefaction[0].SlurryUnitWeight, 18.5);
 
-  // A method text outside the table leaves method 0 without values; a
-  // liquefaction text outside it reads as しない.
+  // A method text outside the table gives method 0 and reads none of the
+  // method cells (the stored values stay); a liquefaction text outside it
+  // reads as しない.
   g.Setup(0, {1, 3});
-  g.Type(1, {{8, "k=1500"}, {12, "yes"}});
+  g.Type(1, {{8, "k=1500"}, {9, "99"}, {10, "9999"}, {12, "yes"}});
   ASSERT_EQ(g.Read(), 1);
   EXPECT_EQ(g.layers[0].KMethod, 0);
-  for (int k = 0; k < 8; ++k) EXPECT_EQ(g.layers[0].NValueByMethod[k] + g.layers[0].CoefficientByMethod[k], 0);
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_EQ(g.layers[0].NValueByMethod[k], 10 + k) << k;
+    EXPECT_EQ(g.layers[0].CoefficientByMethod[k], 1000 + k) << k;
+  }
   EXPECT_EQ(g.liquefaction[0].Liquefies, 0);
 
-  // A method code without a text shows no method and no values.
+  // A method code without a text shows no method and no values, and keeps
+  // its code while the cell is left empty.
   g.layers[0].KMethod = 12;
   g.Setup(0, {1, 3});
   for (int col : {8, 9, 10, 11, 14, 15, 16}) EXPECT_EQ(g.grid.CellText(1, col), "") << col;
+  ASSERT_EQ(g.Read(), 1);
+  EXPECT_EQ(g.layers[0].KMethod, 12);
 }
 
-TEST(SoilLayerGrid, FixtureModelsSettleAfterOneStore) {
-  // A store and load normalises the grid (a clay layer's friction angle is
-  // not kept); from then on store and load change nothing.
+TEST(SoilLayerGrid, FixtureModelsAreUnchangedByLoadAndStore) {
+  // Whatever the column sets, a load and a store of an untouched grid give
+  // back every record of the side as it was (a clay layer's friction
+  // angle, a sea layer of 固化材, the records after the last layer), and a
+  // second load shows the same rows.
   for (DesignData d : {fixtures::port_model(), fixtures::river_model()}) {
-    d.CompletedStateConditions.ConsiderLiquefaction = 1;
-    for (int side = 0; side < 2; ++side) {
-      auto& layers = side == 0 ? d.LandSoilLayers : d.SeaSoilLayers;
-      auto& liq = side == 0 ? d.LandLiquefactionLayers : d.SeaLiquefactionLayers;
-      const DosouSets sets = Form1::DosouSetsFor(side, d);
-      SCOPED_TRACE(testing::Message() << "method " << d.DesignConditions.EmbedmentMethod << " side " << side);
-      QWidget parent;
-      Grid grid(&parent);
-      auto load = [&] {
-        Form1::SetupDosouGrid(side, grid, layers, liq, sets.column_set, sets.liquefaction_set);
-        std::vector<std::string> rows;
-        for (int r = 0; r < grid.Rows(); ++r) rows.push_back(grid.RowText(r));
-        return rows;
-      };
-      auto store = [&] {
-        Integer count = grids::RowsToRead(grid);
-        Form1::ReadDosouGrid(grid, layers, liq, count);
-        return count;
-      };
-      const auto before = layers;
-      load();
-      EXPECT_EQ(store(), 3);
-      for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(layers[i].TopElevation, before[i].TopElevation);
-        EXPECT_EQ(layers[i].UnitWeight, before[i].UnitWeight);
-        EXPECT_EQ(layers[i].KMethod, sets.column_set == 3 ? 0 : before[i].KMethod);
-      }
-      const auto settled = load();
-      const auto stored = layers;
-      EXPECT_EQ(store(), 3);
-      EXPECT_EQ(load(), settled);
-      for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(layers[i].NValueByMethod, stored[i].NValueByMethod) << i;
-        EXPECT_EQ(layers[i].CoefficientByMethod, stored[i].CoefficientByMethod) << i;
-        EXPECT_EQ(layers[i].DeformationModulus, stored[i].DeformationModulus) << i;
+    for (Integer liquefaction : {0, 1}) {
+      d.CompletedStateConditions.ConsiderLiquefaction = liquefaction;
+      for (int side = 0; side < 2; ++side) {
+        auto& layers = side == 0 ? d.LandSoilLayers : d.SeaSoilLayers;
+        auto& liq = side == 0 ? d.LandLiquefactionLayers : d.SeaLiquefactionLayers;
+        const DosouSets sets = Form1::DosouSetsFor(side, d);
+        SCOPED_TRACE(testing::Message() << "method " << d.DesignConditions.EmbedmentMethod << " liquefaction "
+                                        << liquefaction << " side " << side);
+        QWidget parent;
+        Grid grid(&parent);
+        auto load = [&] {
+          Form1::SetupDosouGrid(side, grid, layers, liq, sets.column_set, sets.liquefaction_set);
+          std::vector<std::string> rows;
+          for (int r = 0; r < grid.Rows(); ++r) rows.push_back(grid.RowText(r));
+          return rows;
+        };
+        auto store = [&] {
+          Integer count = grids::RowsToRead(grid);
+          Form1::ReadDosouGrid(grid, layers, liq, count);
+          return count;
+        };
+        const auto before = layers;
+        const auto before_liq = liq;
+        const auto shown = load();
+        EXPECT_EQ(store(), 3);
+        for (int i = 0; i < 16; ++i) {
+          SCOPED_TRACE(testing::Message() << "record " << i);
+          ExpectSameLayer(layers[i], before[i]);
+          ExpectSameRecord(liq[i], before_liq[i]);
+        }
+        EXPECT_EQ(load(), shown);
       }
     }
   }

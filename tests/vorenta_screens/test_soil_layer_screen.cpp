@@ -90,52 +90,11 @@ DesignData Studied(DesignData d, Integer completed, Integer construction, Intege
 
 // ---- load and store ----
 
-// A model brought to what the soil grids carry, as one store leaves it and
-// every later load and store keeps it: a grid keeps only the values its columns show for a layer's method and soil
-// type, resets the records after the last kept layer (slurry weight 20) and
-// writes the liquefied-layer values only where its liquefaction set has
-// columns for them.
-DesignData AsTheSoilGridsKeepIt(DesignData d) {
-  for (int side = 0; side < 2; ++side) {
-    auto& layers = side == 0 ? d.LandSoilLayers : d.SeaSoilLayers;
-    auto& liquefaction = side == 0 ? d.LandLiquefactionLayers : d.SeaLiquefactionLayers;
-    const Form1::DosouSets sets = Form1::DosouSetsFor(side, d);
-    for (int i = 0; i < 15; ++i) {
-      SoilLayer& s = layers[i];
-      LiquefactionLayer& q = liquefaction[i];
-      if (s.UnitWeight[0] < 0.0001) {
-        s = SoilLayer{};
-        q = LiquefactionLayer{};
-        q.SlurryUnitWeight = 20;
-        continue;
-      }
-      if (side == 1 && s.SoilType == 3) s.SoilType = 1;  // the sea list has no 固化材
-      if (s.SoilType == 1) s.Strength[0] = 0;                // clay: cohesion only
-      if (s.SoilType == 0 || s.SoilType == 3) s.Strength[1] = s.Strength[2] = 0;  // φ only
-      // Per method one value: the coefficient of 直接入力, the E0 of 道示 E0→k,
-      // else the N value.
-      const Integer m = s.KMethod;
-      const bool k_columns = sets.column_set != 3;
-      const bool liquefied_values = sets.liquefaction_set == 3;
-      for (int k = 0; k < 9; ++k) {
-        const bool n_of_method = k == m && m != 0 && m != 5;
-        const bool coefficient_of_method = k == m && m == 0;
-        if (!k_columns || !n_of_method) s.NValueByMethod[k] = 0;
-        if (!k_columns || !coefficient_of_method) s.CoefficientByMethod[k] = 0;
-        if (!liquefied_values || !n_of_method) q.NValueByMethod[k] = 0;
-        if (!liquefied_values || !coefficient_of_method) q.CoefficientByMethod[k] = 0;
-      }
-      if (!k_columns || m != 5) s.DeformationModulus = 0;
-      if (!liquefied_values || m != 5) q.DeformationModulus = 0;
-      if (!k_columns) s.KMethod = 0;
-      if (sets.liquefaction_set == 1) {
-        q.Liquefies = 0;
-        q.SlurryUnitWeight = 20;
-      }
-    }
-  }
-  // One count and one set of levels per case; the rows after the count
-  // are cleared.
+// The arbitrary earth-pressure tabs hold one count and one set of levels
+// per case, shared by the permanent and the variable state, and clear the
+// rows after the count: a model brought to that shape. The soil grids need
+// no such allowance: they give back every layer as they found it.
+DesignData WithOnePressureTablePerCase(DesignData d) {
   for (auto* p : {&d.LandArbitraryPressure, &d.SeaArbitraryPressure})
     for (int c = 0; c < 2; ++c) {
       ArbitraryPressureTable& permanent = (*p)[0][c];
@@ -173,11 +132,12 @@ TEST(SoilScreenStore, LoadThenStoreLeavesTemplateAndFixturesUnchanged) {
   river.ArbitraryPressureView = {1, 1, 0};
   river.UseCharacteristicForVariable = {0, 0, 0};
   const std::pair<const char*, DesignData> models[] = {
-      {"template", AsTheSoilGridsKeepIt(TemplateModel())},
-      {"port fixture", AsTheSoilGridsKeepIt(fixtures::port_model())},
-      {"river fixture", AsTheSoilGridsKeepIt(river)},
-      {"layered, Chang, liquefaction", AsTheSoilGridsKeepIt(Studied(LayeredModel(), 1, 1, 0, 1))},
-      {"template again", AsTheSoilGridsKeepIt(TemplateModel())},
+      {"template", WithOnePressureTablePerCase(TemplateModel())},
+      {"port fixture", WithOnePressureTablePerCase(fixtures::port_model())},
+      {"river fixture", WithOnePressureTablePerCase(river)},
+      {"layered, Chang, liquefaction", WithOnePressureTablePerCase(Studied(LayeredModel(), 1, 1, 0, 1))},
+      {"layered, nothing studied", WithOnePressureTablePerCase(Studied(LayeredModel(), 0, 0, 0, 0))},
+      {"template again", WithOnePressureTablePerCase(TemplateModel())},
   };
   Screen s;
   for (const auto& [what, model] : models) {
@@ -320,7 +280,10 @@ TEST(SoilScreenStore, ReadsTheGridsWithTheColumnsTheyWereLoadedWith) {
     d.CompletedStateConditions.ConsiderLiquefaction = 1;
     s.screen.put_dosou_jk();
     expect_sea_layers_kept(d);
-    EXPECT_EQ(d.SeaLiquefactionLayers[0].SlurryUnitWeight, 20);  // no liquefaction columns were shown
+    // No liquefaction columns were shown: the record is kept as it was.
+    EXPECT_EQ(d.SeaLiquefactionLayers[0].Liquefies, 1);
+    EXPECT_EQ(d.SeaLiquefactionLayers[0].SlurryUnitWeight, 18.5);
+    EXPECT_EQ(d.SeaLiquefactionLayers[0].NValueByMethod[2], 6);
   }
   {
     SCOPED_TRACE("Chang's columns with the liquefied layer's, then Ｃ型地盤 without study or liquefaction");

@@ -109,17 +109,19 @@ grids::GridLayout DosouLayout(int side, DosouSets sets) {
   return {"Dosou", 800, std::move(cols), true, std::move(locks), true};
 }
 
-// What the grid keeps of its last set-up: the sets and, per data row, the
-// table index of the layer the row stands for (-1: none).
+// What the grid keeps of its last set-up: the sets, the side (which soil
+// texts it showed) and, per data row, the table index of the layer the row
+// stands for (-1: none).
 constexpr const char* kMemoryProperty = "vorenta.dosou";
 
 struct DosouMemory {
   DosouSets sets;
+  int side = 0;
   std::vector<int> rows;
 };
 
 void Remember(grids::Grid& grid, const DosouMemory& m) {
-  QVariantList v{m.sets.column_set, m.sets.liquefaction_set};
+  QVariantList v{m.sets.column_set, m.sets.liquefaction_set, m.side};
   for (int r : m.rows) v.push_back(r);
   grid.widget()->setProperty(kMemoryProperty, v);
 }
@@ -128,9 +130,9 @@ std::optional<DosouMemory> Recall(const grids::Grid& grid) {
   const QVariant v = grid.widget()->property(kMemoryProperty);
   if (!v.isValid()) return std::nullopt;
   const QVariantList list = v.toList();
-  if (list.size() != 2 + kSoilLayerRows || grid.GridKey() != "Dosou") return std::nullopt;
-  DosouMemory m{{list[0].toInt(), list[1].toInt()}, {}};
-  for (int i = 2; i < list.size(); ++i) m.rows.push_back(list[i].toInt());
+  if (list.size() != 3 + kSoilLayerRows || grid.GridKey() != "Dosou") return std::nullopt;
+  DosouMemory m{{list[0].toInt(), list[1].toInt()}, list[2].toInt(), {}};
+  for (int i = 3; i < list.size(); ++i) m.rows.push_back(list[i].toInt());
   if (grid.Cols() != DosouColumnCount(m.sets)) return std::nullopt;
   return m;
 }
@@ -148,30 +150,43 @@ void MethodCells(std::vector<std::string>& cells, Integer method, const Record& 
   if (kh) cells.push_back(e0 ? grids::NumberCell(r.DeformationModulus, "#0.0") : "");
 }
 
-// The values of the row's method from the columns n (N value), n + 1
-// (coefficient) and n + 2 (E0, when the grid has it; else `kept_e0`).
+// The value of the row's method from the columns n (N value), n + 1
+// (coefficient) and n + 2 (E0, when the grid has it). Only the cell the
+// method takes input in is read; its other values, and the values of the
+// other methods, stay as the record holds them: the locked cells show them
+// through a mask that would round them, and a method chosen again later
+// finds its own values still there.
 template <class Record>
-void ReadMethodValues(const DataRow& row, int n, bool has_e0, Integer method, double kept_e0, Record& r) {
+void ReadMethodValues(const DataRow& row, int n, bool has_e0, Integer method, Record& r) {
   if (method == kDirectInput)
     r.CoefficientByMethod[method] = row.Number(n + 1);
-  else if (method == kE0Method)
-    r.DeformationModulus = has_e0 ? row.Number(n + 2) : kept_e0;
-  else
+  else if (method == kE0Method) {
+    if (has_e0) r.DeformationModulus = row.Number(n + 2);
+  } else
     r.NValueByMethod[method] = row.Number(n);
 }
 
 void ResetLayer(SoilLayer& s, LiquefactionLayer& q) {
-  s.TopElevation = 0;
-  s.UnitWeight[0] = s.UnitWeight[1] = 0;
-  s.SoilType = 0;
-  s.Strength[0] = s.Strength[1] = s.Strength[2] = 0;
-  s.KMethod = 0;
-  for (int m = 0; m <= 7; ++m) s.NValueByMethod[m] = s.CoefficientByMethod[m] = 0;
-  s.DeformationModulus = 0;
-  q.Liquefies = 0;
+  s = SoilLayer{};
+  q = LiquefactionLayer{};
   q.SlurryUnitWeight = kSlurryReset;
-  for (int m = 0; m <= 7; ++m) q.NValueByMethod[m] = q.CoefficientByMethod[m] = 0;
-  q.DeformationModulus = 0;
+}
+
+// The soil text a side shows for a code: the sea list has no ｃ－φ and no
+// 固化材, so those layers show as 粘性土.
+std::string SoilText(int side, Integer code) {
+  return side == 0 ? kSoilTypes.TextOf(code) : kSoilTypes.TextOf(code == 0 ? 0 : 1);
+}
+
+// The code of a list cell: the stored code while the cell still shows the
+// text the set-up gave it, so that a code the list cannot show (ｃ－φ or
+// 固化材 on the sea side, a code without a text) is not turned into
+// another; else the code of the text, 0 for a text outside the table.
+Integer ListCode(const DataRow& row, int col, const CodeList& table, const std::optional<std::string>& shown,
+                 Integer stored) {
+  const std::string text = row.Text(col);
+  if (shown && text == *shown) return stored;
+  return table.CodeOf(text).value_or(0);
 }
 
 constexpr double kLayerKey = 0.0001;  // wet unit weight of a layer
@@ -220,7 +235,7 @@ void SetupDosouGrid(Integer side, grids::Grid& grid, std::array<SoilLayer, 16>& 
   grids::BeginSetup(grid, layout);
 
   auto number = [&](int col, double v) { return grids::NumberCell(v, layout.columns[col].mask); };
-  DosouMemory memory{sets, std::vector<int>(kSoilLayerRows, -1)};
+  DosouMemory memory{sets, static_cast<int>(side), std::vector<int>(kSoilLayerRows, -1)};
   int filled = 0;
   grids::FillRows(
       grid, kSoilLayerRows, [&](int r) { return layers[r].UnitWeight[0] >= kLayerKey; },
@@ -228,8 +243,7 @@ void SetupDosouGrid(Integer side, grids::Grid& grid, std::array<SoilLayer, 16>& 
         const SoilLayer& s = layers[r];
         const LiquefactionLayer& q = liquefaction[r];
         memory.rows[filled++] = r;
-        std::string soil = side == 0 ? kSoilTypes.TextOf(s.SoilType) : kSoilTypes.TextOf(s.SoilType == 0 ? 0 : 1);
-        std::vector<std::string> cells{number(1, s.TopElevation), soil,
+        std::vector<std::string> cells{number(1, s.TopElevation), SoilText(side, s.SoilType),
                                        number(3, s.UnitWeight[0]), number(4, s.UnitWeight[1]),
                                        number(5, s.Strength[0]),   number(6, s.Strength[1]),
                                        number(7, s.Strength[2])};
@@ -264,50 +278,66 @@ void ReadDosouGrid(grids::Grid& grid, std::array<SoilLayer, 16>& layers,
   const std::array<LiquefactionLayer, 16> stored_liquefaction = liquefaction;
   std::vector<int> kept_rows(kSoilLayerRows, -1);
 
-  int j = 0;  // the row in hand: ReadRows clears record j before it looks at row j
+  int j = 0;  // the row in hand: ReadRows calls `clear` with j before it looks at row j
   const int kept = grids::ReadRows(
-      grid, kSoilLayerRows, std::max<int>(0, count),
-      [&](int record) {
-        j = record;
-        ResetLayer(layers[record], liquefaction[record]);
-      },
+      grid, kSoilLayerRows, std::max<int>(0, count), [&](int record) { j = record; },
       [](const DataRow& row) { return row.Number(3) >= kLayerKey; },
       [&](const DataRow& row, int k) {
         const int was = memory->rows[j];
         kept_rows[j] = k;
         SoilLayer& s = layers[k];
         LiquefactionLayer& q = liquefaction[k];
+        // The row starts from the layer it showed, so that every field
+        // without a column in this layout (the K method and its values
+        // without the K columns, the liquefaction record without the
+        // liquefaction columns) keeps its value; a row typed in new starts
+        // from a cleared record.
+        if (was >= 0) {
+          s = stored_layers[was];
+          q = stored_liquefaction[was];
+        } else {
+          ResetLayer(s, q);
+        }
+        auto shown = [&](std::string text) { return was >= 0 ? std::optional<std::string>(text) : std::nullopt; };
         s.TopElevation = row.Number(1);
-        row.Code(2, kSoilTypes, s.SoilType);
+        s.SoilType = ListCode(row, 2, kSoilTypes, shown(SoilText(memory->side, s.SoilType)), s.SoilType);
         s.UnitWeight[0] = row.Number(3);
         s.UnitWeight[1] = row.Number(4);
-        switch (s.SoilType) {
-          case 1:
-            s.Strength[1] = row.Number(6);
-            s.Strength[2] = row.Number(7);
-            break;
-          case 2:
-            s.Strength[0] = row.Number(5);
-            s.Strength[1] = row.Number(6);
-            s.Strength[2] = row.Number(7);
-            break;
-          default: s.Strength[0] = row.Number(5); break;
+        // Only the strengths the soil text leaves open are read; a locked
+        // one keeps its value, which the calculation input leaves out for
+        // that soil type anyway.
+        const std::string soil = row.Text(2);
+        if (soil == "粘性土") {
+          s.Strength[1] = row.Number(6);
+          s.Strength[2] = row.Number(7);
+        } else if (soil == "ｃ－φ") {
+          s.Strength[0] = row.Number(5);
+          s.Strength[1] = row.Number(6);
+          s.Strength[2] = row.Number(7);
+        } else {
+          s.Strength[0] = row.Number(5);
         }
         if (c.k_columns()) {
-          const std::optional<Integer> method = kKMethods.CodeOf(row.Text(8));
-          if (method) {
-            s.KMethod = *method;
-            ReadMethodValues(row, 9, c.kh(), *method, was >= 0 ? stored_layers[was].DeformationModulus : 0.0, s);
-            if (c.liquefied_values())
-              ReadMethodValues(row, L + 2, c.kh(), *method,
-                               was >= 0 ? stored_liquefaction[was].DeformationModulus : 0.0, q);
+          // A text outside the list means method 0 and reads no value.
+          s.KMethod = ListCode(row, 8, kKMethods, shown(kKMethods.TextOf(s.KMethod)), s.KMethod);
+          if (kKMethods.CodeOf(row.Text(8))) {
+            ReadMethodValues(row, 9, c.kh(), s.KMethod, s);
+            if (c.liquefied_values()) ReadMethodValues(row, L + 2, c.kh(), s.KMethod, q);
           }
         }
         if (c.liquefaction()) {
-          row.Code(L, kLiquefies, q.Liquefies);
+          q.Liquefies = ListCode(row, L, kLiquefies, shown(kLiquefies.TextOf(q.Liquefies)), q.Liquefies);
           q.SlurryUnitWeight = row.Number(L + 1);
         }
       });
+
+  // The records after the last kept layer: one that a row showed is
+  // cleared, since its layer was dropped or moved up; one the grid never
+  // showed was never read and stays as it is.
+  for (int i = kept; i < kSoilLayerRows; ++i)
+    if (std::find(memory->rows.begin(), memory->rows.end(), i) != memory->rows.end())
+      ResetLayer(layers[i], liquefaction[i]);
+
   count = static_cast<Integer>(kept);
   memory->rows = kept_rows;
   Remember(grid, *memory);

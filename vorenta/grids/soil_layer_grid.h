@@ -14,8 +14,16 @@
 // last set-up; the read lays the cells out by those, never by sets worked
 // out again from switches that may have changed in between, so no cell can
 // land in a field of another column. A field for which the grid has no
-// column (the E0 of 道示 E0→k in column set 2, the liquefied E0 of column
-// set 2) keeps the value the row's layer held.
+// column keeps the value the row's layer held: the K method and all its
+// values in column set 3, the liquefaction record in liquefaction set 1,
+// the liquefied values in liquefaction set 2, the E0 of 道示 E0→k in column
+// set 2, and the values of the other methods. So does a method value whose
+// cell the row's method locks (the coefficient of an N-value method, the N
+// value of 直接入力, the E0 of every method but 道示 E0→k): only the cell
+// the method takes input in is read; likewise a strength that the soil text
+// locks. A list cell left as the set-up filled it keeps the stored code,
+// also one the list cannot show (ｃ－φ or 固化材 on the sea side, shown as
+// 粘性土).
 #include <array>
 #include <optional>
 
@@ -58,10 +66,12 @@ void SetupDosouGrid(Integer side, grids::Grid& grid, std::array<SoilLayer, 16>& 
 
 // Reads the first `count` data rows (at most 15; the caller passes
 // grids::RowsToRead of the grid) back into layers and liquefaction records
-// 0..14 with the sets of the grid's last set-up: records are reset, the
-// rows with a wet unit weight of at least 0.0001 are kept packed from
-// record 0, and count becomes the number kept. std::logic_error for a grid
-// that was never set up as a soil-layer grid.
+// 0..14 with the sets of the grid's last set-up: the rows with a wet unit
+// weight of at least 0.0001 are kept packed from record 0, each starting
+// from the records of the layer it showed (a new row from cleared ones);
+// after the last kept row a record that a row showed is cleared (γs 20.0)
+// and one never shown stays as it is; count becomes the number kept.
+// std::logic_error for a grid that was never set up as a soil-layer grid.
 void ReadDosouGrid(grids::Grid& grid, std::array<SoilLayer, 16>& layers,
                    std::array<LiquefactionLayer, 16>& liquefaction, Integer& count);
 
