@@ -52,6 +52,80 @@ void write_length_ending(daskev::ReportFile& f, int s) {
   f.fieldf(6, "%8.3lf", level - d);
 }
 
+// Embedment length as the sum of β·l over the layers down to the toe, one
+// table per displacement case (the second one after corrosion in mud).
+void write_layered_sum_length(daskev::ReportFile& f, int s) {
+  const auto si = static_cast<std::size_t>(s);
+  const int mode = corrosion_mode();
+  const double e = nemrat::design_values.young_modulus;
+  const nemrat::GairyokWork& w = nemrat::gairyok_work;
+  const nemrat::AdoptedPile& a = nemrat::adopted_pile;
+  const int first = w.seabed_layer_row;
+  const int last = w.work_layer_count - 2;  // the last row listed
+  const double seabed = w.virtual_seabed_level[si];
+  auto top_of = [&](int r) { return w.work_layers[static_cast<std::size_t>(r)].level; };
+  f.heading(3, "矢板の根入れ長");
+  f.place(0, "CYANLEN2.PFM", "CYANLEN2.PZK");
+  f.fieldf(98, "%4.2lf", m_of_rule());
+  const int cases = mode < 0 ? 1 : 2;
+  for (int j = 0; j < cases; ++j) {
+    const auto ci = static_cast<std::size_t>(j == 0 ? 0 : 2);
+    const double depth = nemrat::tide_record.displacements.embedment_depth[si][static_cast<std::size_t>(j)];
+    const double toe = seabed - depth;
+    int rows = 1;
+    for (int r = first;; ++r) {
+      if (r >= last) {
+        ++rows;
+        break;
+      }
+      if (top_of(r + 1) < toe) break;
+      ++rows;
+    }
+    f.block(rows + 10);
+    const bool joint = nemrat::joint_efficiency_flag == 1;
+    const double inertia = joint ? a.embedment_inertia[ci] : a.moment_of_inertia[ci];
+    const double ei = joint ? e * inertia * 0.01 : a.bending_stiffness[ci];
+    f.place(0, "CYANLENH.PFM");
+    if (mode >= 0) f.field(0, j == 0 ? "腐食前" : "腐食後");
+    f.fieldf(98, "%6.1lf", e);
+    f.field(95, "10$U6$Z");
+    f.fieldf(96, "%10.0lf", inertia);
+    f.field(97, "10$U-8$Z");
+    f.place(0, "CYANLEN3.PFM");
+    double length = 0, sum = 0, beta = 0, piece = 0;
+    for (int r = first;; ++r) {
+      const double kh = w.work_layers[static_cast<std::size_t>(r)].kh_reduced[si];
+      beta = englib::round_digits(std::pow(kh * 1.0 / 4 / ei, 0.25), 3);
+      f.place(0, "CYANLEN4.PFM");
+      f.fieldf(0, "%5d", r - first + 1);
+      f.fieldf(1, "%10.1lf", kh);
+      f.fieldf(2, "%8.3lf", beta);
+      if (r >= last || top_of(r + 1) < toe) {
+        piece = depth - length;
+        f.fieldf(3, "%8.3lf", piece);
+        f.fieldf(4, "%10.6lf", beta * piece);
+        break;
+      }
+      const double l = r == first ? seabed - top_of(r + 1) : w.work_layers[static_cast<std::size_t>(r)].thickness;
+      f.fieldf(3, "%8.3lf", l);
+      f.fieldf(4, "%10.6lf", beta * l);
+      length += l;
+      sum += beta * l;
+    }
+    const double total = sum + beta * piece;
+    f.place(0, "CYANLEN5.PFM");
+    f.fieldf(0, "%8.3lf", length + piece);
+    f.fieldf(1, "%10.6lf", total);
+    f.place(0, "CYANLENF.PFM");
+    f.fieldf(1, "%10.6lf", total);
+    f.fieldf(2, "%10.6lf", sum);
+    f.fieldf(3, "%10.6lf", total - sum);
+    f.fieldf(4, "%8.3lf", beta);
+    f.fieldf(5, "%8.3lf", piece);
+  }
+  write_length_ending(f, s);
+}
+
 }  // namespace
 
 int write_chang_displacement_page(daskev::ReportFile& f, int s, int n) {
@@ -155,7 +229,10 @@ int write_chang_displacement_page(daskev::ReportFile& f, int s, int n) {
 
 int write_chang_layered_length_page(daskev::ReportFile& f, int s, int n, int layered) {
   (void)n;
-  if (layered != 0) not_built("多層地盤の根入れ長の帳票");
+  if (layered != 0) {
+    write_layered_sum_length(f, s);
+    return 0;
+  }
   const englib::CalInput& in = englib::cal_input;
   const auto si = static_cast<std::size_t>(s);
   const int mode = corrosion_mode();
