@@ -1,0 +1,68 @@
+// The front end's writer feeding the batch programs: the calculation input
+// written from the new-project template (with its shipped partial factors)
+// runs GRULEN, NEMRAT and DASKEV to a normal end, as a calculation started
+// from the main window would. (The file tests' rich fixture models are made
+// for round trips, not to be physically consistent walls: GRULEN rightly
+// refuses them.)
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/calc_input_writer.h"
+#include "data/project_file.h"
+#include "tables/partial_factor_file.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vorenta;
+
+const fs::path kProgramDir = VKS_PROGRAM_DIR;
+const fs::path kShipped = fs::path(VKS_SOURCE_DIR) / "shipped";
+
+CalcInputContext port_context() {
+  CalcInputContext c;
+  c.CalMode = 0;
+  c.BuoyancyPort = c.BuoyancyPortClay = 10.1;  // the shipped water unit weights
+  c.BuoyancyRiver = c.BuoyancyRiverClay = 9.8;
+  return c;
+}
+
+void copy_tables() {
+  for (const char* f : {"KOKENSW.DAT", "CGATA.MST", "SGATA.MST", "YAITA.D01", "YAITA.D02", "YAITA.D03",
+                        "YAITA.D04", "YAITA.D05", "YAITA.C01", "YAITA.C02"})
+    fs::copy_file(kProgramDir / f, f);
+}
+
+void run_completed_chain() {
+  for (const char* program : {"GRULEN", "NEMRAT", "DASKEV"}) {
+    const auto r = vkstest::run_capture(kProgramDir / program);
+    ASSERT_EQ(r.exit_code, 0) << program << ": " << r.err;
+    EXPECT_EQ(r.err, "") << program;
+  }
+  for (const char* f : {"GAIRYOK.DAT", "NEIRE.PRN", "KEKKA2.DAT", "CAL_NEI.DAT", "SJOKEN.DAT", "JD000JKN.PDT"})
+    EXPECT_TRUE(fs::exists(f)) << f;
+}
+
+}  // namespace
+
+TEST(FrontEndThenBatchPrograms, TemplateProjectRunsTheCompletedState) {
+  ProjectImage p;
+  const ProjectReadResult r = Form1::ReadProjectImage(kShipped / "新規.qm3", p);
+  ASSERT_TRUE(r) << r.message;
+  DesignData model = p.Design;
+  const tables::ReadResult f = basGamma::ReadPartialFactorFile(kShipped / "新規.qmg", model);
+  ASSERT_EQ(f.status, tables::ReadStatus::Read) << f.message;
+
+  vkstest::ScratchDir dir;
+  CalcInputContext c = port_context();
+  c.CalMode = p.CalMode;
+  c.RoundingMode = p.RoundingMode;
+  c.ProjectTitle = p.ProjectTitle;
+  const CalcInputResult w = Module2::WriteCalcInputFile("CAL_FILE.DAT", model, c);
+  ASSERT_TRUE(w) << w.detail;
+  copy_tables();
+  run_completed_chain();
+}
