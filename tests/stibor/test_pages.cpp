@@ -31,6 +31,7 @@ class StiborPage : public ::testing::Test {
     nemrat::gairyok_work = {};
     nemrat::joint_efficiency_flag = 0;
     nemrat::factored_case_flag = 0;
+    nemrat::deflection_terms.clear();
   }
 
   // Runs a page writer on a fresh page-data file and returns what it holds.
@@ -125,6 +126,83 @@ TEST_F(StiborPage, MaxMomentPageBeforeAndAfterCorrosion) {
                    "$0  CYAN31.PFM      CYAN31.PZK", "99  腐食前", "00   0.321", "01   2.750", "02   412.500",
                    "03    -250.125", "$0  CYAN31.PFM      CYAN31.PZK", "99  腐食後", "00   0.345", "01   2.750",
                    "02   412.500", "03    -240.500"}));
+}
+
+// Two listed layers; the toe lies in the second, so the first is summed
+// whole (from the virtual seabed) and the second up to the toe.
+TEST_F(StiborPage, LayeredEmbedmentLengthSumsBetaTimesLengthDownToTheToe) {
+  nemrat::corrosion.corrosion_case_count = -1;
+  nemrat::design_values.young_modulus = 200.0;
+  nemrat::adopted_pile.moment_of_inertia[0] = 20000.0;
+  nemrat::adopted_pile.bending_stiffness[0] = 40000.0;
+  auto& w = nemrat::gairyok_work;
+  w.seabed_layer_row = 0;
+  w.work_layer_count = 4;
+  const double tops[4] = {-10.0, -12.0, -15.0, -20.0};
+  for (int r = 0; r < 4; ++r) w.work_layers[static_cast<std::size_t>(r)].level = tops[r];
+  w.work_layers[1].thickness = 3.0;
+  w.work_layers[0].kh_reduced[0] = 40000.0;    // beta = (1/4)^(1/4) = 0.707
+  w.work_layers[1].kh_reduced[0] = 2560000.0;  // beta = 2
+  w.virtual_seabed_level[0] = -10.5;
+  w.characteristic_seabed_level[0] = -10.5;
+  nemrat::tide_record.displacements.embedment_depth[0][0] = 4.0;  // toe at -14.5
+
+  EXPECT_EQ(page([](daskev::ReportFile& f) { stibor::write_chang_layered_length_page(f, 0, 2, 1); }),
+            lines({"$M3 矢板の根入れ長", "$0  CYANLEN2.PFM    CYANLEN2.PZK", "98  3.00", "$R  12",
+                   "$0  CYANLENH.PFM", "98   200.0", "95  10$U6$Z", "96       20000", "97  10$U-8$Z",
+                   "$0  CYANLEN3.PFM",
+                   "$0  CYANLEN4.PFM", "00      1", "01     40000.0", "02     0.707", "03     1.500",
+                   "04    1.060500",
+                   "$0  CYANLEN4.PFM", "00      2", "01   2560000.0", "02     2.000", "03     2.500",
+                   "04    5.000000",
+                   "$0  CYANLEN5.PFM", "00     4.000", "01    6.060500",
+                   "$0  CYANLENF.PFM", "01    6.060500", "02    1.060500", "03    5.000000", "04     2.000",
+                   "05     2.500",
+                   "$0  CYANLEN7.PFM", "99  海底", "03  永続状態", "04   4.000", "05   -10.500", "06   -14.500"}));
+}
+
+TEST_F(StiborPage, ChangDisplacementPageWithLoadTableAndBothJudgements) {
+  auto& in = englib::cal_input;
+  nemrat::corrosion.corrosion_case_count = -1;
+  in.swdat.design_standard = 2;
+  in.tjkn1.superstructure_top = 3.0;
+  in.etcjo.count = 1;
+  in.etcjo.rows[0].force = 5.0;
+  in.etcjo.rows[0].height = 2.0;
+  auto& w = nemrat::gairyok_work;
+  w.virtual_seabed_level[0] = -10.5;
+  w.force_segment_count = 1;
+  w.force_segments[0] = {4.25, 60.0};
+  w.force_resultant = {65.0, 178.75, 2.75};
+  nemrat::deflection_terms = {{0.5, 0.125, 0.06}, {0.25, 0.5, 0.125}};
+  auto& td = nemrat::tide_record.displacements;
+  td.head_coefficient_sum[0] = 1.75;
+  td.seabed_deflection[0][0] = 0.8;
+  td.rotation_deflection[0][0] = 1.2;
+  td.cantilever_deflection[0][0] = 3.0;
+  td.head_deflection[0][0] = 5.0;
+  nemrat::design_values.young_modulus = 200.0;
+  nemrat::design_values.allowable_head_displacement[0] = 5.0;  // equal: within
+  nemrat::design_values.allowable_seabed_displacement[0] = 0.5;
+  nemrat::chang_part.section.beta[0] = 0.321;
+  nemrat::adopted_pile.moment_of_inertia[0] = 24400.0;
+
+  EXPECT_EQ(page([](daskev::ReportFile& f) { EXPECT_EQ(stibor::write_chang_displacement_page(f, 0, 1), 2); }),
+            lines({"$M3 矢板変位量", "$0  Y_HENI1.PFM     HENI_Z.PZK", "77  海底面", "$R  7", "$0  HENKEI1.PFM",
+                   "$H  HENKEI1.PFM",
+                   "$0  HENKEI2.PFM", "00   T$S1$Z", "01     5.000", "02  12.500", "03  13.500", "04     0.500",
+                   "05     0.125", "06     0.060",
+                   "$0  HENKEI2.PFM", "00   H$S1 $Z", "01    60.000", "02   4.250", "03  13.500", "04     0.250",
+                   "05     0.500", "06     0.125",
+                   "$0  HENKEI3.PFM", "00     1.750", "$H", "$F",
+                   "$R  24", "$0  Y_HENI3.PFM", "98   200.0", "97  10$U2$Z", "00   0.321", "01   2.750",
+                   "02    65.000", "03       24400", "10       24400", "04   0.800", "05  13.500", "06   1.200",
+                   "07     1.750", "08   3.000", "09   5.000", "11   ≦ ", "12   5.000", "13  OK ",
+                   "$0  Y_HENI5.PFM", "09   0.800", "11   ＞ ", "12   0.500", "13  OUT"}));
+
+  // The head displacement is not a deciding check: no page at all.
+  in.swdat.deciding_checks = 11;
+  EXPECT_EQ(page([](daskev::ReportFile& f) { EXPECT_EQ(stibor::write_chang_displacement_page(f, 0, 1), 1); }), "");
 }
 
 }  // namespace
