@@ -1,0 +1,119 @@
+#pragma once
+// The 矢板 screen (screen 3 of the main window): the pile form with its
+// material and checks on tab "矢板", steel sections chosen from the steel
+// catalogue on "矢板任意", steel pipe sheet piles by their dimensions on
+// "鋼管指定", PC sections chosen from the PC catalogue on "ＰＣ矢板任意" and
+// the corrosion inputs on "腐食" (the five tabs of tab_gm(3)).
+//
+// The screen keeps no data of its own: set_yaita_jk fills the controls from
+// Module1::Design and the two catalogues of basNYaita, put_yaita_jk writes
+// every bound control back, enabled or not, visible or not. opt_gm8_Click
+// keeps the enabled states and the available tabs in step with the chosen
+// options and with the study switches of the condition screens, and warns
+// when the steel material changes (Module1::LastMaterialOption, -1 after a
+// project read, remembers the material last taken).
+//
+// The catalogue lists: each line remembers the catalogue row it shows, so a
+// chosen line names its section even when a row before it has no line.
+// FillSteelPileList / FillPcPileList rebuild a list from its catalogue; the
+// host calls them after every change of a catalogue.
+//
+// A text is stored as the number it begins with, 0 when it begins with none.
+// A whole-number field whose text lies outside -32768..32767 cannot be held:
+// the store then refuses as a whole with a message and changes nothing.
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/design_data.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/grid.h"
+#include "screens/screen_host.h"
+
+namespace vorenta {
+
+// Input hints of the status bar.
+inline constexpr const char* kHintAllowanceNoProtection = "腐食しろ＝耐用年数×腐食速度";
+inline constexpr const char* kHintAllowanceProtection =
+    "腐食しろ＝{(1-電気防食率)×電気防食有効年数＋耐用年数－電気防食有効年数}×腐食速度";
+inline constexpr const char* kHintReductionRate =
+    "追加矢板データの場合のみ、この値から腐食後の断面性能を計算します｡";
+inline constexpr const char* kHintSignificantDigits =
+    "0なら小数点以下１桁目を四捨五入します。   3を指定した場合(有効桁数3桁)の例：12345→12300";
+inline constexpr const char* kHintYoungModulus =
+    "0.0を指定すれば､指定した矢板のヤング係数を使用します｡ （鋼矢板/鋼管矢板 E=200.0 kN/mm2 PC矢板 E=35.0 kN/mm2）";
+inline constexpr const char* kHintYieldStress = "0.0を指定すれば､指定した材質の降伏応力度を使用します｡";
+
+inline constexpr const char* kMaterialWarning =
+    "本スイッチを変更した場合、部分係数(γσy)の変更が必要な場合があります。確認してください。";
+
+// Tabs of tab_gm(3).
+enum SheetPileTab : int { kPileTab = 0, kSteelListTab = 1, kPipeTab = 2, kPcListTab = 3, kCorrosionTab = 4 };
+
+class SheetPileScreen {
+ public:
+  // `parent` holds the screen's tab control tab_gm(3); `host` is the main
+  // window.
+  SheetPileScreen(QWidget* parent, ScreenHost& host);
+  SheetPileScreen(const SheetPileScreen&) = delete;
+  SheetPileScreen& operator=(const SheetPileScreen&) = delete;
+
+  // Load and store. The store answers false, having shown why and stored
+  // nothing, when a whole-number text does not fit its field.
+  void set_yaita_jk();
+  bool put_yaita_jk();
+
+  // One line per catalogue row in use, no line chosen.
+  void FillSteelPileList();
+  void FillPcPileList();
+  // The catalogue row that a line of lst_gm10 / lst_gm11 shows.
+  int SteelRowOfLine(int line) const { return steel_rows_.at(line); }
+  int PcRowOfLine(int line) const { return pc_rows_.at(line); }
+
+  // Handlers.
+  void opt_gm8_Click(int Index);
+  void opt_gm12_Click(int Index);
+  void opt_gm12_GotFocus(int Index);
+  void opt_gm12_LostFocus(int Index);
+  void txt_gm8_GotFocus(int Index);
+  void txt_gm8_LostFocus(int Index);
+  void txt_gm12_GotFocus(int Index);
+  void txt_gm12_LostFocus(int Index);
+
+  // Controls, named as the main window names them.
+  platform::qt::ControlArray<platform::qt::TabStrip> tab_gm;         // element 3
+  platform::qt::ControlArray<platform::qt::Frame> fra_sgm3;          // 0..4, one per tab
+  platform::qt::ControlArray<platform::qt::Frame> fra_gm8;           // 0..11
+  platform::qt::ControlArray<platform::qt::Label> lbl_gm8;
+  platform::qt::ControlArray<platform::qt::TextBox> txt_gm8;         // 0..18
+  platform::qt::ControlArray<platform::qt::OptionButton> opt_gm8;    // 0..13, 15..18
+  platform::qt::ControlArray<platform::qt::Label> lbl_gm10;          // headings of lst_gm10
+  platform::qt::ControlArray<platform::qt::ListBox> lst_gm10;        // element 0
+  std::unique_ptr<platform::qt::Grid> zubflg_kokan_yaita;
+  platform::qt::ControlArray<platform::qt::Label> lbl_gm11;          // headings of lst_gm11
+  platform::qt::ControlArray<platform::qt::ListBox> lst_gm11;        // element 0
+  platform::qt::ControlArray<platform::qt::Frame> fra_gm12;          // 0..7
+  platform::qt::ControlArray<platform::qt::Label> lbl_gm12;
+  platform::qt::ControlArray<platform::qt::TextBox> txt_gm12;        // 0..14
+  platform::qt::ControlArray<platform::qt::OptionButton> opt_gm12;   // 0..7
+
+ private:
+  void build_pile_tab(QWidget* page);
+  void build_list_tab(QWidget* page, platform::qt::ControlArray<platform::qt::Label>& headings,
+                      platform::qt::ControlArray<platform::qt::ListBox>& list);
+  void build_corrosion_tab(QWidget* page);
+  void bind_events();
+
+  // Rules of the pile-form handler, shared with the load.
+  void yield_stress_rule(int Index);
+  void secondary_stress_rule(int Index);
+  void secondary_load_rule();
+  void closing_rules();
+  void set_group(const std::vector<platform::qt::Control*>& group, bool on);
+
+  ScreenHost& host_;
+  std::vector<int> steel_rows_, pc_rows_;  // catalogue row of each list line
+};
+
+}  // namespace vorenta
