@@ -4,6 +4,7 @@
 #include "data/design_data.h"
 #include "main/form1.h"
 #include "main/pending_screen.h"
+#include "main/run_calculation.h"
 #include "schematic/schematic_screen.h"
 #include "screens/basic_conditions_screen.h"
 #include "screens/completed_state_screen.h"
@@ -166,9 +167,9 @@ void Form1::Toolbar1_ButtonClick(int Index) {
 
 // ---- commands built in later steps ----
 
-void Form1::run_Click() {}
-void Form1::k_kekka_Click() {}
-void Form1::s_kekka_Click() {}
+void Form1::run_Click() { RunCalculation(*this); }
+void Form1::k_kekka_Click() { ShowLastResults(*this, -1); }
+void Form1::s_kekka_Click() { ShowLastResults(*this, -2); }
 void Form1::mode_menu_Click(int) {}
 void Form1::set_settlement_Click() {}
 void Form1::file_print_Click() {}

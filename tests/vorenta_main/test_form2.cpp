@@ -1,0 +1,233 @@
+// The result summary dialog over fixture result files: what it shows in
+// each mode and pile class, and what deciding stores and writes.
+#include <gtest/gtest.h>
+
+#include "data/design_data.h"
+#include "data/project_commands.h"
+#include "main/form2.h"
+#include "platform/qt/runtime.h"
+#include "main_fixture.h"
+#include "test_run_fixture.h"
+
+namespace maintest {
+namespace {
+
+using namespace vorenta;
+using namespace vorenta::app;
+using platform::qt::BoxAnswer;
+
+class ResultDialog : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    fs::current_path(program());
+    Module1::AppPath = program().string();
+    for (double* v : {&Module2::CompletedAdoptedEmbedmentDepth, &Module2::CompletedAdoptedPileLength,
+                      &Module2::ConstructionAdoptedEmbedmentDepth, &Module2::ConstructionAdoptedPileLength})
+      *v = 0;
+    WriteSteelCompleted(program());
+    WritePcConstruction(program());
+  }
+  // The dialog loaded in `mode`, without its modal loop.
+  std::unique_ptr<Form2> load(Integer mode) {
+    Module2::ResultDialogMode = mode;
+    auto d = std::make_unique<Form2>();
+    d->Form_Load();
+    return d;
+  }
+  static std::string cell(Form2& d, int i) { return d.lbl_kgm(i).Caption(); }
+  std::string cal_nei() { return vkstest::read_bytes(program() / kAdoptedValuesFile); }
+};
+
+TEST_F(ResultDialog, SteelCompletedStateInPortMode) {
+  Module1::Design.SheetPileConditions.PileType = 0;
+  auto d = load(1);
+  EXPECT_EQ(d->form.Caption(), kDecideCaption);
+  EXPECT_EQ(cell(*d, 0), "    発生応力         (N/mm2)");
+  EXPECT_EQ(cell(*d, 1), "海中部");
+  EXPECT_EQ(cell(*d, 59), "仮想海底面変位量 （cm）");
+  for (int i : {6, 7, 27, 28}) EXPECT_NE(cell(*d, i), "－");
+  // Row 1: missing before corrosion; judgements -1, 0, -1, 1.
+  const std::vector<std::pair<int, std::string>> expected = {
+      {8, "－"},     {18, "123.5"},  {29, "－"},    {38, "150.0"},  {9, "－"},   {19, "○"}, {30, "－"}, {39, "×"},
+      {10, "100.0"}, {12, "1.234"},  {60, "0.500"}, {67, "－"},     {57, "-99998.9"}, {55, "－"},
+      {56, "○"},     {54, "－"},     {16, "-15.500"}, {46, "-14.000"},
+  };
+  for (const auto& [i, text] : expected) EXPECT_EQ(cell(*d, i), text) << "lbl_kgm(" << i << ")";
+  EXPECT_EQ(d->lbl_gm1(0).Caption(), "完成時");
+  EXPECT_EQ(d->lbl_gm1(1).Caption(), "SP-IIIw");
+  EXPECT_EQ(d->lbl_gm1(4).Caption(), "-15.500");
+  EXPECT_EQ(d->lbl_gm1(5).Caption(), "20.000");
+  // Nothing adopted yet: the calculated values are proposed.
+  EXPECT_EQ(d->txt_gm1(0).Text(), "-15.500");
+  EXPECT_EQ(d->txt_gm1(1).Text(), "20.000");
+  EXPECT_FALSE(d->txt_gm1(0).Locked());
+}
+
+TEST_F(ResultDialog, PcConstructionStageInRiverMode) {
+  Module1::CalMode = 1;
+  auto& design = Module1::Design;
+  design.SheetPileConditions.PileType = 5;
+  design.ConstructionStageConditions.CheckTide = {0, 1, 1, 0, 0};
+  Module2::ConstructionAdoptedEmbedmentDepth = -13;
+  Module2::ConstructionAdoptedPileLength = 18;
+  auto d = load(-2);
+  EXPECT_EQ(d->form.Caption(), kResultCaption);
+  EXPECT_EQ(cell(*d, 0), "最大曲げﾓｰﾒﾝﾄ        (kN･m)");
+  EXPECT_EQ(cell(*d, 1), "");
+  EXPECT_EQ(cell(*d, 59), "仮想地盤面変位量 （cm）");
+  EXPECT_EQ(cell(*d, 49), "検 討 水 位");
+  EXPECT_FALSE(d->lbl_kgm(47).widget()->isVisibleTo(d->form.window()));
+  for (int i : {6, 7, 27, 28}) EXPECT_EQ(cell(*d, i), "－");  // PC: no column names
+  EXPECT_EQ(cell(*d, 8), "85.123");
+  EXPECT_EQ(cell(*d, 18), "92.500");
+  EXPECT_EQ(cell(*d, 29), "－");
+  EXPECT_EQ(cell(*d, 61), "×");
+  EXPECT_EQ(d->txt_gm1(0).Text(), "-13.000");
+  EXPECT_EQ(d->txt_gm1(1).Text(), "18.000");
+  EXPECT_TRUE(d->txt_gm1(0).Locked());
+  d->form.Unload();
+  EXPECT_FALSE(fs::exists(program() / kAdoptedValuesFile));  // viewing writes nothing
+}
+
+TEST_F(ResultDialog, TideLevelHeadingsOfSteelPiles) {
+  Module1::Design.SheetPileConditions.PileType = 9;  // the hat type is steel
+  Module1::Design.HeightConditions.ArbitraryTideName = "  任意  ";
+  struct Case {
+    std::array<Integer, 5> tides;
+    std::array<const char*, 4> headings;
+  };
+  const Case cases[] = {
+      {{0, 1, 1, 0, 0}, {"H.W.L.", "L.W.L.", "－", "－"}},
+      {{0, 0, 0, 1, 0}, {"任意", "－", "－", "－"}},
+      {{1, 1, 1, 1, 0}, {"H.H.W.L.", "H.W.L.", "L.W.L.", "任意"}},
+  };
+  for (const Case& c : cases) {
+    Module1::Design.ConstructionStageConditions.CheckTide = c.tides;
+    auto d = load(2);
+    EXPECT_EQ(cell(*d, 49), "検 討 潮 位");
+    const int ids[] = {6, 7, 27, 28};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(cell(*d, ids[k]), c.headings[k]);
+    EXPECT_EQ(cell(*d, 8), "85.1");  // steel mask on PC numbers
+    d->form.Unload();
+  }
+}
+
+TEST_F(ResultDialog, DecidingAsksAboutShallowerAndShorterValues) {
+  struct Case {
+    const char* depth;
+    const char* length;
+    std::vector<BoxAnswer> answers;  // depth question first, when asked
+    std::vector<const char*> questions;
+    bool closes;
+    int focus;  // the box that gets the focus when the dialog stays
+  };
+  const Case cases[] = {
+      {"-15.500", "20.000", {}, {}, true, -1},
+      {"-16.000", "21", {}, {}, true, -1},
+      {"-15.000", "20", {BoxAnswer::No}, {kShallowerQuestion}, false, 0},
+      {"-15.000", "19.5", {BoxAnswer::Yes, BoxAnswer::Yes}, {kShallowerQuestion, kShorterQuestion}, true, -1},
+      {"-15.5", "19.5", {BoxAnswer::No}, {kShorterQuestion}, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.depth) + " " + c.length);
+    fs::remove(program() / kAdoptedValuesFile);
+    Module1::Design.AdoptedEmbedmentDepth = Module1::Design.AdoptedPileLength = 0;
+    auto d = load(1);
+    d->txt_gm1(0).SetText(c.depth);
+    d->txt_gm1(1).SetText(c.length);
+    for (std::size_t i = 0; i < c.questions.size(); ++i)
+      doubles->boxes.Expect(c.questions[i], c.answers[i],
+                            c.questions[i] == std::string(kShallowerQuestion) ? kShallowerCaption : kShorterCaption);
+    d->Command1->Press();
+    // The typed values are stored even when the dialog stays open.
+    EXPECT_DOUBLE_EQ(Module1::Design.AdoptedEmbedmentDepth, std::stod(c.depth));
+    EXPECT_DOUBLE_EQ(Module2::CompletedAdoptedPileLength, std::stod(c.length));
+    EXPECT_EQ(fs::exists(program() / kAdoptedValuesFile), c.closes);
+    if (c.closes) {
+      EXPECT_EQ(cal_nei(), platform::qt::format_mask(std::stod(c.depth), "###0.000") + "\r\n" +
+                               platform::qt::format_mask(std::stod(c.length), "###0.000") + "\r\n");
+    }
+  }
+}
+
+TEST_F(ResultDialog, TheCloseBoxDecidesLikeOkAndTheFileHoldsTheAdoptedNumbers) {
+  Module1::Design.AdoptedEmbedmentDepth = -15.75;  // proposed instead of the calculated values
+  Module1::Design.AdoptedPileLength = 21;
+  auto d = load(1);
+  EXPECT_EQ(d->txt_gm1(0).Text(), "-15.750");
+  d->txt_gm1(0).SetText(" -16.2m");  // a number with letters after it
+  d->txt_gm1_LostFocus(0);
+  EXPECT_EQ(d->txt_gm1(0).Text(), " -16.2m");
+  d->txt_gm1(1).SetText(" 22");
+  d->txt_gm1_LostFocus(1);
+  EXPECT_EQ(d->txt_gm1(1).Text(), "22.000");
+  d->form.Unload();
+  EXPECT_DOUBLE_EQ(Module1::Design.AdoptedEmbedmentDepth, -16.2);
+  EXPECT_DOUBLE_EQ(Module1::Design.AdoptedPileLength, 22);
+  EXPECT_EQ(cal_nei(), "-16.200\r\n22.000\r\n");
+
+  // Construction stage: an empty box adopts 0, and 0 is written; the
+  // shorter pile is asked about, No keeps the dialog open.
+  auto c = load(2);
+  EXPECT_EQ(c->txt_gm1(0).Text(), "-16.200");  // the values just adopted
+  c->txt_gm1(1).SetText("");
+  doubles->boxes.Expect(kShorterQuestion, BoxAnswer::No, kShorterCaption);
+  EXPECT_FALSE(c->form.Unload());
+  doubles->boxes.Expect(kShorterQuestion, BoxAnswer::Yes, kShorterCaption);
+  EXPECT_TRUE(c->form.Unload());
+  EXPECT_DOUBLE_EQ(Module2::ConstructionAdoptedPileLength, 0);
+  EXPECT_EQ(cal_nei(), "-16.200\r\n0.000\r\n");
+}
+
+TEST_F(ResultDialog, ShortOrMalformedResultFilesAreReported) {
+  struct Case {
+    const char* name;
+    std::string results, lengths;
+    const char* message;
+  };
+  std::string short_results(kKekkaSteel);
+  short_results.resize(short_results.find("-1,0,-1,1"));
+  std::string bad_judgement(kKekkaSteel);
+  bad_judgement.replace(bad_judgement.find("0,0,1,0"), 7, "0,0,x,0");
+  const std::string lengths = KekkaLengthsLine("完成時", "SP-IIIw", " -15.500,  20.000");
+  const Case cases[] = {
+      {"short", short_results, lengths, "計算結果ファイル「KEKKA1.DAT」の9行目が読み込めません。"},
+      {"not an integer", bad_judgement, lengths, "計算結果ファイル「KEKKA1.DAT」の10行目が読み込めません。"},
+      {"lengths without the pile", kKekkaSteel, "\"完成時\",-15.5,20\r\n",
+       "計算結果ファイル「KEKKA2.DAT」の1行目が読み込めません。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteKekka(program(), 1, c.results, c.lengths);
+    doubles->boxes.Expect(c.message, BoxAnswer::Ok, kResultViewTitle);
+    auto d = load(-1);
+    d->form.Unload();
+  }
+}
+
+TEST_F(ResultDialog, ViewCommandsWithoutResultsOrWithChangedInput) {
+  auto f = start();  // New removes the result files
+  Module2::ResultDialogMode = 0;
+  doubles->boxes.Expect(kNoResultsMessage, BoxAnswer::Ok, kResultViewTitle);
+  f->k_kekka_Click();
+  EXPECT_EQ(Module2::ResultDialogMode, -1);
+
+  // Result files and the copies of a run over the current input: no notice.
+  WriteSteelCompleted(program());
+  f->StoreAllScreens();
+  vorenta::Form1::CheckChangedSinceRun();  // writes the current work files
+  fs::copy_file(program() / "CAL_FILE.DAT", program() / "CAL.DAT", fs::copy_options::overwrite_existing);
+  fs::copy_file(program() / "EDT_KYT.DAT", program() / "KOUYAITA.APD", fs::copy_options::overwrite_existing);
+  fs::copy_file(program() / "EDT_PCYT.DAT", program() / "PCYAITA.APD", fs::copy_options::overwrite_existing);
+  doubles->forms.Expect("Form2", [](QWidget&) { return 0; });
+  f->k_kekka_Click();
+
+  edit_title(*f, "変更した業務");
+  doubles->boxes.Expect(kChangedSinceRunNotice, BoxAnswer::Ok, kResultViewTitle);
+  doubles->forms.Expect("Form2", [](QWidget&) { return 0; });
+  f->k_kekka_Click();
+}
+
+}  // namespace
+}  // namespace maintest

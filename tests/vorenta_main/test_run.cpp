@@ -1,0 +1,220 @@
+// The calculation run with scripted programs: their order by the studied
+// states, the stop at a failing program, the files written before the
+// programs start, and the run information file byte for byte.
+#include <gtest/gtest.h>
+
+#include "data/design_data.h"
+#include "data/project_commands.h"
+#include "main/form2.h"
+#include "platform/qt/runtime.h"
+#include "main/run_calculation.h"
+#include "main_fixture.h"
+#include "screens/basic_conditions_screen.h"
+#include "test_run_fixture.h"
+
+namespace maintest {
+namespace {
+
+using namespace vorenta;
+using namespace vorenta::app;
+using platform::qt::BoxAnswer;
+using Program = vkstest::ScriptedProcesses::Program;
+
+using CalculationRun = MainWindowTest;
+
+using Names = std::vector<std::string>;
+
+// Studies the given states on the basic-conditions screen.
+void Study(app::Form1& f, bool completed, bool construction) {
+  f.BasicScreen().chk_gm1(0).SetValue(completed ? 1 : 0);
+  f.BasicScreen().chk_gm1(1).SetValue(construction ? 1 : 0);
+}
+
+// Programs that all end with 0; NEMRAT writes the result files of both
+// states, as its two runs would.
+void ScriptPrograms(vkstest::ScriptedProcesses& p, const fs::path& folder) {
+  for (const char* name : {"PRAVEL.EXE", "GRULEN.EXE", "DASKEV.EXE", "STIBOR.EXE", "HUVRAX.EXE", "WOSPEL.EXE"})
+    p.Set(name, Program{0, 2});
+  Program nemrat{0, 1};
+  nemrat.on_start = [folder] {
+    WriteSteelCompleted(folder);
+    WritePcConstruction(folder);
+  };
+  p.Set("NEMRAT.EXE", nemrat);
+}
+
+// The decision dialog is accepted as proposed; records its mode.
+void AcceptDialogs(vkstest::ScriptedForms& forms, int count, std::vector<int>* modes) {
+  for (int i = 0; i < count; ++i)
+    forms.Expect("Form2", [modes](QWidget&) {
+      modes->push_back(Module2::ResultDialogMode);
+      Form2::Open()->Command1->Press();
+      return 0;
+    });
+}
+
+TEST_F(CalculationRun, ProgramsFollowTheStudiedStates) {
+  struct Case {
+    bool completed, construction;
+    Names programs;
+    std::vector<int> dialogs;
+  };
+  const Case cases[] = {
+      {true, false, {"PRAVEL.EXE", "GRULEN.EXE", "NEMRAT.EXE", "DASKEV.EXE", "STIBOR.EXE"}, {1}},
+      {false, true, {"PRAVEL.EXE", "HUVRAX.EXE", "NEMRAT.EXE", "WOSPEL.EXE", "STIBOR.EXE"}, {2}},
+      {true, true,
+       {"PRAVEL.EXE", "GRULEN.EXE", "NEMRAT.EXE", "DASKEV.EXE", "STIBOR.EXE", "HUVRAX.EXE", "NEMRAT.EXE", "WOSPEL.EXE",
+        "STIBOR.EXE"},
+       {1, 2}},
+      {false, false, {"PRAVEL.EXE"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.completed << c.construction);
+    vkstest::AllDoubles d(program(), "Quorvane5(部分係数法)");
+    auto f = start();
+    const bool template_completed = Module1::Design.DesignConditions.CheckCompleted != 0;
+    const bool template_construction = Module1::Design.DesignConditions.CheckConstruction != 0;
+    Study(*f, c.completed, c.construction);
+    if (c.completed != template_completed || c.construction != template_construction)
+      d.boxes.Expect(kSaveBeforeRunQuestion, BoxAnswer::No, "保存確認");
+    ScriptPrograms(d.processes, program());
+    std::vector<int> modes;
+    AcceptDialogs(d.forms, static_cast<int>(c.dialogs.size()), &modes);
+    f->run_Click();
+    EXPECT_EQ(d.processes.started(), c.programs);
+    for (const auto& args : d.processes.arguments()) EXPECT_TRUE(args.empty());
+    EXPECT_EQ(modes, c.dialogs);
+    EXPECT_TRUE(f->form.Enabled());
+    EXPECT_TRUE(LastRunCompleted(program()));
+    fs::remove(program() / kRunCompleteFile);
+  }
+}
+
+TEST_F(CalculationRun, AFailingProgramEndsTheRun) {
+  struct Case {
+    const char* failing;
+    Program how;
+    Names programs;
+    const char* message;  // the run's own message, or none after exit code 1
+  };
+  Program missing;
+  missing.missing = true;
+  Program crash;
+  crash.crash = true;
+  const Case cases[] = {
+      {"PRAVEL.EXE", Program{1, 3}, {"PRAVEL.EXE"}, nullptr},
+      {"NEMRAT.EXE", Program{1, 0}, {"PRAVEL.EXE", "GRULEN.EXE", "NEMRAT.EXE"}, nullptr},
+      {"HUVRAX.EXE", Program{1, 0},
+       {"PRAVEL.EXE", "GRULEN.EXE", "NEMRAT.EXE", "DASKEV.EXE", "STIBOR.EXE", "HUVRAX.EXE"}, nullptr},
+      {"STIBOR.EXE", missing, {"PRAVEL.EXE", "GRULEN.EXE", "NEMRAT.EXE", "DASKEV.EXE", "STIBOR.EXE"},
+       "プログラム「STIBOR.EXE」を起動できません。計算を中断します。"},
+      {"GRULEN.EXE", crash, {"PRAVEL.EXE", "GRULEN.EXE"},
+       "プログラム「GRULEN.EXE」が異常終了しました。計算を中断します。"},
+      {"DASKEV.EXE", Program{3, 0}, {"PRAVEL.EXE", "GRULEN.EXE", "NEMRAT.EXE", "DASKEV.EXE"},
+       "プログラム「DASKEV.EXE」が終了コード 3 で終了しました。計算を中断します。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failing);
+    vkstest::AllDoubles d(program(), "Quorvane5(部分係数法)");
+    auto f = start();
+    if (!Module1::Design.DesignConditions.CheckCompleted || !Module1::Design.DesignConditions.CheckConstruction) {
+      Study(*f, true, true);
+      d.boxes.Expect(kSaveBeforeRunQuestion, BoxAnswer::No, "保存確認");
+    }
+    // Outputs of an earlier run, which the run deletes before it starts.
+    for (const char* old : {"OLD.PDT", "KEKKA1.DAT", "KEKKA4.DAT", "KAITEI.DAT", kRunCompleteFile})
+      vkstest::write_bytes(program() / old, "x");
+    ScriptPrograms(d.processes, program());
+    d.processes.Set(c.failing, c.how);
+    std::vector<int> modes;
+    if (std::find(c.programs.begin(), c.programs.end(), "DASKEV.EXE") != c.programs.end())
+      AcceptDialogs(d.forms, 1, &modes);
+    if (c.message) d.boxes.Expect(c.message, BoxAnswer::Ok);
+    f->run_Click();
+    EXPECT_EQ(d.processes.started(), c.programs);
+    EXPECT_TRUE(f->form.Enabled());
+    EXPECT_FALSE(LastRunCompleted(program()));
+    for (const char* old : {"OLD.PDT", "KAITEI.DAT"}) EXPECT_FALSE(fs::exists(program() / old)) << old;
+    for (const char* kept : {"CAL_FILE.DAT", "CAL.DAT", "KOUYAITA.APD", "PCYAITA.APD", "CAL_FILE.INF"})
+      EXPECT_TRUE(fs::exists(program() / kept)) << kept;
+  }
+}
+
+TEST_F(CalculationRun, CancelAtTheSaveQuestionStartsNothingAndDeletesNothing) {
+  auto f = start();
+  edit_title(*f, "変更した業務");
+  vkstest::write_bytes(program() / "OLD.PDT", "x");
+  doubles->boxes.Expect(kSaveBeforeRunQuestion, BoxAnswer::Cancel, "保存確認");
+  f->run_Click();
+  EXPECT_TRUE(doubles->processes.started().empty());
+  EXPECT_TRUE(fs::exists(program() / "OLD.PDT"));
+  EXPECT_FALSE(fs::exists(program() / kRunInfoFile));
+}
+
+TEST_F(CalculationRun, FreeSectionChoiceNotices) {
+  struct Case {
+    Integer type, grade, flag;
+    double efficiency;
+    Names notices;
+  };
+  const Case cases[] = {
+      {2, 2, 1, 0.8, {kSyw430Notice, kJointEfficiencyNotice}},
+      {2, 0, 1, 0.8, {kJointEfficiencyNotice}},
+      {2, 2, 1, 1.0, {kSyw430Notice}},
+      {2, 0, 0, 0.8, {}},
+      {0, 2, 1, 0.8, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << c.grade << c.flag << c.efficiency);
+    vkstest::AllDoubles d(program(), "Quorvane5(部分係数法)");
+    auto f = start();
+    Study(*f, false, false);
+    // The sheet-pile screen comes later; its values stand in the design
+    // data, which the pending screen's store leaves alone.
+    auto& pile = Module1::Design.SheetPileConditions;
+    pile.PileType = c.type;
+    pile.SteelGrade = c.grade;
+    pile.JointEfficiencyFlag = c.flag;
+    pile.JointEfficiencyEmbedmentI = pile.JointEfficiencySectionZ = 1.0;
+    pile.JointEfficiencySectionI = c.efficiency;
+    d.boxes.Expect(kSaveBeforeRunQuestion, BoxAnswer::No, "保存確認");
+    for (const std::string& n : c.notices) d.boxes.Expect(n, BoxAnswer::Ok, kRunNoticeCaption);
+    d.processes.Set("PRAVEL.EXE", Program{});
+    f->run_Click();
+  }
+}
+
+TEST(RunInfo, FileBytes) {
+  const std::string title32 = "岸壁改良設計　第二工区の矢板式係船岸の検討その一二三四五";  // more than 32
+  struct Case {
+    std::string project, title, line1, line2;
+  };
+  const Case cases[] = {
+      {"plan.rev", "業務", "plan", "業務" + std::string(34, ' ')},
+      {"無題", "", "無題", std::string(36, ' ')},
+      {"C:\\data\\quay", "A", "quay", "A" + std::string(35, ' ')},
+      {"岸壁", title32, "岸壁", platform::qt::fixed_text(title32, 32) + "    "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.project);
+    std::string expected = c.line1 + "\r\n" + c.line2 + "\r\n";
+    for (int i = 0; i < 6; ++i) expected += " 0 \r\n";
+    EXPECT_EQ(RunInfoBytes(c.project, c.title), platform::utf8_to_cp932(expected));
+  }
+}
+
+TEST_F(CalculationRun, TheRunInformationFileAndTheProjectName) {
+  auto f = start();
+  Study(*f, false, false);
+  Module1::ProjectName = "plan.rev";
+  edit_title(*f, "桟橋");
+  doubles->boxes.Expect(kSaveBeforeRunQuestion, BoxAnswer::No, "保存確認");
+  doubles->processes.Set("PRAVEL.EXE", Program{});
+  f->run_Click();
+  EXPECT_EQ(vkstest::read_bytes(program() / kRunInfoFile), RunInfoBytes("plan", "桟橋"));
+  EXPECT_EQ(Module1::ProjectName, "plan.rev");
+  EXPECT_EQ(vkstest::read_bytes(program() / "CAL.DAT"), vkstest::read_bytes(program() / "CAL_FILE.DAT"));
+}
+
+}  // namespace
+}  // namespace maintest
