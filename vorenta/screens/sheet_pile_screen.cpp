@@ -236,11 +236,12 @@ void SheetPileScreen::build_list_tab(QWidget* page, pq::ControlArray<pq::Label>&
                                      pq::ControlArray<pq::ListBox>& list) {
   headings.Add(0, page, "選択").Move(120, 180, 600, 500);
   headings.Add(1, page, "矢板名称").Move(720, 180, 3600, 500);
-  headings.Add(2, page, "断面二次ﾓｰﾒﾝﾄ\nＩ（cm4/m）").Move(3500, 180, 1600, 500);
-  headings.Add(3, page, "断面係数\nＺ（cm3/m）").Move(5600, 180, 1600, 500);
+  // Right-aligned over the right ends of the I and Z columns of the lines.
+  headings.Add(2, page, "断面二次ﾓｰﾒﾝﾄ\nＩ（cm4/m）").Move(1900, 180, 1600, 500);
+  headings.Add(3, page, "断面係数\nＺ（cm3/m）").Move(3520, 180, 1600, 500);
   for (int i = 2; i <= 3; ++i) headings(i).SetAlignment(1);
   pq::ListBox& box = list.Add(0, page);
-  box.Move(120, 720, 7400, 6300);
+  box.Move(120, 720, 5600, 6300);
   // The lines are padded by character widths: a fixed-pitch face keeps the
   // columns in line.
   QFont font("Noto Sans Mono CJK JP");
