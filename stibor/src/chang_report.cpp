@@ -25,12 +25,18 @@ int write_chang_report(int s, int p, int t, const std::string& tide_name, const 
   if (p == 1) {
     write_max_moment_page(f, s);
     int n = 3;
-    if (pc_pile_flag != 0) not_built("ＰＣ矢板の断面の検討");
-    n = write_section_check_page(f, s, n);
+    n = pc_pile_flag == 0 ? write_section_check_page(f, s, n) : write_pc_section_page(f, s, n);
     n = write_depth_moment_page(f, areas.depth_moments, n);
     const bool joint = nemrat::stage == 0 && in.swdat.situations != 2 && in.joken.pile_kind == 4 &&
                        in.nirt.secondary_stress_check == 1;
-    if (joint) not_built("継手の検討");
+    if (joint) {
+      if (in.nirt.secondary_load_mode == 0) {
+        n = write_max_moment_depth_page(f, s, n, nemrat::chang_part.section.beta);
+        n = write_max_moment_load_page(f, s, n);
+      }
+      n = write_secondary_stress_page(f, s, n);
+      n = write_combined_stress_page(f, s, n);
+    }
   } else {
     const bool extra = in.add3.pressure_by_tables != 0 || nemrat::factored_case_flag == 1 ||
                        in.cstm2.multilayer_embedment_rule == 1 ||

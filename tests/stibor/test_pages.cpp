@@ -205,4 +205,31 @@ TEST_F(StiborPage, ChangDisplacementPageWithLoadTableAndBothJudgements) {
   EXPECT_EQ(page([](daskev::ReportFile& f) { EXPECT_EQ(stibor::write_chang_displacement_page(f, 0, 1), 1); }), "");
 }
 
+// Variable situation, before corrosion and after corrosion in mud; γa of
+// 1.0 leaves out the block of the unfactored stress.
+TEST_F(StiborPage, CombinedStressPageOfTheVariableSituation) {
+  auto& in = englib::cal_input;
+  nemrat::corrosion.corrosion_case_count = 1;
+  nemrat::design_values.reference_yield[1] = 355.0;
+  nemrat::design_values.allowable_joint_stress = 338.1;
+  in.kbbn[1].structural_analysis = 1.0;
+  in.gsbbn.material = 1.05;
+  in.gsbbn.member = 1.1;
+  in.gsbbn.structural_analysis[1] = 1.0;
+  auto& r = nemrat::tide_record.results;
+  r.stress[1] = {150.0, 999.0, 160.5};
+  r.joint_stress[1] = {20.0, 25.3};
+  r.combined_joint_stress[1] = {170.0, 340.0};
+
+  EXPECT_EQ(page([](daskev::ReportFile& f) { EXPECT_EQ(stibor::write_combined_stress_page(f, 1, 6), 7); }),
+            lines({"$R  27", "$M3 合成応力度の検討", "$0  SIGMAF1.PFM     SIGMAF1.PZK", "98   355.0", "97  1.05",
+                   "$0  SIGMAF3.PFM",
+                   "$0  ETCMDS.PFM", "99", "$0  SIGMAF2.PFM     SIGMAF2.PZK", "00    150.0", "01     20.0",
+                   "02    170.0", "03  1.00", "04  1.10", "09   338.1", "10   ≦ ", "13  OK ",
+                   "$0  ETCMDS.PFM", "99     (腐食後)", "$0  SIGMAF2.PFM     SIGMAF2.PZK", "00    160.5",
+                   "01     25.3", "02    340.0", "03  1.00", "04  1.10", "09   338.1", "10   ＞ ", "13  OUT"}));
+  // The other joint pages belong to the persistent situation only.
+  EXPECT_EQ(page([](daskev::ReportFile& f) { EXPECT_EQ(stibor::write_secondary_stress_page(f, 1, 6), 6); }), "");
+}
+
 }  // namespace

@@ -39,6 +39,12 @@ int write_beta_page(daskev::ReportFile& f, int s, int p, int layered);
 int write_max_moment_page(daskev::ReportFile& f, int s);
 int write_depth_moment_page(daskev::ReportFile& f, const nemrat::MomentCurve& area, int n);
 int write_section_check_page(daskev::ReportFile& f, int s, int n);
+int write_pc_section_page(daskev::ReportFile& f, int s, int n);
+// Pipe-joint pages; the first three write nothing for the variable situation.
+int write_max_moment_depth_page(daskev::ReportFile& f, int s, int n, const std::array<double, 3>& beta);
+int write_max_moment_load_page(daskev::ReportFile& f, int s, int n);
+int write_secondary_stress_page(daskev::ReportFile& f, int s, int n);
+int write_combined_stress_page(daskev::ReportFile& f, int s, int n);
 
 // Displacement and embedment pages.
 int write_chang_displacement_page(daskev::ReportFile& f, int s, int n);
