@@ -21,6 +21,12 @@ using namespace vorenta;
 using namespace screentest;
 using platform::qt::BoxAnswer;
 
+platform::qt::Services BoxesOnly(vkstest::ScriptedBoxes& boxes) {
+  platform::qt::Services s;
+  s.boxes = &boxes;
+  return s;
+}
+
 // Every box the screen shows must be scripted; the material is forgotten as
 // after a project read.
 struct Screen {
@@ -29,7 +35,7 @@ struct Screen {
     Module1::LastMaterialOption = -1;
   }
   vkstest::ScriptedBoxes boxes;
-  platform::qt::ServicesScope scope{platform::qt::Services{.boxes = &boxes}};
+  platform::qt::ServicesScope scope{BoxesOnly(boxes)};
   QWidget parent;
   FakeHost host;
   SheetPileScreen screen{&parent, host};

@@ -56,7 +56,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   pq::init_application();
   NoBoxes boxes;
-  pq::ServicesScope scope(pq::Services{.boxes = &boxes});
+  pq::Services replacement;
+  replacement.boxes = &boxes;
+  pq::ServicesScope scope(replacement);
 
   const fs::path project = fs::absolute(argv[1]);
   const fs::path out = fs::absolute(argv[2]);

@@ -17,8 +17,6 @@ namespace pq = platform::qt;
 
 namespace {
 
-using Group = std::vector<pq::Control*>;
-
 constexpr int kIntegerMin = -32768;
 constexpr int kIntegerMax = 32767;
 
@@ -167,7 +165,7 @@ void SheetPileScreen::build_pile_tab(QWidget* page) {
   lbl_gm8.Add(1, young.container(), "Ａ×１０＾").Move(1050, 350, 800, 280);
   txt_gm8.Add(1, young.container()).Move(3150, 320, 350, 300);
   lbl_gm8.Add(20, young.container(), "Ｂ").Move(3150, 80, 300, 250);
-  for (pq::Control* c : Group{&txt_gm8(1), &lbl_gm8(0), &lbl_gm8(1), &lbl_gm8(20)}) c->SetVisible(false);
+  for (pq::Control* c : std::initializer_list<pq::Control*>{&txt_gm8(1), &lbl_gm8(0), &lbl_gm8(1), &lbl_gm8(20)}) c->SetVisible(false);
   txt_gm8(1).SetEnabled(false);
 
   // Three rows of one frame: label and text each.
@@ -188,7 +186,7 @@ void SheetPileScreen::build_pile_tab(QWidget* page) {
   // The variable-state yield stress stays hidden (and disabled).
   lbl_gm8.Add(6, fra_gm8(4).container(), "変動状態").Move(150, 970, 2100, 280);
   txt_gm8.Add(6, fra_gm8(4).container()).Move(2350, 940, 1200, 300);
-  for (pq::Control* c : Group{&lbl_gm8(6), &txt_gm8(6)}) {
+  for (pq::Control* c : std::initializer_list<pq::Control*>{&lbl_gm8(6), &txt_gm8(6)}) {
     c->SetVisible(false);
     c->SetEnabled(false);
   }
@@ -350,44 +348,72 @@ void SheetPileScreen::FillPcPileList() {
 
 // ---- pile form and option interlocks ----
 
-void SheetPileScreen::set_group(const Group& group, bool on) {
-  for (pq::Control* c : group) c->SetEnabled(on);
+std::vector<pq::Control*> SheetPileScreen::part(Part which) const {
+  switch (which) {
+    case Part::kSubtype: return {&fra_gm8(2), &opt_gm8(7), &opt_gm8(8), &opt_gm8(13)};
+    case Part::kMaterial: return {&fra_gm8(3), &opt_gm8(9), &opt_gm8(10), &opt_gm8(18)};
+    case Part::kYieldStress:
+      return {&fra_gm8(4), &lbl_gm8(5), &lbl_gm8(6), &lbl_gm8(7), &txt_gm8(5), &txt_gm8(6), &txt_gm8(7)};
+    case Part::kJoint:
+      return {&fra_gm8(8), &lbl_gm8(9), &lbl_gm8(10), &lbl_gm8(11), &txt_gm8(9), &txt_gm8(10), &txt_gm8(11)};
+    case Part::kSecondary: return {&fra_gm8(10), &opt_gm8(11), &opt_gm8(12)};
+    case Part::kAlpha: return {&lbl_gm8(16), &txt_gm8(15)};
+    case Part::kLoadSwitch: return {&fra_gm8(6), &opt_gm8(15), &opt_gm8(16)};
+    case Part::kKh: return {&fra_gm8(7), &lbl_gm8(8), &txt_gm8(8), &lbl_gm8(17)};
+    case Part::kLoadInputs: return {&fra_gm8(11), &lbl_gm8(19), &txt_gm8(16), &lbl_gm8(22), &txt_gm8(18)};
+    case Part::kCorroded:
+      return {&fra_gm12(5), &fra_gm12(6), &opt_gm12(2), &opt_gm12(3), &lbl_gm12(11), &txt_gm12(10)};
+    case Part::kReduction:
+      return {&fra_gm12(3), &lbl_gm12(8), &lbl_gm12(9), &txt_gm12(8), &txt_gm12(9), &lbl_gm12(10)};
+    case Part::kProtection: return {&lbl_gm12(12), &lbl_gm12(13), &txt_gm12(11), &txt_gm12(12)};
+  }
+  return {};
 }
+
+void SheetPileScreen::set_parts(std::initializer_list<Part> parts, bool on) {
+  for (Part p : parts)
+    for (pq::Control* c : part(p)) c->SetEnabled(on);
+}
+
+namespace {
+
+void SetEnabled(std::initializer_list<pq::Control*> controls, bool on) {
+  for (pq::Control* c : controls) c->SetEnabled(on);
+}
+
+}  // namespace
 
 void SheetPileScreen::yield_stress_rule(int Index) {
   const DesignConditionsGroup& dc = Module1::Design.DesignConditions;
   const CompletedStateConditionsGroup& cs = Module1::Design.CompletedStateConditions;
   if (PcForm(Index) || dc.DecideByStress == 1) {
-    set_group({&fra_gm8(4), &lbl_gm8(5), &lbl_gm8(6), &lbl_gm8(7), &txt_gm8(5), &txt_gm8(6), &txt_gm8(7)}, false);
+    set_parts({Part::kYieldStress}, false);
     return;
   }
   fra_gm8(4).SetEnabled(true);
   const bool completed = dc.CheckCompleted == 1;
-  set_group({&lbl_gm8(5), &txt_gm8(5)}, completed && cs.CheckPermanent == 1);
-  set_group({&lbl_gm8(6), &txt_gm8(6)}, completed && cs.CheckVariable == 1);
-  set_group({&lbl_gm8(7), &txt_gm8(7)}, dc.CheckConstruction == 1);
+  SetEnabled({&lbl_gm8(5), &txt_gm8(5)}, completed && cs.CheckPermanent == 1);
+  SetEnabled({&lbl_gm8(6), &txt_gm8(6)}, completed && cs.CheckVariable == 1);
+  SetEnabled({&lbl_gm8(7), &txt_gm8(7)}, dc.CheckConstruction == 1);
 }
 
 void SheetPileScreen::secondary_load_rule() {
   const Integer em = Module1::Design.DesignConditions.EmbedmentMethod;
   const bool computed = opt_gm8(15).Value();
-  set_group({&fra_gm8(7), &lbl_gm8(8), &txt_gm8(8), &lbl_gm8(17)}, computed && (em == 2 || em == 4));
-  set_group({&fra_gm8(11), &lbl_gm8(19), &txt_gm8(16), &lbl_gm8(22), &txt_gm8(18)}, !computed);
+  set_parts({Part::kKh}, computed && (em == 2 || em == 4));
+  set_parts({Part::kLoadInputs}, !computed);
 }
 
 void SheetPileScreen::secondary_stress_rule(int Index) {
   const DesignData& d = Module1::Design;
   const bool applies =
       Index == 3 && d.DesignConditions.CheckCompleted == 1 && d.CompletedStateConditions.CheckPermanent == 1;
-  const Group below = {&lbl_gm8(16), &txt_gm8(15), &fra_gm8(6), &opt_gm8(15), &opt_gm8(16),
-                       &fra_gm8(7),  &lbl_gm8(8),  &txt_gm8(8), &lbl_gm8(17), &fra_gm8(11),
-                       &lbl_gm8(19), &txt_gm8(16), &lbl_gm8(22), &txt_gm8(18)};
-  set_group({&fra_gm8(10), &opt_gm8(11), &opt_gm8(12)}, applies);
+  set_parts({Part::kSecondary}, applies);
   if (applies && opt_gm8(11).Value()) {
-    set_group({&lbl_gm8(16), &txt_gm8(15), &fra_gm8(6), &opt_gm8(15), &opt_gm8(16)}, true);
+    set_parts({Part::kAlpha, Part::kLoadSwitch}, true);
     secondary_load_rule();
   } else {
-    set_group(below, false);
+    set_parts({Part::kAlpha, Part::kLoadSwitch, Part::kKh, Part::kLoadInputs}, false);
   }
 }
 
@@ -398,43 +424,35 @@ void SheetPileScreen::closing_rules() {
   tab.SetTabEnabled(kSteelListTab, opt_gm8(2).Value());
   tab.SetTabEnabled(kPipeTab, opt_gm8(3).Value());
   tab.SetTabEnabled(kPcListTab, opt_gm8(6).Value());
-  set_group({&fra_gm12(3), &lbl_gm12(8), &lbl_gm12(9), &txt_gm12(8), &txt_gm12(9), &lbl_gm12(10)},
-            opt_gm8(2).Value());
+  set_parts({Part::kReduction}, opt_gm8(2).Value());
 }
 
 void SheetPileScreen::opt_gm8_Click(int Index) {
-  const Group material = {&fra_gm8(3), &opt_gm8(9), &opt_gm8(10), &opt_gm8(18)};
-  const Group joint = {&fra_gm8(8),  &lbl_gm8(9),  &lbl_gm8(10), &lbl_gm8(11),
-                       &txt_gm8(9), &txt_gm8(10), &txt_gm8(11)};
-  const Group corroded = {&fra_gm12(5), &fra_gm12(6), &opt_gm12(2), &opt_gm12(3), &lbl_gm12(11), &txt_gm12(10)};
-
   if (SteelForm(Index) || PcForm(Index)) {
-    set_group({&fra_gm8(2), &opt_gm8(7), &opt_gm8(8), &opt_gm8(13)}, opt_gm8(0).Value());
+    set_parts({Part::kSubtype}, opt_gm8(0).Value());
     yield_stress_rule(Index);
     secondary_stress_rule(Index);
   }
   if (SteelForm(Index)) {
-    set_group(material, true);
+    set_parts({Part::kMaterial}, true);
     if (Index != 2 && Index != 17) opt_gm8(18).SetEnabled(false);
     tab_gm(3).SetTabEnabled(kCorrosionTab, true);
-    set_group(joint, Index == 0 || Index == 2);
-    set_group(corroded, Index != 3);
+    set_parts({Part::kJoint}, Index == 0 || Index == 2);
+    set_parts({Part::kCorroded}, Index != 3);
   } else if (PcForm(Index)) {
-    set_group(material, false);
+    set_parts({Part::kMaterial}, false);
     tab_gm(3).SetTabEnabled(kCorrosionTab, false);
-    set_group(joint, false);
-    set_group(corroded, false);
+    set_parts({Part::kJoint}, false);
+    set_parts({Part::kCorroded}, false);
   } else if (Index == 9 || Index == 10 || Index == 18) {
     if (Module1::LastMaterialOption != Index && Module1::LastMaterialOption >= 0)
       pq::MsgBox(kMaterialWarning, pq::BoxButtons::Ok, pq::BoxIcon::Exclamation, "確認");
     Module1::LastMaterialOption = static_cast<Integer>(Index);
   } else if (Index == 11) {
-    set_group({&lbl_gm8(16), &txt_gm8(15), &fra_gm8(6), &opt_gm8(15), &opt_gm8(16)}, true);
+    set_parts({Part::kAlpha, Part::kLoadSwitch}, true);
     secondary_load_rule();
   } else if (Index == 12) {
-    set_group({&lbl_gm8(16), &txt_gm8(15), &fra_gm8(6), &opt_gm8(15), &opt_gm8(16), &fra_gm8(7), &lbl_gm8(8),
-               &txt_gm8(8), &lbl_gm8(17), &fra_gm8(11), &lbl_gm8(19), &txt_gm8(16), &lbl_gm8(22), &txt_gm8(18)},
-              false);
+    set_parts({Part::kAlpha, Part::kLoadSwitch, Part::kKh, Part::kLoadInputs}, false);
   } else if (Index == 15 || Index == 16) {
     // The option is already selected: the secondary-load rule reads it.
     secondary_load_rule();
@@ -446,7 +464,7 @@ void SheetPileScreen::opt_gm8_Click(int Index) {
 
 void SheetPileScreen::opt_gm12_Click(int Index) {
   if (Index < 4 || Index > 7) return;
-  set_group({&lbl_gm12(12), &lbl_gm12(13), &txt_gm12(11), &txt_gm12(12)}, Index != 4);
+  set_parts({Part::kProtection}, Index != 4);
 }
 
 void SheetPileScreen::opt_gm12_GotFocus(int Index) {
@@ -492,13 +510,13 @@ void SheetPileScreen::set_yaita_jk() {
   const Integer pile = sp.PileType;
   if (pile >= 0 && pile <= 6) choose(opt_gm8(pile));
   if (pile == 9) choose(opt_gm8(17));
-  set_group({&fra_gm8(2), &opt_gm8(7), &opt_gm8(8), &opt_gm8(13)}, opt_gm8(0).Value());
+  set_parts({Part::kSubtype}, opt_gm8(0).Value());
   if ((pile >= 0 && pile <= 3) || pile == 9) {
-    set_group({&fra_gm8(3), &opt_gm8(9), &opt_gm8(10), &opt_gm8(18)}, true);
+    set_parts({Part::kMaterial}, true);
     if (pile != 2 && pile != 9) opt_gm8(18).SetEnabled(false);
     tab.SetTabEnabled(kCorrosionTab, true);
   } else if (pile >= 4 && pile <= 6) {
-    set_group({&fra_gm8(3), &opt_gm8(9), &opt_gm8(10), &opt_gm8(18)}, false);
+    set_parts({Part::kMaterial}, false);
     tab.SetTabEnabled(kCorrosionTab, false);
   }
 
@@ -528,21 +546,18 @@ void SheetPileScreen::set_yaita_jk() {
 
   // 7: secondary stress by the loaded study.
   if (dc.CheckCompleted == 1 && cs.CheckPermanent == 1 && pile == 3) {
-    set_group({&fra_gm8(10), &opt_gm8(11), &opt_gm8(12)}, opt_gm8(3).Value());
+    set_parts({Part::kSecondary}, opt_gm8(3).Value());
     if (sp.SecondaryStressCheck == 1) {
-      set_group({&lbl_gm8(16), &txt_gm8(15), &fra_gm8(6), &opt_gm8(15), &opt_gm8(16)}, true);
+      set_parts({Part::kAlpha, Part::kLoadSwitch}, true);
       const bool computed = sp.SecondaryLoadMode == 0;
       const Integer em = dc.EmbedmentMethod;
-      set_group({&fra_gm8(7), &lbl_gm8(8), &txt_gm8(8), &lbl_gm8(17)}, computed && (em == 2 || em == 4));
-      set_group({&fra_gm8(11), &lbl_gm8(19), &txt_gm8(16), &lbl_gm8(22), &txt_gm8(18)}, !computed);
+      set_parts({Part::kKh}, computed && (em == 2 || em == 4));
+      set_parts({Part::kLoadInputs}, !computed);
     } else {
-      set_group({&fra_gm8(7), &lbl_gm8(8), &txt_gm8(8), &lbl_gm8(17), &lbl_gm8(16), &txt_gm8(15)}, false);
+      set_parts({Part::kKh, Part::kAlpha}, false);
     }
   } else {
-    set_group({&fra_gm8(10), &opt_gm8(11), &opt_gm8(12), &lbl_gm8(16), &txt_gm8(15), &fra_gm8(6), &opt_gm8(15),
-               &opt_gm8(16), &fra_gm8(7), &lbl_gm8(8), &txt_gm8(8), &lbl_gm8(17), &fra_gm8(11), &lbl_gm8(19),
-               &txt_gm8(16), &lbl_gm8(22), &txt_gm8(18)},
-              false);
+    set_parts({Part::kSecondary, Part::kAlpha, Part::kLoadSwitch, Part::kKh, Part::kLoadInputs}, false);
   }
 
   // 8: secondary-stress values.
@@ -557,31 +572,29 @@ void SheetPileScreen::set_yaita_jk() {
   put8(17, sp.PileLengthRoundingUnit);
 
   // 9: joint efficiencies.
-  set_group({&fra_gm8(8), &lbl_gm8(9), &lbl_gm8(10), &lbl_gm8(11), &txt_gm8(9), &txt_gm8(10), &txt_gm8(11)},
-            opt_gm8(0).Value() || opt_gm8(2).Value());
+  set_parts({Part::kJoint}, opt_gm8(0).Value() || opt_gm8(2).Value());
 
   // 10: displacements and yield stresses by the study switches.
-  for (int i : {2, 3, 4, 5, 6, 7, 12, 13, 14}) set_group({&txt_gm8(i), &lbl_gm8(i)}, false);
-  const Group frames = {&fra_gm8(1), &fra_gm8(4), &fra_gm8(9)};
+  for (int i : {2, 3, 4, 5, 6, 7, 12, 13, 14}) SetEnabled({&txt_gm8(i), &lbl_gm8(i)}, false);
+  const std::initializer_list<pq::Control*> frames = {&fra_gm8(1), &fra_gm8(4), &fra_gm8(9)};
   if (dc.CheckCompleted == 1 && cs.CheckPermanent == 1) {
-    set_group(frames, true);
-    set_group({&txt_gm8(2), &lbl_gm8(2), &txt_gm8(5), &lbl_gm8(5), &txt_gm8(12), &lbl_gm8(12)}, true);
+    SetEnabled(frames, true);
+    SetEnabled({&txt_gm8(2), &lbl_gm8(2), &txt_gm8(5), &lbl_gm8(5), &txt_gm8(12), &lbl_gm8(12)}, true);
   }
   if (dc.CheckCompleted == 1 && cs.CheckVariable == 1) {
-    set_group(frames, true);
-    set_group({&txt_gm8(3), &lbl_gm8(3), &txt_gm8(6), &lbl_gm8(6), &txt_gm8(13), &lbl_gm8(13)}, true);
+    SetEnabled(frames, true);
+    SetEnabled({&txt_gm8(3), &lbl_gm8(3), &txt_gm8(6), &lbl_gm8(6), &txt_gm8(13), &lbl_gm8(13)}, true);
   }
   if (dc.CheckConstruction == 1) {
-    set_group(frames, true);
-    set_group({&txt_gm8(4), &lbl_gm8(4), &txt_gm8(7), &lbl_gm8(7), &txt_gm8(14), &lbl_gm8(14)}, true);
+    SetEnabled(frames, true);
+    SetEnabled({&txt_gm8(4), &lbl_gm8(4), &txt_gm8(7), &lbl_gm8(7), &txt_gm8(14), &lbl_gm8(14)}, true);
   }
   if (dc.DecideByTopDisplacement == 1)
-    set_group({&fra_gm8(1), &txt_gm8(2), &txt_gm8(3), &txt_gm8(4), &lbl_gm8(2), &lbl_gm8(3), &lbl_gm8(4)}, false);
+    SetEnabled({&fra_gm8(1), &txt_gm8(2), &txt_gm8(3), &txt_gm8(4), &lbl_gm8(2), &lbl_gm8(3), &lbl_gm8(4)}, false);
   if (dc.DecideBySeabedDisplacement == 1)
-    set_group({&fra_gm8(9), &txt_gm8(12), &txt_gm8(13), &txt_gm8(14), &lbl_gm8(12), &lbl_gm8(13), &lbl_gm8(14)},
-              false);
+    SetEnabled({&fra_gm8(9), &txt_gm8(12), &txt_gm8(13), &txt_gm8(14), &lbl_gm8(12), &lbl_gm8(13), &lbl_gm8(14)}, false);
   if ((pile >= 4 && pile <= 6) || dc.DecideByStress == 1)
-    set_group({&fra_gm8(4), &lbl_gm8(5), &lbl_gm8(6), &lbl_gm8(7), &txt_gm8(5), &txt_gm8(6), &txt_gm8(7)}, false);
+    set_parts({Part::kYieldStress}, false);
 
   // 11-13: pipe piles and the two catalogue lists.
   Form1::SetupKokanYaitaGrid(*zubflg_kokan_yaita, d.PipePiles);

@@ -22,6 +22,7 @@
 // A whole-number field whose text lies outside -32768..32767 cannot be held:
 // the store then refuses as a whole with a message and changes nothing.
 #include <QWidget>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,12 +106,29 @@ class SheetPileScreen {
   void build_corrosion_tab(QWidget* page);
   void bind_events();
 
+  // The controls that the interlocks enable and disable together.
+  enum class Part {
+    kSubtype,       // U-pile subtype options and their frame
+    kMaterial,      // steel material options and their frame
+    kYieldStress,   // frame and the three rows
+    kJoint,         // joint efficiencies
+    kSecondary,     // "二次応力の検討" switch
+    kAlpha,         // 係数α
+    kLoadSwitch,    // "二次応力用作用荷重" options and frame
+    kKh,            // kh of lmMAX and its note
+    kLoadInputs,    // entered secondary loads
+    kCorroded,      // corroded section properties (tab 腐食)
+    kReduction,     // reduction rates (tab 腐食)
+    kProtection,    // cathodic protection rate and years (tab 腐食)
+  };
+  std::vector<platform::qt::Control*> part(Part which) const;
+  void set_parts(std::initializer_list<Part> parts, bool on);
+
   // Rules of the pile-form handler, shared with the load.
   void yield_stress_rule(int Index);
   void secondary_stress_rule(int Index);
   void secondary_load_rule();
   void closing_rules();
-  void set_group(const std::vector<platform::qt::Control*>& group, bool on);
 
   ScreenHost& host_;
   std::vector<int> steel_rows_, pc_rows_;  // catalogue row of each list line
