@@ -87,7 +87,7 @@ void run_stability_report() {
       }
     }
   }
-  not_built("集計結果帳票");
+  write_summary_report(t_count);
 }
 
 }  // namespace stibor

@@ -232,4 +232,53 @@ TEST_F(StiborPage, CombinedStressPageOfTheVariableSituation) {
   EXPECT_EQ(page([](daskev::ReportFile& f) { EXPECT_EQ(stibor::write_secondary_stress_page(f, 1, 6), 6); }), "");
 }
 
+// Completed state, persistent situation only, one corrosion case; the stress
+// and virtual-seabed displacement checks on ("0011"), the head one off.
+TEST_F(StiborPage, SummaryOfTheSwitchedOnChecksAndThePileLength) {
+  auto& in = englib::cal_input;
+  in.swdat.deciding_checks = 11;
+  in.swdat.situations = 1;
+  in.tjkn1.pile_top = 3.0;
+  nemrat::corrosion.corrosion_case_count = -1;
+  const std::string name = "SP-3";
+  std::copy(name.begin(), name.end(), nemrat::adopted_pile.name.begin());
+  auto& ct = nemrat::check_table;
+  ct.stress_value[0][0][0] = 180.5;
+  ct.seabed_displacement_value[0][0][0] = 0.8;
+  ct.seabed_displacement_out[0][0][0] = 1;
+  ct.embedment_value[0][0][0] = 4.0;
+  auto& d = nemrat::design_values;
+  d.design_strength[0] = 370.5;
+  d.allowable_seabed_displacement[0] = 1.5;
+  d.required_toe_level = -12.5;
+  d.adopted_pile_length = 16.0;
+  d.adopted_embedment_depth = 5.0;
+  nemrat::gairyok_work.characteristic_seabed_level[0] = -10.5;
+
+  auto body = []() {
+    stibor::write_summary_report(1);
+    const std::string text = vkstest::read_bytes("JD999MTM.PDT");
+    const auto second = text.find('\n', text.find('\n') + 1);
+    return std::make_pair(text.substr(0, text.find('\n') + 1), text.substr(second + 1));
+  };
+  const std::vector<std::string> checks = {
+      "$M0 検討結果のまとめ", "$1  1行.PFM", "$0  MATOME1.PFM", "00  SP-3", "$0  1行.PFM",
+      "$0  MATOME2B.PFM", "00       180.5", "09       370.5", "03  ─────", "12  ─────", "06   ○", "$0  1行.PFM",
+      "$0  MATOME3B.PFM", "99  (仮想海底面変位量[cm])", "00       0.800", "06       1.500", "02  ─────",
+      "08  ─────", "04   ×", "$0  1行.PFM",
+      "$0  MATOME5B.PFM", "00     -14.500", "02  ─────", "$0  1行.PFM"};
+  // A failed check: no pile-length page.
+  auto [title, failed] = body();
+  EXPECT_EQ(title, lines({"完成時         :検討結果のまとめ"}));
+  EXPECT_EQ(failed, lines(checks));
+
+  ct.seabed_displacement_out[0][0][0] = 0;
+  std::vector<std::string> passed = checks;
+  passed[18] = "04   ○";
+  for (const char* l : {"$0  MATOME6.PFM", "00  SP-3を使用する。", "01    3.000", "02   + ", "03   12.500",
+                        "04   15.500", "05   16.000", "06    5.000"})
+    passed.push_back(l);
+  EXPECT_EQ(body().second, lines(passed));
+}
+
 }  // namespace

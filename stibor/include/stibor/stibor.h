@@ -51,6 +51,9 @@ int write_chang_displacement_page(daskev::ReportFile& f, int s, int n);
 int write_chang_layered_length_page(daskev::ReportFile& f, int s, int n, int layered);
 int write_chang_beta_length_page(daskev::ReportFile& f, int s, int n);
 
+// The summary of results over the examined tide levels.
+int write_summary_report(int tide_count);
+
 // Shared helpers of the pages.
 // Character `index` (1-based) of `swdat` slot 9 as "%04d" is "1".
 bool check_digit_on(int index);
