@@ -4,6 +4,7 @@
 
 #include "englib/calinput.h"
 #include "englib/frame.h"
+#include "englib/tidelevel.h"
 #include "nemrat/gairyok.h"
 #include "nemrat/materials.h"
 #include "nemrat/results.h"
@@ -40,7 +41,7 @@ int get_tide_level_names(int& first, int& count, std::array<std::string, 4>& nam
   static const char* const kFixed[3] = {"H.H.W.L.", "H.W.L.", "L.W.L."};
   count = 0;
   for (int level = 0; level < 4; ++level) {
-    if (englib::cal_input.wavsw.examine[static_cast<std::size_t>(level)] == 2) continue;
+    if (!englib::tide_level_examined(englib::cal_input, level)) continue;
     names[static_cast<std::size_t>(count++)] =
         level < 3 ? std::string(kFixed[level]) : platform::cut_cp932(englib::cal_input.wavsw.tide_name, 16);
   }

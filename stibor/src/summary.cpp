@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "englib/calinput.h"
+#include "englib/tidelevel.h"
 #include "nemrat/gairyok.h"
 #include "nemrat/materials.h"
 #include "nemrat/results.h"
@@ -31,6 +32,27 @@ int situation_choice() {
   return v == 1 || v == 2 ? v : 3;
 }
 bool situation_written(int s, int choice) { return choice == 3 || choice == s + 1; }
+
+// The rows of the situation that is not examined show dashes: with choice 1
+// those of the variable situation (unless the form has none), with choice 2
+// those of the persistent one. A table holds `per_situation` value rows per
+// situation and its allowable values `allow_offset` rows further on.
+void dash_unwritten(daskev::ReportFile& f, int k, bool variable_rows, int cases, int per_situation,
+                    int allow_offset) {
+  const int base = k == 1 && variable_rows ? per_situation : k == 2 ? 0 : -1;
+  if (base < 0) return;
+  for (int c = 0; c < cases; ++c) {
+    dash_row(f, base + c);
+    dash_row(f, base + allow_offset + c);
+  }
+}
+
+// The OUT flag shown for choice k: one situation's, or either one's.
+int outcome(int k, int persistent, int variable) {
+  if (k == 1) return persistent;
+  if (k == 2) return variable;
+  return persistent || variable ? 1 : 0;
+}
 
 }  // namespace
 
@@ -104,22 +126,8 @@ int judge_stress_rows(daskev::ReportFile& f, int t, int k, int& failed) {
   const auto& out = nemrat::check_table.stress_out[static_cast<std::size_t>(t)];
   const int mode = corrosion_mode();
   const int cases = mode < 0 ? 1 : 3;
-  if (k == 1 && nemrat::stage != 1)
-    for (int c = 0; c < cases; ++c) {
-      dash_row(f, 3 + c);
-      dash_row(f, 12 + c);
-    }
-  if (k == 2)
-    for (int c = 0; c < cases; ++c) {
-      dash_row(f, c);
-      dash_row(f, 9 + c);
-    }
-  auto result = [&](int c) {
-    const auto ci = static_cast<std::size_t>(c);
-    if (k == 1) return out[0][ci];
-    if (k == 2) return out[1][ci];
-    return out[0][ci] || out[1][ci] ? 1 : 0;
-  };
+  dash_unwritten(f, k, nemrat::stage != 1, cases, 3, 9);
+  auto result = [&](int c) { return outcome(k, out[0][static_cast<std::size_t>(c)], out[1][static_cast<std::size_t>(c)]); };
   mark(f, 6, result(0), failed);
   if (mode < 0) return 0;
   if (mode == 1)
@@ -132,15 +140,8 @@ int judge_stress_rows(daskev::ReportFile& f, int t, int k, int& failed) {
 
 int judge_capacity_rows(daskev::ReportFile& f, int t, int k, int& failed) {
   const auto& out = nemrat::check_table.stress_out[static_cast<std::size_t>(t)];
-  if (k == 1 && nemrat::stage != 1) {
-    dash_row(f, 3);
-    dash_row(f, 12);
-  }
-  if (k == 2) {
-    dash_row(f, 0);
-    dash_row(f, 9);
-  }
-  mark(f, 6, k == 1 ? out[0][0] : k == 2 ? out[1][0] : (out[0][0] || out[1][0] ? 1 : 0), failed);
+  dash_unwritten(f, k, nemrat::stage != 1, 1, 3, 9);
+  mark(f, 6, outcome(k, out[0][0], out[1][0]), failed);
   return 0;
 }
 
@@ -148,20 +149,10 @@ int judge_capacity_rows(daskev::ReportFile& f, int t, int k, int& failed) {
 void judge_two_case(daskev::ReportFile& f, const nemrat::Grid<std::int32_t, 2, 2>& out, int k, bool dash_first,
                     int& failed) {
   const int cases = corrosion_mode() < 0 ? 1 : 2;
-  if (k == 1 && dash_first)
-    for (int c = 0; c < cases; ++c) {
-      dash_row(f, 2 + c);
-      dash_row(f, 8 + c);
-    }
-  if (k == 2)
-    for (int c = 0; c < cases; ++c) {
-      dash_row(f, c);
-      dash_row(f, 6 + c);
-    }
+  dash_unwritten(f, k, dash_first, cases, 2, 6);
   for (int c = 0; c < cases; ++c) {
     const auto ci = static_cast<std::size_t>(c);
-    const int r = k == 1 ? out[0][ci] : k == 2 ? out[1][ci] : (out[0][ci] || out[1][ci] ? 1 : 0);
-    mark(f, 4 + c, r, failed);
+    mark(f, 4 + c, outcome(k, out[0][ci], out[1][ci]), failed);
   }
 }
 
@@ -220,7 +211,7 @@ int write_summary_report(int tide_count) {
   int t = 0;
   for (int level = 0; level < 4; ++level) {
     if (stage == 0 && level > 0) break;
-    if (stage != 0 && in.wavsw.examine[static_cast<std::size_t>(level)] == 2) continue;
+    if (stage != 0 && !englib::tide_level_examined(in, level)) continue;
     if (tide_count > 1) {
       f.heading(1, level < 3 ? std::string(kNames[level]) : in.wavsw.tide_name);
       f.spacer();
