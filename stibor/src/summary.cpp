@@ -230,7 +230,8 @@ int write_summary_report(int tide_count) {
       } else {
         f.place(0, "MATOME2.PFM");
         f.field(99, mode == 0 ? "腐食後(海  中  部)" : "─────────");
-        f.field(98, mode == 0 ? "腐食後(海底泥層中)" : "腐食後        ");
+        // Both headings fill the 18 bytes of the longest one.
+        f.field(98, mode == 0 ? "腐食後(海底泥層中)" : "腐食後            ");
       }
       rows_of(steel ? write_stress_rows : write_capacity_rows);
       (steel ? judge_stress_rows : judge_capacity_rows)(f, t, k, failed);

@@ -281,4 +281,28 @@ TEST_F(StiborPage, SummaryOfTheSwitchedOnChecksAndThePileLength) {
   EXPECT_EQ(body().second, lines(passed));
 }
 
+// Both situations, a single corroded zone: case 1 has no stress, so its rows
+// and judgement are dashes; the variable situation's failure marks case 2.
+TEST_F(StiborPage, SummaryStressTableWithTheMudZoneOnly) {
+  auto& in = englib::cal_input;
+  in.swdat.deciding_checks = 10;
+  in.swdat.situations = 3;
+  nemrat::corrosion.corrosion_case_count = 1;
+  auto& ct = nemrat::check_table;
+  ct.stress_value[0][0] = {180.5, 0.0, 190.25};
+  ct.stress_value[0][1] = {200.0, 0.0, 210.0};
+  ct.stress_out[0][1][2] = 1;
+  nemrat::design_values.design_strength = {370.5, 400.0, 0.0};
+
+  stibor::write_summary_report(1);
+  const std::string text = vkstest::read_bytes("JD999MTM.PDT");
+  const std::string table =
+      lines({"$0  MATOME2.PFM", "99  ─────────", "98  腐食後            ", "00       180.5", "09       370.5",
+             "01  ─────", "10  ─────", "02       190.2", "11       370.5", "03       200.0", "12       400.0",
+             "04  ─────", "13  ─────", "05       210.0", "14       400.0", "06   ○", "07   ─", "08   ×",
+             "$0  1行.PFM"});
+  EXPECT_NE(text.find(table), std::string::npos);
+  EXPECT_EQ(text.find("MATOME6"), std::string::npos);
+}
+
 }  // namespace
