@@ -117,6 +117,14 @@ bool ParseText(std::string item, std::string& v) {
   return true;
 }
 
+// The cells are 17 pixels high; the Gothic face at its nominal 9.75 points
+// runs taller than that, so the size is held in pixels.
+QFont CellFont() {
+  QFont f(pq::kGothicFamily);
+  f.setPixelSize(12);
+  return f;
+}
+
 void StyleCell(pq::Label& l, bool centred) {
   QLabel* q = l.label();
   q->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -126,10 +134,9 @@ void StyleCell(pq::Label& l, bool centred) {
   p.setColor(QPalette::Window, p.color(QPalette::ToolTipBase));
   p.setColor(QPalette::WindowText, p.color(QPalette::ToolTipText));
   q->setPalette(p);
-  QFont f(pq::kGothicFamily);
-  f.setPointSizeF(9.75);
-  q->setFont(f);
+  q->setFont(CellFont());
   l.SetAlignment(centred ? 2 : 0);
+  q->setAlignment((q->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
 }
 
 // The number a box holds by the leading-number rule.
@@ -204,6 +211,7 @@ Form2::Form2() {
   Label1.Add(2, fr, "※ 左の計算値を参考に、設定する値をここで入力してください。").Move(60, 840, 4215, 375);
   Label1(2).SetForeColor(QColor(255, 0, 0));
   Label1(2).label()->setWordWrap(true);
+  Label1(2).label()->setFont(CellFont());
   for (int i : {0, 1}) {
     txt_gm1(i).SetMaxLength(10);
     txt_gm1(i).GotFocus = [this, i] { txt_gm1_GotFocus(i); };
