@@ -186,15 +186,16 @@ TEST_F(ResultDialog, ShortOrMalformedResultFilesAreReported) {
     std::string results, lengths;
     const char* message;
   };
-  std::string short_results(kKekkaSteel);
+  const std::string steel = FixtureKekka(1);
+  std::string short_results = steel;
   short_results.resize(short_results.find("-1,0,-1,1"));
-  std::string bad_judgement(kKekkaSteel);
+  std::string bad_judgement = steel;
   bad_judgement.replace(bad_judgement.find("0,0,1,0"), 7, "0,0,x,0");
   const std::string lengths = KekkaLengthsLine("完成時", "SP-IIIw", " -15.500,  20.000");
   const Case cases[] = {
       {"short", short_results, lengths, "計算結果ファイル「KEKKA1.DAT」の9行目が読み込めません。"},
       {"not an integer", bad_judgement, lengths, "計算結果ファイル「KEKKA1.DAT」の10行目が読み込めません。"},
-      {"lengths without the pile", kKekkaSteel, "\"完成時\",-15.5,20\r\n",
+      {"lengths without the pile", steel, "\"完成時\",-15.5,20\r\n",
        "計算結果ファイル「KEKKA2.DAT」の1行目が読み込めません。"},
   };
   for (const Case& c : cases) {

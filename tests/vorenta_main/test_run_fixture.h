@@ -9,42 +9,14 @@
 
 namespace maintest {
 
-// Steel piles, port: the in-water stress only after corrosion, one value
-// just above the missing mark, judgements 0, 1, -1 and 2.
-inline const char* kKekkaSteel =
-    "-99999.900000,123.450000,-99999.900000,150.000000\r\n"
-    "100.000000,110.500000,120.000000,130.000000\r\n"
-    "1.234000,1.500000,2.000000,2.500000\r\n"
-    "0.500000,0.600000,0.700000,0.800000\r\n"
-    "0.000000,0.000000,0.000000,0.000000\r\n"
-    "0.000000,0.000000,0.000000,0.000000\r\n"
-    "-99998.900000,-99999.900000,-99999.900000,-99999.900000\r\n"
-    "-15.500000,-15.200000,-14.800000,-14.000000\r\n"
-    "-1,0,-1,1\r\n"
-    "0,0,1,0\r\n"
-    "0,0,0,0\r\n"
-    "0,0,0,2\r\n"
-    "-1,-1,-1,-1\r\n"
-    "-1,-1,-1,-1\r\n"
-    "0,-1,-1,-1\r\n";
-
-// A construction stage of two tide levels, PC piles (moments in kN·m).
-inline const char* kKekkaPcConstruction =
-    "85.123400,92.500000,-99999.900000,-99999.900000\r\n"
-    "40.000000,41.000000,-99999.900000,-99999.900000\r\n"
-    "3.100000,3.200000,-99999.900000,-99999.900000\r\n"
-    "1.100000,1.200000,-99999.900000,-99999.900000\r\n"
-    "0.000000,0.000000,0.000000,0.000000\r\n"
-    "0.000000,0.000000,0.000000,0.000000\r\n"
-    "-99999.900000,-99999.900000,-99999.900000,-99999.900000\r\n"
-    "-12.000000,-12.500000,-99999.900000,-99999.900000\r\n"
-    "0,1,-1,-1\r\n"
-    "0,0,-1,-1\r\n"
-    "0,0,-1,-1\r\n"
-    "1,0,-1,-1\r\n"
-    "-1,-1,-1,-1\r\n"
-    "-1,-1,-1,-1\r\n"
-    "-1,-1,-1,-1\r\n";
+// The result files of the dialog pictures: KEKKA1/2.DAT steel piles in
+// port mode (the in-water stress only after corrosion, one value just above
+// the missing mark, judgements 0, 1, -1 and 2), KEKKA3/4.DAT a construction
+// stage of two tide levels with PC piles.
+inline std::string FixtureKekka(int number) {
+  return vkstest::read_bytes(std::filesystem::path(VKS_SOURCE_DIR) / "tools/result_dialog_shots/fixtures" /
+                             ("KEKKA" + std::to_string(number) + ".DAT"));
+}
 
 inline std::string KekkaLengthsLine(const std::string& state, const std::string& pile, const char* depth_length) {
   return platform::utf8_to_cp932("\"" + state + "\",\"" + pile + "\"," + depth_length + "\r\n");
@@ -59,10 +31,10 @@ inline void WriteKekka(const std::filesystem::path& folder, int first, const std
 }
 
 inline void WriteSteelCompleted(const std::filesystem::path& folder) {
-  WriteKekka(folder, 1, kKekkaSteel, KekkaLengthsLine("完成時", "SP-IIIw", " -15.500,  20.000"));
+  WriteKekka(folder, 1, FixtureKekka(1), FixtureKekka(2));
 }
 inline void WritePcConstruction(const std::filesystem::path& folder) {
-  WriteKekka(folder, 3, kKekkaPcConstruction, KekkaLengthsLine("施工時", "PC-600A", " -12.500,  17.000"));
+  WriteKekka(folder, 3, FixtureKekka(3), FixtureKekka(4));
 }
 
 }  // namespace maintest
