@@ -151,6 +151,30 @@ TEST_F(CalculationRun, CancelAtTheSaveQuestionStartsNothingAndDeletesNothing) {
   EXPECT_FALSE(fs::exists(program() / kRunInfoFile));
 }
 
+TEST_F(CalculationRun, YesOnAnUntitledProjectOpensSaveAsAndACancelGoesOn) {
+  auto f = start();
+  Study(*f, false, false);
+  doubles->boxes.Expect(kSaveBeforeRunQuestion, BoxAnswer::Yes, "保存確認");
+  doubles->files.ExpectSave(std::nullopt);
+  doubles->processes.Set("PRAVEL.EXE", Program{});
+  f->run_Click();
+  EXPECT_EQ(doubles->processes.started(), Names{"PRAVEL.EXE"});
+}
+
+TEST_F(CalculationRun, AChangeOfTheAdoptedValuesAloneAsksNothing) {
+  auto f = start();
+  const auto& states = Module1::Design.DesignConditions;
+  // Deeper and longer than both fixture results: the dialogs ask nothing.
+  Module1::Design.AdoptedEmbedmentDepth = -16;
+  Module1::Design.AdoptedPileLength = 25;
+  ScriptPrograms(doubles->processes, program());
+  std::vector<int> modes;
+  AcceptDialogs(doubles->forms, (states.CheckCompleted != 0) + (states.CheckConstruction != 0), &modes);
+  f->run_Click();
+  EXPECT_TRUE(doubles->boxes.shown().empty());
+  EXPECT_EQ(vkstest::read_bytes(program() / kAdoptedValuesFile), "-16.000\r\n25.000\r\n");
+}
+
 TEST_F(CalculationRun, FreeSectionChoiceNotices) {
   struct Case {
     Integer type, grade, flag;
