@@ -208,10 +208,14 @@ Form2::Form2() {
   txt_gm1.Add(0, fr).Move(2580, 240, 1215, 270);
   Label1.Add(1, fr, "矢板長 （m）").Move(240, 600, 1695, 255);
   txt_gm1.Add(1, fr).Move(2580, 540, 1215, 270);
-  Label1.Add(2, fr, "※ 左の計算値を参考に、設定する値をここで入力してください。").Move(60, 840, 4215, 375);
+  // Two lines of the note need a little more than the designed height; the
+  // frame has room for it below.
+  Label1.Add(2, fr, "※ 左の計算値を参考に、設定する値をここで入力してください。").Move(60, 840, 4215, 420);
   Label1(2).SetForeColor(QColor(255, 0, 0));
   Label1(2).label()->setWordWrap(true);
-  Label1(2).label()->setFont(CellFont());
+  QFont note = CellFont();
+  note.setPixelSize(11);
+  Label1(2).label()->setFont(note);
   for (int i : {0, 1}) {
     txt_gm1(i).SetMaxLength(10);
     txt_gm1(i).GotFocus = [this, i] { txt_gm1_GotFocus(i); };
