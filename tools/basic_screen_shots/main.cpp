@@ -15,24 +15,11 @@
 #include "platform/qt/runtime.h"
 #include "platform/qt/services.h"
 #include "screens/basic_conditions_screen.h"
+#include "shot_support.h"
 
 namespace pq = platform::qt;
 
 namespace {
-
-// The main window's side: selector entries and result menus are only
-// recorded, hints go to the status bar.
-class ShotHost : public vorenta::ScreenHost {
- public:
-  explicit ShotHost(pq::StatusPanel& panel) : panel_(panel) {}
-  void SetScreenEntryEnabled(int, bool) override {}
-  void SetCompletedResultsEnabled(bool) override {}
-  void SetConstructionResultsEnabled(bool) override {}
-  void SetHintText(const std::string& text) override { panel_.SetText(text); }
-
- private:
-  pq::StatusPanel& panel_;
-};
 
 }  // namespace
 
@@ -45,19 +32,13 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   pq::init_application();
 
-  vorenta::ProjectImage image = vorenta::ProjectImage::FromGlobals();
-  const vorenta::ProjectReadResult read = vorenta::Form1::ReadProjectImage(argv[1], image);
-  if (!read) {
-    std::fprintf(stderr, "basic-screen-shots: %s\n", read.message.c_str());
-    return 1;
-  }
-  image.ToGlobals();
+  if (!shots::LoadProject(argv[1], "basic-screen-shots")) return 1;
 
   pq::Form form("Quorvane5(部分係数法) - 新規");
   form.SetSizePx(pq::twips_to_px(12000), pq::twips_to_px(8600));
   pq::StatusBar stv(form.client(), 2);
   form.SetStatusBar(stv);
-  ShotHost host(stv.Panel(1));
+  shots::ShotHost host(&stv.Panel(1));
   vorenta::BasicConditionsScreen screen(form.client(), host);
   screen.tab_gm(0).Move(120, 120, 11600, 7700);
   screen.set_sekkei_jk();

@@ -21,18 +21,11 @@
 #include "screens/completed_state_screen.h"
 #include "screens/condition_pictures.h"
 #include "screens/construction_stage_screen.h"
+#include "shot_support.h"
 
 namespace pq = platform::qt;
 
 namespace {
-
-class ShotHost : public vorenta::ScreenHost {
- public:
-  void SetScreenEntryEnabled(int, bool) override {}
-  void SetCompletedResultsEnabled(bool) override {}
-  void SetConstructionResultsEnabled(bool) override {}
-  void SetHintText(const std::string&) override {}
-};
 
 void MoveMouseOver(pq::Frame& frame) {
   const QPointF at(5, 5);
@@ -42,12 +35,7 @@ void MoveMouseOver(pq::Frame& frame) {
 }
 
 bool Save(const QPixmap& picture, const std::filesystem::path& file) {
-  if (!picture.save(QString::fromStdString(file.string()), "PNG")) {
-    std::fprintf(stderr, "condition-screen-shots: cannot write %s\n", file.string().c_str());
-    return false;
-  }
-  std::printf("%s\n", file.string().c_str());
-  return true;
+  return shots::SavePng(picture, file, "condition-screen-shots");
 }
 
 }  // namespace
@@ -61,15 +49,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   pq::init_application();
 
-  vorenta::ProjectImage image = vorenta::ProjectImage::FromGlobals();
-  const vorenta::ProjectReadResult read = vorenta::Form1::ReadProjectImage(argv[1], image);
-  if (!read) {
-    std::fprintf(stderr, "condition-screen-shots: %s\n", read.message.c_str());
-    return 1;
-  }
-  image.ToGlobals();
+  if (!shots::LoadProject(argv[1], "condition-screen-shots")) return 1;
 
-  ShotHost host;
+  shots::ShotHost host;
   pq::Form completed_form("完成時");
   completed_form.SetSizePx(pq::twips_to_px(12000), pq::twips_to_px(8100));
   vorenta::CompletedStateScreen completed(completed_form.client(), host);

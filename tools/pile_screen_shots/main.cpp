@@ -15,19 +15,14 @@
 #include "platform/qt/services.h"
 #include "screens/sheet_pile_screen.h"
 #include "tables/pile_catalog.h"
+#include "shot_support.h"
 
 namespace pq = platform::qt;
 namespace fs = std::filesystem;
 
 namespace {
 
-class ShotHost : public vorenta::ScreenHost {
- public:
-  void SetScreenEntryEnabled(int, bool) override {}
-  void SetCompletedResultsEnabled(bool) override {}
-  void SetConstructionResultsEnabled(bool) override {}
-  void SetHintText(const std::string&) override {}
-};
+using shots::ShotHost;
 
 // A material change would ask for a box; the pictures need none.
 class NoBoxes : public pq::MessageBoxes {
@@ -37,12 +32,7 @@ class NoBoxes : public pq::MessageBoxes {
 
 bool Save(pq::Form& form, const fs::path& file) {
   QApplication::processEvents();
-  if (!form.window()->grab().save(QString::fromStdString(file.string()), "PNG")) {
-    std::fprintf(stderr, "pile-screen-shots: cannot write %s\n", file.string().c_str());
-    return false;
-  }
-  std::printf("%s\n", file.string().c_str());
-  return true;
+  return shots::SavePng(form.window()->grab(), file, "pile-screen-shots");
 }
 
 }  // namespace
@@ -62,13 +52,7 @@ int main(int argc, char** argv) {
 
   const fs::path project = fs::absolute(argv[1]);
   const fs::path out = fs::absolute(argv[2]);
-  vorenta::ProjectImage image = vorenta::ProjectImage::FromGlobals();
-  const vorenta::ProjectReadResult read = vorenta::Form1::ReadProjectImage(project, image);
-  if (!read) {
-    std::fprintf(stderr, "pile-screen-shots: %s\n", read.message.c_str());
-    return 1;
-  }
-  image.ToGlobals();
+  if (!shots::LoadProject(project, "pile-screen-shots")) return 1;
   vorenta::Module1::LastMaterialOption = -1;
   using vorenta::basNYaita::PcPiles;
   using vorenta::basNYaita::SteelPiles;

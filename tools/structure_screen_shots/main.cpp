@@ -21,28 +21,16 @@
 #include "screens/ground_surface_screen.h"
 #include "screens/other_forces_screen.h"
 #include "screens/soil_layer_screen.h"
+#include "shot_support.h"
 
 namespace pq = platform::qt;
 namespace fs = std::filesystem;
 
 namespace {
 
-class ShotHost : public vorenta::ScreenHost {
- public:
-  void SetScreenEntryEnabled(int, bool) override {}
-  void SetCompletedResultsEnabled(bool) override {}
-  void SetConstructionResultsEnabled(bool) override {}
-  void SetHintText(const std::string&) override {}
-};
+using shots::ShotHost;
 
-bool Save(const QPixmap& picture, const fs::path& file) {
-  if (!picture.save(QString::fromStdString(file.string()), "PNG")) {
-    std::fprintf(stderr, "structure-screen-shots: cannot write %s\n", file.string().c_str());
-    return false;
-  }
-  std::printf("%s\n", file.string().c_str());
-  return true;
-}
+bool Save(const QPixmap& picture, const fs::path& file) { return shots::SavePng(picture, file, "structure-screen-shots"); }
 
 // Every tab of one screen's tab control, the unavailable ones too.
 bool SaveTabs(pq::Form& form, pq::TabStrip& tab, const fs::path& out, const std::string& stem) {
@@ -100,13 +88,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   pq::init_application();
 
-  vorenta::ProjectImage image = vorenta::ProjectImage::FromGlobals();
-  const vorenta::ProjectReadResult read = vorenta::Form1::ReadProjectImage(argv[1], image);
-  if (!read) {
-    std::fprintf(stderr, "structure-screen-shots: %s\n", read.message.c_str());
-    return 1;
-  }
-  image.ToGlobals();
+  if (!shots::LoadProject(argv[1], "structure-screen-shots")) return 1;
   const fs::path out(argv[2]);
   if (!DrawScreens(out, "")) return 1;
 
