@@ -20,7 +20,7 @@ TEST_F(FileCommands, NewSaveAsOpenRoundTripsTheTemplateByteForByte) {
   const fs::path saved = work() / "岸壁.qm3";
   doubles->files.ExpectSave(saved);
   ASSERT_TRUE(f->file_add_Click());
-  EXPECT_EQ(vkstest::read_bytes(saved), vkstest::read_bytes(program() / "新規.qm3"));
+  EXPECT_EQ(vkstest::read_bytes(saved), template_as_stored());
   for (const char* companion : {"岸壁.KYT", "岸壁.PCY", "岸壁.QMG"}) EXPECT_TRUE(fs::exists(work() / companion));
   EXPECT_EQ(f->form.Caption(), "Quorvane5(部分係数法) Ver.1.0.0 - 岸壁");
   EXPECT_EQ(Module1::LastDir, work().string() + "/");

@@ -6,6 +6,7 @@
 #include "schematic/schematic_screen.h"
 #include "screens/basic_conditions_screen.h"
 #include "screens/completed_state_screen.h"
+#include "screens/sheet_pile_screen.h"
 
 namespace maintest {
 namespace {
@@ -89,6 +90,44 @@ TEST_F(Navigation, TheEditOfTheScreenLeftReachesTheDesignData) {
   EXPECT_GT(f->Schematic().lists().MseCount, 0);  // the sketch of the template
 }
 
+TEST_F(Navigation, TheSheetPileScreenShowsTheTemplatePileAndKeepsARefusedEntryOnShow) {
+  auto f = start();
+  ASSERT_TRUE(f->file_new_Click());
+  ASSERT_EQ(Module1::Design.SheetPileConditions.USubtype, 2);  // the template's 広幅型
+  f->opt_menu(3).SetValue(true);
+  EXPECT_TRUE(f->PileScreen().opt_gm8(13).Value());
+  EXPECT_FALSE(f->PileScreen().opt_gm8(7).Value());
+  EXPECT_FALSE(f->PileScreen().opt_gm8(8).Value());
+  EXPECT_GT(f->PileScreen().lst_gm10(0).ListCount(), 0);  // the catalogue is listed
+  f->opt_menu(0).SetValue(true);  // stored on the way out
+  const fs::path saved = work() / "矢板.qm3";
+  doubles->files.ExpectSave(saved);
+  ASSERT_TRUE(f->file_add_Click());
+  EXPECT_EQ(vkstest::read_bytes(saved), template_as_stored());
+
+  // A Young's modulus that is no whole number in range: the screen says so
+  // and stays on show, and neither the switch nor the save goes on.
+  f->opt_menu(3).SetValue(true);
+  f->PileScreen().txt_gm8(1).SetText("99999");
+  Trace trace;
+  f->OperationTrace = &trace;
+  const std::string refused = "「ヤング係数（kN/mm2）」の値は -32768 ～ 32767 の範囲で入力してください。";
+  doubles->boxes.Expect(refused, platform::qt::BoxAnswer::Ok, "確認");
+  f->opt_menu(5).SetValue(true);
+  EXPECT_EQ(trace, (Trace{"put_yaita_jk"}));
+  EXPECT_EQ(f->tab_no, 3);
+  EXPECT_TRUE(f->opt_menu(3).Value());
+  EXPECT_FALSE(f->opt_menu(5).Value());
+  for (int i = 0; i < kScreenCount; ++i) EXPECT_EQ(f->tab_gm(i).Visible(), i == 3) << i;
+  trace.clear();
+  doubles->boxes.Expect(refused, platform::qt::BoxAnswer::Ok, "確認");
+  const std::string before = vkstest::read_bytes(saved);
+  EXPECT_FALSE(f->file_save_Click());
+  EXPECT_EQ(trace, (Trace{"put_yaita_jk"}));
+  EXPECT_EQ(vkstest::read_bytes(saved), before);
+  EXPECT_EQ(doubles->boxes.shown().size(), 2u);
+}
+
 TEST_F(Navigation, TheGroundSurfaceScreenOpensOnTheTabOfTheGroundShape) {
   auto f = start();
   for (int shape : {0, 1, 0}) {
@@ -109,9 +148,10 @@ TEST_F(Navigation, ATabChangeShowsItsSubFrameAndMovesNoData) {
   f->opt_menu(5).SetValue(true);
   Trace trace;
   f->OperationTrace = &trace;
-  f->tab_gm(5).ClickTab(3);
+  // 海側土層: the pressure tabs are open only for entered earth pressures.
+  f->tab_gm(5).ClickTab(1);
   auto frames = f->SubFrames(5);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(frames[static_cast<std::size_t>(i)]->Visible(), i == 3) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(frames[static_cast<std::size_t>(i)]->Visible(), i == 1) << i;
   EXPECT_TRUE(trace.empty());
 }
 

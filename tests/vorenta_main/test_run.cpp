@@ -185,7 +185,8 @@ TEST_F(CalculationRun, FreeSectionChoiceNotices) {
       {2, 2, 1, 0.8, {kSyw430Notice, kJointEfficiencyNotice}},
       {2, 0, 1, 0.8, {kJointEfficiencyNotice}},
       {2, 2, 1, 1.0, {kSyw430Notice}},
-      {2, 0, 0, 0.8, {}},
+      // The screen sets the flag only for an efficiency under 1.
+      {2, 0, 0, 1.0, {}},
       {0, 2, 1, 0.8, {}},
   };
   for (const Case& c : cases) {
@@ -193,14 +194,17 @@ TEST_F(CalculationRun, FreeSectionChoiceNotices) {
     vkstest::AllDoubles d(program(), "Quorvane5(部分係数法)");
     auto f = start();
     Study(*f, false, false);
-    // The sheet-pile screen comes later; its values stand in the design
-    // data, which the pending screen's store leaves alone.
+    // The values go in through the sheet-pile screen, whose store the run
+    // makes first; as after a project read, no earlier material choice is
+    // remembered, so loading them warns of no material change.
     auto& pile = Module1::Design.SheetPileConditions;
     pile.PileType = c.type;
     pile.SteelGrade = c.grade;
     pile.JointEfficiencyFlag = c.flag;
     pile.JointEfficiencyEmbedmentI = pile.JointEfficiencySectionZ = 1.0;
     pile.JointEfficiencySectionI = c.efficiency;
+    Module1::LastMaterialOption = -1;
+    f->set_yaita_jk();
     d.boxes.Expect(kSaveBeforeRunQuestion, BoxAnswer::No, "保存確認");
     for (const std::string& n : c.notices) d.boxes.Expect(n, BoxAnswer::Ok, kRunNoticeCaption);
     d.processes.Set("PRAVEL.EXE", Program{});

@@ -11,7 +11,6 @@
 
 #include "data/project_commands.h"
 #include "main/main_globals.h"
-#include "main/pending_screen.h"
 #include "main/splash_about.h"
 #include "main/startup_files.h"
 #include "platform/qt/runtime.h"
@@ -20,6 +19,10 @@
 #include "screens/basic_conditions_screen.h"
 #include "screens/completed_state_screen.h"
 #include "screens/construction_stage_screen.h"
+#include "screens/ground_surface_screen.h"
+#include "screens/other_forces_screen.h"
+#include "screens/sheet_pile_screen.h"
+#include "screens/soil_layer_screen.h"
 #include "tables/table_messages.h"
 
 namespace pq = platform::qt;
@@ -229,18 +232,19 @@ void Form1::build_screens() {
   Label1->SetVisible(false);
   Label1->SetEnabled(false);
   opt_menu.Bind(&pq::OptionButton::Click, [this](int i) {
-    if (opt_menu(i).Value()) opt_menu_Click(i);
+    if (opt_menu(i).Value() && !reselecting_) opt_menu_Click(i);
   });
 
   basic_ = std::make_unique<BasicConditionsScreen>(client, *this);
   completed_ = std::make_unique<CompletedStateScreen>(client, *this);
   construction_ = std::make_unique<ConstructionStageScreen>(client, *this);
-  const std::vector<std::vector<std::string>> tabs = {
-      {"矢板", "矢板任意", "鋼管指定", "ＰＣ矢板任意", "腐食"},
-      {"陸側-直線形状", "陸側-任意形状", "海側"},
-      {"陸側土層", "海側土層", "陸側-任意土圧", "海側-任意土圧"},
-      {"その他の外力"}};
-  for (int s = 3; s <= 6; ++s) pending_[s] = std::make_unique<PendingScreen>(client, tabs[s - 3], s <= 5);
+  sheet_pile_ = std::make_unique<SheetPileScreen>(client, *this);
+  ground_surface_ = std::make_unique<GroundSurfaceScreen>(client, *this);
+  soil_layer_ = std::make_unique<SoilLayerScreen>(client, *this);
+  // The soil grids' cell hints go to the same status-bar panel as the
+  // hints of the text boxes.
+  soil_layer_->SetGridHintPanel(&stv_gm->Panel(1));
+  other_forces_ = std::make_unique<OtherForcesScreen>(client, *this);
   schematic_tab_ = std::make_unique<pq::TabStrip>(client, std::vector<std::string>{"模式図"});
   schematic_tab_->Move(kContainerLeft, kContainerTop, 11600, 7700);
   schematic_ = std::make_unique<SchematicScreen>(schematic_tab_->Page(0), stv_gm->Panel(1));
@@ -257,6 +261,9 @@ void Form1::build_screens() {
   basic_->cmdHelp.Bind(&pq::CommandButton::Click, [this](int i) { cmdHelp_Click(i); });
   completed_->cmdHelp.Bind(&pq::CommandButton::Click, [this](int i) { cmdHelp_Click(i); });
   construction_->cmdHelp.Bind(&pq::CommandButton::Click, [this](int i) { cmdHelp_Click(i); });
+  ground_surface_->cmdHelp.Bind(&pq::CommandButton::Click, [this](int i) { cmdHelp_Click(i); });
+  soil_layer_->cmdHelp.Bind(&pq::CommandButton::Click, [this](int i) { cmdHelp_Click(i); });
+  other_forces_->cmdHelp.Bind(&pq::CommandButton::Click, [this](int i) { cmdHelp_Click(i); });
 }
 
 pq::TabStrip& Form1::tab_gm(int Index) const {
@@ -264,11 +271,14 @@ pq::TabStrip& Form1::tab_gm(int Index) const {
     case 0: return basic_->tab_gm(0);
     case 1: return completed_->tab_gm(1);
     case 2: return construction_->tab_gm(2);
+    case 3: return sheet_pile_->tab_gm(3);
+    case 4: return ground_surface_->tab_gm(4);
+    case 5: return soil_layer_->tab_gm(5);
+    case 6: return other_forces_->tab_gm(6);
     case 7: return *schematic_tab_;
     case 8: return *temp_tab_;
     case 9: return basic_->tab_gm(9);
     default:
-      if (Index >= 3 && Index <= 6) return pending_[Index]->tab;
       throw std::out_of_range("tab_gm(" + std::to_string(Index) + ") does not exist");
   }
 }
@@ -281,8 +291,12 @@ std::vector<pq::Frame*> Form1::SubFrames(int screen) const {
     for (int i : completed_->fra_sgm2.Indexes()) frames.push_back(&completed_->fra_sgm2(i));
   } else if (screen == 2) {
     for (int i : construction_->fra_sgm3.Indexes()) frames.push_back(&construction_->fra_sgm3(i));
-  } else if (screen >= 3 && screen <= 5) {
-    for (int i : pending_[screen]->fra_sgm.Indexes()) frames.push_back(&pending_[screen]->fra_sgm(i));
+  } else if (screen == 3) {
+    for (int i : sheet_pile_->fra_sgm3.Indexes()) frames.push_back(&sheet_pile_->fra_sgm3(i));
+  } else if (screen == 4) {
+    for (int i : ground_surface_->fra_sgm5.Indexes()) frames.push_back(&ground_surface_->fra_sgm5(i));
+  } else if (screen == 5) {
+    for (int i : soil_layer_->fra_sgm6.Indexes()) frames.push_back(&soil_layer_->fra_sgm6(i));
   }
   return frames;
 }
@@ -348,6 +362,9 @@ void Form1::Form_Load() {
   if (!file_new_Click()) {
     // Without its templates the program still opens, on an empty project
     // that the user can replace by Open; changes to it are still noticed.
+    // As after a project read, no material was chosen before, so showing
+    // it gives no warning about a changed material.
+    Module1::LastMaterialOption = -1;
     show_first_screen();
     if (!files::HasSnapshot()) snapshot_as_shown();
   }
@@ -358,7 +375,11 @@ void Form1::Form_QueryUnload(bool& Cancel) {
   if (Module1::SessionReady == 0) return;
   std::error_code ec;
   fs::current_path(Module1::AppPath, ec);
-  StoreAllScreens();
+  if (!StoreAllScreens()) {
+    // An entry the sheet-pile screen refused: the window stays open for it.
+    Cancel = true;
+    return;
+  }
   bool written = false;
   const std::array<Integer, 4> r = files::CheckUnsavedChanges(written);
   if (!written) {

@@ -25,7 +25,10 @@ class BasicConditionsScreen;
 class CompletedStateScreen;
 class ConstructionStageScreen;
 class SchematicScreen;
-class PendingScreen;
+class SheetPileScreen;
+class GroundSurfaceScreen;
+class SoilLayerScreen;
+class OtherForcesScreen;
 
 // The window lives in a namespace of its own: the project-file operations
 // of the data library already form the namespace vorenta::Form1.
@@ -100,12 +103,15 @@ class Form1 : public ScreenHost {
   void put_sekkei_jk();
   void put_kanseiji_jk();
   void put_sekouji_jk();
-  void put_yaita_jk();
+  // False when the sheet-pile screen refuses an entry (it has told the
+  // user why): the command that stores stops there.
+  bool put_yaita_jk();
   void put_tihyou_jk();
   void put_dosou_jk();
   void put_gairyoku_jk();
-  // The seven data screens in their fixed order.
-  void StoreAllScreens();
+  // The seven data screens in their fixed order; false when a screen refused
+  // its entries, and the stores after it are not made.
+  bool StoreAllScreens();
   void LoadAllScreens();
 
   // ---- commands of the Option and Help menus ----
@@ -149,6 +155,10 @@ class Form1 : public ScreenHost {
   BasicConditionsScreen& BasicScreen() const { return *basic_; }
   CompletedStateScreen& CompletedScreen() const { return *completed_; }
   ConstructionStageScreen& ConstructionScreen() const { return *construction_; }
+  SheetPileScreen& PileScreen() const { return *sheet_pile_; }
+  GroundSurfaceScreen& SurfaceScreen() const { return *ground_surface_; }
+  SoilLayerScreen& SoilScreen() const { return *soil_layer_; }
+  OtherForcesScreen& ForcesScreen() const { return *other_forces_; }
   SchematicScreen& Schematic() const { return *schematic_; }
 
   platform::qt::Form form;
@@ -178,7 +188,7 @@ class Form1 : public ScreenHost {
   void build_toolbar();
   void build_screens();
   void trace(const char* operation);
-  void store_screen(int screen);
+  bool store_screen(int screen);
   void load_screen(int screen);
   void show_current_subframe(int screen);
   void set_caption();
@@ -197,7 +207,10 @@ class Form1 : public ScreenHost {
   std::unique_ptr<BasicConditionsScreen> basic_;
   std::unique_ptr<CompletedStateScreen> completed_;
   std::unique_ptr<ConstructionStageScreen> construction_;
-  std::array<std::unique_ptr<PendingScreen>, 7> pending_;  // screens 3 to 6
+  std::unique_ptr<SheetPileScreen> sheet_pile_;
+  std::unique_ptr<GroundSurfaceScreen> ground_surface_;
+  std::unique_ptr<SoilLayerScreen> soil_layer_;
+  std::unique_ptr<OtherForcesScreen> other_forces_;
   std::unique_ptr<platform::qt::TabStrip> schematic_tab_, temp_tab_;
   std::unique_ptr<SchematicScreen> schematic_;
 
@@ -205,6 +218,9 @@ class Form1 : public ScreenHost {
   // Set for a project read from a "*.qm2" file: its save goes through Save
   // As, so no ".qm3" file of the same name is overwritten unasked.
   bool save_as_required_ = false;
+  // Set while a refused switch selects the button of the screen kept on
+  // show again, so that selection does not run the switcher once more.
+  bool reselecting_ = false;
   std::vector<std::unique_ptr<platform::qt::MenuItem>> separators_;
 };
 

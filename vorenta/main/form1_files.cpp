@@ -93,7 +93,7 @@ void Form1::GetRecentFiles() {
 // ---- the save question ----
 
 bool Form1::ask_to_save(bool& written) {
-  StoreAllScreens();
+  if (!StoreAllScreens()) return false;
   const std::array<Integer, 4> r = files::CheckUnsavedChanges(written);
   if (r == std::array<Integer, 4>{0, 0, 0, 0}) return true;
   const char* question = r[0] == kOnlyAdoptedValuesDiffer ? kAdoptedChangedQuestion : kUnsavedQuestion;
@@ -207,7 +207,7 @@ void Form1::show_first_screen() {
 // ---- Save, Save As ----
 
 bool Form1::file_save_Click() {
-  store_screen(tab_no);
+  if (!store_screen(tab_no)) return false;
   std::error_code ec;
   if (project_path_ == kUntitledProject || save_as_required_ || !fs::exists(project_path_, ec)) return file_add_Click();
   const bool saved = files::SaveProjectFiles(project_path_);
@@ -216,7 +216,7 @@ bool Form1::file_save_Click() {
 }
 
 bool Form1::file_add_Click() {
-  store_screen(tab_no);
+  if (!store_screen(tab_no)) return false;
   pq::FileDialogRequest request;
   request.filter = kSaveFilter;
   request.default_ext = "qm3";

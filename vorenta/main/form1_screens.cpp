@@ -3,12 +3,15 @@
 // the eight screens.
 #include "data/design_data.h"
 #include "main/form1.h"
-#include "main/pending_screen.h"
 #include "main/run_calculation.h"
 #include "schematic/schematic_screen.h"
 #include "screens/basic_conditions_screen.h"
 #include "screens/completed_state_screen.h"
 #include "screens/construction_stage_screen.h"
+#include "screens/ground_surface_screen.h"
+#include "screens/other_forces_screen.h"
+#include "screens/sheet_pile_screen.h"
+#include "screens/soil_layer_screen.h"
 
 namespace pq = platform::qt;
 
@@ -44,17 +47,38 @@ void Form1::put_sekouji_jk() {
   trace("put_sekouji_jk");
   construction_->put_sekouji_jk();
 }
-// The sheet-pile, ground-surface, soil-layer and other-forces screens are
-// built in their own steps; until then their holders have no controls and
-// their operations move nothing.
-void Form1::set_yaita_jk() { trace("set_yaita_jk"); }
-void Form1::put_yaita_jk() { trace("put_yaita_jk"); }
-void Form1::set_tihyou_jk() { trace("set_tihyou_jk"); }
-void Form1::put_tihyou_jk() { trace("put_tihyou_jk"); }
-void Form1::set_dosou_jk() { trace("set_dosou_jk"); }
-void Form1::put_dosou_jk() { trace("put_dosou_jk"); }
-void Form1::set_gairyoku_jk() { trace("set_gairyoku_jk"); }
-void Form1::put_gairyoku_jk() { trace("put_gairyoku_jk"); }
+void Form1::set_yaita_jk() {
+  trace("set_yaita_jk");
+  sheet_pile_->set_yaita_jk();
+}
+bool Form1::put_yaita_jk() {
+  trace("put_yaita_jk");
+  return sheet_pile_->put_yaita_jk();
+}
+void Form1::set_tihyou_jk() {
+  trace("set_tihyou_jk");
+  ground_surface_->set_tihyou_jk();
+}
+void Form1::put_tihyou_jk() {
+  trace("put_tihyou_jk");
+  ground_surface_->put_tihyou_jk();
+}
+void Form1::set_dosou_jk() {
+  trace("set_dosou_jk");
+  soil_layer_->set_dosou_jk();
+}
+void Form1::put_dosou_jk() {
+  trace("put_dosou_jk");
+  soil_layer_->put_dosou_jk();
+}
+void Form1::set_gairyoku_jk() {
+  trace("set_gairyoku_jk");
+  other_forces_->set_gairyoku_jk();
+}
+void Form1::put_gairyoku_jk() {
+  trace("put_gairyoku_jk");
+  other_forces_->put_gairyoku_jk();
+}
 
 void Form1::set_mosikizu_jk() {
   trace("set_mosikizu_jk");
@@ -62,14 +86,15 @@ void Form1::set_mosikizu_jk() {
   schematic_->pic_gm18.Refresh();
 }
 
-void Form1::StoreAllScreens() {
+bool Form1::StoreAllScreens() {
   put_sekkei_jk();
   put_kanseiji_jk();
   put_sekouji_jk();
-  put_yaita_jk();
+  if (!put_yaita_jk()) return false;
   put_tihyou_jk();
   put_dosou_jk();
   put_gairyoku_jk();
+  return true;
 }
 
 void Form1::LoadAllScreens() {
@@ -82,17 +107,18 @@ void Form1::LoadAllScreens() {
   set_gairyoku_jk();
 }
 
-void Form1::store_screen(int screen) {
+bool Form1::store_screen(int screen) {
   switch (screen) {
     case 0: put_sekkei_jk(); break;
     case 1: put_kanseiji_jk(); break;
     case 2: put_sekouji_jk(); break;
-    case 3: put_yaita_jk(); break;
+    case 3: return put_yaita_jk();
     case 4: put_tihyou_jk(); break;
     case 5: put_dosou_jk(); break;
     case 6: put_gairyoku_jk(); break;
     default: break;  // the schematic stores nothing
   }
+  return true;
 }
 
 void Form1::load_screen(int screen) {
@@ -125,7 +151,14 @@ void Form1::opt_menu_Click(int Index) {
   if (Index < 0 || Index >= kScreenCount) return;
   pq::TabStrip& left = tab_gm(tab_no);
   if (left.Visible()) {
-    store_screen(tab_no);
+    if (!store_screen(tab_no)) {
+      // The screen keeps its entries on show for the user to correct; its
+      // button is selected again without a second store.
+      reselecting_ = true;
+      opt_menu(tab_no).SetValue(true);
+      reselecting_ = false;
+      return;
+    }
     for (pq::Frame* f : SubFrames(tab_no)) f->SetVisible(false);
   }
   left.SetVisible(false);
@@ -184,6 +217,9 @@ void Form1::edit_Ganma_Click() {}
 void Form1::edit_option_Click() {}
 void Form1::Command1_Click() {}
 void Form1::cmdHelp_Click(int) {}
-void Form1::FillPileLists() {}
+void Form1::FillPileLists() {
+  sheet_pile_->FillSteelPileList();
+  sheet_pile_->FillPcPileList();
+}
 
 }  // namespace vorenta::app

@@ -120,7 +120,7 @@ bool LastRunCompleted(const fs::path& program_folder) {
 
 void RunCalculation(Form1& f) {
   ChangeToProgramFolder();
-  f.StoreAllScreens();
+  if (!f.StoreAllScreens()) return;
   if (auto r = Module2::WriteCalcInputFile(kCalcWorkFile); !r) {
     Show(r.message);
     return;
@@ -190,7 +190,7 @@ void ShowLastResults(Form1& f, Integer mode) {
       return;
     }
   }
-  f.StoreAllScreens();
+  if (!f.StoreAllScreens()) return;
   const std::array<Integer, 3> since = files::CheckChangedSinceRun();
   if (std::find(since.begin(), since.end(), kFilesDiffer) != since.end())
     Show(kChangedSinceRunNotice, pq::BoxIcon::Information, kResultViewTitle);
