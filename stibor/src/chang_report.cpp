@@ -4,6 +4,8 @@
 #include "englib/calinput.h"
 #include "nemrat/results.h"
 #include "nemrat/runstate.h"
+#include "stibor/figures.h"
+#include "stibor/section_pages.h"
 #include "stibor/stibor.h"
 
 namespace stibor {
@@ -18,9 +20,13 @@ int write_chang_report(int s, int p, int t, const std::string& tide_name, const 
     f.title(daskev::report_format("施工時-%-8s:根入れ(ﾁｬﾝ)", tide_name.c_str()));
   f.header();
 
-  // The partial-factor, section, corrosion and subgrade pages of the stress
-  // case are not written by this build.
-  if (p == 1) not_built("部分係数・断面・腐食・地盤反力係数の帳票");
+  const nemrat::DesignValues& d = nemrat::design_values;
+  if (p == 1) {
+    write_partial_factor_page(f, s, p, d.case_factor_second, d.case_factor_first, d.material_factors, 0);
+    write_section_page(f);
+    write_corroded_section_chart();
+    write_kh_scan_pages(f, s, p);
+  }
   write_beta_page(f, s, p, test_layer_values_differ(s, p, 0));
   if (p == 1) {
     write_max_moment_page(f, s);
@@ -38,6 +44,7 @@ int write_chang_report(int s, int p, int t, const std::string& tide_name, const 
       n = write_combined_stress_page(f, s, n);
     }
   } else {
+    write_displacement_figure();
     const bool extra = in.add3.pressure_by_tables != 0 || nemrat::factored_case_flag == 1 ||
                        in.cstm2.multilayer_embedment_rule == 1 ||
                        std::fabs(in.tugit.embedment_inertia - in.tugit.section_inertia) >= 0.001;
@@ -47,6 +54,12 @@ int write_chang_report(int s, int p, int t, const std::string& tide_name, const 
       write_chang_layered_length_page(f, s, n, test_layer_values_differ(s, p, 1));
     else
       write_chang_beta_length_page(f, s, n);
+  }
+  if (p == 1) {
+    if (nemrat::stage == 0)
+      write_moment_figure(f, s, areas.curve, areas.levels, areas.load, "", corrosion_mode());
+    else
+      write_moment_figure(f, t + 2, areas.curve, areas.levels, areas.load, tide_name, corrosion_mode());
   }
   f.close();
   return 0;

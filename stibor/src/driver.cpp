@@ -2,6 +2,7 @@
 // read back strictly in sequence, one case report per case.
 #include <memory>
 
+#include "daskev/figure.h"
 #include "englib/calinput.h"
 #include "englib/frame.h"
 #include "englib/tidelevel.h"
@@ -12,6 +13,7 @@
 #include "nemrat/checks.h"
 #include "platform/numeric.h"
 #include "platform/text.h"
+#include "stibor/method_pages.h"
 #include "stibor/stibor.h"
 
 namespace stibor {
@@ -57,6 +59,9 @@ void run_stability_report() {
   nemrat::read_cal_nei(0.0, 0.0);
   nemrat::adjust_inputs();
 
+  // Every figure of the report is placed upright with no page offset.
+  daskev::set_page_rotation(daskev::figure_layout, 0.0);
+
   auto areas = std::make_unique<DiagramAreas>();
   auto forces = std::make_unique<std::array<nemrat::LoadDiagram, 2>>();
   nemrat::stage = nemrat::read_gairyok_stage();
@@ -68,10 +73,6 @@ void run_stability_report() {
   const englib::CalInput& in = englib::cal_input;
   pc_pile_flag = nemrat::kind_flag_of(in.joken.pile_kind);
   const int method = in.swdat.embedment_method;
-  // Refuse before any file is written, so no run leaves a partial report set.
-  if (nemrat::stage != 0) not_built("施工時の安定計算帳票");
-  if (method >= 2 && method <= 5) not_built("多層地盤・港研方式の安定計算帳票");
-
   const nemrat::LoopRange situations = nemrat::get_situation_range();
   int t_first = 0, t_count = 1;
   std::array<std::string, 4> names;
@@ -84,7 +85,15 @@ void run_stability_report() {
         nemrat::read_neire_record(neire, s);
         if (nemrat::method_has_diagram(method))
           nemrat::read_diagram_part(neire, areas->curve, areas->load, areas->levels, areas->depth_moments);
-        if (method == 1) write_chang_report(s, p, t, names[static_cast<std::size_t>(t)], *areas);
+        const std::string& name = names[static_cast<std::size_t>(t)];
+        switch (method) {
+          case 1: write_chang_report(s, p, t, name, *areas); break;
+          case 2: write_matrix_report(s, p, t, 0, name, *areas); break;
+          case 3: write_curve_report(s, p, t, 0, name); break;
+          case 4: write_matrix_report(s, p, t, 1, name, *areas); break;
+          case 5: write_curve_report(s, p, t, 1, name); break;
+          default: break;  // no case report; the summary is still written
+        }
       }
     }
   }

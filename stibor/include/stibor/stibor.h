@@ -9,6 +9,8 @@
 
 namespace stibor {
 
+inline constexpr const char* kProgramTitle = "安定計算帳票作成";
+
 // Per-run values: 0 steel sheet piles and steel-pipe sheet piles, 1 every
 // other pile kind.
 extern int pc_pile_flag;
