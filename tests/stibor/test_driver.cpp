@@ -1,7 +1,4 @@
-// The driver on a result set of the sample input made by GRULEN then NEMRAT:
-// the displacement case of the persistent situation is written, and the
-// stress case, whose partial-factor and section pages this build does not
-// write, ends the run with a fatal message and leaves no file of its own.
+// The driver on a result set of the sample input made by GRULEN then NEMRAT.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,18 +34,11 @@ int run_driver() {
   return 0;
 }
 
-TEST(StiborDriver, ChangDisplacementCaseThenRefusesWhatIsNotBuilt) {
+TEST(StiborDriver, RefusesWhatIsNotBuiltWithoutAPartialReport) {
   vkstest::ScratchDir dir;
   make_result_set();
   EXPECT_EQ(run_driver(), 1);
-
-  ASSERT_TRUE(fs::exists("JD131CYN.PDT"));
-  EXPECT_FALSE(fs::exists("JD130CYN.PDT"));
-  const std::string text = platform::cp932_to_utf8(vkstest::read_bytes("JD131CYN.PDT"));
-  const std::string title = "完成時-永続状態:変位量・根入れ長(ﾁｬﾝ)\n";
-  EXPECT_EQ(text.substr(0, title.size()), title);
-  for (const char* heading : {"\n$M2 変位量・根入れ長の検討\n", "\n$M3 矢板変位量\n", "\n$M3 矢板の根入れ長\n"})
-    EXPECT_NE(text.find(heading), std::string::npos) << heading;
+  EXPECT_FALSE(fs::exists("JD131CYN.PDT"));
 }
 
 TEST(StiborDriver, MissingResultFileIsFatal) {
