@@ -7,6 +7,7 @@
 #include "nemrat/materials.h"
 #include "nemrat/results.h"
 #include "nemrat/runstate.h"
+#include "stibor/method_pages.h"
 #include "stibor/stibor.h"
 
 namespace stibor {
@@ -139,7 +140,7 @@ int write_chang_displacement_page(daskev::ReportFile& f, int s, int n) {
   const nemrat::TideDisplacements& td = nemrat::tide_record.displacements;
   const nemrat::DesignValues& d = nemrat::design_values;
   const double seabed = w.virtual_seabed_level[si];
-  const double top = nemrat::stage == 1 ? in.tjkn1.pile_top : in.tjkn1.superstructure_top;
+  const double top = displacement_top_level();
 
   if (mode == 0) f.block(per_zone ? 57 : 53);
   f.heading(3, "矢板変位量");
@@ -147,44 +148,7 @@ int write_chang_displacement_page(daskev::ReportFile& f, int s, int n) {
   f.field(77, in.swdat.mode == 0 ? "海底面" : "地盤面");
   if (mode == 0) f.place(0, !per_zone ? "Y_HENI1C.PFM" : port_standard ? "Y_HENI1B.PFM" : "Y_HENI1A.PFM");
 
-  // The load table: one row per load on the free-standing part, each with
-  // its term of the head deflection in the calculator's order.
-  const auto& others = s == 0 ? in.etcjo : in.etcjs;
-  const bool dynamic_rows = s == 1 && in.nirt.hydrodynamic_pressure == 1 && in.joken.lwl > in.joken.design_seabed[1];
-  const int k = others.count + w.dynamic_water_count + w.force_segment_count;
-  f.block(k + 5);
-  f.place(0, "HENKEI1.PFM");
-  f.repeat_head("HENKEI1.PFM");
-  std::size_t term = 0;
-  auto row = [&](const std::string& name, double force, double arm) {
-    f.place(0, "HENKEI2.PFM");
-    f.field(0, name);
-    f.fieldf(1, "%8.3lf", force);
-    f.fieldf(2, "%6.3lf", arm);
-    f.fieldf(3, "%6.3lf", top - seabed);
-    const nemrat::DeflectionTerm t = term < nemrat::deflection_terms.size() ? nemrat::deflection_terms[term] : nemrat::DeflectionTerm{};
-    ++term;
-    f.fieldf(4, "%8.3lf", t.height_ratio);
-    f.fieldf(5, "%8.3lf", t.influence_coefficient);
-    f.fieldf(6, "%8.3lf", t.term);
-  };
-  for (int i = 0; i < others.count; ++i) {
-    const auto& o = others.rows[static_cast<std::size_t>(i)];
-    row(daskev::report_format(" T$S%d$Z", i + 1), o.force, o.height - seabed);
-  }
-  if (dynamic_rows)
-    for (int i = 0; i < w.dynamic_water_count; ++i) {
-      const auto& g = w.dynamic_water_segments[static_cast<std::size_t>(i)];
-      row(daskev::report_format(" W$S%d$Z", i + 1), g.force, g.arm);
-    }
-  for (int i = 0; i < w.force_segment_count; ++i) {
-    const auto& g = w.force_segments[static_cast<std::size_t>(i)];
-    row(daskev::report_format(" H$S%-2d$Z", i + 1), g.force, g.arm);
-  }
-  f.place(0, "HENKEI3.PFM");
-  f.fieldf(0, "%8.3lf", td.head_coefficient_sum[si]);
-  f.end_repeat();
-  f.end_table();
+  write_displacement_load_table(f, s);
 
   const bool seabed_check = check_digit_on(4);
   const int cases = mode < 0 ? 1 : 2;
@@ -211,18 +175,7 @@ int write_chang_displacement_page(daskev::ReportFile& f, int s, int n) {
     f.fieldf(7, "%8.3lf", td.head_coefficient_sum[si]);
     f.fieldf(8, "%6.3lf", td.cantilever_deflection[si][ji]);
     f.fieldf(9, "%6.3lf", td.head_deflection[si][ji]);
-    const bool head_ok = td.head_deflection[si][ji] <= d.allowable_head_displacement[si];
-    f.field(11, head_ok ? " ≦ " : " ＞ ");
-    f.fieldf(12, "%6.3lf", d.allowable_head_displacement[si]);
-    f.field(13, head_ok ? "OK " : "OUT");
-    if (seabed_check) {
-      const bool ok = td.seabed_deflection[si][ji] <= d.allowable_seabed_displacement[si];
-      f.place(0, "Y_HENI5.PFM");
-      f.fieldf(9, "%6.3lf", td.seabed_deflection[si][ji]);
-      f.field(11, ok ? " ≦ " : " ＞ ");
-      f.fieldf(12, "%6.3lf", d.allowable_seabed_displacement[si]);
-      f.field(13, ok ? "OK " : "OUT");
-    }
+    write_displacement_judgements(f, s, j);
   }
   return n + 1;
 }

@@ -27,4 +27,16 @@ int write_matrix_beta_page(daskev::ReportFile& f, int s, int p);
 int write_matrix_moment_page(daskev::ReportFile& f, int s, int n);
 int write_matrix_length_page(daskev::ReportFile& f, int n);
 
+// Pieces shared by the displacement pages of every method.
+
+// Level of the pile head the displacements refer to: the pile top in the
+// construction stage, the top of the superstructure otherwise.
+double displacement_top_level();
+// The table of the loads on the free-standing part, one row per load with
+// its term of the head deflection, and the sum of the terms.
+void write_displacement_load_table(daskev::ReportFile& f, int s);
+// The judgement of the head displacement of displacement case j (fields 11
+// to 13) and, when the seabed displacement is a deciding check, its block.
+void write_displacement_judgements(daskev::ReportFile& f, int s, int j);
+
 }  // namespace stibor
