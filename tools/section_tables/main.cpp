@@ -1,5 +1,6 @@
 // gen_section_tables FOLDER: writes the sheet-pile section tables
-// YAITA.D01 .. YAITA.D05, YAITA.C01, YAITA.C02 into FOLDER (normally shipped/).
+// YAITA.D01 .. YAITA.D05, YAITA.C01, YAITA.C02 and the corroded-section chart
+// table YAITA.FDM into FOLDER (normally shipped/).
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -14,7 +15,9 @@ int main(int argc, char** argv) {
   }
   try {
     const std::filesystem::path folder = argv[1];
-    for (const auto& table : section_tables::generate_tables()) {
+    auto tables = section_tables::generate_tables();
+    tables.push_back(section_tables::generate_chart_table());
+    for (const auto& table : tables) {
       if (!platform::write_file_atomic(folder / table.name, section_tables::file_bytes(table))) {
         std::fprintf(stderr, "gen_section_tables: cannot write %s\n", (folder / table.name).c_str());
         return 1;

@@ -1,6 +1,8 @@
 #include "section_tables.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "platform/numeric.h"
@@ -49,6 +51,62 @@ SteelRow steel_row(const SteelSection& s) {
   r.max_allowance = model_max_allowance(s.thickness_mm);
   r.width = s.width_mm;
   r.area = s.area;
+  return r;
+}
+
+// ---------------------------------------------------------------- chart
+
+double chart_line_end(double thickness_mm, double alpha) {
+  return round_to(thickness_mm / (2.0 * (1.0 + alpha)), 2);
+}
+
+namespace {
+
+// The smallest step of `steps` whose multiples around [low, high] take at
+// most `max_steps` steps; the axis ends are those multiples.
+struct Axis {
+  int low, high, step;
+};
+
+Axis fit_axis(double low, double high, std::initializer_list<int> steps, int max_steps) {
+  for (int step : steps) {
+    const int a = static_cast<int>(std::floor(low / step)) * step;
+    const int b = static_cast<int>(std::ceil(high / step)) * step;
+    if ((b - a) / step <= max_steps) return {a, b, step};
+  }
+  throw std::runtime_error(platform::cformat("no chart axis fits %g .. %g", low, high));
+}
+
+int z_divisions(int step) {
+  switch (step) {
+    case 100: return 2;
+    case 200: return 4;
+    default: return 5;
+  }
+}
+
+}  // namespace
+
+ChartRow chart_row(const SteelSection& s) {
+  const SteelRow table = steel_row(s);
+  ChartRow r;
+  r.number = s.number;
+  r.name = s.name;
+  double lowest = s.z0;
+  for (int k = 0; k < 5; ++k) {
+    r.line_end[k] = chart_line_end(s.thickness_mm, 0.25 * k);
+    lowest = std::min(lowest, s.z0 - table.coefficients[k] * r.line_end[k]);
+  }
+  const Axis z = fit_axis(lowest, s.z0, {50, 100, 200, 250, 500, 1000}, 8);
+  r.z_min = z.low;
+  r.z_max = z.high;
+  r.z_step = z.step;
+  r.z_divisions = z_divisions(z.step);
+  const Axis t1 = fit_axis(0.0, r.line_end[0], {1, 2, 5}, 10);
+  r.t1_min = t1.low;
+  r.t1_max = t1.high;
+  r.t1_step = t1.step;
+  r.t1_divisions = t1.step == 2 ? 4 : 5;
   return r;
 }
 
@@ -172,7 +230,47 @@ TableFile pc_file(const PcFile& pf) {
   return t;
 }
 
+// Every line of a generated table within the 126 bytes that the embedment
+// calculator's row counter reads whole.
+void check_line_lengths(const TableFile& t) {
+  for (const auto& line : t.lines)
+    if (platform::cp932_size(line) > 126) throw std::runtime_error(t.name + ": line too long: " + line);
+}
+
 }  // namespace
+
+TableFile generate_chart_table() {
+  TableFile t;
+  t.name = "YAITA.FDM";
+  auto& L = t.lines;
+  L.push_back("# YAITA.FDM  鋼矢板の腐食後断面表: the axes of the corroded-section chart of each shipped steel");
+  L.push_back("#   sheet-pile section of YAITA.D01 .. YAITA.D05 (Z against t1, one line per t2/t1).");
+  L.push_back("# One section a line: No, \"name\", Z low, Z high, Z step, Z grid lines per step (cm3/m),");
+  L.push_back("#   t1 low, t1 high, t1 step, t1 grid lines per step (mm), then the t1 (mm) at which the");
+  L.push_back("#   line of t2/t1 = 0, 0.25, 0.5, 0.75, 1.0 ends.");
+  L.push_back("# Computed, not published: from the sections and the thin-walled model of the steel tables,");
+  L.push_back("#   Z = Z0 - a(t2/t1) t1 with their a0..a4. A line ends where t1 + t2 = t / 2 (half the plate");
+  L.push_back("#   left, Z = Z0 / 2, the tables' Zmin): t1 = t / (2 (1 + t2/t1)), to 0.01 mm.");
+  L.push_back("# Z axis: the lowest line end (Z0 - a x end) rounded down and Z0 rounded up to the step, the");
+  L.push_back("#   smallest of 50, 100, 200, 250, 500, 1000 that needs at most 8 steps; t1 axis: 0 to t / 2");
+  L.push_back("#   rounded up to the step, the smallest of 1, 2, 5 mm that needs at most 10 steps.");
+  L.push_back("#   Grid lines per step: 2 for 100, 4 for 200 and for 2 mm, 5 for the others.");
+  L.push_back(kGeneratedNote);
+  const auto& tables = steel_tables();
+  for (std::size_t k = 0; k < tables.size(); ++k) {
+    L.push_back(platform::cformat("# YAITA.D0%zu", k + 1));
+    for (const auto& s : tables[k]) {
+      const ChartRow r = chart_row(s);
+      std::string line = platform::cformat("%d,\"%s\",%d,%d,%d,%d,%d,%d,%d,%d", r.number, r.name.c_str(), r.z_min,
+                                           r.z_max, r.z_step, r.z_divisions, r.t1_min, r.t1_max, r.t1_step,
+                                           r.t1_divisions);
+      for (double e : r.line_end) line += "," + f(e, 2);
+      L.push_back(line);
+    }
+  }
+  check_line_lengths(t);
+  return t;
+}
 
 std::vector<TableFile> generate_tables() {
   std::vector<TableFile> out;
@@ -180,9 +278,7 @@ std::vector<TableFile> generate_tables() {
   for (const auto& pf : kPcFiles) out.push_back(pc_file(pf));
   // The row counter of the embedment calculator reads lines of at most 127
   // bytes with their line end; a longer line would count twice.
-  for (const auto& t : out)
-    for (const auto& line : t.lines)
-      if (platform::cp932_size(line) > 126) throw std::runtime_error(t.name + ": line too long: " + line);
+  for (const auto& t : out) check_line_lengths(t);
   return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Generator of the shipped sheet-pile section tables YAITA.D01 to YAITA.D05
-// (steel) and YAITA.C01, YAITA.C02 (PC).
+// (steel) and YAITA.C01, YAITA.C02 (PC), and of the corroded-section chart
+// table YAITA.FDM that goes with the steel tables.
 //
 // The steel tables carry the published section values of the standard
 // sections (Z, I, width, area per metre of wall) and, beside them, values
@@ -106,6 +107,33 @@ struct PcRow {
 // and the flexural tensile strength f_t of the concrete.
 PcRow pc_section(const PcSection& s, double prestress, double tensile_strength);
 
+// ---------------------------------------------------------------- chart
+
+// One row of YAITA.FDM: the axes of a steel section's corroded-section
+// chart (Z against the larger face's corrosion t1) and the t1 at which the
+// line of each alpha = t2/t1 ends.
+struct ChartRow {
+  int number;
+  std::string name;
+  int z_min, z_max, z_step, z_divisions;      // cm3/m
+  int t1_min, t1_max, t1_step, t1_divisions;  // mm
+  std::array<double, 5> line_end;             // mm, alpha = 0, .25, .5, .75, 1
+};
+
+// Where the model stops: t1 + t2 = t / 2, so t1 = t / (2 (1 + alpha)),
+// rounded to 0.01 mm. For alpha = 0 this is t1max of the steel tables, and
+// every line ends near Z0 / 2, the Zmin of the steel tables.
+double chart_line_end(double thickness_mm, double alpha);
+
+// The chart of a section. Z axis: from the lowest line end (Z0 less the
+// table's coefficient times the line end, both as written) rounded down, up
+// to Z0 rounded up, both to the labelled step, the smallest of 50, 100, 200,
+// 250, 500, 1000 cm3/m that needs at most 8 steps. t1 axis: from 0 to the
+// longest line end rounded up to the step, the smallest of 1, 2, 5 mm that
+// needs at most 10 steps. Grid lines per step: 2 for 100 cm3/m, 4 for 200
+// cm3/m and for 2 mm, 5 for the others.
+ChartRow chart_row(const SteelSection& s);
+
 // ---------------------------------------------------------------- files
 
 struct TableFile {
@@ -115,6 +143,10 @@ struct TableFile {
 
 // All seven tables in the order YAITA.D01 .. D05, C01, C02.
 std::vector<TableFile> generate_tables();
+
+// YAITA.FDM: one chart row per section of the five steel tables, in their
+// order.
+TableFile generate_chart_table();
 
 // The file as written: CP932, every line ended by LF.
 std::string file_bytes(const TableFile& f);
