@@ -235,7 +235,8 @@ TEST_F(CorrodedChart, SeabedMudOnlyAndAShortLastGridLine) {
   nemrat::corrosion.corrosion_case_count = 1;
   // t1 to 9 mm in steps of 2: (9 / 2) x 4 = 16 grid steps of 0.5 mm, the
   // last at 8 mm = 500 + 8 x 3300 / 9 = 3433.3, short of the frame at 3800.
-  write_table("7,\"ABC\",500,2500,500,5,0,9,2,4,5.0,4.0,3.5,3.0,2.5");
+  // The table has CR LF line ends.
+  vkstest::write_cp932("YAITA.FDM", "# 鋼矢板の腐食後断面表\r\n7,\"ABC\",500,2500,500,5,0,9,2,4,5.0,4.0,3.5,3.0,2.5\r\n");
   const auto lines = chart();
   EXPECT_EQ(count_prefix(lines, "L ", " 0 2"), 17 + 21);
   EXPECT_TRUE(in_order(lines, {"L 3433 2500 3433  300 0 2", "K 3418 2575   60   60    0 2", "8"}));
