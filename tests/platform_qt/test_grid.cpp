@@ -105,6 +105,24 @@ TEST_F(GridTest, TypedNumbersGoThroughTheColumnMask) {
   EXPECT_EQ(g.CellText(3, 1), "1.5");
 }
 
+TEST_F(GridTest, WithMaskDisplayOnlyCellsKeepTheirWholeTextAndShowTheMask) {
+  g.SetMaskDisplayOnly(true);
+  g.Clear();  // the setting outlives Clear
+  EXPECT_TRUE(g.MaskDisplayOnly());
+  g.SetColFormat(1, "#0.00");
+  struct Case {
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"1234.5678", "1234.57"}, {"-0.125", "-0.13"}, {"12abc", "12abc"}, {"", ""}, {" 7", "7.00"}};
+  const QAbstractItemModel* m = g.view()->model();
+  for (const auto& c : cases) {
+    ASSERT_TRUE(g.TypeCell(3, 1, c.typed));
+    EXPECT_EQ(g.CellText(3, 1), c.typed);
+    EXPECT_EQ(m->data(m->index(3 - g.FixedRows(), 1), Qt::DisplayRole).toString().toStdString(), c.shown) << c.typed;
+    EXPECT_EQ(m->data(m->index(3 - g.FixedRows(), 1), Qt::EditRole).toString().toStdString(), c.typed);
+  }
+}
+
 TEST_F(GridTest, EndEditCommitsTheOpenEditAndLastDataRowCountsIt) {
   EXPECT_EQ(g.LastDataRow(), 2);
   auto* edit = qobject_cast<QLineEdit*>(g.OpenEditor(4, 1));

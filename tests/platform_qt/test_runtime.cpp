@@ -59,6 +59,9 @@ TEST(Val, ReadsTheNumberAtTheStart) {
 }
 
 TEST(WholeNumbers, TextsAndValues) {
+  for (const char* t : {"12", " -1.5 ", ".5", "5.", "+2E-3", "1d2"}) EXPECT_TRUE(pq::is_number_text(t)) << t;
+  for (const char* t : {"", " ", "12a", "1 2", "1.2.3", "inf", "nan", "0x10", "1e", "-", "."})
+    EXPECT_FALSE(pq::is_number_text(t)) << t;
   EXPECT_TRUE(pq::is_whole_number(" 12 "));
   EXPECT_TRUE(pq::is_whole_number("-3"));
   for (const char* t : {"", "1.0", "1e2", "12a", "-", " "}) EXPECT_FALSE(pq::is_whole_number(t)) << t;

@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "englib/calinput.h"
+#include "englib/frame.h"
 #include "nemrat/gairyok.h"
 #include "nemrat/materials.h"
 #include "nemrat/runstate.h"
 #include "platform/text.h"
 #include "stibor/section_pages.h"
+#include "stibor/stibor.h"
 #include "test_support.h"
 
 namespace {
@@ -58,6 +60,36 @@ std::vector<std::string> tail(const std::string& file, std::size_t count) {
   for (std::string l; std::getline(in, l);) lines.push_back(l);
   if (lines.size() < count) return lines;
   return {lines.end() - static_cast<std::ptrdiff_t>(count), lines.end()};
+}
+
+const fs::path kPzk2svg = fs::path(VKS_TEST_BIN).parent_path().parent_path() / "tools/bin/pzk2svg";
+
+// Every command of a chart on the chart's page, and the figure viewer
+// draws it with no complaint but its notes on the shared head line and the
+// dotted lines (style 2) of Yokoyama's proposal, which it draws solid.
+void expect_on_page_and_drawn(const std::string& name) {
+  for (const Command& k : commands(name)) {
+    const std::size_t coordinates = k.type == 'L' ? 4 : k.type == 'K' ? 2 : 0;
+    ASSERT_GE(k.n.size(), coordinates) << name << ": " << k.line;
+    for (std::size_t i = 0; i < coordinates; ++i) {
+      const int limit = i % 2 == 0 ? kPageWidth : kPageHeight;
+      EXPECT_TRUE(k.n[i] >= 0 && k.n[i] <= limit) << name << ": " << k.line;
+    }
+  }
+  ASSERT_TRUE(fs::exists(kPzk2svg)) << "build the pzk2svg target";
+  const auto r = vkstest::run_capture(kPzk2svg, {"--page", "4100x2900", name, "OUT.svg"});
+  std::istringstream err(r.err);
+  bool style_two_only = false;
+  for (std::string l; std::getline(err, l);) {
+    if (l.find(": note: the head line") != std::string::npos) continue;
+    const bool style_two = l.find(": not in the command's field layout: L ") != std::string::npos &&
+                           l.size() > 4 && l.compare(l.size() - 4, 4, " 2 3") == 0;
+    EXPECT_TRUE(style_two) << l;
+    style_two_only = true;
+  }
+  EXPECT_TRUE(r.exit_code == 0 || (style_two_only && r.exit_code == 1)) << name << "\n" << r.err;
+  EXPECT_TRUE(fs::exists("OUT.svg")) << name;
+  fs::remove("OUT.svg");
 }
 
 class SubgradeChart : public ::testing::Test {
@@ -213,8 +245,6 @@ TEST_F(SubgradeChart, KcPointTakesTheConstantOfItsStageAndCase) {
 // Every chart with points near its edges: the file keeps every command on
 // the page, and the figure viewer draws it without a complaint.
 TEST_F(SubgradeChart, EveryChartStaysOnItsPageAndRenders) {
-  const fs::path tool = fs::path(VKS_TEST_BIN).parent_path().parent_path() / "tools/bin/pzk2svg";
-  ASSERT_TRUE(fs::exists(tool)) << "build the pzk2svg target";
   rows(1, {{0.3, 1200.0, 3},
            {2.5, 8000.0, 7},
            {8.0, 250000.0, 3},   // above the frame, still on the page
@@ -245,30 +275,7 @@ TEST_F(SubgradeChart, EveryChartStaysOnItsPageAndRenders) {
   for (const Chart& c : charts) {
     c.write();
     fs::rename("KHKSKC01.PZK", c.name);
-    for (const Command& k : commands(c.name)) {
-      const std::size_t coordinates = k.type == 'L' ? 4 : k.type == 'K' ? 2 : 0;
-      ASSERT_GE(k.n.size(), coordinates) << c.name << ": " << k.line;
-      for (std::size_t i = 0; i < coordinates; ++i) {
-        const int limit = i % 2 == 0 ? kPageWidth : kPageHeight;
-        EXPECT_TRUE(k.n[i] >= 0 && k.n[i] <= limit) << c.name << ": " << k.line;
-      }
-    }
-    // The viewer notes that every chart heads itself "KHKSKC.PZK"; the
-    // dotted lines of Yokoyama's proposal (style 2) are drawn solid by it
-    // and reported. Nothing else may come back.
-    const auto r = vkstest::run_capture(tool, {"--page", "4100x2900", c.name, "OUT.svg"});
-    std::istringstream err(r.err);
-    bool style_two_only = false;
-    for (std::string l; std::getline(err, l);) {
-      if (l.find(": note: the head line") != std::string::npos) continue;
-      const bool style_two = l.find(": not in the command's field layout: L ") != std::string::npos &&
-                             l.size() > 4 && l.compare(l.size() - 4, 4, " 2 3") == 0;
-      EXPECT_TRUE(style_two) << l;
-      style_two_only = true;
-    }
-    EXPECT_TRUE(r.exit_code == 0 || (style_two_only && r.exit_code == 1)) << c.name << "\n" << r.err;
-    EXPECT_TRUE(fs::exists("OUT.svg")) << c.name;
-    fs::remove("OUT.svg");
+    expect_on_page_and_drawn(c.name);
   }
   // The right-hand text ends at its point: X = 500 + log10(900) x 3500 / 3
   // = 3946.6, less 14 bytes of 30.
@@ -280,6 +287,50 @@ TEST_F(SubgradeChart, EveryChartStaysOnItsPageAndRenders) {
   EXPECT_NE(kh0.find("(49.9,900.0)"), std::string::npos);
   EXPECT_EQ(kh0.find("(30.0,400.0)"), std::string::npos);
   EXPECT_NE(platform::cp932_to_utf8(vkstest::read_bytes("KH2.PZK")).find("(12.345,30000.0)"), std::string::npos);
+}
+
+// The sample wall through GRULEN, NEMRAT and the report builder with each
+// embedment method; its sea-side constant is given from N 10 (rate 2.5,
+// K 2000). The charts of both situations stay on their pages.
+TEST(SubgradeChartRun, ChartsOfTheSampleWallWithEveryMethod) {
+  const fs::path program_dir = VKS_PROGRAM_DIR;
+  struct Case {
+    int method;
+    const char* point;  // a point text the persistent chart shows
+  };
+  for (const Case& c : {Case{1, "(10.0,20000.0)"}, Case{2, "(20.0,40000.0)"}, Case{3, "(10.0,2000.0)"},
+                        Case{4, "(10.0,20000.0)"}, Case{5, "(2.50,2000.0)"}}) {
+    vkstest::ScratchDir dir;
+    std::istringstream in(platform::cp932_to_utf8(vkstest::read_bytes(fs::path(VKS_SOURCE_DIR) / "samples/CAL_FILE.DAT")));
+    std::string input;
+    for (std::string l; std::getline(in, l);) {
+      if (l.rfind("swdat,", 0) == 0)
+        l = "swdat, 1 , " + std::to_string(c.method) + " , 1 , 1 , 2 , 3 , 1 , 1 , 111 , 1 , 1 , 2 , 1 , 1 , 1 , 0 ";
+      if (l.rfind("neire, 1 , 10 , 0 , 0 ,", 0) == 0) l.replace(0, 23, "neire, 1 , 10 , 2.5 , 2000 ,");
+      input += l + "\n";
+    }
+    vkstest::write_cp932("CAL_FILE.DAT", input);
+    for (const char* f : {"KOKENSW.DAT", "CGATA.MST", "SGATA.MST", "YAITA.D01", "YAITA.D02", "YAITA.D03",
+                          "YAITA.D04", "YAITA.D05", "YAITA.C01", "YAITA.C02", "YAITA.FDM"})
+      fs::copy_file(program_dir / f, f);
+    for (const char* program : {"GRULEN", "NEMRAT"}) {
+      const auto r = vkstest::run_capture(program_dir / program);
+      ASSERT_EQ(r.exit_code, 0) << program << " with method " << c.method << ": " << r.err;
+    }
+    int code = 0;
+    try {
+      stibor::run_stability_report();
+    } catch (const englib::BatchExit& e) {
+      code = e.code;
+    }
+    ASSERT_EQ(code, 0) << "method " << c.method;
+    for (const char* chart : {"KHKSKC00.PZK", "KHKSKC01.PZK"}) {
+      ASSERT_TRUE(fs::exists(chart)) << chart << " of method " << c.method;
+      expect_on_page_and_drawn(chart);
+    }
+    EXPECT_NE(platform::cp932_to_utf8(vkstest::read_bytes("KHKSKC00.PZK")).find(c.point), std::string::npos)
+        << "method " << c.method;
+  }
 }
 
 }  // namespace

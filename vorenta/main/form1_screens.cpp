@@ -210,12 +210,8 @@ void Form1::update_Click() {}
 void Form1::help_Click() {}
 void Form1::helps_Click() {}
 void Form1::revrec_Click() {}
-void Form1::edit_kyit_Click() {}
-void Form1::edit_pyit_Click() {}
-void Form1::edit_Ganma_Click() {}
 // The entry has no effect by design.
 void Form1::edit_option_Click() {}
-void Form1::Command1_Click() {}
 void Form1::cmdHelp_Click(int) {}
 void Form1::FillPileLists() {
   sheet_pile_->FillSteelPileList();

@@ -93,7 +93,7 @@ struct Grid::Data {
   std::vector<Column> columns = std::vector<Column>(2);
   std::vector<int> row_twips = std::vector<int>(2, kDefaultRowTwips);
   std::vector<LockRule> locks;
-  bool redraw = true, dirty = false, show_hints = false, enabled = true;
+  bool redraw = true, dirty = false, show_hints = false, enabled = true, mask_display_only = false;
   int style = 0;
   std::string key;
   StatusPanel* hint = nullptr;
@@ -139,7 +139,7 @@ struct Grid::Data {
         if (choice == text) return text;
       return std::nullopt;
     }
-    if (!c.format.empty() && !blank(text)) return format_mask(Val(text), c.format);
+    if (!c.format.empty() && !blank(text) && !mask_display_only) return format_mask(Val(text), c.format);
     return text;
   }
   void resize() {
@@ -187,7 +187,12 @@ class GridModel : public QAbstractTableModel {
     if (row >= d_->rows || col >= d_->cols) return {};
     const Column& c = d_->columns[col];
     switch (role) {
-      case Qt::DisplayRole:
+      case Qt::DisplayRole: {
+        const std::string& text = d_->cells[row][col];
+        if (d_->mask_display_only && !c.format.empty() && is_number_text(text))
+          return qs(format_mask(Val(text), c.format));
+        return qs(text);
+      }
       case Qt::EditRole:
         return qs(d_->cells[row][col]);
       case Qt::TextAlignmentRole: {
@@ -405,6 +410,11 @@ void Grid::SetRowText(int row, const std::string& fields) {
 
 int Grid::ColAlign(int col) const { return d_->column(col).align; }
 void Grid::SetColAlign(int col, int code) { d_->set_column(col, &Column::align, code); }
+bool Grid::MaskDisplayOnly() const { return d_->mask_display_only; }
+void Grid::SetMaskDisplayOnly(bool on) {
+  d_->mask_display_only = on;
+  if (d_->redraw) d_->model_changed();
+}
 std::string Grid::ColFormat(int col) const { return d_->column(col).format; }
 void Grid::SetColFormat(int col, const std::string& mask) { d_->set_column(col, &Column::format, mask); }
 std::string Grid::ColList(int col) const { return d_->column(col).list; }

@@ -27,6 +27,11 @@
 //  - LastDataRow is the last row with a non-blank text in a non-fixed column,
 //    FixedRows - 1 when there is none; a text still in edit does not count
 //    until EndEdit commits it.
+//  - With MaskDisplayOnly set, the masks format only what the cells show: a
+//    cell keeps the text typed or written into it ("1234.567" shows as "1235"
+//    under "#0" and reads back whole), and a text that is not a number is
+//    kept and shown as typed, for the caller to refuse. The setting outlives
+//    Clear.
 //  - A row or column outside the grid throws std::out_of_range.
 #include <memory>
 #include <string>
@@ -62,6 +67,8 @@ class Grid : public Control {
   void SetCellText(int row, int col, const std::string& text);
   std::string RowText(int row) const;  // the row's cells joined by TAB
   void SetRowText(int row, const std::string& fields);
+  bool MaskDisplayOnly() const;
+  void SetMaskDisplayOnly(bool on);
   std::string ColFormat(int col) const;
   void SetColFormat(int col, const std::string& mask);
   int ColAlign(int col) const;

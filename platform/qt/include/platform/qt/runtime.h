@@ -24,6 +24,12 @@ std::string format_mask(double value, std::string_view mask);
 // or hexadecimal forms.
 double Val(std::string_view text);
 
+// True when `text`, blanks around it aside, is one whole number as Val reads
+// it: an optional sign, digits with at most one decimal point, an optional
+// exponent ("12", "-1.5", ".5", "2E-3"); false for "", "12a", "1 2", "1.2.3",
+// "inf". A text that passes gives its number by Val.
+bool is_number_text(std::string_view text);
+
 // True when `text`, blanks around it aside, is an optional sign followed by
 // decimal digits only ("12", "-3", " 7 "); false for "", "1.0", "1e2", "12a".
 bool is_whole_number(std::string_view text);

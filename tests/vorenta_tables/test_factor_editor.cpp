@@ -1,0 +1,173 @@
+// The partial-factor editor: whole values behind the two-decimal boxes, the
+// boxes that pass through, refused texts, import then ｷｬﾝｾﾙ, export of the
+// edited values and the help page.
+#include <gtest/gtest.h>
+
+#include "platform/qt/services.h"
+#include "qt_doubles.h"
+#include "table_test_support.h"
+#include "tables/editors/partial_factor_editor.h"
+#include "tables/partial_factor_file.h"
+#include "test_support.h"
+
+namespace {
+
+using namespace vorenta;
+using namespace vorenta::editors;
+namespace fs = std::filesystem;
+namespace pq = platform::qt;
+
+// Factors with more decimals than the boxes show; every cell its own value.
+DesignData Factors() {
+  DesignData d;
+  for (int r = 0; r < 11; ++r)
+    for (int c = 0; c < 4; ++c) d.PartialFactors.Values[r][c] = 1 + r / 10.0 + c / 100.0 + 0.0001234;
+  d.ConstructionPartialFactors = {1.01234, 1.11234, 1.21234, 1.31234};
+  d.CombinedStressFactors = {1.05678, 1.15678, 1.25678, 1.35678, 9.87654};
+  return d;
+}
+
+class FactorEditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tables::SetMessageBoxService(&messages);
+    data = Factors();
+    editor.SetPath(tabletest::ProgramDir().string());
+    editor.Form_Load();
+  }
+  void TearDown() override { tables::SetMessageBoxService(nullptr); }
+  // The user edits box k: focus in, the text typed, focus out.
+  void Type(int k, const std::string& text) {
+    editor.txt_gmm_GotFocus(k);
+    editor.txt_gmm(k).SetText(text);
+    editor.txt_gmm_LostFocus(k);
+  }
+  vkstest::ScratchDir dir;
+  vkstest::AllDoubles doubles{tabletest::ProgramDir()};
+  tabletest::RecordingMessages messages;  // the file reader's refusals
+  DesignData data;
+  frmGamma editor{data};
+};
+
+TEST_F(FactorEditorTest, BoxesShowTwoDecimalsAndOkKeepsEveryValueWhole) {
+  EXPECT_EQ(editor.txt_gmm(0).Text(), "1.00");   // row 0 column 0, hidden
+  EXPECT_EQ(editor.txt_gmm(5).Text(), "1.12");   // row 1 column 2
+  EXPECT_EQ(editor.txt_gmm(21).Text(), "1.70");  // row 7, its one value
+  EXPECT_EQ(editor.txt_gmm(24).Text(), "1.82");  // row 8 column 2
+  EXPECT_EQ(editor.txt_gmm(34).Text(), "1.31");
+  EXPECT_EQ(editor.txt_gmm(38).Text(), "1.36");
+  EXPECT_FALSE(editor.txt_gmm(0).Visible());
+  EXPECT_FALSE(editor.txt_gmm(19).Enabled());
+  EXPECT_FALSE(editor.txt_gmm(20).Enabled());
+  // Focus in and out without a change rounds nothing.
+  editor.txt_gmm_GotFocus(4);
+  editor.txt_gmm_LostFocus(4);
+  data = {};
+  editor.cmdOk_Click();
+  ASSERT_TRUE(editor.Confirmed());
+  const DesignData want = Factors();
+  for (int r = 0; r < 11; ++r)
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(data.PartialFactors.Values[r][c], want.PartialFactors.Values[r][c]) << r;
+  EXPECT_EQ(data.PartialFactors.Values[3][3], want.PartialFactors.Values[3][3]);  // not shown, passes through
+  EXPECT_EQ(data.ConstructionPartialFactors, want.ConstructionPartialFactors);
+  EXPECT_EQ(data.CombinedStressFactors, want.CombinedStressFactors);  // [4] included
+}
+
+TEST_F(FactorEditorTest, ATypedValueShowsTwoDecimalsAndIsKeptWhole) {
+  editor.txt_gmm_GotFocus(4);
+  EXPECT_EQ(editor.txt_gmm(4).SelStart(), 0);
+  EXPECT_EQ(editor.txt_gmm(4).SelLength(), 4);  // "1.11" selected whole
+  Type(4, "1.234");
+  EXPECT_EQ(editor.txt_gmm(4).Text(), "1.23");
+  Type(31, "");
+  EXPECT_EQ(editor.txt_gmm(31).Text(), "0.00");
+  Type(21, "  2.5");
+  editor.txt_gmm(36).SetText("0.875");  // still being typed at OK
+  editor.cmdOk_Click();
+  ASSERT_TRUE(editor.Confirmed());
+  EXPECT_EQ(data.PartialFactors.Values[1][1], 1.234);
+  EXPECT_EQ(data.ConstructionPartialFactors[0], 0);
+  EXPECT_EQ(data.PartialFactors.Values[7][0], 2.5);
+  EXPECT_EQ(data.CombinedStressFactors[1], 0.875);
+}
+
+TEST_F(FactorEditorTest, ATextThatIsNotANumberIsRefusedAtOkAndAtExport) {
+  Type(10, "1.2x");
+  EXPECT_EQ(editor.txt_gmm(10).Text(), "1.2x");  // left as typed for the user to see
+  doubles.boxes.Expect(kFactorNotANumberMessage, pq::BoxAnswer::Ok, "エラー");
+  editor.cmdOk_Click();
+  EXPECT_FALSE(editor.Confirmed());
+  EXPECT_EQ(data.PartialFactors.Values[3][1], Factors().PartialFactors.Values[3][1]);
+  doubles.files.ExpectSave(dir.path() / "out.qmg");
+  doubles.boxes.Expect(kFactorNotANumberMessage, pq::BoxAnswer::Ok, "エラー");
+  editor.cmdExport_Click();
+  EXPECT_FALSE(fs::exists(dir.path() / "out.qmg"));
+}
+
+TEST_F(FactorEditorTest, ImportFillsTheBoxesAndReachesTheDataOnlyAtOk) {
+  DesignData file;
+  for (auto& row : file.PartialFactors.Values) row = {1.0, 1.3, 1.25, 0};
+  file.ConstructionPartialFactors = {2, 2, 2, 2};
+  file.CombinedStressFactors = {3, 3, 3, 3, 0};
+  ASSERT_TRUE(basGamma::WritePartialFactorFile(dir.path() / "in.qmg", file));
+  Type(1, "5");  // typed before the import: replaced
+  doubles.files.ExpectOpen(dir.path() / "in.qmg");
+  editor.cmdImport_Click();
+  EXPECT_EQ(doubles.files.requests().back().filter, kFactorFileFilter);
+  EXPECT_EQ(doubles.files.requests().back().initial_dir, tabletest::ProgramDir());
+  EXPECT_EQ(editor.txt_gmm(1).Text(), "1.30");
+  EXPECT_EQ(editor.txt_gmm(31).Text(), "2.00");
+  EXPECT_EQ(data.PartialFactors.Values[0][1], Factors().PartialFactors.Values[0][1]);
+  editor.cmdCancel_Click();
+  EXPECT_FALSE(editor.Confirmed());
+  const DesignData want = Factors();
+  EXPECT_EQ(data.PartialFactors.Values, want.PartialFactors.Values);
+  EXPECT_EQ(data.ConstructionPartialFactors, want.ConstructionPartialFactors);
+
+  frmGamma again(data);
+  again.Form_Load();
+  doubles.files.ExpectOpen(dir.path() / "in.qmg");
+  again.cmdImport_Click();
+  again.cmdOk_Click();
+  EXPECT_EQ(data.PartialFactors.Values[0][1], 1.3);
+  EXPECT_EQ(data.PartialFactors.Values[0][3], want.PartialFactors.Values[0][3]);  // not in the file
+  EXPECT_EQ(data.CombinedStressFactors[4], 9.87654);
+}
+
+TEST_F(FactorEditorTest, ACancelledOrRefusedImportChangesNothing) {
+  doubles.files.ExpectOpen(std::nullopt);
+  editor.cmdImport_Click();
+  vkstest::write_cp932(dir.path() / "later.qmg", "\"<3.00>\"\r\n");
+  doubles.files.ExpectOpen(dir.path() / "later.qmg");
+  editor.cmdImport_Click();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, basGamma::kLaterVersionMessage);
+  EXPECT_EQ(editor.txt_gmm(5).Text(), "1.12");
+  editor.cmdOk_Click();
+  EXPECT_EQ(data.PartialFactors.Values[1][2], Factors().PartialFactors.Values[1][2]);
+}
+
+TEST_F(FactorEditorTest, ExportWritesTheEditedValuesAndCancelKeepsTheData) {
+  Type(4, "1.375");
+  editor.txt_gmm(33).SetText("1.0625");  // typed, focus still in the box
+  doubles.files.ExpectSave(dir.path() / "out.qmg");
+  editor.cmdExport_Click();
+  EXPECT_EQ(doubles.files.requests().back().filter, kFactorFileFilter);
+  editor.cmdCancel_Click();
+  EXPECT_EQ(data.PartialFactors.Values[1][1], Factors().PartialFactors.Values[1][1]);
+
+  DesignData back;
+  ASSERT_EQ(basGamma::ReadPartialFactorFile(dir.path() / "out.qmg", back).status, tables::ReadStatus::Read);
+  EXPECT_EQ(back.PartialFactors.Values[1][1], 1.375);
+  EXPECT_EQ(back.ConstructionPartialFactors[2], 1.0625);
+  EXPECT_EQ(back.PartialFactors.Values[2][0], Factors().PartialFactors.Values[2][0]);  // unedited, whole
+  EXPECT_EQ(back.CombinedStressFactors[3], 1.35678);
+}
+
+TEST_F(FactorEditorTest, HelpOpensItsPage) {
+  editor.cmdHelp_Click();
+  ASSERT_EQ(doubles.shell.opened.size(), 1u);
+  EXPECT_EQ(doubles.shell.opened[0], tabletest::ProgramDir() / "help" / "部分係数の追加.htm");
+}
+
+}  // namespace
