@@ -203,8 +203,6 @@ void Form1::Toolbar1_ButtonClick(int Index) {
 void Form1::run_Click() { RunCalculation(*this); }
 void Form1::k_kekka_Click() { ShowLastResults(*this, -1); }
 void Form1::s_kekka_Click() { ShowLastResults(*this, -2); }
-void Form1::mode_menu_Click(int) {}
-void Form1::set_settlement_Click() {}
 void Form1::file_print_Click() {}
 void Form1::update_Click() {}
 void Form1::help_Click() {}

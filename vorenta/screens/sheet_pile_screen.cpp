@@ -248,14 +248,14 @@ void SheetPileScreen::build_list_tab(QWidget* page, pq::ControlArray<pq::Label>&
 }
 
 void SheetPileScreen::build_corrosion_tab(QWidget* page) {
-  pq::Frame& check = fra_gm12.Add(0, page, "腐食後断面検討SW");
-  check.Move(120, 60, 3900, 950);
+  pq::Frame& check = fra_gm12.Add(4, page, "腐食後断面検討SW");
+  check.Move(kCheckFrameLeft, kCheckFrameTop, 3900, 950);
   opt_gm12.Add(0, check.container(), "海中部・海底泥層中共に検討").Move(150, 300, 3500, 290);
   opt_gm12.Add(1, check.container(), "海底泥層中のみ検討").Move(150, 600, 3500, 290);
 
   // Rates: sea side above, land side below; the zones merged into 海中部
   // keep hidden boxes.
-  pq::Frame& rates = fra_gm12.Add(1, page, "腐食速度（mm/年）");
+  pq::Frame& rates = fra_gm12.Add(0, page, "腐食速度（mm/年）");
   rates.Move(120, 1090, 3900, 2900);
   QWidget* r = rates.container();
   lbl_gm12.Add(20, r, "海側").Move(150, 300, 1000, 280);
@@ -282,7 +282,7 @@ void SheetPileScreen::build_corrosion_tab(QWidget* page) {
   lbl_gm12.Add(7, page, "耐用年数").Move(270, 4110, 2000, 280);
   txt_gm12.Add(7, page).Move(2620, 4080, 1200, 300);
 
-  pq::Frame& allowance = fra_gm12.Add(2, page, "腐食しろ(mm)");
+  pq::Frame& allowance = fra_gm12.Add(9, page, "腐食しろ(mm)");
   allowance.Move(120, 4520, 3900, 950);
   lbl_gm12.Add(14, allowance.container(), "水側").Move(450, 330, 1500, 280);
   txt_gm12.Add(13, allowance.container()).Move(2500, 300, 1200, 300);
@@ -299,12 +299,12 @@ void SheetPileScreen::build_corrosion_tab(QWidget* page) {
                "※指定した矢板が追加矢板データの場合、矢板の低減率により腐食後の断面性能を計算します。")
       .Move(150, 700, 6800, 500);
 
-  pq::Frame& protection = fra_gm12.Add(4, page, "電気防食");
+  pq::Frame& protection = fra_gm12.Add(7, page, "電気防食");
   protection.Move(4200, 1440, 7100, 1600);
   const char* kinds[] = {"防食しない", "海中部のみ", "海底泥層中のみ", "海中部・海底泥層中共に"};
   for (int k = 0; k < 4; ++k)
     opt_gm12.Add(4 + k, protection.container(), kinds[k]).Move(150, 300 + k * 300, 3000, 290);
-  pq::Frame& rate = fra_gm12.Add(7, protection.container());
+  pq::Frame& rate = fra_gm12.Add(8, protection.container());
   rate.Move(3300, 250, 3650, 1200);
   lbl_gm12.Add(12, rate.container(), "電気防食率").Move(100, 230, 2300, 280);
   txt_gm12.Add(11, rate.container()).Move(2500, 200, 900, 300);
@@ -458,6 +458,35 @@ void SheetPileScreen::opt_gm8_Click(int Index) {
     secondary_load_rule();
   }
   closing_rules();
+}
+
+// ---- port and river mode ----
+
+void SheetPileScreen::ApplyCalMode(Integer mode) {
+  const bool port = mode == 0;
+  fra_gm8(9).SetCaption(port ? "仮想海底面位置の許容変位量（cm）" : "仮想地盤面位置の許容変位量（cm）");
+  // River design gives the corrosion allowances directly; port design
+  // derives them from the rates, the service life and the protection.
+  if (port) {
+    fra_gm12(4).SetTop(kCheckFrameTop);
+    fra_gm12(4).SetLeft(kCheckFrameLeft);
+  }
+  fra_gm12(4).SetVisible(port);
+  for (pq::Control* c : std::initializer_list<pq::Control*>{&fra_gm12(0), &lbl_gm12(7), &txt_gm12(7), &fra_gm12(7),
+                                                            &fra_gm12(8), &lbl_gm12(8), &lbl_gm12(9), &txt_gm12(9),
+                                                            &fra_gm12(6)})
+    c->SetVisible(port);
+  if (!port) {
+    fra_gm12(9).SetTop(kCheckFrameTop);
+    fra_gm12(9).SetLeft(kCheckFrameLeft);
+  }
+  fra_gm12(9).SetVisible(!port);
+  if (port) return;
+  CorrosionConditionsGroup& cc = Module1::Design.CorrosionConditions;
+  cc.CorrodedCheck = 0;
+  opt_gm12(0).SetValue(true);
+  cc.CorrodedSectionSource = 1;
+  opt_gm12(3).SetValue(true);
 }
 
 // ---- corrosion options and focus ----

@@ -52,6 +52,11 @@ inline constexpr const char* kMaterialWarning =
 // Tabs of tab_gm(3).
 enum SheetPileTab : int { kPileTab = 0, kSteelListTab = 1, kPipeTab = 2, kPcListTab = 3, kCorrosionTab = 4 };
 
+// The first place of tab 腐食 (twips in its sub-frame): "腐食後断面検討SW" stands
+// there in port mode, "腐食しろ(mm)" in river mode.
+inline constexpr int kCheckFrameLeft = 120;
+inline constexpr int kCheckFrameTop = 60;
+
 class SheetPileScreen {
  public:
   // `parent` holds the screen's tab control tab_gm(3); `host` is the main
@@ -64,6 +69,13 @@ class SheetPileScreen {
   // nothing, when a whole-number text does not fit its field.
   void set_yaita_jk();
   bool put_yaita_jk();
+
+  // The sheet-pile share of the main window's port/river switch (0 port,
+  // any other value river): the wording of the seabed-displacement frame and
+  // the corrosion inputs each mode offers. River mode takes the corroded
+  // section through both zones and from the residual section: it writes
+  // those two rules into the design data and selects their options.
+  void ApplyCalMode(Integer mode);
 
   // One line per catalogue row in use, no line chosen.
   void FillSteelPileList();
@@ -94,7 +106,7 @@ class SheetPileScreen {
   std::unique_ptr<platform::qt::Grid> zubflg_kokan_yaita;
   platform::qt::ControlArray<platform::qt::Label> lbl_gm11;          // headings of lst_gm11
   platform::qt::ControlArray<platform::qt::ListBox> lst_gm11;        // element 0
-  platform::qt::ControlArray<platform::qt::Frame> fra_gm12;          // 0..7
+  platform::qt::ControlArray<platform::qt::Frame> fra_gm12;          // 0, 3..9
   platform::qt::ControlArray<platform::qt::Label> lbl_gm12;
   platform::qt::ControlArray<platform::qt::TextBox> txt_gm12;        // 0..14
   platform::qt::ControlArray<platform::qt::OptionButton> opt_gm12;   // 0..7
