@@ -131,6 +131,12 @@ TEST_F(PileEditorTest, NewRowsFillTheGapsAndNeverTakeANumberRemovedInTheSameOk) 
   EXPECT_EQ(Users(steel).back(), (std::pair<int, std::string>{2, "E"}));
 }
 
+TEST_F(PileEditorTest, ANameWithBlanksAroundItIsShownTrimmedAndKeepsItsNumber) {
+  steel.Append(Steel(7, "  LEAD"));
+  SteelOk([](frmAPDKouYaita& d) { EXPECT_EQ(d.zubflg->CellText(d.zubflg->FixedRows(), 1), "LEAD"); });
+  EXPECT_EQ(Users(steel), (std::vector<std::pair<int, std::string>>{{7, "LEAD"}}));
+}
+
 TEST_F(PileEditorTest, AGridWithoutRowsLeavesTheShippedRowsAndAnEmptiedRowIsNoRow) {
   for (auto r : {Steel(1, "A"), Steel(2, "B"), Steel(3, "C")}) steel.Append(r);
   SteelOk([](frmAPDKouYaita& d) { ClearRow(*d.zubflg, 1); });  // B deleted in the middle

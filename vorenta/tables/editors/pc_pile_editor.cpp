@@ -98,7 +98,7 @@ void frmAPDPCYaita::SetupGrid(const std::vector<PcPileRow>& rows) {
     // number it is, and OK takes it as "JIS矢板".
     const std::string kind = r.Kind == 0 ? kJisKind : r.Kind == 1 ? kPortKind : std::to_string(r.Kind);
     g.SetRowText(g.FixedRows() + static_cast<int>(i),
-                 std::to_string(i + 1) + "\t" + r.Name + "\t" + CellValueText(r.I) + "\t" + CellValueText(r.Z) +
+                 std::to_string(i + 1) + "\t" + RowName(r.Name) + "\t" + CellValueText(r.I) + "\t" + CellValueText(r.Z) +
                      "\t" + kind + "\t" + CellValueText(r.CrackingMoment) + "\t" + CellValueText(r.Capacity[0]) +
                      "\t" + CellValueText(r.Capacity[1]) + "\t" + CellValueText(r.Width) + "\t" +
                      CellValueText(r.Area));

@@ -59,7 +59,7 @@ std::vector<Integer> NumberRows(const PileCatalog<Row>& catalog, const std::vect
   for (const std::string& name : names) {
     std::optional<Integer> kept;
     for (const Row& r : catalog.Rows())
-      if (r.UserFlag == 1 && r.No > 0 && r.Name == name) {
+      if (r.UserFlag == 1 && r.No > 0 && RowName(r.Name) == name) {
         kept = r.No;
         break;
       }

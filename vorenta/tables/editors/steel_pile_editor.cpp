@@ -90,7 +90,7 @@ void frmAPDKouYaita::SetupGrid(const std::vector<SteelPileRow>& rows) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const SteelPileRow& r = rows[i];
     g.SetRowText(g.FixedRows() + static_cast<int>(i),
-                 std::to_string(i + 1) + "\t" + r.Name + "\t" + CellValueText(r.I) + "\t" + CellValueText(r.Z) +
+                 std::to_string(i + 1) + "\t" + RowName(r.Name) + "\t" + CellValueText(r.I) + "\t" + CellValueText(r.Z) +
                      "\t" + CellValueText(r.Width) + "\t" + CellValueText(r.Area));
   }
   g.SetRedraw(true);
