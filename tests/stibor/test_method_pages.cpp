@@ -20,7 +20,9 @@
 #include "nemrat/standard_curve.h"
 #include "nemrat/transfer_matrix.h"
 #include "platform/text.h"
+#include "stibor/figures.h"
 #include "stibor/method_pages.h"
+#include "stibor/section_pages.h"
 #include "stibor/stibor.h"
 #include "test_support.h"
 
@@ -501,6 +503,170 @@ TEST_F(MethodPage, LmmaxBetaPageOfThePersistentSituationOnly) {
                    "$0  CYAN11.PFM      CYAN11.PZK", "99  腐食後", "98   200.0", "00    5000.0", "97  10$U6$Z",
                    "01       20000", "96  10$U-8$Z", "02   0.360"}));
   EXPECT_EQ(page([](daskev::ReportFile& f) { EXPECT_EQ(stibor::write_lmmax_beta_page(f, 1, 5), 5); }), "");
+}
+
+// ------------------------------------------------------- case reports
+
+// The report of a case is its title and header lines, then the pages in a
+// fixed order. Each expectation below writes the pages one by one in that
+// order into a file of its own; the report must hold exactly those lines.
+class MethodReport : public MethodPage {
+ protected:
+  void SetUp() override {
+    MethodPage::SetUp();
+    auto& in = englib::cal_input;
+    nemrat::corrosion.corrosion_case_count = -1;
+    // A steel pipe sheet pile with the joint check and the joint load from
+    // the depth of the maximum moment.
+    in.joken.pile_kind = 4;
+    in.nirt.secondary_stress_check = 1;
+    in.nirt.secondary_load_mode = 0;
+    in.tjkn1.superstructure_top = 3.0;
+    in.joken.last_layer_bottom = -20.0;
+    nemrat::design_values.young_modulus = 200.0;
+    nemrat::adopted_pile.moment_of_inertia = {24400.0, 24400.0, 24400.0};
+    nemrat::adopted_pile.bending_stiffness = {48800.0, 48800.0, 48800.0};
+    nemrat::adopted_pile.section_modulus = {1520.0, 1520.0, 1520.0};
+    auto& w = nemrat::gairyok_work;
+    w.virtual_seabed_level = {-10.5, -10.5};
+    w.characteristic_seabed_level = {-10.5, -10.5};
+    w.force_segment_count = 1;
+    w.force_segments[0] = {4.25, 60.0};
+    w.force_resultant = {60.0, 255.0, 4.25};
+    nemrat::deflection_terms = {{0.5, 0.125, 0.06}};
+    for (std::size_t c = 0; c < 3; ++c) {
+      auto& e = nemrat::matrix_part.columns[c].elements;
+      e.count = 1;
+      e.length = {9.5};
+      e.spring = {20000.0};
+      e.beta = {0.321};
+      auto& tr = nemrat::matrix_part.traces[c];
+      tr.point_count = 2;
+      tr.depth = {0.0, 1.0};
+      tr.slope = {0.001, 0.0005};
+      tr.displacement = {0.01, 0.004};
+      tr.moment = {-255.0, -280.0};
+      tr.shear = {-60.0, 10.0};
+    }
+    set_curve_values();
+    areas_.depth_moments.count = 1;
+    areas_.depth_moments.depth[0] = 2.0;
+    areas_.depth_moments.moment[0] = -120.0;
+    areas_.curve.count = 3;
+    areas_.curve.depth[0] = 0.0;
+    areas_.curve.depth[1] = 6.0;
+    areas_.curve.depth[2] = 14.0;
+    areas_.curve.moment[0] = 0.0;
+    areas_.curve.moment[1] = -280.0;
+    areas_.curve.moment[2] = 0.0;
+  }
+
+  // The title and header lines, then what `pages` writes.
+  std::string expected(const char* title, const std::function<void(daskev::ReportFile&)>& pages) {
+    daskev::ReportFile f("EXPECTED.PDT");
+    f.title(title);
+    f.header();
+    pages(f);
+    f.close();
+    return vkstest::read_bytes("EXPECTED.PDT");
+  }
+
+  // The lines appear in the report in this order (each as a whole line).
+  static bool in_order(const std::string& report, const std::vector<std::string>& utf8) {
+    std::size_t at = 0;
+    for (const auto& l : utf8) {
+      at = report.find("\n" + platform::utf8_to_cp932(l) + "\n", at);
+      if (at == std::string::npos) return false;
+      ++at;
+    }
+    return true;
+  }
+
+  stibor::DiagramAreas areas_{};
+};
+
+TEST_F(MethodReport, MatrixReportOfTheStressAndTheDisplacementCase) {
+  const nemrat::DesignValues& d = nemrat::design_values;
+  stibor::write_matrix_report(0, 1, 0, 0, "", areas_);
+  EXPECT_EQ(vkstest::read_bytes("JD130MRX.PDT"), expected("完成時-永続状態:応力度(多層地盤)", [&](daskev::ReportFile& f) {
+              stibor::write_partial_factor_page(f, 0, 1, d.case_factor_second, d.case_factor_first,
+                                                d.material_factors, 0);
+              stibor::write_section_page(f);
+              stibor::write_kh_scan_pages(f, 0, 1);
+              stibor::write_matrix_beta_page(f, 0, 1);
+              int n = stibor::write_matrix_moment_page(f, 0, 2);
+              n = stibor::write_section_check_page(f, 0, n);
+              n = stibor::write_depth_moment_page(f, areas_.depth_moments, n);
+              n = stibor::write_max_moment_load_page(f, 0, n);
+              n = stibor::write_secondary_stress_page(f, 0, n);
+              stibor::write_combined_stress_page(f, 0, n);
+              stibor::write_moment_figure(f, 0, areas_.curve, areas_.levels, areas_.load, "", -1);
+            }));
+  EXPECT_TRUE(fs::exists("ZM_JMT00.PZK"));
+  EXPECT_TRUE(in_order(vkstest::read_bytes("JD130MRX.PDT"),
+                       {"$M2 応力度の検討", "$M3 各層毎の特性値（β）を求める",
+                        "$M3 最大曲げﾓｰﾒﾝﾄと1mおきの曲げﾓｰﾒﾝﾄ及び、せん断力", "$M3 矢板断面の検討",
+                        "$M3 任意位置の曲げモーメント[上部工天端位置からの深度]",
+                        "$M3 最大曲げモーメント発生位置の矢板に働く外力の算出", "$M3 二次応力度の算出",
+                        "$M3 合成応力度の検討", "$1                  ZM_JMT00.PZK"}));
+
+  // Non-linear springs: the subgrade page and the kc chart instead of the
+  // Kh scan, no β table; the displacement case starts at section 1.
+  fs::remove("HENI_Z.PZK");
+  stibor::write_matrix_report(0, 0, 0, 1, "", areas_);
+  EXPECT_EQ(vkstest::read_bytes("JD131MRX.PDT"),
+            expected("完成時-永続状態:変位量・根入れ長(多層地盤)", [&](daskev::ReportFile& f) {
+              f.heading(2, "変位量・根入れ長の検討");
+              f.spacer(1);
+              const int n = stibor::write_displacement_page(f, 0, 1, 1);
+              EXPECT_EQ(n, 2);
+              stibor::write_matrix_length_page(f, n);
+            }));
+  EXPECT_TRUE(fs::exists("HENI_Z.PZK"));
+}
+
+TEST_F(MethodReport, CurveReportOfTheStressAndTheDisplacementCase) {
+  const nemrat::DesignValues& d = nemrat::design_values;
+  stibor::write_curve_report(0, 1, 0, 1, "");
+  EXPECT_EQ(vkstest::read_bytes("JD130KKN.PDT"), expected("完成時-永続状態:応力度(港研方式)", [&](daskev::ReportFile& f) {
+              stibor::write_partial_factor_page(f, 0, 1, d.case_factor_second, d.case_factor_first,
+                                                d.material_factors, 2);
+              stibor::write_section_page(f);
+              stibor::write_subgrade_page(f, 0, 1, -1);
+              stibor::write_curve_comparison_page(f, 0, 1, 1);
+              stibor::write_curve_ratio_page(f, 0, 1);
+              stibor::write_curve_allocation_page(f, 0);
+              stibor::write_curve_conversion_page(f, 0);
+              int n = stibor::write_section_check_page(f, 0, 5);
+              n = stibor::write_lmmax_beta_page(f, 0, n);
+              n = stibor::write_max_moment_depth_page(f, 0, n, nemrat::curve_part.values.moment_beta);
+              n = stibor::write_max_moment_load_page(f, 0, n);
+              n = stibor::write_secondary_stress_page(f, 0, n);
+              stibor::write_combined_stress_page(f, 0, n);
+            }));
+  EXPECT_TRUE(in_order(vkstest::read_bytes("JD130KKN.PDT"),
+                       {"$M2 応力度の検討", "$M3 基準杭と原型杭の諸元の比較", "$M3 基準杭と原型杭の諸元比",
+                        "$M3 基準杭の荷重を計算し、基準曲線表から基準杭の各諸量を比例配分して求める。",
+                        "$M3 換算係数を用いて基準杭の諸量を原型杭のものに直す。", "$M3 矢板断面の検討",
+                        "$M3 ｌmMAX位置計算用地盤の特性値(β)を求める", "$M3 最大曲げモーメント発生位置の算出",
+                        "$M3 最大曲げモーメント発生位置の矢板に働く外力の算出", "$M3 二次応力度の算出",
+                        "$M3 合成応力度の検討"}));
+
+  // Construction stage, second examined tide level, a factored displacement
+  // case: the reduction pages, then the displacement page at section 5.
+  nemrat::stage = 1;
+  nemrat::factored_case_flag = 1;
+  englib::cal_input.tjkn1.pile_top = 2.0;
+  stibor::write_curve_report(0, 0, 1, 0, "L.W.L.");
+  EXPECT_EQ(vkstest::read_bytes("JW331KKN.PDT"), expected("施工時-L.W.L.  :根入れ(港研方式)", [&](daskev::ReportFile& f) {
+              stibor::write_curve_comparison_page(f, 0, 0, 0);
+              stibor::write_curve_ratio_page(f, 0, 0);
+              stibor::write_curve_allocation_page(f, 0);
+              stibor::write_curve_conversion_page(f, 0);
+              const int n = stibor::write_displacement_page(f, 0, 5, 0);
+              EXPECT_EQ(n, 6);
+              stibor::write_curve_length_page(f, 0, n);
+            }));
 }
 
 }  // namespace
