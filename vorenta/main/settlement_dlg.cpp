@@ -2,6 +2,7 @@
 #include "main/settlement_dlg.h"
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -19,7 +20,7 @@ namespace {
 settlement_Dlg* g_open = nullptr;
 
 constexpr int kWidth = 4245;   // twips; the buttons end at 3975
-constexpr int kHeight = 1365;  // the note and Cancel end near 1100
+constexpr int kHeight = 1365;  // the note ends at 1140, Cancel at 1095
 constexpr int kKeyEnter = 13;
 constexpr int kKeyEscape = 27;
 
@@ -86,9 +87,16 @@ settlement_Dlg::settlement_Dlg() : form(kSettlementCaption) {
   CancelButton = std::make_unique<pq::CommandButton>(c, "ｷｬﾝｾﾙ");
   CancelButton->Move(2760, 720, 1215, 375);
   Label2 = std::make_unique<pq::Label>(c, "※任意土圧の標高は変換されませんので注意してください.");
-  Label2->Move(240, 660, 2355, 375);
+  // The note takes two lines; the desktop's face is wider than the one the
+  // dialog was laid out for, so it is set a little smaller and given the
+  // room below it.
+  Label2->Move(240, 660, 2355, 480);
   Label2->SetForeColor(QColor(255, 0, 0));
   Label2->label()->setWordWrap(true);
+  Label2->label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont note = Label2->label()->font();
+  note.setPixelSize(11);
+  Label2->label()->setFont(note);
 
   QWidget::setTabOrder(Text1->widget(), OKButton->widget());
   QWidget::setTabOrder(OKButton->widget(), CancelButton->widget());
