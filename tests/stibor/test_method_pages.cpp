@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -667,6 +668,57 @@ TEST_F(MethodReport, CurveReportOfTheStressAndTheDisplacementCase) {
               EXPECT_EQ(n, 6);
               stibor::write_curve_length_page(f, 0, n);
             }));
+}
+
+// ------------------------------------------------------- whole run
+
+// The sample input with embedment method 3 (standard curve, C type), the toe
+// inside the layer at the virtual seabed and a given ground constant, run
+// through NEMRAT.
+void make_curve_result_set() {
+  std::string bytes;
+  ASSERT_TRUE(platform::read_file_bytes(fs::path(VKS_SOURCE_DIR) / "samples/CAL_FILE.DAT", bytes));
+  std::istringstream in(platform::cp932_to_utf8(bytes));
+  std::string out;
+  for (std::string l; std::getline(in, l);) {
+    if (l.rfind("swdat,", 0) == 0) l = "swdat, 1 , 3 , 1 , 1 , 2 , 3 , 1 , 1 , 111 , 1 , 1 , 2 , 1 , 1 , 1 , 0 ";
+    if (l.rfind("joken,", 0) == 0) {
+      const auto at = l.find(",-20 ,-20 ,");
+      ASSERT_NE(at, std::string::npos) << l;
+      l.replace(at, 11, ",-11.5 ,-20 ,");
+    }
+    if (l.rfind("neire,", 0) == 0) {
+      ASSERT_EQ(l.find("neire, 1 , 10 , 0 , 0 ,"), 0u) << l;
+      l.replace(0, 23, "neire, 2 , 10 , 0 , 2000 ,");
+    }
+    out += l + "\n";
+  }
+  vkstest::write_cp932("CAL_FILE.DAT", out);
+  fs::copy_file(fs::path(VKS_SOURCE_DIR) / "samples/CAL_FILE.INF", "CAL_FILE.INF");
+  fs::copy_file(fs::path(VKS_SOURCE_DIR) / "tests/nemrat/fixtures/gairyok_completed.dat", "GAIRYOK.DAT");
+  const fs::path program = VKS_PROGRAM_DIR;
+  for (const char* f : {"KOKENSW.DAT", "YAITA.D01", "YAITA.D02", "YAITA.D03", "YAITA.D04", "YAITA.D05", "CGATA.MST",
+                        "SGATA.MST", "YAITA.FDM"})
+    fs::copy_file(program / f, f);
+  const auto r = vkstest::run_capture(program / "NEMRAT");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+}
+
+// A result file cut short inside the last case's curve values: STIBOR ends
+// with a message before that case's report; the cases before it are whole.
+TEST(MethodReportRun, ShortResultFileEndsTheRunBeforeItsCase) {
+  vkstest::ScratchDir dir;
+  make_curve_result_set();
+  std::string neire = vkstest::read_bytes("NEIRE.PRN");
+  ASSERT_GT(neire.size(), 100u);
+  vkstest::write_bytes("NEIRE.PRN", neire.substr(0, neire.size() - 100));
+
+  const auto r = vkstest::run_capture(fs::path(VKS_PROGRAM_DIR) / "STIBOR");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find("(ERROR)-計算結果ファイル(NEIRE.PRN)が途中で終わっています."), std::string::npos) << r.err;
+  for (const char* whole : {"JD131KKN.PDT", "JD130KKN.PDT", "JD231KKN.PDT"}) EXPECT_TRUE(fs::exists(whole)) << whole;
+  EXPECT_FALSE(fs::exists("JD230KKN.PDT"));
+  EXPECT_FALSE(fs::exists("JD999MTM.PDT"));
 }
 
 }  // namespace
