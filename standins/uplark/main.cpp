@@ -1,8 +1,10 @@
 // UPLARK stand-in: the outside updater. The front end starts it without an
 // argument at start-up (when the user asked for the check) and with
-// "/update" from the Help menu, and waits for its exit code: 3 would ask
-// the front end to end so that it can be replaced. This stand-in never finds
-// a newer version: it ends at once with 0, whatever it was given.
+// "/update" from the Help menu, and waits for its exit code: 3 asks the
+// front end to end so that it can be replaced. This stand-in finds no newer
+// version and ends at once with 0, unless the headless answers
+// (VKS_HEADLESS_ANSWERS) give it "update": then it acts as if a newer
+// version were being installed and ends with 3.
 //
 // The updater keeps "UPLARK.inf" in the program folder; the front end reads
 // its seventh line, the name of the update-history document. The stand-in
@@ -10,12 +12,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/box.h"
 #include "platform/process.h"
 #include "platform/text.h"
 
 namespace {
 
 constexpr int kNoNewerVersion = 0;
+constexpr int kEndTheFrontEnd = 3;
 
 void ensure_info_file() {
   const std::filesystem::path info = platform::program_folder() / "UPLARK.inf";
@@ -36,5 +40,5 @@ void ensure_info_file() {
 
 int main() {
   ensure_info_file();
-  return kNoNewerVersion;
+  return platform::next_headless_answer() == "update" ? kEndTheFrontEnd : kNoNewerVersion;
 }

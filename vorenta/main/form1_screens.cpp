@@ -203,14 +203,6 @@ void Form1::Toolbar1_ButtonClick(int Index) {
 void Form1::run_Click() { RunCalculation(*this); }
 void Form1::k_kekka_Click() { ShowLastResults(*this, -1); }
 void Form1::s_kekka_Click() { ShowLastResults(*this, -2); }
-void Form1::file_print_Click() {}
-void Form1::update_Click() {}
-void Form1::help_Click() {}
-void Form1::helps_Click() {}
-void Form1::revrec_Click() {}
-// The entry has no effect by design.
-void Form1::edit_option_Click() {}
-void Form1::cmdHelp_Click(int) {}
 void Form1::FillPileLists() {
   sheet_pile_->FillSteelPileList();
   sheet_pile_->FillPcPileList();
