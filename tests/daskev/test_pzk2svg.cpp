@@ -52,7 +52,10 @@ TEST(Pzk2svg, EveryCommandBecomesItsElementInPageUnits) {
                        "K 2000 3000   60   60    0 0\n"                // 12
                        "\n"
                        "Y 3000 5400 3000 4500 30 20 2\n"               // 14
-                       "P  212  600  100  600  156  502 1\n");         // 15
+                       "P  212  600  100  600  156  502 1\n"          // 15
+                       "#   a comment of the writer\n"                // 16
+                       "L  100 2100 3800 2100 2 2\n"                   // 17
+                       "P 3300 2200  -80 2800 2300  300 2\n");        // 18
   const auto r = vkstest::run_capture(kTool, {"HAND.PZK"});
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.err, "");
@@ -94,9 +97,15 @@ TEST(Pzk2svg, EveryCommandBecomesItsElementInPageUnits) {
            "stroke=\"none\"/></g>"},
       {15, "<polygon data-line=\"15\" data-cmd=\"P\" points=\"212,600 100,600 156,502\" fill=\"black\" "
            "stroke=\"none\"/>"},
+      // Dotted; and the bent line, whose middle pair shapes the bend and is
+      // not a page point, from its first point to its last.
+      {17, "<line data-line=\"17\" data-cmd=\"L\" x1=\"100\" y1=\"2100\" x2=\"3800\" y2=\"2100\" stroke-width=\"6\" "
+           "stroke-dasharray=\"8 16\"/>"},
+      {18, "<path data-line=\"18\" data-cmd=\"P\" d=\"M 3300 2200 Q 3300 1250 2300 300\" fill=\"none\" "
+           "stroke-width=\"6\"/>"},
   };
   for (const Case& c : cases) EXPECT_EQ(element_of(svg, c.line), c.element) << "line " << c.line;
-  EXPECT_EQ(count_of(svg, "data-line="), 9);  // the text lines draw nothing of their own
+  EXPECT_EQ(count_of(svg, "data-line="), 11);  // text and comment lines draw nothing of their own
 }
 
 TEST(Pzk2svg, CommandsLeavingThePageAreReportedAndShown) {
@@ -142,7 +151,7 @@ TEST(Pzk2svg, LinesOutsideTheFormatAreReported) {
                        "L 100 100 200 100 0 2\n"              // 4: fields not four wide
                        "Q    0   15 3900 5900 0 2\n"          // 5: a frame is pen 3
                        "Y 3000 5400 3000 4500 20 30 2\n"      // 6: the pair is 30 20
-                       "L  100  100  200  100 2 2\n"          // 7: styles are 0 and 1
+                       "L  100  100  200  100 3 2\n"          // 7: styles are 0, 1 and 2
                        "Z    1    2\n"                        // 8
                        "\n"                                   // 9
                        "K  100  100   70   75    0 2\n");     // 10: the file ends before its text
@@ -154,7 +163,7 @@ TEST(Pzk2svg, LinesOutsideTheFormatAreReported) {
             "BAD.PZK:4: not in the command's field layout: L 100 100 200 100 0 2\n"
             "BAD.PZK:5: not in the command's field layout: Q    0   15 3900 5900 0 2\n"
             "BAD.PZK:6: not in the command's field layout: Y 3000 5400 3000 4500 20 30 2\n"
-            "BAD.PZK:7: not in the command's field layout: L  100  100  200  100 2 2\n"
+            "BAD.PZK:7: not in the command's field layout: L  100  100  200  100 3 2\n"
             "BAD.PZK:8: unknown command: Z    1    2\n"
             "BAD.PZK:9: empty line outside a text: \n"
             "BAD.PZK:10: text command without its text line: K  100  100   70   75    0 2\n");

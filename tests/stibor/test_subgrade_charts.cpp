@@ -65,8 +65,7 @@ std::vector<std::string> tail(const std::string& file, std::size_t count) {
 const fs::path kPzk2svg = fs::path(VKS_TEST_BIN).parent_path().parent_path() / "tools/bin/pzk2svg";
 
 // Every command of a chart on the chart's page, and the figure viewer
-// draws it with no complaint but its notes on the shared head line and the
-// dotted lines (style 2) of Yokoyama's proposal, which it draws solid.
+// draws it with no complaint but its notes on the shared head line.
 void expect_on_page_and_drawn(const std::string& name) {
   for (const Command& k : commands(name)) {
     const std::size_t coordinates = k.type == 'L' ? 4 : k.type == 'K' ? 2 : 0;
@@ -79,15 +78,9 @@ void expect_on_page_and_drawn(const std::string& name) {
   ASSERT_TRUE(fs::exists(kPzk2svg)) << "build the pzk2svg target";
   const auto r = vkstest::run_capture(kPzk2svg, {"--page", "4100x2900", name, "OUT.svg"});
   std::istringstream err(r.err);
-  bool style_two_only = false;
-  for (std::string l; std::getline(err, l);) {
-    if (l.find(": note: the head line") != std::string::npos) continue;
-    const bool style_two = l.find(": not in the command's field layout: L ") != std::string::npos &&
-                           l.size() > 4 && l.compare(l.size() - 4, 4, " 2 3") == 0;
-    EXPECT_TRUE(style_two) << l;
-    style_two_only = true;
-  }
-  EXPECT_TRUE(r.exit_code == 0 || (style_two_only && r.exit_code == 1)) << name << "\n" << r.err;
+  for (std::string l; std::getline(err, l);)
+    EXPECT_NE(l.find(": note: the head line"), std::string::npos) << l;
+  EXPECT_EQ(r.exit_code, 0) << name << "\n" << r.err;
   EXPECT_TRUE(fs::exists("OUT.svg")) << name;
   fs::remove("OUT.svg");
 }

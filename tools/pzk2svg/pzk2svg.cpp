@@ -6,8 +6,10 @@
 // outside report viewer is not ours; this is only a close enough picture.
 //
 // The figure is also checked: a line that is not one of the commands in its
-// exact field layout ("L %4d %4d %4d %4d s p", "Q ... 0 3", "K x y w h a p"
-// followed by its text line, "Y ... 30 20 p", "P ... 1"), and every command
+// exact field layout ("L %4d %4d %4d %4d s p" with style 0 solid, 1 dashed
+// or 2 dotted, "Q ... 0 3", "K x y w h a p" followed by its text line,
+// "Y ... 30 20 p", "P ... 1" or the bent line "P ... p"), "#" comment lines
+// skipped, and every command
 // that reaches outside the page, is reported on stderr as
 // "FILE:LINE: what: the line". Commands off the page are drawn in red and
 // the drawing widens to show them over a grey ground.
@@ -177,6 +179,7 @@ class Figure {
         continue;
       }
       switch (l[0]) {
+        case '#': break;  // a comment line of the writer
         case 'L': line_command(no, l); break;
         case 'Q': rectangle_command(no, l); break;
         case 'Y': arrow_command(no, l); break;
@@ -296,12 +299,12 @@ class Figure {
     const auto v = fields_of(l);
     if (!v || v->size() != 6) return problem(no, "a line needs x1 y1 x2 y2 style pen", l, false);
     const auto& f = *v;
-    const bool ok = (f[4] == 0 || f[4] == 1) && f[5] >= 0 && f[5] <= 3;
+    const bool ok = f[4] >= 0 && f[4] <= 2 && f[5] >= 0 && f[5] <= 3;
     const std::string canon = cformat("L %4ld %4ld %4ld %4ld %ld %ld", f[0], f[1], f[2], f[3], f[4], f[5]);
     const bool on = check(no, l, canon, {{double(f[0]), double(f[1])}, {double(f[2]), double(f[3])}}, ok);
     body_ += "<line" + attrs(no, 'L', on) + " x1=\"" + num(f[0]) + "\" y1=\"" + num(f[1]) + "\" x2=\"" + num(f[2]) +
              "\" y2=\"" + num(f[3]) + "\" stroke-width=\"" + num(pen_width(f[5])) + "\"" +
-             (f[4] == 1 ? " stroke-dasharray=\"40 25\"" : "") + (on ? "" : " stroke=\"red\"") + "/>\n";
+             (f[4] == 1 ? " stroke-dasharray=\"40 25\"" : f[4] == 2 ? " stroke-dasharray=\"8 16\"" : "") + (on ? "" : " stroke=\"red\"") + "/>\n";
   }
 
   void rectangle_command(std::size_t no, const std::string& l) {
@@ -342,12 +345,26 @@ class Figure {
     const auto v = fields_of(l);
     if (!v || v->size() != 7) return problem(no, "a triangle needs x1 y1 x2 y2 x3 y3 1", l, false);
     const auto& f = *v;
+    if (f[6] != 1) return curve_command(no, l, f);
     const std::string canon = cformat("P %4ld %4ld %4ld %4ld %4ld %4ld 1", f[0], f[1], f[2], f[3], f[4], f[5]);
     const bool on = check(no, l, canon,
                           {{double(f[0]), double(f[1])}, {double(f[2]), double(f[3])}, {double(f[4]), double(f[5])}},
                           true);
     body_ += "<polygon" + attrs(no, 'P', on) + " points=\"" + num(f[0]) + "," + num(f[1]) + " " + num(f[2]) + "," +
              num(f[3]) + " " + num(f[4]) + "," + num(f[5]) + "\" fill=\"" + colour(on) + "\" stroke=\"none\"/>\n";
+  }
+
+  // "P" ending in a pen other than 1 is the viewer's bent-line primitive
+  // (the displaced pile of the displacement sketch): from the first point to
+  // the last, its middle pair shapes the bend and is not a page point. For
+  // checking it is drawn as a smooth curve between the two end points.
+  void curve_command(std::size_t no, const std::string& l, const std::vector<long>& f) {
+    const std::string canon = cformat("P %4ld %4ld %4ld %4ld %4ld %4ld %ld", f[0], f[1], f[2], f[3], f[4], f[5], f[6]);
+    const bool on = check(no, l, canon, {{double(f[0]), double(f[1])}, {double(f[4]), double(f[5])}}, true);
+    const double cx = double(f[0]), cy = (double(f[1]) + double(f[5])) / 2;
+    body_ += "<path" + attrs(no, 'P', on) + " d=\"M " + num(f[0]) + " " + num(f[1]) + " Q " + num(cx) + " " +
+             num(cy) + " " + num(f[4]) + " " + num(f[5]) + "\" fill=\"none\" stroke-width=\"" +
+             num(pen_width(f[6])) + "\"" + (on ? "" : " stroke=\"red\"") + "/>\n";
   }
 
   void text_command(std::size_t no, const std::string& l, const std::string& text) {
