@@ -198,7 +198,7 @@ void Form1::update_Click() {
   // The updater may replace the program's files: nothing of the window may
   // change while it runs.
   form.SetEnabled(false);
-  const pq::RunOutcome r = StartAndWait(kUpdaterProgram, {kUpdateArgument}, 2);
+  const pq::RunOutcome r = StartAndWait(kUpdaterProgram, {kUpdateArgument}, kUpdaterPollPauseMs);
   Reactivate(*this);
   if (!r.started) {
     pq::MsgBox(kUpdaterNotStartedMessage, pq::BoxButtons::Ok, pq::BoxIcon::Exclamation, kUpdateCaption);

@@ -29,6 +29,9 @@ inline constexpr const char* kUpdateNeedsSaveMessage =
 inline constexpr const char* kUpdaterNotStartedMessage =
     "最新バージョンの確認プログラム（UPLARK）を起動できません。";
 inline constexpr const char* kUpdaterCrashedMessage = "最新バージョンの確認プログラム（UPLARK）が異常終了しました。";
+// The updater is looked at again almost at once; the short sleep only keeps
+// the wait from taking a whole processor while its dialog is open.
+inline constexpr int kUpdaterPollPauseMs = 2;
 
 // ---- manuals and help ----
 inline constexpr const char* kOperationManual = "操作説明.pdf";
