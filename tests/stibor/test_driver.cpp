@@ -1,8 +1,14 @@
-// The driver on a result set of the sample input made by GRULEN then NEMRAT.
+// The stability report builder run as the calculation runs it, after GRULEN
+// and NEMRAT (completed state) or HUVRAX and NEMRAT (construction stage):
+// it must end normally and leave exactly the report and figure files its
+// cases call for, whatever the embedment method.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "englib/frame.h"
 #include "platform/text.h"
@@ -13,40 +19,120 @@ namespace {
 
 namespace fs = std::filesystem;
 const fs::path kProgramDir = VKS_PROGRAM_DIR;
+const fs::path kSource = VKS_SOURCE_DIR;
 
-void make_result_set() {
-  vkstest::write_bytes("CAL_FILE.DAT", vkstest::read_bytes(fs::path(VKS_SOURCE_DIR) / "samples/CAL_FILE.DAT"));
+using Changes = std::vector<std::pair<std::string, std::string>>;
+
+void copy_tables() {
   for (const char* f : {"KOKENSW.DAT", "CGATA.MST", "SGATA.MST", "YAITA.D01", "YAITA.D02", "YAITA.D03",
-                        "YAITA.D04", "YAITA.D05", "YAITA.C01", "YAITA.C02"})
+                        "YAITA.D04", "YAITA.D05", "YAITA.C01", "YAITA.C02", "YAITA.FDM", "PRG_SW.DAT"})
     fs::copy_file(kProgramDir / f, f);
-  for (const char* program : {"GRULEN", "NEMRAT"}) {
+}
+
+void write_input(const fs::path& from, const Changes& changes) {
+  std::string text = platform::cp932_to_utf8(vkstest::read_bytes(from));
+  for (const auto& [old_text, new_text] : changes) {
+    const auto at = text.find(old_text);
+    ASSERT_NE(at, std::string::npos) << old_text;
+    text.replace(at, old_text.size(), new_text);
+  }
+  vkstest::write_cp932("CAL_FILE.DAT", text);
+}
+
+void run(const std::vector<const char*>& programs) {
+  for (const char* program : programs) {
     const auto r = vkstest::run_capture(kProgramDir / program);
     ASSERT_EQ(r.exit_code, 0) << program << ": " << r.err;
   }
 }
 
-int run_driver() {
-  try {
-    stibor::run_stability_report();
-  } catch (const englib::BatchExit& e) {
-    return e.code;
-  }
-  return 0;
+std::set<std::string> listing() {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(".")) names.insert(e.path().filename().string());
+  return names;
 }
 
-TEST(StiborDriver, RefusesWhatIsNotBuiltWithoutAPartialReport) {
-  vkstest::ScratchDir dir;
-  make_result_set();
-  EXPECT_EQ(run_driver(), 1);
-  EXPECT_FALSE(fs::exists("JD131CYN.PDT"));
+// The files STIBOR adds to the folder.
+std::set<std::string> stibor_files() {
+  const std::set<std::string> before = listing();
+  const auto r = vkstest::run_capture(kProgramDir / "STIBOR");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  std::set<std::string> added;
+  for (const std::string& n : listing())
+    if (!before.count(n)) added.insert(n);
+  return added;
 }
 
-TEST(StiborDriver, MissingResultFileIsFatal) {
-  vkstest::ScratchDir dir;
-  make_result_set();
-  fs::remove("NEIRE_TL.PRN");
-  EXPECT_EQ(run_driver(), 1);
-  EXPECT_FALSE(fs::exists("JD131CYN.PDT"));
+// The sample wall with embedment method m and the toe inside the layer that
+// holds the virtual seabed, with a ground constant for the curve methods.
+Changes method_changes(int m) {
+  return {{"swdat, 1 , 1 , 1 ,", "swdat, 1 , " + std::to_string(m) + " , 1 ,"},
+          {",-20 ,-20 ,", ",-11.5 ,-20 ,"},
+          {"neire, 1 , 10 , 0 , 0 ,", "neire, 2 , 10 , 0 , 2000 ,"}};
 }
 
 }  // namespace
+
+// Completed state, both situations: each situation's stress case (…0) and
+// displacement case (…1) in the method's file; the displacement sketch;
+// the moment figures of the methods that keep a moment diagram; the
+// corroded-section chart of the shipped steel pile; the subgrade chart of
+// each situation (kh from the layers' Yokoyama code for methods 1 and 2, kc
+// for 3 and 4, ks for 5); and the summary.
+TEST(StiborProgram, CompletedStateFileSetOfEveryMethod) {
+  const char* const endings[6] = {"", "CYN", "MRX", "KKN", "MRX", "KKN"};
+  for (int m = 1; m <= 5; ++m) {
+    SCOPED_TRACE(m);
+    vkstest::ScratchDir dir;
+    write_input(kSource / "samples/CAL_FILE.DAT", method_changes(m));
+    fs::copy_file(kSource / "samples/CAL_FILE.INF", "CAL_FILE.INF");
+    copy_tables();
+    run({"GRULEN", "NEMRAT"});
+    std::set<std::string> expected = {"JD999MTM.PDT", "HENI_Z.PZK", "FYAITA.PZK", "KHKSKC00.PZK", "KHKSKC01.PZK"};
+    for (const char* c : {"JD131", "JD130", "JD231", "JD230"}) expected.insert(std::string(c) + endings[m] + ".PDT");
+    if (m == 1 || m == 2 || m == 4) expected.insert({"ZM_JMT00.PZK", "ZM_JMT01.PZK"});
+    EXPECT_EQ(stibor_files(), expected);
+
+    // Each case report names its case, and the stress case refers to its
+    // moment figure where there is one.
+    const std::string stress = platform::cp932_to_utf8(vkstest::read_bytes(std::string("JD230") + endings[m] + ".PDT"));
+    EXPECT_EQ(stress.rfind("完成時-変動状態:応力度(", 0), 0u) << stress.substr(0, 60);
+    EXPECT_EQ(stress.find("ZM_JMT01.PZK") != std::string::npos, m == 1 || m == 2 || m == 4);
+  }
+}
+
+// Construction stage with H.H.W.L. and L.W.L. examined (H.W.L. and the
+// arbitrary level not): two tide levels, t 0 and t 1, one situation; the
+// moment figures take the numbers t + 2. The pile is not yet corroded while
+// it is driven, so there is no corroded-section chart.
+TEST(StiborProgram, ConstructionStageWithTwoOfFourTideLevels) {
+  vkstest::ScratchDir dir;
+  write_input(kSource / "tests/huvrax/fixtures/construction_goda.dat",
+              {{"wavsw,\"ETC\", 1 , 2 , 2 , 2 , 1 , 1 , 2 , 2 , 2 , 2 ",
+                "wavsw,\"ETC\", 1 , 2 , 1 , 1 , 2 , 1 , 1 , 1 , 2 , 1 "}});
+  copy_tables();
+  run({"HUVRAX", "NEMRAT"});
+  const std::set<std::string> expected = {"JW131CYN.PDT", "JW130CYN.PDT", "JW331CYN.PDT", "JW330CYN.PDT",
+                                          "JW999MTM.PDT", "HENI_Z.PZK",   "ZM_JMT02.PZK", "ZM_JMT03.PZK",
+                                          "KHKSKC10.PZK"};
+  EXPECT_EQ(stibor_files(), expected);
+  const std::string second = platform::cp932_to_utf8(vkstest::read_bytes("JW330CYN.PDT"));
+  EXPECT_EQ(second.rfind("施工時-L.W.L.  :根入れ(ﾁｬﾝ)\n", 0), 0u) << second.substr(0, 60);
+  const std::string summary = platform::cp932_to_utf8(vkstest::read_bytes("JW999MTM.PDT"));
+  EXPECT_NE(summary.find("H.H.W.L."), std::string::npos);
+  EXPECT_NE(summary.find("L.W.L."), std::string::npos);
+}
+
+// A missing result file ends the run before any report is written.
+TEST(StiborProgram, MissingResultFileIsFatal) {
+  vkstest::ScratchDir dir;
+  write_input(kSource / "samples/CAL_FILE.DAT", {});
+  copy_tables();
+  run({"GRULEN", "NEMRAT"});
+  fs::remove("NEIRE_TL.PRN");
+  const auto r = vkstest::run_capture(kProgramDir / "STIBOR");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find("(ERROR)-根入れ部計算結果ファイル(neire_tl.prn)がオープンできません."), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists("JD131CYN.PDT"));
+}
