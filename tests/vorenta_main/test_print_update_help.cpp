@@ -445,6 +445,11 @@ TEST_F(WithStandIns, PrintOpensTheViewerOnThePagesOfTheRun) {
   auto f = start();
   CompleteRun(*f, *doubles, program());
   RealPrograms real(program());
+  // The scripted run wrote no pages: the viewer has nothing to show and
+  // ends with 1, which gives the window back all the same.
+  f->file_print_Click();
+  EXPECT_EQ(real.last.code, 1);
+  EXPECT_TRUE(f->form.Enabled());
   vkstest::write_bytes(program() / "DSK001.PDT", "page\r\n");
   f->file_print_Click();
   EXPECT_FALSE(real.last.crashed);
