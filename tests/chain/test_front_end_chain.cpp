@@ -1,7 +1,7 @@
 // The front end's writer feeding the batch programs: the calculation input
 // written from the new-project template (with its shipped partial factors)
-// runs GRULEN, NEMRAT and DASKEV to a normal end, as a calculation started
-// from the main window would. (The file tests' rich fixture models are made
+// runs every batch program of both stages to a normal end, in the order of a
+// calculation started from the main window. (The file tests' rich fixture models are made
 // for round trips, not to be physically consistent walls: GRULEN rightly
 // refuses them.)
 #include <gtest/gtest.h>
@@ -32,31 +32,29 @@ CalcInputContext port_context() {
 
 void copy_tables() {
   for (const char* f : {"KOKENSW.DAT", "CGATA.MST", "SGATA.MST", "YAITA.D01", "YAITA.D02", "YAITA.D03",
-                        "YAITA.D04", "YAITA.D05", "YAITA.C01", "YAITA.C02"})
+                        "YAITA.D04", "YAITA.D05", "YAITA.C01", "YAITA.C02", "YAITA.FDM", "PRG_SW.DAT"})
     fs::copy_file(kProgramDir / f, f);
 }
 
-void run_completed_chain() {
-  for (const char* program : {"GRULEN", "NEMRAT", "DASKEV"}) {
+void run_programs(std::initializer_list<const char*> programs) {
+  for (const char* program : programs) {
     const auto r = vkstest::run_capture(kProgramDir / program);
     ASSERT_EQ(r.exit_code, 0) << program << ": " << r.err;
     EXPECT_EQ(r.err, "") << program;
   }
-  for (const char* f : {"GAIRYOK.DAT", "NEIRE.PRN", "KEKKA2.DAT", "CAL_NEI.DAT", "SJOKEN.DAT", "JD000JKN.PDT"})
-    EXPECT_TRUE(fs::exists(f)) << f;
 }
 
-}  // namespace
-
-TEST(FrontEndThenBatchPrograms, TemplateProjectRunsTheCompletedState) {
+// The calculation input of the template, with the construction stage
+// studied or not.
+void write_template_input(bool construction) {
   ProjectImage p;
   const ProjectReadResult r = Form1::ReadProjectImage(kShipped / "新規.qm3", p);
   ASSERT_TRUE(r) << r.message;
   DesignData model = p.Design;
   const tables::ReadResult f = basGamma::ReadPartialFactorFile(kShipped / "新規.qmg", model);
   ASSERT_EQ(f.status, tables::ReadStatus::Read) << f.message;
+  if (construction) model.DesignConditions.CheckConstruction = 1;
 
-  vkstest::ScratchDir dir;
   CalcInputContext c = port_context();
   c.CalMode = p.CalMode;
   c.RoundingMode = p.RoundingMode;
@@ -64,5 +62,24 @@ TEST(FrontEndThenBatchPrograms, TemplateProjectRunsTheCompletedState) {
   const CalcInputResult w = Module2::WriteCalcInputFile("CAL_FILE.DAT", model, c);
   ASSERT_TRUE(w) << w.detail;
   copy_tables();
-  run_completed_chain();
+}
+
+}  // namespace
+
+TEST(FrontEndThenBatchPrograms, TemplateProjectRunsTheCompletedState) {
+  vkstest::ScratchDir dir;
+  write_template_input(false);
+  run_programs({"GRULEN", "NEMRAT", "DASKEV", "STIBOR"});
+  for (const char* f : {"GAIRYOK.DAT", "NEIRE.PRN", "KEKKA2.DAT", "CAL_NEI.DAT", "SJOKEN.DAT", "JD000JKN.PDT",
+                        "JD131CYN.PDT", "JD130CYN.PDT", "JD999MTM.PDT"})
+    EXPECT_TRUE(fs::exists(f)) << f;
+}
+
+// The construction stage runs on what the completed state adopted.
+TEST(FrontEndThenBatchPrograms, TemplateProjectRunsBothStages) {
+  vkstest::ScratchDir dir;
+  write_template_input(true);
+  run_programs({"GRULEN", "NEMRAT", "DASKEV", "STIBOR", "HUVRAX", "NEMRAT", "WOSPEL", "STIBOR"});
+  for (const char* f : {"JD999MTM.PDT", "WAV_DATA.PRN", "JW000JKN.PDT", "JW999MTM.PDT"})
+    EXPECT_TRUE(fs::exists(f)) << f;
 }
