@@ -25,44 +25,15 @@
 #include "stibor/method_pages.h"
 #include "stibor/section_pages.h"
 #include "stibor/stibor.h"
+#include "stibor_page_test.h"
 #include "test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class MethodPage : public ::testing::Test {
+class MethodPage : public stibortest::PageTest {
  protected:
-  void SetUp() override {
-    englib::cal_input = englib::CalInput{};
-    nemrat::stage = 0;
-    nemrat::curve_decimals = 3;
-    nemrat::adopted_pile = {};
-    nemrat::design_values = {};
-    nemrat::corrosion = {};
-    nemrat::tide_record = {};
-    nemrat::gairyok_work = {};
-    nemrat::matrix_part = {};
-    nemrat::curve_part = {};
-    nemrat::joint_efficiency_flag = 0;
-    nemrat::factored_case_flag = 0;
-    nemrat::deflection_terms.clear();
-  }
-
-  template <typename Writer>
-  std::string page(Writer write) {
-    daskev::ReportFile f("PAGE.PDT");
-    write(f);
-    f.close();
-    return vkstest::read_bytes("PAGE.PDT");
-  }
-
-  static std::string lines(const std::vector<std::string>& utf8) {
-    std::string text;
-    for (const auto& l : utf8) text += platform::utf8_to_cp932(l) + "\n";
-    return text;
-  }
-
   static std::string fixture(const char* name) {
     return platform::utf8_to_cp932(vkstest::read_bytes(fs::path(VKS_SOURCE_DIR) / "tests/stibor/fixtures" / name));
   }
@@ -76,7 +47,6 @@ class MethodPage : public ::testing::Test {
     std::memcpy(static_cast<void*>(&nemrat::curve_part.values), c.data(), sizeof(nemrat::CurveValues));
   }
 
-  vkstest::ScratchDir dir_;
 };
 
 int exit_code_of(const std::function<void()>& body) {

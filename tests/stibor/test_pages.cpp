@@ -13,44 +13,12 @@
 #include "nemrat/runstate.h"
 #include "platform/text.h"
 #include "stibor/stibor.h"
+#include "stibor_page_test.h"
 #include "test_support.h"
 
 namespace {
 
-// Fresh input and result records for each test.
-class StiborPage : public ::testing::Test {
- protected:
-  void SetUp() override {
-    englib::cal_input = englib::CalInput{};
-    nemrat::stage = 0;
-    nemrat::adopted_pile = {};
-    nemrat::design_values = {};
-    nemrat::corrosion = {};
-    nemrat::tide_record = {};
-    nemrat::chang_part = {};
-    nemrat::gairyok_work = {};
-    nemrat::joint_efficiency_flag = 0;
-    nemrat::factored_case_flag = 0;
-    nemrat::deflection_terms.clear();
-  }
-
-  // Runs a page writer on a fresh page-data file and returns what it holds.
-  template <typename Writer>
-  std::string page(Writer write) {
-    daskev::ReportFile f("PAGE.PDT");
-    write(f);
-    f.close();
-    return vkstest::read_bytes("PAGE.PDT");
-  }
-
-  static std::string lines(const std::vector<std::string>& utf8) {
-    std::string text;
-    for (const auto& l : utf8) text += platform::utf8_to_cp932(l) + "\n";
-    return text;
-  }
-
-  vkstest::ScratchDir dir_;
-};
+using StiborPage = stibortest::PageTest;
 
 TEST(StiborReportName, StageStateSituationAndTideLevel) {
   const std::vector<std::tuple<int, int, int, int, const char*, const char*>> cases = {

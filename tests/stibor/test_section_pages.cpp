@@ -17,6 +17,7 @@
 #include "stibor/figures.h"
 #include "stibor/section_pages.h"
 #include "stibor/stibor.h"
+#include "stibor_page_test.h"
 #include "test_support.h"
 
 namespace {
@@ -25,32 +26,8 @@ namespace fs = std::filesystem;
 
 const std::string kFigureLine = "$0" + std::string(18, ' ');
 
-class SectionPage : public ::testing::Test {
+class SectionPage : public stibortest::PageTest {
  protected:
-  void SetUp() override {
-    englib::cal_input = englib::CalInput{};
-    nemrat::stage = 0;
-    nemrat::adopted_pile = {};
-    nemrat::design_values = {};
-    nemrat::corrosion = {};
-    nemrat::gairyok_work = {};
-    nemrat::joint_efficiency_flag = 0;
-  }
-
-  template <typename Writer>
-  std::string page(Writer write) {
-    daskev::ReportFile f("PAGE.PDT");
-    write(f);
-    f.close();
-    return vkstest::read_bytes("PAGE.PDT");
-  }
-
-  static std::string lines(const std::vector<std::string>& utf8) {
-    std::string text;
-    for (const auto& l : utf8) text += platform::utf8_to_cp932(l) + "\n";
-    return text;
-  }
-
   // The template and figure lines of a page, spacers and fields left out.
   static std::vector<std::string> templates(const std::string& cp932) {
     std::vector<std::string> out;
@@ -118,7 +95,6 @@ class SectionPage : public ::testing::Test {
     w.work_layers[3].thickness = 2.0;
   }
 
-  vkstest::ScratchDir dir_;
 };
 
 TEST_F(SectionPage, PartialFactorPageNamesTheConstantOfTheMethod) {
