@@ -13,7 +13,7 @@ foreach(_manual 操作説明 商品概説)
   list(APPEND _vks_manual_outputs ${_out})
 endforeach()
 
-file(GLOB _vks_help_pages CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/vorenta/help/*.htm)
+file(GLOB _vks_help_pages CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/vorenta/help/*.htm ${CMAKE_SOURCE_DIR}/vorenta/help/*.css)
 set(_vks_help_stamp ${CMAKE_BINARY_DIR}/help_pages.stamp)
 add_custom_command(OUTPUT ${_vks_help_stamp}
   COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/vorenta/help -DDST=${PROGRAM_DIR}/help
