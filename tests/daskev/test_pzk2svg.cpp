@@ -175,14 +175,19 @@ TEST(Pzk2svg, LinesOutsideTheFormatAreReported) {
 
 TEST(Pzk2svg, GivenPageAndUnknownSizeLines) {
   vkstest::ScratchDir dir;
-  // STIBOR's moment figure names "46  64" and draws to 4000 x 6200.
+  // STIBOR's moment figure names "46  64" and draws to 4000 x 6200: its own
+  // page. An unknown size line is taken as a full page, unless --page says.
   vkstest::write_cp932("M.PZK", "M.PZK    モーメント図\n46  64\nL 4000 6200  100 6200 0 3\n");
   auto r = vkstest::run_capture(kTool, {"M.PZK"});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.err, "");
+  vkstest::write_cp932("U.PZK", "U.PZK    不明\n46 50\nL 4000 6200  100 6200 0 3\n");
+  r = vkstest::run_capture(kTool, {"U.PZK"});
   EXPECT_EQ(r.exit_code, 3);
   EXPECT_EQ(r.err,
-            "M.PZK:2: note: size line \"46  64\" taken as a full page 3900 x 5900 (give --page WxH for another)\n"
-            "M.PZK:3: leaves the page: L 4000 6200  100 6200 0 3\n");
-  r = vkstest::run_capture(kTool, {"--page", "4100x6300", "M.PZK"});
+            "U.PZK:2: note: size line \"46 50\" taken as a full page 3900 x 5900 (give --page WxH for another)\n"
+            "U.PZK:3: leaves the page: L 4000 6200  100 6200 0 3\n");
+  r = vkstest::run_capture(kTool, {"--page", "4100x6300", "U.PZK"});
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.err, "");
 }

@@ -15,7 +15,9 @@
 // the drawing widens to show them over a grey ground.
 //
 // The page comes from the size line: "46 65" is a full page 3900 x 5900,
-// "46 31" a half page 3900 x 3100; any other size line is taken as a full
+// "46 31" a half page 3900 x 3100; the stability report's charts and
+// figures have "46 29" (4100 x 2900), "46 30" (3900 x 3000) and "46  64"
+// (4100 x 6300); any other size line is taken as a full
 // page (with a note) unless --page gives the page.
 //
 // Texts: (x, y) is the start of the base line, w the width of a full-width
@@ -258,6 +260,12 @@ class Figure {
       page_ = {3900, 5900};
     } else if (l == "46 31") {
       page_ = {3900, 3100};
+    } else if (l == "46 29") {
+      page_ = {4100, 2900};  // the subgrade and corroded-section charts
+    } else if (l == "46 30") {
+      page_ = {3900, 3000};  // the displacement sketch
+    } else if (l == "46  64") {
+      page_ = {4100, 6300};  // the moment figures, framed to 4000 x 6200
     } else {
       page_ = {3900, 5900};
       note(2, "size line \"" + l + "\" taken as a full page 3900 x 5900 (give --page WxH for another)");
