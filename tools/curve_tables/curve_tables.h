@@ -63,6 +63,6 @@ std::string table_text(int n, const std::vector<TableRow>& rows, const SolverOpt
 
 inline constexpr double kTableTop = 12.0;
 inline constexpr double kTableBottom = -12.0;
-inline constexpr double kTableStep = 0.05;
+inline constexpr double kTableStep = 0.1;
 
 }  // namespace curve_tables
