@@ -20,10 +20,6 @@ namespace stibor {
 
 int pc_pile_flag = 0;
 
-void not_built(const char* what) {
-  englib::fatal_error(-1, platform::cformat("(ERROR)-%sはまだ組み込まれていません.", what));
-}
-
 int corrosion_mode() { return nemrat::corrosion.corrosion_case_count; }
 
 bool check_digit_on(int index) {

@@ -61,7 +61,5 @@ int write_summary_report(int tide_count);
 bool check_digit_on(int index);
 // Corrosion mode of the adopted pile: -1 one case, 0 three, 1 cases 0 and 2.
 int corrosion_mode();
-// Fatal end for a part of the report that this build does not write yet.
-[[noreturn]] void not_built(const char* what);
 
 }  // namespace stibor
