@@ -64,6 +64,19 @@ std::set<std::string> stibor_files() {
   return added;
 }
 
+// Every figure of the set stays on its page and keeps the figure format:
+// the figure checker finds nothing to report beyond notes.
+void expect_figures_drawn(const std::set<std::string>& files) {
+  const fs::path checker = fs::path(VKS_TEST_BIN).parent_path().parent_path() / "tools/bin/pzk2svg";
+  ASSERT_TRUE(fs::exists(checker)) << "build the pzk2svg target";
+  for (const std::string& f : files) {
+    if (fs::path(f).extension() != ".PZK") continue;
+    const auto r = vkstest::run_capture(checker, {f, "OUT.svg"});
+    EXPECT_EQ(r.exit_code, 0) << f << "\n" << r.err;
+    fs::remove("OUT.svg");
+  }
+}
+
 // The sample wall with embedment method m and the toe inside the layer that
 // holds the virtual seabed, with a ground constant for the curve methods.
 Changes method_changes(int m) {
@@ -93,6 +106,7 @@ TEST(StiborProgram, CompletedStateFileSetOfEveryMethod) {
     for (const char* c : {"JD131", "JD130", "JD231", "JD230"}) expected.insert(std::string(c) + endings[m] + ".PDT");
     if (m == 1 || m == 2 || m == 4) expected.insert({"ZM_JMT00.PZK", "ZM_JMT01.PZK"});
     EXPECT_EQ(stibor_files(), expected);
+    expect_figures_drawn(expected);
 
     // Each case report names its case, and the stress case refers to its
     // moment figure where there is one.
@@ -106,22 +120,30 @@ TEST(StiborProgram, CompletedStateFileSetOfEveryMethod) {
 // arbitrary level not): two tide levels, t 0 and t 1, one situation; the
 // moment figures take the numbers t + 2. The pile is not yet corroded while
 // it is driven, so there is no corroded-section chart.
-TEST(StiborProgram, ConstructionStageWithTwoOfFourTideLevels) {
-  vkstest::ScratchDir dir;
-  write_input(kSource / "tests/huvrax/fixtures/construction_goda.dat",
-              {{"wavsw,\"ETC\", 1 , 2 , 2 , 2 , 1 , 1 , 2 , 2 , 2 , 2 ",
-                "wavsw,\"ETC\", 1 , 2 , 1 , 1 , 2 , 1 , 1 , 1 , 2 , 1 "}});
-  copy_tables();
-  run({"HUVRAX", "NEMRAT"});
-  const std::set<std::string> expected = {"JW131CYN.PDT", "JW130CYN.PDT", "JW331CYN.PDT", "JW330CYN.PDT",
-                                          "JW999MTM.PDT", "HENI_Z.PZK",   "ZM_JMT02.PZK", "ZM_JMT03.PZK",
-                                          "KHKSKC10.PZK"};
-  EXPECT_EQ(stibor_files(), expected);
-  const std::string second = platform::cp932_to_utf8(vkstest::read_bytes("JW330CYN.PDT"));
-  EXPECT_EQ(second.rfind("施工時-L.W.L.  :根入れ(ﾁｬﾝ)\n", 0), 0u) << second.substr(0, 60);
-  const std::string summary = platform::cp932_to_utf8(vkstest::read_bytes("JW999MTM.PDT"));
-  EXPECT_NE(summary.find("H.H.W.L."), std::string::npos);
-  EXPECT_NE(summary.find("L.W.L."), std::string::npos);
+TEST(StiborProgram, ConstructionStageWithTwoOfFourTideLevelsForEveryMethod) {
+  const char* const endings[6] = {"", "CYN", "MRX", "KKN", "MRX", "KKN"};
+  for (int m = 1; m <= 5; ++m) {
+    SCOPED_TRACE(m);
+    vkstest::ScratchDir dir;
+    write_input(kSource / "tests/huvrax/fixtures/construction_goda.dat",
+                {{"wavsw,\"ETC\", 1 , 2 , 2 , 2 , 1 , 1 , 2 , 2 , 2 , 2 ",
+                  "wavsw,\"ETC\", 1 , 2 , 1 , 1 , 2 , 1 , 1 , 1 , 2 , 1 "},
+                 {"swdat, 1 , 1 , 1 ,", "swdat, 1 , " + std::to_string(m) + " , 1 ,"},
+                 // A given ground constant of the construction stage for the curves.
+                 {", 1 , 0 , 1 , 10 , 0 , 0 \n", ", 1 , 0 , 2 , 10 , 0 , 2000 \n"}});
+    copy_tables();
+    run({"HUVRAX", "NEMRAT"});
+    std::set<std::string> expected = {"JW999MTM.PDT", "HENI_Z.PZK", "KHKSKC10.PZK"};
+    for (const char* c : {"JW131", "JW130", "JW331", "JW330"}) expected.insert(std::string(c) + endings[m] + ".PDT");
+    if (m == 1 || m == 2 || m == 4) expected.insert({"ZM_JMT02.PZK", "ZM_JMT03.PZK"});
+    EXPECT_EQ(stibor_files(), expected);
+    const std::string second = platform::cp932_to_utf8(vkstest::read_bytes(std::string("JW330") + endings[m] + ".PDT"));
+    EXPECT_EQ(second.rfind("施工時-L.W.L.  :根入れ(", 0), 0u) << second.substr(0, 60);
+    const std::string summary = platform::cp932_to_utf8(vkstest::read_bytes("JW999MTM.PDT"));
+    EXPECT_NE(summary.find("H.H.W.L."), std::string::npos);
+    EXPECT_NE(summary.find("L.W.L."), std::string::npos);
+    expect_figures_drawn(expected);
+  }
 }
 
 // A missing result file ends the run before any report is written.
