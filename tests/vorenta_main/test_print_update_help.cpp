@@ -4,6 +4,8 @@
 // two outside programs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 
 #include "data/design_data.h"
@@ -19,7 +21,9 @@
 #include "screens/completed_state_screen.h"
 #include "screens/construction_stage_screen.h"
 #include "screens/ground_surface_screen.h"
+#include "schematic/schematic_screen.h"
 #include "screens/other_forces_screen.h"
+#include "screens/sheet_pile_screen.h"
 #include "screens/soil_layer_screen.h"
 #include "tables/pile_catalog.h"
 #include "test_run_fixture.h"
@@ -312,19 +316,28 @@ TEST_F(HelpCommands, EveryHelpIndexOpensAShippedPageOfItsTab) {
   for (int outside : {-1, kHelpPageCount}) f->cmdHelp_Click(outside);
   EXPECT_TRUE(doubles->shell.opened.empty());
 
-  // The buttons on the screens reach the page of their own index.
+  // One button a tab on the screens, captioned "ﾍﾙﾌﾟ", each reaching the
+  // page of its own index.
   std::vector<platform::qt::ControlArray<platform::qt::CommandButton>*> arrays = {
-      &f->BasicScreen().cmdHelp,    &f->CompletedScreen().cmdHelp, &f->ConstructionScreen().cmdHelp,
-      &f->SurfaceScreen().cmdHelp,  &f->SoilScreen().cmdHelp,      &f->ForcesScreen().cmdHelp};
+      &f->BasicScreen().cmdHelp,   &f->CompletedScreen().cmdHelp, &f->ConstructionScreen().cmdHelp,
+      &f->PileScreen().cmdHelp,    &f->SurfaceScreen().cmdHelp,   &f->SoilScreen().cmdHelp,
+      &f->ForcesScreen().cmdHelp,  &f->Schematic().cmdHelp};
+  std::vector<int> seen;
   for (auto* buttons : arrays) {
     for (int i : buttons->Indexes()) {
       SCOPED_TRACE(i);
+      seen.push_back(i);
+      EXPECT_EQ((*buttons)(i).Caption(), "ﾍﾙﾌﾟ");
       doubles->shell.opened.clear();
       (*buttons)(i).Click();  // as a click; the screen need not be on show
       ASSERT_EQ(doubles->shell.opened.size(), 1u);
       EXPECT_EQ(doubles->shell.opened[0].filename().string(), kHelpPages[i]);
     }
   }
+  std::sort(seen.begin(), seen.end());
+  std::vector<int> every(kHelpPageCount);
+  for (int i = 0; i < kHelpPageCount; ++i) every[static_cast<std::size_t>(i)] = i;
+  EXPECT_EQ(seen, every);
 }
 
 TEST_F(HelpCommands, ManualsOpenFromTheProgramFolder) {

@@ -264,6 +264,8 @@ void Form1::build_screens() {
   ground_surface_->cmdHelp.Bind(&pq::CommandButton::Click, [this](int i) { cmdHelp_Click(i); });
   soil_layer_->cmdHelp.Bind(&pq::CommandButton::Click, [this](int i) { cmdHelp_Click(i); });
   other_forces_->cmdHelp.Bind(&pq::CommandButton::Click, [this](int i) { cmdHelp_Click(i); });
+  sheet_pile_->cmdHelp.Bind(&pq::CommandButton::Click, [this](int i) { cmdHelp_Click(i); });
+  schematic_->cmdHelp.Bind(&pq::CommandButton::Click, [this](int i) { cmdHelp_Click(i); });
 }
 
 pq::TabStrip& Form1::tab_gm(int Index) const {

@@ -52,6 +52,7 @@ SchematicScreen::SchematicScreen(QWidget* page, pq::StatusPanel& hints)
   opt_dgm18(0).Move(0, 0, 1200, 300);
   opt_dgm18(1).Move(1300, 0, 1200, 300);
   cmd_gm18.Move(7100, 2300, 1500, 450);
+  cmdHelp.Add(22, page, "ﾍﾙﾌﾟ").Move(7100, 6470, 1300, 400);
 
   pic_gm18.Paint = [this] { pic_gm18_Paint(); };
   pic_gm18.MouseDown = [this](int b, int s, double x, double y) { pic_gm18_MouseDown(b, s, x, y); };

@@ -73,6 +73,7 @@ class SchematicScreen {
   platform::qt::Frame frm_gm18;                                       // "検討種別"
   platform::qt::ControlArray<platform::qt::OptionButton> opt_gm18;   // the three cases
   platform::qt::CommandButton cmd_gm18;                               // "全表示"
+  platform::qt::ControlArray<platform::qt::CommandButton> cmdHelp;   // 22
 
  private:
   void set_view(const SchematicView& v);

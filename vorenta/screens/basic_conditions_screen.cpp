@@ -63,7 +63,7 @@ BasicConditionsScreen::BasicConditionsScreen(QWidget* parent, ScreenHost& host) 
   opt_gm1.Add(1, standard.container(), "漁港基準").Move(1450, 280, 1200, 300);
 
   for (int i = 0; i < 3; ++i) {
-    pq::CommandButton& b = cmdHelp.Add(i, fra_sgm1(i).container(), "ヘルプ");
+    pq::CommandButton& b = cmdHelp.Add(i, fra_sgm1(i).container(), "ﾍﾙﾌﾟ");
     b.Move(10000, 6800, 1300, 400);
   }
   Command1 = std::make_unique<pq::CommandButton>(fra_sgm1(0).container(), "部分係数");

@@ -31,7 +31,7 @@ GroundSurfaceScreen::GroundSurfaceScreen(QWidget* parent, ScreenHost& host) : ho
   build_straight_tab(fra_sgm5(0).container());
   build_arbitrary_tab(fra_sgm5(1).container());
   build_sea_tab(fra_sgm5(2).container());
-  for (int i = 0; i < 3; ++i) cmdHelp.Add(14 + i, fra_sgm5(i).container(), "ヘルプ").Move(10000, 6800, 1300, 400);
+  for (int i = 0; i < 3; ++i) cmdHelp.Add(14 + i, fra_sgm5(i).container(), "ﾍﾙﾌﾟ").Move(10000, 6800, 1300, 400);
   for (int i : txt_gm13.Indexes()) txt_gm13(i).SetMaxLength(kTextLength);
   for (int i : txt_gm14.Indexes()) txt_gm14(i).SetMaxLength(kTextLength);
   bind_events();

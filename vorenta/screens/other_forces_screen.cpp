@@ -17,7 +17,7 @@ OtherForcesScreen::OtherForcesScreen(QWidget* parent, ScreenHost& /*host*/) {
     build_list_entry(k, frame.container());
     zubflg_sonota_gairyoku.Add(k, frame.container()).Move(240, 420, 6000, 2010);
   }
-  cmdHelp.Add(21, page, "ヘルプ").Move(10000, 6800, 1300, 400);
+  cmdHelp.Add(21, page, "ﾍﾙﾌﾟ").Move(10000, 6800, 1300, 400);
 }
 
 void OtherForcesScreen::build_list_entry(int k, QWidget* frame) {

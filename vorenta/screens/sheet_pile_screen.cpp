@@ -124,6 +124,7 @@ SheetPileScreen::SheetPileScreen(QWidget* parent, ScreenHost& host) : host_(host
       3, parent, std::vector<std::string>{"矢板", "矢板任意", "鋼管指定", "ＰＣ矢板任意", "腐食"});
   tab.Move(120, 1020, 11600, 7700);
   for (int i = 0; i < 5; ++i) fra_sgm3.Add(i, tab.Page(i)).Move(0, 0, 11500, 7300);
+  for (int i = 0; i < 5; ++i) cmdHelp.Add(9 + i, fra_sgm3(i).container(), "ﾍﾙﾌﾟ").Move(10000, 6800, 1300, 400);
   build_pile_tab(fra_sgm3(0).container());
   build_list_tab(fra_sgm3(1).container(), lbl_gm10, lst_gm10);
   zubflg_kokan_yaita = std::make_unique<pq::Grid>(fra_sgm3(2).container());

@@ -97,6 +97,7 @@ class SheetPileScreen {
   // Controls, named as the main window names them.
   platform::qt::ControlArray<platform::qt::TabStrip> tab_gm;         // element 3
   platform::qt::ControlArray<platform::qt::Frame> fra_sgm3;          // 0..4, one per tab
+  platform::qt::ControlArray<platform::qt::CommandButton> cmdHelp;  // 9..13, one per tab
   platform::qt::ControlArray<platform::qt::Frame> fra_gm8;           // 0..11
   platform::qt::ControlArray<platform::qt::Label> lbl_gm8;
   platform::qt::ControlArray<platform::qt::TextBox> txt_gm8;         // 0..18

@@ -88,7 +88,7 @@ SoilLayerScreen::SoilLayerScreen(QWidget* parent, ScreenHost& host) : host_(host
   build_soil_tab(1, fra_sgm6(1).container());
   build_pressure_tab(0, fra_sgm6(2).container());
   build_pressure_tab(1, fra_sgm6(3).container());
-  for (int i = 0; i < 4; ++i) cmdHelp.Add(17 + i, fra_sgm6(i).container(), "ヘルプ").Move(10000, 6800, 1300, 400);
+  for (int i = 0; i < 4; ++i) cmdHelp.Add(17 + i, fra_sgm6(i).container(), "ﾍﾙﾌﾟ").Move(10000, 6800, 1300, 400);
 
   for (int i : txt_gm15.Indexes()) txt_gm15(i).SetMaxLength(kTextLength);
   for (int i : txt_gm16.Indexes()) txt_gm16(i).SetMaxLength(kTextLength);
