@@ -5,7 +5,6 @@
 // are not shown: their caption and text go to stderr, answered OK (No for
 // a question).
 #include <QApplication>
-#include <QPainter>
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
@@ -15,23 +14,10 @@
 #include "main/form1.h"
 #include "main/main_globals.h"
 #include "platform/qt/services.h"
+#include "shot_support.h"
 
 namespace pq = platform::qt;
 namespace fs = std::filesystem;
-
-namespace {
-
-class PrintedBoxes : public pq::MessageBoxes {
- public:
-  pq::BoxAnswer Show(const pq::BoxRequest& r) override {
-    std::fprintf(stderr, "%s: %s\n", (r.caption.empty() ? pq::services().app_title : r.caption).c_str(),
-                 r.text.c_str());
-    return r.buttons == pq::BoxButtons::YesNo || r.buttons == pq::BoxButtons::YesNoCancel ? pq::BoxAnswer::No
-                                                                                          : pq::BoxAnswer::Ok;
-  }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3 && argc != 4) {
@@ -47,7 +33,7 @@ int main(int argc, char** argv) {
   fs::create_directories(work / "program");
   fs::copy(argv[1], work / "program", fs::copy_options::recursive);
 
-  PrintedBoxes boxes;
+  shots::PrintedBoxes boxes;
   pq::QtSettingsStore settings(work / "settings.ini");
   pq::Services replacement;
   replacement.boxes = &boxes;
@@ -64,25 +50,7 @@ int main(int argc, char** argv) {
       if (screen >= 0 && screen < vorenta::app::kScreenCount) window.opt_menu(screen).SetValue(true);
     }
     QApplication::processEvents();
-    // Offscreen windows have no frame: the caption is drawn above the
-    // window as a title bar would show it.
-    const QPixmap body = window.form.window()->grab();
-    constexpr int kTitleHeight = 26;
-    QPixmap shot(body.width(), body.height() + kTitleHeight);
-    shot.fill(QColor(210, 220, 235));
-    {
-      QPainter p(&shot);
-      p.drawPixmap(0, kTitleHeight, body);
-      p.setPen(Qt::black);
-      p.drawText(QRect(8, 0, body.width() - 16, kTitleHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                 window.form.window()->windowTitle());
-    }
-    if (!shot.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
-      std::fprintf(stderr, "main-window-shot: cannot write %s\n", argv[2]);
-      rc = 1;
-    } else {
-      std::printf("%s\n", argv[2]);
-    }
+    if (!shots::SavePng(shots::WithTitle(window.form.window()), argv[2], "main-window-shot")) rc = 1;
     vorenta::Module1::SessionReady = 0;  // no close question for a picture
   }
   fs::remove_all(work);

@@ -12,19 +12,12 @@
 #include "main/form2.h"
 #include "main/main_globals.h"
 #include "platform/qt/services.h"
+#include "shot_support.h"
 
 namespace pq = platform::qt;
 namespace fs = std::filesystem;
 
 namespace {
-
-class PrintedBoxes : public pq::MessageBoxes {
- public:
-  pq::BoxAnswer Show(const pq::BoxRequest& r) override {
-    std::fprintf(stderr, "%s: %s\n", r.caption.c_str(), r.text.c_str());
-    return pq::BoxAnswer::Ok;
-  }
-};
 
 struct Shot {
   const char* file;
@@ -43,7 +36,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   pq::init_application();
   const fs::path out = fs::absolute(argv[1]);
-  PrintedBoxes boxes;
+  shots::PrintedBoxes boxes;
   pq::Services replacement;
   replacement.boxes = &boxes;
   pq::ServicesScope scope(replacement);

@@ -8,7 +8,6 @@
 // dialog as it opens. Message boxes are not shown: their caption and text go
 // to stderr, answered OK (No for a question).
 #include <QApplication>
-#include <QPainter>
 #include <QPixmap>
 #include <cstdio>
 #include <filesystem>
@@ -18,44 +17,14 @@
 #include "main/main_globals.h"
 #include "main/settlement_dlg.h"
 #include "platform/qt/services.h"
+#include "shot_support.h"
 
 namespace pq = platform::qt;
 namespace fs = std::filesystem;
 
 namespace {
 
-class PrintedBoxes : public pq::MessageBoxes {
- public:
-  pq::BoxAnswer Show(const pq::BoxRequest& r) override {
-    std::fprintf(stderr, "%s: %s\n", (r.caption.empty() ? pq::services().app_title : r.caption).c_str(),
-                 r.text.c_str());
-    return r.buttons == pq::BoxButtons::YesNo || r.buttons == pq::BoxButtons::YesNoCancel ? pq::BoxAnswer::No
-                                                                                          : pq::BoxAnswer::Ok;
-  }
-};
-
-// Offscreen windows have no frame: the caption is drawn above the window as
-// a title bar would show it.
-QPixmap WithTitle(QWidget* window) {
-  const QPixmap body = window->grab();
-  constexpr int kTitleHeight = 26;
-  QPixmap shot(body.width(), body.height() + kTitleHeight);
-  shot.fill(QColor(210, 220, 235));
-  QPainter p(&shot);
-  p.drawPixmap(0, kTitleHeight, body);
-  p.setPen(Qt::black);
-  p.drawText(QRect(8, 0, body.width() - 16, kTitleHeight), Qt::AlignVCenter | Qt::AlignLeft, window->windowTitle());
-  return shot;
-}
-
-bool Save(const QPixmap& picture, const fs::path& file) {
-  if (!picture.save(QString::fromStdString(file.string()), "PNG")) {
-    std::fprintf(stderr, "river-mode-shots: cannot write %s\n", file.string().c_str());
-    return false;
-  }
-  std::printf("%s\n", file.string().c_str());
-  return true;
-}
+constexpr const char* kTool = "river-mode-shots";
 
 // Shows tab `tab` of screen `screen` as the user's clicks would.
 void ShowTab(vorenta::app::Form1& window, int screen, int tab) {
@@ -84,7 +53,7 @@ int main(int argc, char** argv) {
   fs::create_directories(work / "program");
   fs::copy(argv[1], work / "program", fs::copy_options::recursive);
 
-  PrintedBoxes boxes;
+  shots::PrintedBoxes boxes;
   pq::QtSettingsStore settings(work / "settings.ini");
   pq::Services replacement;
   replacement.boxes = &boxes;
@@ -100,11 +69,11 @@ int main(int argc, char** argv) {
       window.mode_menu_Click(mode);
       const std::string name = mode == 0 ? "port" : "river";
       ShowTab(window, 0, 2);
-      ok = Save(WithTitle(window.form.window()), out / (name + "_height.png")) && ok;
+      ok = shots::SavePng(shots::WithTitle(window.form.window()), out / (name + "_height.png"), kTool) && ok;
       ShowTab(window, 1, 1);
-      ok = Save(WithTitle(window.form.window()), out / (name + "_seismic.png")) && ok;
+      ok = shots::SavePng(shots::WithTitle(window.form.window()), out / (name + "_seismic.png"), kTool) && ok;
       ShowTab(window, 3, 4);
-      ok = Save(WithTitle(window.form.window()), out / (name + "_corrosion.png")) && ok;
+      ok = shots::SavePng(shots::WithTitle(window.form.window()), out / (name + "_corrosion.png"), kTool) && ok;
     }
     {
       vorenta::app::settlement_Dlg dialog;
@@ -112,7 +81,7 @@ int main(int argc, char** argv) {
       dialog.Text1->SetText("0.00");
       dialog.form.Show();
       QApplication::processEvents();
-      ok = Save(WithTitle(dialog.form.window()), out / "settlement_dlg.png") && ok;
+      ok = shots::SavePng(shots::WithTitle(dialog.form.window()), out / "settlement_dlg.png", kTool) && ok;
       dialog.form.Hide();
     }
     vorenta::Module1::SessionReady = 0;  // no close question for a picture
