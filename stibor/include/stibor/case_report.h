@@ -1,0 +1,39 @@
+#pragma once
+// What the case reports of every embedment method share: the file with its
+// title and header, the pages that open a stress case, the conditions of
+// the pipe-joint pages, the section check by pile kind and the moment
+// figure of the case.
+#include <string>
+
+#include "daskev/report.h"
+#include "stibor/stibor.h"
+
+namespace stibor {
+
+// Opens the report of a case with its title and header lines; `method` is
+// the method's name in the titles ("ﾁｬﾝ", "多層地盤", "港研方式").
+daskev::ReportFile open_case_report(int s, int p, int t, const std::string& tide_name, const char* ending,
+                                    const char* method);
+
+// The pages that open every stress case: partial factors (of the constant
+// `kind`: 0 kh, 1 kc, 2 ks), the section with its corrosion pages and the
+// corroded-section chart.
+void write_stress_case_opening(daskev::ReportFile& f, int s, int p, int kind);
+
+// The pipe joints are checked: completed state, the persistent situation
+// examined, steel pipe sheet piles, the secondary stress asked for.
+bool pipe_joint_check();
+// ... with the load at the joint computed from the depth of the maximum
+// moment rather than given.
+bool joint_depth_computed();
+
+// The steel or the PC section check, by the pile kind.
+int write_section_check(daskev::ReportFile& f, int s, int n);
+
+// The moment figure of a stress case: numbered by the situation in the
+// completed state, by the tide level (t + 2, with its name) in the
+// construction stage.
+void write_case_moment_figure(daskev::ReportFile& f, int s, int t, const std::string& tide_name,
+                              const DiagramAreas& areas);
+
+}  // namespace stibor
