@@ -54,7 +54,7 @@ struct Interlock {
   DesignData model;
   std::function<void(BasicScreen&)> act;
   std::vector<std::string> on, off;
-  std::vector<int> untouched_screens;  // selector entries no call may reach
+  std::vector<int> untouched_screens{};  // selector entries no call may reach
 };
 
 TEST(BasicScreenInterlocks, ClicksSwitchWhatTheChoicesServe) {
