@@ -74,4 +74,29 @@ std::string cformat(const char* fmt, ...) {
   return s;
 }
 
+bool is_number_text(std::string_view s, bool d_exponent) {
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  bool any_digit = false, point = false;
+  for (; i < s.size(); ++i) {
+    if (digit(s[i])) {
+      any_digit = true;
+    } else if (s[i] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!any_digit) return false;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || (d_exponent && (s[i] == 'D' || s[i] == 'd')))) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    bool exp_digit = false;
+    for (; i < s.size() && digit(s[i]); ++i) exp_digit = true;
+    if (!exp_digit) return false;
+  }
+  return i == s.size();
+}
+
 }  // namespace platform

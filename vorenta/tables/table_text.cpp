@@ -18,32 +18,8 @@ std::string_view trim(std::string_view s) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// Optional sign, digits with at most one point (one digit at least), then an
-// optional exponent: the number forms our writers and the shipped tables use.
-bool is_number_text(std::string_view s) {
-  std::size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  std::size_t digits = 0;
-  bool point = false;
-  for (; i < s.size(); ++i) {
-    if (is_digit(s[i])) {
-      ++digits;
-    } else if (s[i] == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (digits == 0) return false;
-  if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
-    ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    std::size_t exp_digits = 0;
-    for (; i < s.size() && is_digit(s[i]); ++i) ++exp_digits;
-    if (exp_digits == 0) return false;
-  }
-  return i == s.size();
-}
+// The number forms our writers and the shipped tables use.
+bool is_number_text(std::string_view s) { return platform::is_number_text(s); }
 
 std::size_t utf8_unit(unsigned char c) {
   if (c < 0x80) return 1;

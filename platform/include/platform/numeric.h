@@ -21,6 +21,12 @@ double c_atof(std::string_view text);
 // beyond the int range saturate.
 int c_atoi(std::string_view text);
 
+// The whole text is one number and nothing else: an optional sign, digits
+// with at most one point (one digit at least), then an optional exponent
+// "E" or "e" with its digits; with `d_exponent` also "D" or "d", as a typed
+// entry may carry it. No blank is allowed anywhere.
+bool is_number_text(std::string_view text, bool d_exponent = false);
+
 // printf-style formatting in the C locale.
 std::string cformat(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string vcformat(const char* fmt, va_list ap);

@@ -126,22 +126,7 @@ bool is_number_text(std::string_view text) {
   std::size_t i = 0, end = text.size();
   while (i < end && is_blank(text[i])) ++i;
   while (end > i && is_blank(text[end - 1])) --end;
-  if (i < end && (text[i] == '+' || text[i] == '-')) ++i;
-  bool any_digit = false, seen_point = false;
-  for (; i < end; ++i) {
-    if (is_digit(text[i])) any_digit = true;
-    else if (text[i] == '.' && !seen_point) seen_point = true;
-    else break;
-  }
-  if (!any_digit) return false;
-  if (i < end && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
-    ++i;
-    if (i < end && (text[i] == '+' || text[i] == '-')) ++i;
-    bool exp_digit = false;
-    for (; i < end && is_digit(text[i]); ++i) exp_digit = true;
-    if (!exp_digit) return false;
-  }
-  return i == end;
+  return platform::is_number_text(text.substr(i, end - i), true);
 }
 
 bool is_whole_number(std::string_view text) {
