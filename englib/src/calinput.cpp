@@ -5,6 +5,7 @@
 
 #include "englib/calparsers.h"
 #include "englib/frame.h"
+#include "englib/inputchecks.h"
 #include "englib/recordline.h"
 #include "englib/rounding.h"
 #include "englib/runinfo.h"
@@ -653,6 +654,7 @@ int read_input_records(const std::filesystem::path& path, LayerTable& land_buffe
   }
   cal_input.tjkn1_present = st.tjkn1_seen;
   if (!st.tjkn1_seen) fill_missing_tjkn1();
+  refuse_unusable_input(cal_input);
   return 0;
 }
 

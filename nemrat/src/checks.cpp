@@ -141,13 +141,8 @@ int adjust_inputs() {
     in.fsyok.reduction_in_water = 100.0;
     in.fsyok.reduction_in_mud = 100.0;
   }
-  // A tide level is examined (1) or not (2); anything else would let the
-  // calculators disagree on the number of cases in "GAIRYOK.DAT".
-  for (int t = 0; t < englib::kTideLevelCount; ++t) {
-    const int flag = in.wavsw.examine[u(t)];
-    if (flag != 1 && flag != 2)
-      englib::fatal_error(-1, platform::cformat("(ERROR)-潮位の検討指定(%d)が正しくありません.", flag));
-  }
+  // Tide-level flags other than 1 and 2 never get this far: the input
+  // reader refuses them.
   return 0;
 }
 

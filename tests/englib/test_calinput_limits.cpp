@@ -115,6 +115,42 @@ INSTANTIATE_TEST_SUITE_P(
                   "(ERROR)-CAL_FILE.DAT 1行目: 項目の数が24を超えています."}),
     [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
 
+// Values no batch program can compute with, refused once the whole file is
+// read (the last line of a record wins, a missing record keeps its default).
+INSTANTIATE_TEST_SUITE_P(
+    Values, InputFatal,
+    ::testing::Values(
+        FatalCase{"examine_flag_0", "wavsw,\"ETC\", 1 , 2 , 1 , 1 , 0 , 1 , 2 , 2 , 2 , 2 \r\n",
+                  "(ERROR)-潮位の検討指定(0)が正しくありません."},
+        FatalCase{"examine_flag_3_of_the_arbitrary_level", "wavsw,\"ETC\", 1 , 2 , 1 , 1 , 1 , 1 , 1 , 1 , 3 , 1 \r\n",
+                  "(ERROR)-潮位の検討指定(3)が正しくありません."},
+        FatalCase{"examine_flags_of_a_short_line", "wavsw,\"ETC\", 1 , 2 , 1 , 1 \r\n",
+                  "(ERROR)-潮位の検討指定(0)が正しくありません."},
+        FatalCase{"embedment_efficiency_0", "tugit, 0 , 1 , 1 \r\n",
+                  "(ERROR)-矢板の継ぎ手効率(根入れ長計算時Ｉ)が0.0以下になっています."},
+        FatalCase{"section_efficiency_0", "tugit, 1 , 0 , 1 \r\n",
+                  "(ERROR)-矢板の継ぎ手効率(矢板断面計算時Ｉ)が0.0以下になっています."},
+        FatalCase{"modulus_efficiency_negative", "tugit, 1 , 1 ,-.5 \r\n",
+                  "(ERROR)-矢板の継ぎ手効率(矢板断面計算時Ｚ)が0.0以下になっています."},
+        FatalCase{"efficiencies_missing_from_the_line", "tugit, .8 \r\n",
+                  "(ERROR)-矢板の継ぎ手効率(矢板断面計算時Ｉ)が0.0以下になっています."},
+        FatalCase{"a_later_line_wins", "tugit, 1 , 1 , 1 \r\ntugit, 1 , 0 , 1 \r\n",
+                  "(ERROR)-矢板の継ぎ手効率(矢板断面計算時Ｉ)が0.0以下になっています."}),
+    [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
+
+TEST(LoadCalculationInput, UsableFlagsAndEfficienciesPass) {
+  vkstest::ScratchDir dir;
+  // Examined and not examined, small efficiencies, and no record at all.
+  for (const std::string file : {"wavsw,\"ETC\", 1 , 2 , 2 , 2 , 1 , 1 , 2 , 2 , 2 , 2 \r\ntugit, .01 , .45 , .6 \r\n",
+                                 "wavsw,\"ETC\", 2 , 1 , 2 , 1 , 2 , 1 , 2 , 1 , 2 , 1 \r\n", "joken, 1.8 \r\n",
+                                 "tugit, 1 , 0 , 1 \r\ntugit, 1 , 1 , 1 \r\n"}) {
+    SCOPED_TRACE(file);
+    auto r = load(file);
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.err, "");
+  }
+}
+
 TEST(LoadCalculationInput, MissingFileIsFatal) {
   vkstest::ScratchDir dir;
   auto r = vkstest::run_capture(kProbe, {"load"});

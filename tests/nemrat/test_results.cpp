@@ -219,13 +219,8 @@ TEST(Checks, SeabedReactionBelongsToTheCompletedState) {
   EXPECT_EQ(test_failed_checks(0, 1, 0, 1), 0);
 }
 
-TEST(Checks, TideLevelFlagsOtherThanExaminedOrNotAreRefused) {
+TEST(Checks, TheConstructionStageCountsTheExaminedTideLevels) {
   fresh_results();
-  englib::cal_input.wavsw.examine = {1, 2, 0, 2, 1};
-  const std::string err = nemrat_test::fatal_text([] { adjust_inputs(); });
-  EXPECT_EQ(err, "error: (ERROR)-潮位の検討指定(0)が正しくありません.\n");
-
-  // Flags 1 and 2 pass; the construction stage counts the examined levels.
   englib::cal_input.wavsw.examine = {1, 2, 1, 2, 1};
   adjust_inputs();
   stage = 1;

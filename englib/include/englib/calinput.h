@@ -491,8 +491,9 @@ int reset_input_lists();
 // Reads a calculation input file into cal_input and the two buffers (their
 // counts set to 0 first). Call set_input_defaults and reset_input_lists
 // before. Returns 1 when the file cannot be opened (nothing read, no
-// message), else 0. A line beyond the splitter's limits or a list beyond its
-// capacity ends the program (error box, exit code 1).
+// message), else 0. A line beyond the splitter's limits, a list beyond its
+// capacity or a value refuse_unusable_input refuses ends the program (error
+// box, exit code 1).
 int read_input_records(const std::filesystem::path& path, LayerTable& land_buffer,
                        LayerTable& sea_buffer);
 
