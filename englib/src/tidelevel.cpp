@@ -1,10 +1,28 @@
 #include "englib/tidelevel.h"
 
+#include "englib/frame.h"
+#include "englib/messages.h"
+
 namespace englib {
+
+namespace {
+constexpr int kNoTideLevelExamined = 3;  // row of input_error_messages
+}
 
 bool tide_level_examined(const CalInput& in, int tide) {
   if (tide < 0 || tide >= kTideLevelCount) return false;
   return in.wavsw.examine[static_cast<std::size_t>(tide)] == 1;
+}
+
+int examined_tide_level_count(const CalInput& in) {
+  int n = 0;
+  for (int t = 0; t < kTideLevelCount; ++t) n += tide_level_examined(in, t) ? 1 : 0;
+  return n;
+}
+
+int require_examined_tide_level(const CalInput& in) {
+  if (examined_tide_level_count(in) > 0) return 0;
+  fatal_error(-1, input_error_messages[kNoTideLevelExamined]);
 }
 
 }  // namespace englib

@@ -135,6 +135,9 @@ int run_wave_pressure_calculation() {
   englib::load_calculation_input();
   const englib::CalInput& in = englib::cal_input;
   const int program_switch = englib::prg_switch;
+  // Without an examined tide level there is no case: refused before a
+  // result file is touched.
+  englib::require_examined_tide_level(in);
 
   int first = 0, end = 0;
   get_wave_state_range(program_switch, in.swdat.situations, first, end);

@@ -137,9 +137,11 @@ void run_embedment_calculation() {
   // 5, 6, 7.
   auto areas = std::make_unique<CaseAreas>();
   stage = read_gairyok_stage();
+  remove_stale_kekka_files();
   set_run_values();
   const englib::CalInput& in = englib::cal_input;
   require_built_method(in.swdat.embedment_method);
+  if (stage != 0) englib::require_examined_tide_level(in);
 
   // 8. Materials.
   DesignValues& d = design_values;

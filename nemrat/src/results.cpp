@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <type_traits>
 
 #include "englib/calinput.h"
@@ -578,6 +580,24 @@ KekkaColumns fill_kekka_columns(int first_tide, int end_tide) {
     }
   }
   return k;
+}
+
+int remove_stale_kekka_files() {
+  // The result dialog reads the KEKKA files of a stage as this run's. Those
+  // this run is to write go first, so that a run that stops on the way, or
+  // one that writes none (a stage other than 0 and 1), leaves no file of an
+  // earlier run behind. The other stage's files belong to its own run.
+  const char* const names[2][2] = {{"KEKKA1.DAT", "KEKKA2.DAT"}, {"KEKKA3.DAT", "KEKKA4.DAT"}};
+  for (const char* name : names[stage == 0 ? 0 : 1]) {
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(name, ec);
+    // A folder of that name is no result file: it stays, and the writer
+    // reports it when it comes to write there.
+    if (!std::filesystem::exists(status) || std::filesystem::is_directory(status)) continue;
+    if (!std::filesystem::remove(name, ec) || ec)
+      englib::fatal_error(-1, std::string("(ERROR)-前回の計算結果ファイル(") + name + ")が削除できません.");
+  }
+  return 0;
 }
 
 int write_kekka_files(int first_tide, int end_tide) {

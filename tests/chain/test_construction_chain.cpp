@@ -70,3 +70,28 @@ TEST(HuvraxThenNemrat, EveryBlockIsReadForEachFormulaLevelAndState) {
       EXPECT_TRUE(fs::exists(f)) << f;
   }
 }
+
+// NEMRAT writes the construction stage's KEKKA files under program switch 0
+// only. Whatever it writes, the construction stage's files of an earlier
+// run must not survive as this run's results; the completed state's files
+// belong to that stage's own run and stay.
+TEST(HuvraxThenNemrat, NoKekkaFileOfAnEarlierRunSurvives) {
+  for (const char* program_switch : {"0", "1"}) {
+    SCOPED_TRACE(program_switch);
+    vkstest::ScratchDir dir;
+    write_inputs({"", {}, program_switch});
+    for (const char* f : {"KEKKA1.DAT", "KEKKA2.DAT", "KEKKA3.DAT", "KEKKA4.DAT"}) vkstest::write_bytes(f, "earlier\n");
+    ASSERT_EQ(vkstest::run_capture(kProgramDir / "HUVRAX").exit_code, 0);
+    const auto embed = vkstest::run_capture(kProgramDir / "NEMRAT");
+    ASSERT_EQ(embed.exit_code, 0) << embed.err;
+    for (const char* f : {"KEKKA3.DAT", "KEKKA4.DAT"}) {
+      if (std::string(program_switch) == "0") {
+        EXPECT_NE(vkstest::read_bytes(f), "earlier\n") << f;
+      } else {
+        EXPECT_FALSE(fs::exists(f)) << f;
+      }
+    }
+    EXPECT_EQ(vkstest::read_bytes("KEKKA1.DAT"), "earlier\n");
+    EXPECT_EQ(vkstest::read_bytes("KEKKA2.DAT"), "earlier\n");
+  }
+}

@@ -45,15 +45,29 @@ void run_programs(std::initializer_list<const char*> programs) {
 }
 
 // The calculation input of the template, with the construction stage
-// studied or not.
-void write_template_input(bool construction) {
+// studied or not; studied, it examines H.W.L. with a wave of 2 m (3.6 m
+// highest), 8 s, the water depth for breaking at -8 m, unless `no_tide` (as
+// the template ships: no tide level examined, no wave).
+void write_template_input(bool construction, bool no_tide = false) {
   ProjectImage p;
   const ProjectReadResult r = Form1::ReadProjectImage(kShipped / "新規.qm3", p);
   ASSERT_TRUE(r) << r.message;
   DesignData model = p.Design;
   const tables::ReadResult f = basGamma::ReadPartialFactorFile(kShipped / "新規.qmg", model);
   ASSERT_EQ(f.status, tables::ReadStatus::Read) << f.message;
-  if (construction) model.DesignConditions.CheckConstruction = 1;
+  if (construction) {
+    model.DesignConditions.CheckConstruction = 1;
+    if (!no_tide) {
+      auto& cs = model.ConstructionStageConditions;
+      cs.CheckTide[1] = 1;
+      cs.HbInput = 1;
+      cs.Hb = {-8, -8, -8, -8};
+      auto& wave = model.GodaWaves[1];
+      wave.H13 = 2.0;
+      wave.Hmax = 3.6;
+      wave.Period = 8.0;
+    }
+  }
 
   CalcInputContext c = port_context();
   c.CalMode = p.CalMode;
@@ -80,6 +94,19 @@ TEST(FrontEndThenBatchPrograms, TemplateProjectRunsBothStages) {
   vkstest::ScratchDir dir;
   write_template_input(true);
   run_programs({"GRULEN", "NEMRAT", "DASKEV", "STIBOR", "HUVRAX", "NEMRAT", "WOSPEL", "STIBOR"});
-  for (const char* f : {"JD999MTM.PDT", "WAV_DATA.PRN", "JW000JKN.PDT", "JW999MTM.PDT"})
+  for (const char* f : {"JD999MTM.PDT", "WAV_DATA.PRN", "JW000JKN.PDT", "JW131CYN.PDT", "JW999MTM.PDT"})
     EXPECT_TRUE(fs::exists(f)) << f;
+}
+
+// The template with the construction stage switched on and nothing more
+// examines no tide level: the wave calculator refuses it, and writes no
+// result a later step could take for the construction stage's.
+TEST(FrontEndThenBatchPrograms, AConstructionStageWithoutATideLevelIsRefused) {
+  vkstest::ScratchDir dir;
+  write_template_input(true, true);
+  run_programs({"GRULEN", "NEMRAT"});
+  const auto r = vkstest::run_capture(kProgramDir / "HUVRAX");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, "error: (ERROR)-どこか１潮位Levelは、「検討する」を指定してください.\n");
+  EXPECT_FALSE(fs::exists("WAV_DATA.PRN"));
 }

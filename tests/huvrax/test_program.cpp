@@ -187,3 +187,28 @@ TEST(HuvraxProgram, AnErrorInACaseKeepsTheFinishedBlocks) {
   EXPECT_EQ(wav_case_titles().size(), 2u);
   EXPECT_EQ(gairyok_headings().size(), 2u);
 }
+
+// A construction stage that examines no tide level has no case: refused
+// before a result file is written, instead of a "GAIRYOK.DAT" of one line.
+// A flag other than 1 or 2 is refused where the input is read.
+TEST(HuvraxProgram, InputWithoutACaseOrWithAnUnknownTideFlagIsRefused) {
+  struct Case {
+    const char* wavsw;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"wavsw,\"ETC\", 1 , 2 , 2 , 2 , 2 , 1 , 2 , 1 , 2 , 1 ", "(ERROR)-どこか１潮位Levelは、「検討する」を指定してください."},
+      {"wavsw,\"ETC\", 1 , 2 , 2 , 2 , 0 , 1 , 2 , 2 , 2 , 2 ", "(ERROR)-潮位の検討指定(0)が正しくありません."},
+      {"wavsw,\"ETC\", 1 , 2 , 1 , 1 , 1 , 1 , 1 , 1 , 3 , 1 ", "(ERROR)-潮位の検討指定(3)が正しくありません."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wavsw);
+    vkstest::ScratchDir dir;
+    write_inputs({{kWavsw, c.wavsw}});
+    const auto r = vkstest::run_capture(kHuvrax);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, std::string("error: ") + c.message + "\n");
+    EXPECT_FALSE(std::filesystem::exists("GAIRYOK.DAT"));
+    EXPECT_FALSE(std::filesystem::exists("WAV_DATA.PRN"));
+  }
+}

@@ -315,6 +315,26 @@ TEST(NemratProgram, SectionsOutOfStepWithTheCases) {
   EXPECT_EQ(r.err, "error: (ERROR)-外力計算結果ファイル(GAIRYOK.DAT)がオープンできません.\n");
 }
 
+// A construction-stage "GAIRYOK.DAT" for an input that examines no tide
+// level has no case: refused, and no KEKKA file of the construction stage
+// from an earlier run is left for the result dialog (those of the completed
+// state belong to that stage's run and stay).
+TEST(NemratProgram, AConstructionStageWithoutACaseIsRefused) {
+  vkstest::ScratchDir dir;
+  run_folder();
+  write_input({swdat(1, 1, 111), "wavsw,\"ETC\", 1 , 2 , 2 , 2 , 2 , 2 , 2 , 2 , 2 , 2 "});
+  vkstest::write_bytes("GAIRYOK.DAT", "1\n");
+  for (const char* f : {"KEKKA1.DAT", "KEKKA2.DAT", "KEKKA3.DAT", "KEKKA4.DAT"}) vkstest::write_bytes(f, "earlier\n");
+  const auto r = vkstest::run_capture(kNemrat);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, "error: (ERROR)-どこか１潮位Levelは、「検討する」を指定してください.\n");
+  EXPECT_FALSE(std::filesystem::exists("KEKKA3.DAT"));
+  EXPECT_FALSE(std::filesystem::exists("KEKKA4.DAT"));
+  EXPECT_EQ(vkstest::read_bytes("KEKKA1.DAT"), "earlier\n");
+  EXPECT_EQ(vkstest::read_bytes("KEKKA2.DAT"), "earlier\n");
+  EXPECT_FALSE(std::filesystem::exists("NEIRE.PRN"));
+}
+
 TEST(NemratProgram, AResultFileThatCannotBeWrittenEndsTheRun) {
   // A folder in the place of the file: the open or the final write fails.
   struct Row {

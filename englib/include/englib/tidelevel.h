@@ -13,4 +13,12 @@ inline constexpr int kTideLevelCount = 4;
 // Any other flag, or an index outside 0 to 3, is not examined.
 bool tide_level_examined(const CalInput& in, int tide);
 
+// The number of examined tide levels (0 to 4).
+int examined_tide_level_count(const CalInput& in);
+
+// A construction stage without an examined tide level has no case at all:
+// ends the program with the input message "(ERROR)-どこか１潮位Levelは、
+// 「検討する」を指定してください." (exit code 1). Returns 0 otherwise.
+int require_examined_tide_level(const CalInput& in);
+
 }  // namespace englib

@@ -287,8 +287,14 @@ double compute_required_length();
 // unit (unrounded for a unit of 0 or less).
 double round_up_pile_length(double pile_top, double required_toe, double unit);
 
+// Removes the KEKKA files of the stage of the run ("KEKKA1.DAT" and
+// "KEKKA2.DAT" for stage 0, "KEKKA3.DAT" and "KEKKA4.DAT" for any other)
+// before anything is computed; one that cannot be removed ends the run.
+int remove_stale_kekka_files();
+
 // "KEKKA1.DAT"/"KEKKA2.DAT" (completed state) or "KEKKA3.DAT"/"KEKKA4.DAT"
-// (construction stage), then "CAL_NEI.DAT".
+// (construction stage), then "CAL_NEI.DAT"; a stage other than 0 and 1
+// writes only "CAL_NEI.DAT".
 int write_kekka_files(int first_tide, int end_tide);
 int write_sjoken();
 
