@@ -180,30 +180,48 @@ void write_partial_factor_print(int situation, int kind, const PartialFactorSet&
 
 namespace {
 
-// The blank-separated values of the next line; false when the line is
-// missing or has fewer values.
-bool next_values(platform::LineReader& in, std::size_t n, std::vector<std::string>& out) {
+enum class ValueLine { kRead, kMissing, kShort };
+
+// The blank-separated values of the next line: kMissing when the file has
+// no more lines, kShort when the line has fewer values.
+ValueLine next_values(platform::LineReader& in, std::size_t n, std::vector<std::string>& out) {
   std::string line;
-  if (!in.next(line)) return false;
+  if (!in.next(line)) return ValueLine::kMissing;
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
   out.clear();
   std::string token;
   while (out.size() < n) {
     take_next_token(line, token);
-    if (token.empty()) return false;
+    if (token.empty()) return ValueLine::kShort;
     out.push_back(token);
   }
-  return true;
+  return ValueLine::kRead;
+}
+
+// The file is there but not what this run wrote: it ends early, or a line
+// does not fit the case.
+[[noreturn]] void print_file_incomplete(const std::string& name, const platform::LineReader& in) {
+  englib::fatal_error(-1, platform::cformat("(ERROR)-部分係数印刷用ファイル(%s)が途中で終わっています(%zu行目).",
+                                            name.c_str(), in.line_number() + 1));
+}
+[[noreturn]] void print_file_mismatched(const std::string& name, const platform::LineReader& in) {
+  englib::fatal_error(-1, platform::cformat("(ERROR)-部分係数印刷用ファイル(%s)の%zu行目が計算のケースと合いません.",
+                                            name.c_str(), in.line_number()));
 }
 
 }  // namespace
 
 void read_partial_factor_print(int situation, int kind, PartialFactorSet& s, PartialFactorPrintBody& body) {
-  platform::LineReader in(partial_factor_print_file_name(situation, kind));
+  const std::string name = partial_factor_print_file_name(situation, kind);
+  platform::LineReader in(name);
   if (!in.is_open()) englib::fatal_error(-1, kPrintFileError);
   std::vector<std::string> v;
   auto need = [&](std::size_t n) {
-    if (!next_values(in, n, v)) englib::fatal_error(-1, kPrintFileError);
+    switch (next_values(in, n, v)) {
+      case ValueLine::kRead: return;
+      case ValueLine::kMissing: print_file_incomplete(name, in);
+      case ValueLine::kShort: print_file_mismatched(name, in);
+    }
   };
   auto d = [&](std::size_t i) { return platform::c_atof(v[i]); };
   auto n = [&](std::size_t i) { return platform::c_atoi(v[i]); };
@@ -223,7 +241,7 @@ void read_partial_factor_print(int situation, int kind, PartialFactorSet& s, Par
     r->wall_friction_factored = d(3);
     r->first_layer_row = n(4);
     if (r->layer_count < 0 || r->layer_count > 25 || r->surcharge_count < 0 || r->surcharge_count > 25) {
-      englib::fatal_error(-1, kPrintFileError);
+      print_file_mismatched(name, in);
     }
     for (int i = 0; i < r->layer_count; ++i) {
       need(3);

@@ -23,6 +23,12 @@ void set_goda_conditions(const englib::CalInput& in, int tide, WaveCase& c) {
                                     : wave.max_height;
   c.goda.hb = c.common.tide_level - in.wlvl.breaking_depth[static_cast<std::size_t>(tide)];
   if (c.goda.hb < 0.0001) englib::fatal_error(-1, kHbMessage);
+  // The formula divides by h, d and L (alpha1, alpha2, alpha3, p2): at 0
+  // or below it has no value, and the tide level is what the engineer must
+  // look at.
+  require_positive_wave_value(in, tide, c.common.depth_h, "での水深(h)");
+  require_positive_wave_value(in, tide, c.common.depth_d, "での水深(d)");
+  require_positive_wave_value(in, tide, c.common.wave_length, "の波長(L)");
 }
 
 void compute_goda_wave_pressure(const englib::CalInput& in, int tide, WaveCase& c) {

@@ -31,6 +31,12 @@ void set_kuroda_conditions(const englib::CalInput& in, int tide, WaveCase& c) {
     k.breaking_wave = twice_h13 >= d.depth_d ? 1 : 0;
     k.oblique_incidence = d.incident_angle >= 45.0 ? 1 : 0;
   }
+  // The standing-wave profile divides by K1 and L; the breaking wave's
+  // uniform pressure needs neither.
+  if (k.breaking_wave == 0) {
+    require_positive_wave_value(in, tide, k.formula_depth, in.wlvl.depth_option == 1 ? "での水深(h)" : "での水深(d)");
+    require_positive_wave_value(in, tide, d.wave_length, "の波長(L)");
+  }
 }
 
 void compute_hiroi_kuroda_wave_pressure(const englib::CalInput& in, WaveCase& c) {

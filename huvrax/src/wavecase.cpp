@@ -1,6 +1,7 @@
 #include "huvrax/wavecase.h"
 
 #include <cmath>
+#include <string>
 
 #include "englib/frame.h"
 #include "grulen/force_pieces.h"
@@ -83,6 +84,18 @@ double tide_level_of(const englib::CalInput& in, int tide) {
     case 2: return in.joken.lwl;
     default: return in.tjkn1.arbitrary_tide_level;
   }
+}
+
+std::string tide_level_label(const englib::CalInput& in, int tide) {
+  static const char* const kFixed[3] = {"H.H.W.L.", "H.W.L.", "L.W.L."};
+  if (tide >= 0 && tide < 3) return kFixed[tide];
+  return in.wavsw.tide_name.empty() ? std::string("任意潮位") : in.wavsw.tide_name;
+}
+
+void require_positive_wave_value(const englib::CalInput& in, int tide, double value, const char* what) {
+  if (value >= 0.0001) return;
+  englib::fatal_error(-1, "(ERROR)-潮位[" + tide_level_label(in, tide) + "]" + what +
+                              "が0.0以下となっています.入力データを確認してください.");
 }
 
 void set_wave_conditions(const englib::CalInput& in, int tide, int formula, double wave_factor,

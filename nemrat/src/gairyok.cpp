@@ -17,22 +17,35 @@ namespace {
 
 constexpr int kGairyokError = 70;
 
-[[noreturn]] void malformed() { englib::fatal_error(kGairyokError); }
+// The file is there but ends before the cases of the input do: cut short,
+// or written for an input with fewer cases.
+[[noreturn]] void cut_short(const platform::LineReader& in) {
+  englib::fatal_error(-1, platform::cformat("(ERROR)-外力計算結果ファイル(%s)が途中で終わっています(%zu行目).",
+                                            kExternalForceFile, in.line_number() + 1));
+}
+
+// A line that is not the one the case calls for: the file belongs to
+// another input, or is damaged.
+[[noreturn]] void mismatched(const platform::LineReader& in) {
+  englib::fatal_error(-1, platform::cformat("(ERROR)-外力計算結果ファイル(%s)の%zu行目が計算のケースと合いません.",
+                                            kExternalForceFile, in.line_number()));
+}
 
 // Reads the next data line with at least `values` values.
 const englib::SplitLine& data_line(platform::LineReader& in, int values) {
   static englib::SplitLine line;
   line.clear();
   const int r = englib::read_record_line(in, kExternalForceFile, line);
-  if (r != 0 || line.field_count < values || line.text_count != 0) malformed();
+  if (r == -1) cut_short(in);
+  if (r != 0 || line.field_count < values || line.text_count != 0) mismatched(in);
   for (int k = 0; k < values; ++k)
-    if (line.empty(k)) malformed();
+    if (line.empty(k)) mismatched(in);
   return line;
 }
 
 int count_line(platform::LineReader& in, int capacity) {
   const int n = data_line(in, 1).integer(0);
-  if (n < 0 || n > capacity) malformed();
+  if (n < 0 || n > capacity) mismatched(in);
   return n;
 }
 
@@ -63,7 +76,7 @@ int read_gairyok_stage() {
   GairyokFile file;
   if (!file.is_open()) englib::fatal_error(kGairyokError);
   std::string line;
-  if (!file.reader().next(line)) malformed();
+  if (!file.reader().next(line)) cut_short(file.reader());
   if (line.size() > 79) line.resize(79);
   englib::strip_newline(line);
   return platform::c_atoi(line);
@@ -72,7 +85,7 @@ int read_gairyok_stage() {
 int skip_gairyok_stage_line(GairyokFile& file) {
   if (!file.is_open()) englib::fatal_error(kGairyokError);
   std::string line;
-  if (!file.reader().next(line)) malformed();
+  if (!file.reader().next(line)) cut_short(file.reader());
   return 0;
 }
 
@@ -86,7 +99,8 @@ int read_gairyok_section(GairyokFile& file, LoadDiagram& first_diagram, LoadDiag
   // 1. The heading: a remark, not interpreted; anything else means the
   // sections are out of step with the cases.
   std::string heading;
-  if (!in.next(heading) || heading.empty() || heading[0] != '#') malformed();
+  if (!in.next(heading)) cut_short(in);
+  if (heading.empty() || heading[0] != '#') mismatched(in);
 
   // 2. Counts.
   {
@@ -94,7 +108,7 @@ int read_gairyok_section(GairyokFile& file, LoadDiagram& first_diagram, LoadDiag
     w.seabed_layer_row = l.integer(0);
     const int layers = l.integer(1);
     const int segments = l.integer(2);
-    if (layers < 0 || layers > kMaxWorkLayers || segments < 0 || segments > kMaxForceSegments) malformed();
+    if (layers < 0 || layers > kMaxWorkLayers || segments < 0 || segments > kMaxForceSegments) mismatched(in);
     w.work_layer_count = layers;
     w.force_segment_count = segments;
   }
@@ -154,7 +168,7 @@ int read_gairyok_section(GairyokFile& file, LoadDiagram& first_diagram, LoadDiag
     {
       const auto& l = data_line(in, 2);
       const int n = l.integer(0);
-      if (n < 0 || n > kMaxLevelRows) malformed();
+      if (n < 0 || n > kMaxLevelRows) mismatched(in);
       w.active_level_count = n;
       w.active_seabed_index = l.integer(1);
     }

@@ -200,6 +200,21 @@ TEST(DaskevProgram, FilesThatCannotBeHadEndTheRun) {
   const std::vector<Case> cases = {
       {"design values missing", [] { fs::remove("SJOKEN.DAT"); }, "印字用ファイル(SJOKEN.DAT)がオープンできません."},
       {"print data missing", [] { fs::remove("DAT_GNM01.PRN"); }, "(ERROR)-部分係数印刷用ファイルがオープンできません."},
+      // A file that is there says what is wrong with it, and names itself.
+      {"print data cut short",
+       [] {
+         const std::string b = vkstest::read_bytes("DAT_GNM01.PRN");
+         std::size_t end = 0;
+         for (int i = 0; i < 3; ++i) end = b.find('\n', end) + 1;
+         vkstest::write_bytes("DAT_GNM01.PRN", b.substr(0, end));
+       },
+       "(ERROR)-部分係数印刷用ファイル(DAT_GNM01.PRN)が途中で終わっています(4行目)."},
+      {"print data line short of values",
+       [] {
+         const std::string b = vkstest::read_bytes("DAT_GNM01.PRN");
+         vkstest::write_bytes("DAT_GNM01.PRN", "1.000000 1.000000\n" + b.substr(b.find('\n') + 1));
+       },
+       "(ERROR)-部分係数印刷用ファイル(DAT_GNM01.PRN)の1行目が計算のケースと合いません."},
       {"dump missing", [] { fs::remove("GAI_JIS1.PRN"); }, "GAI_JIS1.PRN"},
       {"dump cut short",
        [] {

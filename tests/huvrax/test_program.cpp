@@ -212,3 +212,41 @@ TEST(HuvraxProgram, InputWithoutACaseOrWithAnUnknownTideFlagIsRefused) {
     EXPECT_FALSE(std::filesystem::exists("WAV_DATA.PRN"));
   }
 }
+
+// A depth or wave length that the formula divides by, 0 at a tide level
+// (the mound at L.W.L. 0.0, ...): refused with the tide level named, not
+// reported as a result that is not a number.
+TEST(HuvraxProgram, DepthsTheFormulaDividesByNameTheirTideLevel) {
+  const std::string lwl_only = "wavsw,\"ETC\", 1 , 2 , 2 , 2 , 2 , 1 , 1 , 1 , 2 , 2 ";
+  const std::string wlvl = "wlvl_, 1 ,-5 ,-5 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8 ";
+  const std::string ewl = "ewl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 0 , 0 , 1 , 1 ";
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> changes;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"Goda, mound top at L.W.L. 0.0",
+       {{kWavsw, lwl_only}, {wlvl, "wlvl_, 1 , 0 ,-5 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8 "}},
+       "(ERROR)-潮位[L.W.L.]での水深(d)が0.0以下となっています.入力データを確認してください."},
+      {"Goda, mound and ground above L.W.L.",
+       {{kWavsw, lwl_only}, {wlvl, "wlvl_, 1 , .5 ,-5 , .5 , 2 , 0 ,-8 ,-8 ,-8 ,-8 "}},
+       "(ERROR)-潮位[L.W.L.]での水深(h)が0.0以下となっています.入力データを確認してください."},
+      {"Goda, no wave length at the arbitrary level",
+       {{kWavsw, "wavsw,\"ETC\", 1 , 2 , 2 , 2 , 2 , 1 , 2 , 1 , 1 , 1 "},
+        {ewl, "ewl__, 1 , 2 , 3.6 , 2 , 8 , 0 , 0 , 0 , 1 , 1 "}},
+       "(ERROR)-潮位[ETC]の波長(L)が0.0以下となっています.入力データを確認してください."},
+      {"Kuroda, standing wave with the depth at h, the ground at H.W.L.",
+       {{kWavsw, "wavsw,\"ETC\", 2 , 2 , 2 , 2 , 1 , 1 , 2 , 2 , 2 , 2 "},
+        {wlvl, "wlvl_, 1 ,-5 ,-5 , 1.8 , 2 , 0 ,-8 ,-8 ,-8 ,-8 "}},
+       "(ERROR)-潮位[H.W.L.]での水深(h)が0.0以下となっています.入力データを確認してください."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    vkstest::ScratchDir dir;
+    write_inputs(c.changes);
+    const auto r = vkstest::run_capture(kHuvrax);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, std::string("error: ") + c.message + "\n");
+  }
+}

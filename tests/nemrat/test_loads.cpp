@@ -148,7 +148,10 @@ TEST(GairyokSections, DynamicWaterGroupOnlyUnderItsCondition) {
   LoadDiagram a, b;
   read_gairyok_section(file, a, b, 0, 0);
   read_gairyok_section(file, a, b, 0, 1);
-  EXPECT_EQ(fatal_text([&] { read_gairyok_section(file, a, b, 1, 0); }), kMessage70);
+  // Line 70 holds the dynamic-water count "2" where the level count and
+  // index are due.
+  EXPECT_EQ(fatal_text([&] { read_gairyok_section(file, a, b, 1, 0); }),
+            "error: (ERROR)-外力計算結果ファイル(GAIRYOK.DAT)の70行目が計算のケースと合いません.\n");
 }
 
 TEST(GairyokSections, WaveFormWithHydrostaticPressure) {
@@ -185,7 +188,12 @@ TEST(GairyokSections, WaveFormWithHydrostaticPressure) {
   EXPECT_EQ(w.characteristic_seabed_level[0], -10.0);
 }
 
-TEST(GairyokSections, ShortOrOverfullFilesAreMessage70) {
+// A file cut short says so and names the line it lacks; a line that is not
+// what the case calls for names that line. Only a missing file is message
+// 70 ("cannot be opened"). The fixture's sections begin at lines 2, 30, 58
+// and 90; line 3 holds the first counts, 21 the first diagram's count, 27
+// the first other force.
+TEST(GairyokSections, ShortOrForeignFilesNameTheFileAndTheLine) {
   vkstest::ScratchDir dir;
   const std::string whole = vkstest::read_bytes(nemrat_test::fixture("gairyok_completed.dat"));
   auto read_all = [] {
@@ -200,7 +208,9 @@ TEST(GairyokSections, ShortOrOverfullFilesAreMessage70) {
   struct Cut {
     const char* what;
     std::string text;
+    std::string message;
   };
+  const std::string file = "error: (ERROR)-外力計算結果ファイル(GAIRYOK.DAT)";
   const std::string diagram = "4\n3.000000,0.000000,0.000000,10.000000\n";
   std::string over = whole;
   over.replace(over.find(diagram), 2, "51\n");
@@ -209,17 +219,20 @@ TEST(GairyokSections, ShortOrOverfullFilesAreMessage70) {
   std::string short_line = whole;
   short_line.replace(short_line.find("1.000000,5.000000\n"), 18, "1.000000\n");
   const Cut cuts[] = {
-      {"ends inside the last section", whole.substr(0, whole.size() - 40)},
-      {"ends after three sections", whole.substr(0, whole.rfind(platform::utf8_to_cp932("#  地震時(応力計算)")))},
-      {"51 diagram rows", over},
-      {"26 layer rows", layers},
-      {"a force line with one value", short_line},
-      {"only the stage line", "0\n"},
+      // The last two lines (the second diagram's last row and the flag) gone.
+      {"ends inside the last section", whole.substr(0, whole.size() - 40), file + "が途中で終わっています(120行目).\n"},
+      {"ends after three sections", whole.substr(0, whole.rfind(platform::utf8_to_cp932("#  地震時(応力計算)"))),
+       file + "が途中で終わっています(90行目).\n"},
+      {"51 diagram rows", over, file + "の21行目が計算のケースと合いません.\n"},
+      {"26 layer rows", layers, file + "の3行目が計算のケースと合いません.\n"},
+      {"a force line with one value", short_line, file + "の27行目が計算のケースと合いません.\n"},
+      {"only the stage line", "0\n", file + "が途中で終わっています(2行目).\n"},
+      {"a value line in place of a heading", "0\n1,3,2\n", file + "の2行目が計算のケースと合いません.\n"},
   };
   for (const Cut& c : cuts) {
     SCOPED_TRACE(c.what);
     vkstest::write_bytes("GAIRYOK.DAT", c.text);
-    EXPECT_EQ(fatal_text(read_all), kMessage70);
+    EXPECT_EQ(fatal_text(read_all), c.message);
   }
   std::filesystem::remove("GAIRYOK.DAT");
   EXPECT_EQ(fatal_text([] { read_gairyok_stage(); }), kMessage70);

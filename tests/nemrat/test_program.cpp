@@ -309,10 +309,11 @@ TEST(NemratProgram, AnUnknownMethodEndsBeforeAnyFile) {
 
 TEST(NemratProgram, SectionsOutOfStepWithTheCases) {
   vkstest::ScratchDir dir;
-  // The variable situation's sections are missing.
+  // The variable situation's sections are missing: the file ends after the
+  // 57 lines of the stage line and the two persistent sections.
   const auto r = run_nemrat({swdat(1, 3, 111)}, true, false);
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(r.err, "error: (ERROR)-外力計算結果ファイル(GAIRYOK.DAT)がオープンできません.\n");
+  EXPECT_EQ(r.err, "error: (ERROR)-外力計算結果ファイル(GAIRYOK.DAT)が途中で終わっています(58行目).\n");
 }
 
 // A construction-stage "GAIRYOK.DAT" for an input that examines no tide

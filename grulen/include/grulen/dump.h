@@ -62,8 +62,9 @@ std::string partial_factor_print_text(const PartialFactorSet& set, const Partial
 // Writes "DAT_GNM%d%d.PRN"; failure: "(ERROR)-部分係数印刷用ファイルがオープンできません.".
 void write_partial_factor_print(int situation, int kind, const PartialFactorSet& set,
                                 const PartialFactorPrintBody& body);
-// Reads the file back; a missing or malformed file ends the program with
-// the same text.
+// Reads the file back; a missing file ends the program with the same text,
+// one that ends early or has a line that does not fit with a message naming
+// the file and the line.
 void read_partial_factor_print(int situation, int kind, PartialFactorSet& set, PartialFactorPrintBody& body);
 
 }  // namespace grulen

@@ -15,7 +15,8 @@ namespace huvrax {
 // Goda part of the case data: the design wave height H (1.8 H1/3 rounded to
 // 2 when Hmax is not affected by breaking, else Hmax as given) and the
 // depth hb at the level given for the tide level. hb below 0.0001 ends the
-// program with its message.
+// program with its message; so do the depths h and d and the wave length L
+// below 0.0001, with a message naming the tide level.
 void set_goda_conditions(const englib::CalInput& in, int tide, WaveCase& c);
 
 // eta*, alpha1 to alpha3 and p1 to p3.
@@ -28,7 +29,8 @@ void build_goda_pressure_rows(const englib::CalInput& in, double crest_level, Wa
 
 // Hiroi/Kuroda part of the case data: H = HD, the formula depth K1 (at h or
 // at d by wlvl_ slot 1) and the breaking and oblique-incidence tests of the
-// port or the fishing-port standard.
+// port or the fishing-port standard. For a standing wave, K1 or L below
+// 0.0001 ends the program with a message naming the tide level.
 void set_kuroda_conditions(const englib::CalInput& in, int tide, WaveCase& c);
 
 // pb, and for a standing wave p1, p2 and delta0.

@@ -10,6 +10,8 @@
 // its step states.
 #include <array>
 
+#include <string>
+
 #include "englib/calinput.h"
 
 namespace huvrax {
@@ -123,6 +125,16 @@ struct WaveCase {
 // The still water level of tide level t: H.H.W.L., H.W.L., L.W.L. or the
 // arbitrary tide level.
 double tide_level_of(const englib::CalInput& in, int tide);
+
+// The name of tide level t in messages: "H.H.W.L.", "H.W.L.", "L.W.L." or
+// the arbitrary tide level's own name ("任意潮位" when it has none).
+std::string tide_level_label(const englib::CalInput& in, int tide);
+
+// Ends the program when a water depth or wave length that the formula
+// divides by is below 0.0001, naming the tide level and the value:
+// "(ERROR)-潮位[L.W.L.]での水深(d)が0.0以下となっています.入力データを確認
+// してください." (`what` is "での水深(d)", "の波長(L)", ...).
+void require_positive_wave_value(const englib::CalInput& in, int tide, double value, const char* what);
 
 // Fills the common data of tide level t, then the part of the formula
 // (set_goda_conditions or set_kuroda_conditions).

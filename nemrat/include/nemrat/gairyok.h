@@ -88,16 +88,19 @@ class GairyokFile {
 };
 
 // The integer on the first line of "GAIRYOK.DAT"; a missing file is
-// message 70.
+// message 70, an empty one ends the run as cut short.
 int read_gairyok_stage();
 
-// Skips the first line of an opened file (message 70 when there is none).
+// Skips the first line of an opened file (message 70 when the file is not
+// open, cut short when it has no line).
 int skip_gairyok_stage_line(GairyokFile& file);
 
 // Reads the next section into gairyok_work and the two section diagrams
 // (levels in their depth slots), for situation s and state p, in the form
-// that `stage` names. A section that ends early, a count beyond a capacity
-// or a line with too few values is message 70.
+// that `stage` names. A file that ends before the section does ends the run
+// with "...(GAIRYOK.DAT)が途中で終わっています(N行目)."; a count beyond a
+// capacity or a line that is not what the case calls for with "...の N行目
+// が計算のケースと合いません." (both naming the file and the line).
 int read_gairyok_section(GairyokFile& file, LoadDiagram& first_diagram, LoadDiagram& second_diagram,
                          int s, int p);
 
