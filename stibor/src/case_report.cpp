@@ -42,12 +42,21 @@ int write_section_check(daskev::ReportFile& f, int s, int n) {
   return pc_pile_flag == 0 ? write_section_check_page(f, s, n) : write_pc_section_page(f, s, n);
 }
 
+int moment_figure_number(int stage, int s, int t) {
+  if (stage == 0) return s;
+  // The variable situation of the construction stage (a stage-2 run) takes
+  // the four numbers after the persistent situation's, so no case report
+  // names a figure that a later case overwrites.
+  return t + 2 + 4 * s;
+}
+
 void write_case_moment_figure(daskev::ReportFile& f, int s, int t, const std::string& tide_name,
                               const DiagramAreas& areas) {
+  const int number = moment_figure_number(nemrat::stage, s, t);
   if (nemrat::stage == 0)
-    write_moment_figure(f, s, areas.curve, areas.levels, areas.load, "", corrosion_mode());
+    write_moment_figure(f, number, areas.curve, areas.levels, areas.load, "", corrosion_mode());
   else
-    write_moment_figure(f, t + 2, areas.curve, areas.levels, areas.load, tide_name, corrosion_mode());
+    write_moment_figure(f, number, areas.curve, areas.levels, areas.load, tide_name, corrosion_mode());
 }
 
 }  // namespace stibor

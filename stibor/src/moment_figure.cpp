@@ -111,7 +111,7 @@ void write_moment_frame(daskev::ReportFile& fig, int number, const std::string& 
     case_label = std::string("[常  時]") + corroded;
   else if (number == 1)
     case_label = std::string("[地震時]") + corroded;
-  else if (number >= 2 && number <= 5)
+  else if (number >= 2 && number <= 9)
     case_label = "[施工時]-" + label;
   daskev::put_text(fig, 200, 460, 120, 120, 0, 2, "(モーメント図) " + case_label);
   daskev::put_line(fig, kAxisLeft, 850, kAxisLeft + kAxisWidth, 850, 0, 3);

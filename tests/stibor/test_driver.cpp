@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -144,6 +145,47 @@ TEST(StiborProgram, ConstructionStageWithTwoOfFourTideLevelsForEveryMethod) {
     EXPECT_NE(summary.find("L.W.L."), std::string::npos);
     expect_figures_drawn(expected);
   }
+}
+
+// A construction stage that also examines the variable situation (program
+// switch 1, both situations, two tide levels): eight case reports, and each
+// stress case names a moment figure of its own, so no figure a page names
+// is overwritten by a later case.
+TEST(StiborProgram, ConstructionStageWithBothSituationsGivesEveryCaseItsFigure) {
+  vkstest::ScratchDir dir;
+  write_input(kSource / "tests/huvrax/fixtures/construction_goda.dat",
+              {{"wavsw,\"ETC\", 1 , 2 , 2 , 2 , 1 , 1 , 2 , 2 , 2 , 2 ",
+                "wavsw,\"ETC\", 1 , 2 , 1 , 1 , 2 , 1 , 1 , 1 , 2 , 1 "}});
+  copy_tables();
+  vkstest::write_bytes("PRG_SW.DAT", "1\n");
+  run({"HUVRAX", "NEMRAT"});
+  const std::set<std::string> written = stibor_files();
+  // (tide level t, situation s) -> page JW(s + 2t + 1)30, figure t + 2 + 4s.
+  const std::vector<std::tuple<const char*, const char*>> stress_cases = {
+      {"JW130CYN.PDT", "ZM_JMT02.PZK"}, {"JW230CYN.PDT", "ZM_JMT06.PZK"},
+      {"JW330CYN.PDT", "ZM_JMT03.PZK"}, {"JW430CYN.PDT", "ZM_JMT07.PZK"}};
+  std::set<std::string> figures;
+  for (const auto& [page, figure] : stress_cases) {
+    SCOPED_TRACE(page);
+    ASSERT_TRUE(written.count(page));
+    const std::string text = platform::cp932_to_utf8(vkstest::read_bytes(page));
+    EXPECT_NE(text.find(std::string("$1                  ") + figure), std::string::npos);
+    for (const auto& other_case : stress_cases) {
+      const std::string other = std::get<1>(other_case);
+      if (other != figure) {
+        EXPECT_EQ(text.find(other), std::string::npos) << other;
+      }
+    }
+    figures.insert(figure);
+  }
+  for (const std::string& n : written) {
+    if (n.rfind("ZM_JMT", 0) == 0) {
+      EXPECT_TRUE(figures.count(n)) << n;
+    }
+  }
+  EXPECT_EQ(figures.size(), 4u);
+  for (const char* p : {"JW131CYN.PDT", "JW231CYN.PDT", "JW331CYN.PDT", "JW431CYN.PDT"}) EXPECT_TRUE(written.count(p)) << p;
+  expect_figures_drawn(written);
 }
 
 // A missing result file ends the run before any report is written.

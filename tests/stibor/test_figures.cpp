@@ -409,6 +409,7 @@ TEST_F(MomentFigure, FrameTitleByFigureNumber) {
       {1, 1, "", "(モーメント図) [地震時]-腐食後"},
       {1, -1, "", "(モーメント図) [地震時]"},
       {3, 0, "H.W.L.", "(モーメント図) [施工時]-H.W.L."},
+      {9, -1, "ETC", "(モーメント図) [施工時]-ETC"},  // the variable situation's last tide level
   };
   for (const auto& [number, mode, label, title] : cases) {
     daskev::ReportFile f("FRAME.PZK");

@@ -30,9 +30,14 @@ bool joint_depth_computed();
 // The steel or the PC section check, by the pile kind.
 int write_section_check(daskev::ReportFile& f, int s, int n);
 
-// The moment figure of a stress case: numbered by the situation in the
-// completed state, by the tide level (t + 2, with its name) in the
-// construction stage.
+// The number of the moment figure "ZM_JMT%02d.PZK" of case (s, t): the
+// situation s in the completed state (0, 1); in the construction stage
+// t + 2 for the persistent situation (2 to 5) and t + 6 for the variable
+// one (6 to 9), so every case report of a run has a figure of its own.
+int moment_figure_number(int stage, int s, int t);
+
+// The moment figure of a stress case, numbered by moment_figure_number,
+// with the tide level's name as its label in the construction stage.
 void write_case_moment_figure(daskev::ReportFile& f, int s, int t, const std::string& tide_name,
                               const DiagramAreas& areas);
 
