@@ -173,6 +173,42 @@ TEST(Pzk2svg, LinesOutsideTheFormatAreReported) {
   EXPECT_EQ(vkstest::run_capture(kTool, {"--page", "10", "BAD.PZK"}).exit_code, 2);
 }
 
+// WOSPEL's wave caption is written with a line end of its own, so one empty
+// line follows its text line: that layout is sound. Any other empty line,
+// or a second one after the caption, is still outside the format.
+TEST(Pzk2svg, TheWaveCaptionCarriesItsOwnLineEnd) {
+  vkstest::ScratchDir dir;
+  vkstest::write_cp932("HMMNTZ00.PZK",
+                       "HMMNTZ00.PZK  波圧荷重図\n"
+                       "46 31\n"
+                       "Y 2485 2930 2815 2930 30 20 1\n"
+                       "K 2485 3000   60   60    0 2\n"
+                       " ＷＡＶＥ \n"
+                       "\n"
+                       "K  100 1000   60   60    0 2\n"
+                       "1\n");
+  auto r = vkstest::run_capture(kTool, {"HMMNTZ00.PZK", "wave.svg"});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(element_of(vkstest::read_bytes("wave.svg"), 4).find("> ＷＡＶＥ </text>"), std::string::npos);
+
+  vkstest::write_cp932("TWICE.PZK",
+                       "TWICE.PZK  波圧荷重図\n"
+                       "46 31\n"
+                       "K 2485 3000   60   60    0 2\n"
+                       " ＷＡＶＥ \n"
+                       "\n"
+                       "\n"                                   // 6
+                       "K  100 1000   60   60    0 2\n"
+                       "1\n"
+                       "\n");                                 // 9: after another text
+  r = vkstest::run_capture(kTool, {"TWICE.PZK", "twice.svg"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err,
+            "TWICE.PZK:6: empty line outside a text: \n"
+            "TWICE.PZK:9: empty line outside a text: \n");
+}
+
 TEST(Pzk2svg, GivenPageAndUnknownSizeLines) {
   vkstest::ScratchDir dir;
   // STIBOR's moment figure names "46  64" and draws to 4000 x 6200: its own

@@ -113,7 +113,7 @@ TEST(WaveLoadFigure, SmallCaseWorkedOutByHand) {
       l(620, 2900, 920, 2900) + k(620, 2885, 60, 60, 0, "  -4.000m") + l(190, 1100, 920, 1100) +
       k(410, 1085, 60, 60, 0, "H.W.L.   +0.000m") + water_mark(295, 1100);
   EXPECT_EQ(text_of("HMMNTZ20.PZK"), expected);
-  EXPECT_TRUE(wospeltest::commands_off_page("HMMNTZ20.PZK").empty());
+  EXPECT_EQ(wospeltest::figure_checker_report("HMMNTZ20.PZK"), "");
 }
 
 TEST(WaveLoadFigure, StillWaterDiagramStandsLeftOfTheWaveDiagram) {
@@ -144,7 +144,7 @@ TEST(WaveLoadFigure, StillWaterDiagramStandsLeftOfTheWaveDiagram) {
   // Resultant model at the left positions.
   EXPECT_NE(fig.find(l(330, 2900, 780, 2900)), std::string::npos);
   EXPECT_NE(fig.find(k(220, 1085, 60, 60, 0, "H.W.L.   +0.000m")), std::string::npos);
-  EXPECT_TRUE(wospeltest::commands_off_page("HMMNTZ01.PZK").empty());
+  EXPECT_EQ(wospeltest::figure_checker_report("HMMNTZ01.PZK"), "");
 }
 
 TEST(WaveLoadFigure, CaseWithoutWavePressureLeavesNoFigureAndGoesOn) {
@@ -196,7 +196,7 @@ TEST(WaveConditionFigure, SmallCaseWorkedOutByHand) {
       l(100, 5700, 3800, 5700) + k75(250, 5700, "-8.00") + k75(3462, 5700, "-8.00") +
       k75(2137, 4715, "γ =  18.000,γ'=  10.000,φ =30.0ﾟ");
   EXPECT_EQ(text_of("W_JOKENZ.PZK"), expected);
-  EXPECT_TRUE(wospeltest::commands_off_page("W_JOKENZ.PZK").empty());
+  EXPECT_EQ(wospeltest::figure_checker_report("W_JOKENZ.PZK"), "");
 }
 
 }  // namespace

@@ -69,10 +69,11 @@ std::string last_line(const std::string& text) {
   return text.substr(start + 1, end - start);
 }
 
+// Every figure of the run passes the figure checker: format and page.
 void expect_figures_on_page() {
   for (const auto& name : report_files()) {
     if (fs::path(name).extension() != ".PZK") continue;
-    EXPECT_EQ(wospeltest::commands_off_page(name), std::vector<std::string>{}) << name;
+    EXPECT_EQ(wospeltest::figure_checker_report(name), "") << name;
   }
 }
 

@@ -9,7 +9,8 @@
 // exact field layout ("L %4d %4d %4d %4d s p" with style 0 solid, 1 dashed
 // or 2 dotted, "Q ... 0 3", "K x y w h a p" followed by its text line,
 // "Y ... 30 20 p", "P ... 1" or the bent line "P ... p"), "#" comment lines
-// skipped, and every command
+// skipped (and the one empty line after the wave caption " ＷＡＶＥ " of the
+// wave-load figures, whose text carries its own line end), and every command
 // that reaches outside the page, is reported on stderr as
 // "FILE:LINE: what: the line". Commands off the page are drawn in red and
 // the drawing widens to show them over a grey ground.
@@ -49,6 +50,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::cformat;
+
+// The caption under the wave-pressure diagram of the wave-load figures.
+constexpr std::string_view kWaveCaption = " ＷＡＶＥ ";
 
 struct Page {
   int width = 3900;
@@ -193,6 +197,9 @@ class Figure {
           } else {
             text_command(no, l, lines[i + 1]);
             ++i;
+            // The wave caption is written with a line end of its own, so one
+            // empty line follows its text line; it belongs to the text.
+            if (lines[i] == kWaveCaption && i + 1 < lines.size() && lines[i + 1].empty()) ++i;
           }
           break;
         default: problem(no, "unknown command", l, false);
