@@ -1,5 +1,6 @@
 #include "platform/text.h"
 
+#include <fcntl.h>
 #include <iconv.h>
 #include <unistd.h>
 
@@ -126,6 +127,15 @@ bool read_text_lines(const std::filesystem::path& path, std::vector<std::string>
   return true;
 }
 
+bool sync_folder(const std::filesystem::path& folder) {
+  const std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : folder;
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes) {
   std::filesystem::path tmp = path;
   tmp += ".tmp~";
@@ -133,14 +143,24 @@ bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes
   if (!f) return false;
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   ok = (std::fflush(f) == 0) && ok;
+  // The bytes reach the disk before the name does: after a power loss the
+  // name shows either the previous file or the whole new one, never an
+  // empty file.
+  ok = ok && ::fsync(::fileno(f)) == 0;
   ok = (std::fclose(f) == 0) && ok;
   if (ok) {
     std::error_code ec;
     std::filesystem::rename(tmp, path, ec);
     ok = !ec;
   }
-  if (!ok) ::unlink(tmp.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  // The rename itself lives in the folder. A file system that cannot flush
+  // a folder does not undo a write that is already in place.
+  sync_folder(path.parent_path());
+  return true;
 }
 
 }  // namespace platform

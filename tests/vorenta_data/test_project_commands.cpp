@@ -3,7 +3,9 @@
 // the tests for unsaved changes and for changes since the last run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,9 +14,11 @@
 #include "data/project_file.h"
 #include "fixture_models.h"
 #include "old_project_files.h"
+#include "platform/text.h"
 #include "table_test_support.h"
 #include "tables/partial_factor_file.h"
 #include "tables/user_pile_files.h"
+#include "sync_recorder.h"
 #include "test_support.h"
 
 namespace {
@@ -182,6 +186,9 @@ TEST_F(ProjectFiles, AFailedSaveLeavesThePreviousFiles) {
   EXPECT_FALSE(Form1::SaveProjectFiles(project()));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].caption, kErrorCaption);
+  // The message names the user's file, never the name it was written under.
+  EXPECT_NE(messages.shown[0].text.find("岸壁.PCY」"), std::string::npos) << messages.shown[0].text;
+  EXPECT_EQ(messages.shown[0].text.find(kSaveTempSuffix), std::string::npos) << messages.shown[0].text;
   EXPECT_EQ(contents(project()), before);
   std::vector<std::string> left;
   for (const auto& e : fs::directory_iterator(project().parent_path())) left.push_back(e.path().filename().string());
@@ -189,12 +196,98 @@ TEST_F(ProjectFiles, AFailedSaveLeavesThePreviousFiles) {
   EXPECT_EQ(Module1::ProjectName, "前の名前");
   EXPECT_EQ(Form1::CheckUnsavedChanges(), (std::array<Integer, 4>{2, 1, 0, 0}));
 
-  // A folder where a companion belongs stops the save before anything moves.
+  // The same for the project file itself.
   fs::remove(blocked);
+  fs::path blocked_project = project();
+  blocked_project += kSaveTempSuffix;
+  fs::create_directory(blocked_project);
+  messages.shown.clear();
+  EXPECT_FALSE(Form1::SaveProjectFiles(project()));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_NE(messages.shown[0].text.find("「岸壁.qm3」を書き込めません。"), std::string::npos) << messages.shown[0].text;
+  EXPECT_EQ(messages.shown[0].text.find(kSaveTempSuffix), std::string::npos) << messages.shown[0].text;
+  EXPECT_EQ(contents(project()), before);
+  fs::remove(blocked_project);
+
+  // A folder where a companion belongs stops the save before anything moves.
   fs::remove(project().parent_path() / "岸壁.QMG");
   fs::create_directory(project().parent_path() / "岸壁.QMG");
   EXPECT_FALSE(Form1::SaveProjectFiles(project()));
   EXPECT_EQ(vkstest::read_bytes(project()), before[0]);
+}
+
+// A save over an earlier one: every new file reaches the disk before its
+// name, and the new names reach the disk before the earlier files go.
+TEST_F(ProjectFiles, ASaveReachesTheDiskBeforeTheEarlierFilesGo) {
+  load_port_project();
+  ASSERT_TRUE(Form1::SaveProjectFiles(project()));
+  Module1::ProjectTitle = "二度目の保存";
+  const fs::path folder = fs::canonical(project().parent_path());
+  auto state = [&] {
+    std::string s = vkstest::read_bytes(project()).find(platform::utf8_to_cp932("二度目の保存")) != std::string::npos
+                        ? "new"
+                        : "old";
+    for (const auto& e : fs::directory_iterator(folder))
+      if (e.path().extension() == ".vks-old") return s + "+earlier kept";
+    return s;
+  };
+  std::vector<vkstest::SyncEvent> events;
+  {
+    vkstest::SyncRecorder recorder(state);
+    ASSERT_TRUE(Form1::SaveProjectFiles(project()));
+    events = recorder.events();
+  }
+  for (const std::string& bytes : contents(project())) {
+    const bool flushed = std::any_of(events.begin(), events.end(),
+                                     [&](const vkstest::SyncEvent& e) { return !e.folder && e.bytes == bytes; });
+    EXPECT_TRUE(flushed) << "a file of the save was not flushed before its rename";
+  }
+  const bool folder_before_removal = std::any_of(events.begin(), events.end(), [&](const vkstest::SyncEvent& e) {
+    return e.folder && e.path == folder && e.note == "new+earlier kept";
+  });
+  EXPECT_TRUE(folder_before_removal) << "the folder was not flushed between the renames and the removals";
+  EXPECT_EQ(state(), "new");
+}
+
+// Characters that Shift-JIS cannot hold would be saved as "?": the save is
+// refused, naming the field and the characters, and nothing is written.
+TEST_F(ProjectFiles, TextsShiftJisCannotHoldAreNotSaved) {
+  load_port_project();
+  ASSERT_TRUE(Form1::SaveProjectFiles(project()));
+  const auto before = contents(project());
+  struct Case {
+    const char* what;
+    std::function<void()> type;
+    std::string field, characters;
+  };
+  const Case cases[] = {
+      {"title", [] { Module1::ProjectTitle = "岸壁😀ü😀"; }, "業務名称", "😀ü"},
+      {"tide name", [] { Module1::Design.HeightConditions.ArbitraryTideName = "潮位Ω€"; }, "任意潮位の名称", "€"},
+      {"force name", [] { Module1::Design.VariableOtherForces[1].Name = "牽引力ß"; },
+       "その他の外力（変動状態）2 行目の外力名称", "ß"},
+      {"user pile name",
+       [] { basNYaita::SteelPiles[basNYaita::SteelPiles.Count() - 1].Name = "追加é"; }, "追加した鋼矢板の矢板名称",
+       "é"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    load_port_project();
+    c.type();
+    messages.shown.clear();
+    EXPECT_FALSE(Form1::SaveProjectFiles(project()));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].caption, kErrorCaption);
+    EXPECT_EQ(messages.shown[0].text, "「" + c.field + "」の文字「" + c.characters +
+                                          "」はファイルに保存できません（Shift-JIS にない文字です）。"
+                                          "別の文字に直してから保存してください。");
+    EXPECT_EQ(contents(project()), before);
+  }
+  // Characters of code page 932 beyond JIS X 0208 are saved.
+  load_port_project();
+  Module1::ProjectTitle = "①岸壁～Ⅲ期";
+  messages.shown.clear();
+  EXPECT_TRUE(Form1::SaveProjectFiles(project()));
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 // Without its factor file a project gets the template's factors and a

@@ -106,7 +106,8 @@ TEST(ProjectFileWriter, EmptyModelHasTheFixedLines) {
   EXPECT_EQ(lines[2], "0");
   EXPECT_EQ(lines[3], "0,0,0,0,0,0,1,0");  // the seabed-reaction placeholder is 1
   EXPECT_EQ(lines[kAdoptedValuesLine], "0,0");
-  EXPECT_EQ(lines.back(), "0,0,0");
+  EXPECT_EQ(lines[lines.size() - 2], "0,0,0");
+  EXPECT_EQ(lines.back(), "0");  // no ground point entered
 }
 
 TEST(ProjectFileWriter, TablesAndDepthListsAddOneLineARow) {
@@ -238,6 +239,46 @@ TEST(ProjectFileRoundTrip, GroundPointsReachTheCalculationInputAgain) {
   EXPECT_EQ(back.Design.GroundSurface.Arbitrary.PointCount, d.GroundSurface.Arbitrary.PointCount);
 }
 
+// A ground line that ends at the wall face on level 0 ends with a point at
+// (0, 0): the count the user entered is saved, so no point is lost and a
+// change of the count alone is a change of the file.
+TEST(ProjectFileRoundTrip, AGroundPointAtTheOriginLastIsKeptByItsCount) {
+  DesignData d = fixtures::port_model();
+  ArbitraryGroundRecord& a = d.GroundSurface.Arbitrary;
+  a.PointX = {};
+  a.PointY = {};
+  a.PointX[0] = 20, a.PointY[0] = 3;
+  a.PointX[1] = 8, a.PointY[1] = 3;
+  a.PointCount = 3;  // the third point is the wall face at (0, 0)
+  ProjectImage p = image_of(d, "岸壁");
+  const std::string three = write(p);
+  ProjectImage back = image_of(DesignData{});
+  ASSERT_TRUE(Form1::ParseProjectFile(three, back));
+  EXPECT_EQ(back.Design.GroundSurface.Arbitrary.PointCount, 3);
+  EXPECT_EQ(write(back), three);
+
+  d.GroundSurface.Arbitrary.PointCount = 2;
+  ProjectImage two = image_of(d, "岸壁");
+  EXPECT_NE(write(two), three);
+
+  // A file of the layout before, without the count: the points up to the
+  // last one that is not (0, 0).
+  std::vector<std::string> lines = lines_of(three);
+  ASSERT_EQ(lines.back(), "3");
+  lines.pop_back();
+  std::string before;
+  for (const std::string& l : lines) before += platform::utf8_to_cp932(l) + "\r\n";
+  ProjectImage old = image_of(DesignData{});
+  ASSERT_TRUE(Form1::ParseProjectFile(before, old));
+  EXPECT_EQ(old.Design.GroundSurface.Arbitrary.PointCount, 2);
+  // A count below the points in the file (edited by hand) loses none.
+  lines.push_back("1");
+  std::string low;
+  for (const std::string& l : lines) low += platform::utf8_to_cp932(l) + "\r\n";
+  ASSERT_TRUE(Form1::ParseProjectFile(low, old));
+  EXPECT_EQ(old.Design.GroundSurface.Arbitrary.PointCount, 2);
+}
+
 TEST(ProjectFileReader, VersionTagsAndTheHatTypePile) {
   EXPECT_EQ(Form1::ProjectVersionOfTag("  <11> "), 11);
   EXPECT_EQ(Form1::ProjectVersionOfTag("<2.01>"), 4);
@@ -295,6 +336,11 @@ TEST(ProjectFileReader, BrokenFilesAreRefused) {
       {"K-value method out of range", [](auto& l) { l[90] = "2,18,20,0,30,0,0,9"; }, "K値算定方法"},
       {"quote not closed", [](auto& l) { l[1] = "\"題名"; }, "引用符"},
       {"items after the end", [](auto& l) { l.push_back("1"); }, "読み取れないデータ"},
+      {"ground points over 80", [](auto& l) { l.back() = "81"; }, "範囲外"},
+      // A line cut short: the empty item is named by its place.
+      {"cut within a line", [](auto& l) { l[3] = "0,0,0,0,"; },
+       "4 行目: 5 番目の項目（整数）が空です。行が途中で切れている可能性があります。"},
+      {"a number missing", [](auto& l) { l[4] = ",0,0,0,0,\"          \""; }, "5 行目: 1 番目の項目（数値）が空です。"},
   };
   ASSERT_EQ(good[374], "2");
   for (const Case& c : cases) {
@@ -306,6 +352,28 @@ TEST(ProjectFileReader, BrokenFilesAreRefused) {
     EXPECT_FALSE(r);
     EXPECT_NE(r.message.find(c.reason), std::string::npos) << r.message;
   }
+  // A file of a later version says so, instead of taking its tag for a
+  // title and failing on the next line.
+  for (const char* tag : {"<12>", " <13> ", "<11.5>"}) {
+    SCOPED_TRACE(tag);
+    std::vector<std::string> lines = good;
+    lines[0] = std::string("\"") + tag + "\"";
+    lines[1] = "\"施工時合田\"";
+    ProjectImage later = image_of(DesignData{});
+    const ProjectReadResult r = Form1::ParseProjectFile(join(lines), later);
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.message.find("新しいバージョンのプログラムで保存されたファイルです"), std::string::npos) << r.message;
+    EXPECT_EQ(r.message.find("施工時合田"), std::string::npos) << r.message;
+  }
+  struct Tag {
+    const char* item;
+    bool later;
+  };
+  for (const Tag& t : {Tag{"<12>", true}, Tag{"<11.01>", true}, Tag{"<100>", true}, Tag{"<11>", false},
+                       Tag{"<9>", false}, Tag{"<2.01>", false}, Tag{"<12.>", false}, Tag{"<x>", false},
+                       Tag{"<>", false}, Tag{"岸壁<12>", false}})
+    EXPECT_EQ(Form1::IsLaterVersionTag(t.item), t.later) << t.item;
+
   // Blank lines after the last statement are the end of the file.
   std::vector<std::string> padded = good;
   padded.push_back("");

@@ -167,9 +167,9 @@ TEST(GroundShapeGrids, GroundPointsAreAListByCount) {
       {"a point with X 0 is kept", {{"0", "2.5"}}, 1, {{0, 2.5}}},
       {"an emptied row inside the list is the point (0, 0)",
        {{"1", "1"}, {"", ""}, {"3", "3"}}, 3, {{1, 1}, {0, 0}, {3, 3}}},
-      {"points at (0, 0) after the last one end the list",
-       {{"1", "1"}, {"0", "0"}, {"0.00005", "0"}}, 1, {{1, 1}}},
-      {"only (0, 0)", {{"0", "0"}}, 0, {}},
+      {"points at (0, 0) after the last one are points too (a line ending at the wall face)",
+       {{"1", "1"}, {"0", "0"}, {"0.00005", "0"}}, 3, {{1, 1}, {0, 0}, {0.00005, 0}}},
+      {"only (0, 0)", {{"0", "0"}}, 1, {{0, 0}}},
       {"letters read as 0", {{"abc", "2"}, {"4m", "x"}}, 2, {{0, 2}, {4, 0}}},
   };
   for (const auto& c : cases) {
@@ -208,12 +208,12 @@ TEST(GroundShapeGrids, GroundPointsShownByCountAndByValue) {
   g.Load();
   EXPECT_EQ(grids::RowsToRead(g.zahyo), 4);
   // A count that reaches beyond the points shows its trailing origins, and
-  // the next store ends the list at the last point.
+  // the next store keeps them: they are rows entered.
   g.a.PointCount = 6;
   g.Load();
   EXPECT_EQ(grids::RowsToRead(g.zahyo), 6);
   g.Store();
-  EXPECT_EQ(g.a.PointCount, 4);
+  EXPECT_EQ(g.a.PointCount, 6);
 }
 
 TEST(GroundShapeGrids, EightyPoints) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/design_data.h"
+#include "data/project_commands.h"
 #include "main_fixture.h"
 #include "screens/basic_conditions_screen.h"
 
@@ -20,7 +21,8 @@ TEST_F(FileCommands, NewSaveAsOpenRoundTripsTheTemplateByteForByte) {
   const fs::path saved = work() / "岸壁.qm3";
   doubles->files.ExpectSave(saved);
   ASSERT_TRUE(f->file_add_Click());
-  EXPECT_EQ(vkstest::read_bytes(saved), template_as_stored());
+  // The template holds its values as the screens keep them.
+  EXPECT_EQ(vkstest::read_bytes(saved), vkstest::read_bytes(program() / "新規.qm3"));
   for (const char* companion : {"岸壁.KYT", "岸壁.PCY", "岸壁.QMG"}) EXPECT_TRUE(fs::exists(work() / companion));
   EXPECT_EQ(f->form.Caption(), "Quorvane5(部分係数法) Ver.1.0.0 - 岸壁");
   EXPECT_EQ(Module1::LastDir, work().string() + "/");
@@ -36,6 +38,30 @@ TEST_F(FileCommands, NewSaveAsOpenRoundTripsTheTemplateByteForByte) {
   ASSERT_TRUE(f->file_add_Click());
   EXPECT_EQ(vkstest::read_bytes(again), vkstest::read_bytes(saved));
   EXPECT_TRUE(doubles->boxes.shown().empty());
+}
+
+// The snapshot is taken before the screens store: a project whose values
+// the screens hand back in another form (here the corrosion rates of each
+// zone, which the screen shows as one rate a side) has changed by being
+// opened, and closing asks to save it. The template itself has not.
+TEST_F(FileCommands, AProjectTheScreensChangeCountsAsChangedAfterOpen) {
+  auto f = start();
+  std::string text = vkstest::read_bytes(project_copy("zones.qm3"));
+  const std::string merged = "0.2,0.2,0.2,0.03,0.03,0.03,0.02,50,0,0";
+  ASSERT_NE(text.find(merged), std::string::npos);
+  text.replace(text.find(merged), merged.size(), "0.3,0.1,0.2,0.03,0.1,0.03,0.02,50,0,0");
+  vkstest::write_bytes(work() / "zones.qm3", text);
+
+  doubles->files.ExpectOpen(project_copy("plain.qm3"));
+  f->file_open_Click();
+  ASSERT_TRUE(f->StoreAllScreens());
+  EXPECT_EQ(vorenta::Form1::CheckUnsavedChanges(), (std::array<Integer, 4>{0, 0, 0, 0}));
+
+  doubles->files.ExpectOpen(work() / "zones.qm3");
+  f->file_open_Click();
+  ASSERT_EQ(f->ProjectPath(), (work() / "zones.qm3").string());
+  doubles->boxes.Expect(kCloseChangedQuestion, BoxAnswer::No, "保存確認");
+  EXPECT_TRUE(f->form.Unload());
 }
 
 TEST_F(FileCommands, TheSaveQuestionOfNewAndOpen) {

@@ -62,10 +62,7 @@ TEST_F(Navigation, CommandsStoreAndLoadTheScreensInTheirOrder) {
                           "put_dosou_jk", "put_gairyoku_jk", "set_sekkei_jk", "set_kanseiji_jk", "set_sekouji_jk",
                           "set_yaita_jk", "set_tihyou_jk", "set_dosou_jk", "set_gairyoku_jk",
                           // selecting screen 0 again runs the switcher; screen 3 is already hidden
-                          "set_sekkei_jk",
-                          // the snapshot is taken of the project as the screens hold it
-                          "put_sekkei_jk", "put_kanseiji_jk", "put_sekouji_jk", "put_yaita_jk", "put_tihyou_jk",
-                          "put_dosou_jk", "put_gairyoku_jk"}));
+                          "set_sekkei_jk"}));
   EXPECT_EQ(f->tab_no, 0);
   EXPECT_TRUE(f->tab_gm(0).Visible());
   EXPECT_FALSE(f->tab_gm(3).Visible());
@@ -103,7 +100,7 @@ TEST_F(Navigation, TheSheetPileScreenShowsTheTemplatePileAndKeepsARefusedEntryOn
   const fs::path saved = work() / "矢板.qm3";
   doubles->files.ExpectSave(saved);
   ASSERT_TRUE(f->file_add_Click());
-  EXPECT_EQ(vkstest::read_bytes(saved), template_as_stored());
+  EXPECT_EQ(vkstest::read_bytes(saved), vkstest::read_bytes(program() / "新規.qm3"));
 
   // A Young's modulus that is no whole number in range: the screen says so
   // and stays on show, and neither the switch nor the save goes on.
@@ -169,7 +166,7 @@ TEST_F(Navigation, TheToolbarRunsItsCommandsAndItsSeparatorsNothing) {
   // Button 1 is New.
   trace.clear();
   f->Toolbar1->PressButton(1);
-  EXPECT_EQ(trace.size(), 21u);
+  EXPECT_EQ(trace.size(), 14u);
 }
 
 TEST_F(Navigation, TheBasicScreenSwitchesTheEntriesOfOtherScreens) {

@@ -194,12 +194,12 @@ TEST(GroundScreenStore, RowsFailingTheirTestDisappearAndTheRestMoveUp) {
   EXPECT_EQ(after.EmbankmentTop[1], 1);
   EXPECT_EQ(after.SurchargeRangeCount, 1);
   EXPECT_EQ(after.SurchargeXmin[0], 10);
-  EXPECT_EQ(after.PointCount, 3);
+  EXPECT_EQ(after.PointCount, 4);  // the last point at the origin is a point
   g.set_tihyou_jk();
   EXPECT_EQ(g.zubflg_nini_dso->RowText(2), "2\t1.00\t16.000\t18.000");
   EXPECT_EQ(g.zubflg_nini_dso->LastDataRow(), 2);
   EXPECT_EQ(g.zubflg_nini_w->LastDataRow(), 1);
-  EXPECT_EQ(g.zubflg_nini_zahyo->LastDataRow(), 3);
+  EXPECT_EQ(g.zubflg_nini_zahyo->LastDataRow(), 4);
 }
 
 TEST(GroundScreenStore, EmptyGridsStoreNoRowsAndCountZero) {

@@ -252,15 +252,21 @@ TEST(SheetPileLoad, OptionCodesLoadAndStoreBack) {
   EXPECT_TRUE(EnabledOf(s.screen, "opt_gm8(18)"));
   EXPECT_EQ(s.Store().SheetPileConditions.PileType, 9);
 
-  // U form with SYW430: chosen but not available; kept by the store.
+  // U form with SYW430 (a project read, so no material is remembered): the
+  // material the form does not offer, and the calculation refuses, becomes
+  // the first one, and the host is told.
   d.SheetPileConditions.PileType = 0;
+  Module1::LastMaterialOption = -1;
   s.Load(d);
-  EXPECT_TRUE(s.screen.opt_gm8(18).Value());
+  EXPECT_FALSE(s.screen.opt_gm8(18).Value());
+  EXPECT_TRUE(s.screen.opt_gm8(9).Value());
   EXPECT_FALSE(EnabledOf(s.screen, "opt_gm8(18)"));
-  EXPECT_EQ(s.Store().SheetPileConditions.SteelGrade, 2);
+  EXPECT_EQ(s.host.hint, MaterialFallbackNote("Ｕ形矢板"));
+  EXPECT_EQ(s.Store().SheetPileConditions.SteelGrade, 0);
 
   // A code without an option keeps the form chosen before.
   d.SheetPileConditions.PileType = 7;
+  Module1::LastMaterialOption = -1;
   s.Load(d);
   EXPECT_TRUE(s.screen.opt_gm8(0).Value());
   EXPECT_EQ(s.Store().SheetPileConditions.PileType, 0);

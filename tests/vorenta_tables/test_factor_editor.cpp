@@ -141,7 +141,9 @@ TEST_F(FactorEditorTest, ACancelledOrRefusedImportChangesNothing) {
   doubles.files.ExpectOpen(dir.path() / "later.qmg");
   editor.cmdImport_Click();
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, basGamma::kLaterVersionMessage);
+  // The message names the file refused.
+  EXPECT_EQ(messages.shown[0].text, basGamma::LaterVersionMessage(dir.path() / "later.qmg"));
+  EXPECT_NE(messages.shown[0].text.find("later.qmg"), std::string::npos);
   EXPECT_EQ(editor.txt_gmm(5).Text(), "1.12");
   editor.cmdOk_Click();
   EXPECT_EQ(data.PartialFactors.Values[1][2], Factors().PartialFactors.Values[1][2]);

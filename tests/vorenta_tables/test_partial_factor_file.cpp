@@ -123,8 +123,8 @@ TEST_F(FactorFile, BrokenOrLaterFilesAreRefusedAndNothingChanges) {
     std::string text;
     std::string message_part;
   } cases[] = {
-      {"version 3", with_tag("<3.00>"), kLaterVersionMessage},
-      {"version 10", with_tag("<10.0>"), kLaterVersionMessage},
+      {"version 3", with_tag("<3.00>"), LaterVersionMessage("bad.qmg")},
+      {"version 10", with_tag("<10.0>"), "部分係数ファイル「bad.qmg」は新しいバージョン"},
       {"no tag", "1,1.2,1.1\r\n", "版"},
       {"version not a number", with_tag("<x>"), "版"},
       {"38 values", cut, "途中"},

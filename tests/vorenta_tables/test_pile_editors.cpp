@@ -229,6 +229,29 @@ TEST_F(PileEditorTest, ACellThatIsNotANumberIsRefusedAndAnEditInProgressCounts) 
   EXPECT_EQ(steel[shipped_steel + 1].Area, 0);  // an empty cell is 0
 }
 
+// The table files are Shift-JIS: a name with characters they cannot hold
+// would be saved as "?", so OK refuses it and points at the name.
+TEST_F(PileEditorTest, ANameShiftJisCannotHoldIsRefusedAtOk) {
+  steel.Append(Steel(1, "A"));
+  const SteelPileCatalog before = steel;
+  doubles.boxes.Expect("2行目の「矢板名称」の文字「éß」は保存できません（Shift-JIS にない文字です）。別の文字に直してください。",
+                       pq::BoxAnswer::Ok, "エラー");
+  frmAPDKouYaita d(steel);
+  d.SetPath(program());
+  d.Form_Load();
+  pq::Grid& g = *d.zubflg;
+  TypeRow(g, 1, {"Béßé①", "10"});
+  d.cmdOk_Click();
+  EXPECT_FALSE(d.Confirmed());
+  EXPECT_EQ(steel, before);
+  EXPECT_EQ(g.view()->currentIndex().row(), 1);
+  EXPECT_EQ(g.view()->currentIndex().column(), 1);
+  g.SetCellText(g.FixedRows() + 1, 1, "B①Ⅱ");  // code page 932 holds these
+  d.cmdOk_Click();
+  EXPECT_TRUE(d.Confirmed());
+  EXPECT_EQ(steel[shipped_steel + 1].Name, "B①Ⅱ");
+}
+
 TEST_F(PileEditorTest, EverySteelImportFormIsReadIntoTheGridAndReachesTheTableOnlyAtOk) {
   struct Case {
     const char* file;

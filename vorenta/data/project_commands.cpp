@@ -11,6 +11,7 @@
 #include "tables/partial_factor_file.h"
 #include "tables/pile_catalog.h"
 #include "tables/table_messages.h"
+#include "tables/table_text.h"
 #include "tables/user_pile_files.h"
 
 namespace vorenta {
@@ -86,19 +87,35 @@ bool ProjectBytes(std::string& bytes, std::string& why) {
 }
 
 // Writes the four files of a project set (project file and companions, or
-// their work files and snapshots) to the given paths.
-bool WriteSet(const std::array<fs::path, 4>& paths, std::string& why) {
+// their work files and snapshots) to the given paths. A message names the
+// file as `shown` gives it: a save writes under temporary names, but the
+// user knows the files by their own.
+bool WriteSet(const std::array<fs::path, 4>& paths, std::string& why,
+              const std::array<fs::path, 4>* shown = nullptr) {
+  auto name = [&](int i) { return shown ? (*shown)[i] : paths[i]; };
   std::string bytes;
   if (!ProjectBytes(bytes, why)) return false;
   if (!platform::write_file_atomic(paths[0], bytes)) {
-    why = "「" + DisplayName(paths[0]) + "」を書き込めません。";
+    why = "「" + DisplayName(name(0)) + "」を書き込めません。";
     return false;
   }
   tables::WriteResult w = basNYaita::WriteUserSteelPiles(paths[1], basNYaita::SteelPiles);
-  if (w) w = basNYaita::WriteUserPcPiles(paths[2], basNYaita::PcPiles);
-  if (w) w = basGamma::WritePartialFactorFile(paths[3], Module1::Design);
-  if (!w) why = w.message;
-  return static_cast<bool>(w);
+  int failed = 1;
+  if (w) {
+    failed = 2;
+    w = basNYaita::WriteUserPcPiles(paths[2], basNYaita::PcPiles);
+  }
+  if (w) {
+    failed = 3;
+    w = basGamma::WritePartialFactorFile(paths[3], Module1::Design);
+  }
+  if (w) return true;
+  why = w.message;
+  // The table writers name the path they were given.
+  const std::string given = paths[failed].string(), own = name(failed).string();
+  for (std::size_t at = why.find(given); !given.empty() && at != std::string::npos; at = why.find(given, at + own.size()))
+    why.replace(at, given.size(), own);
+  return false;
 }
 
 // Removes a file this program wrote; never a folder of the same name.
@@ -143,6 +160,37 @@ bool ReadCatalogues(const fs::path* project, SteelPileCatalog& steel, PcPileCata
 }
 
 }  // namespace
+
+std::string UnsavableTextMessage() {
+  const DesignData& d = Module1::Design;
+  std::vector<std::pair<std::string, std::string>> texts = {
+      {"業務名称", Module1::ProjectTitle}, {"任意潮位の名称", d.HeightConditions.ArbitraryTideName}};
+  for (int side = 0; side < 2; ++side) {
+    const auto& forces = side == 0 ? d.PermanentOtherForces : d.VariableOtherForces;
+    for (int i = 0; i < 5; ++i)
+      texts.push_back({std::string("その他の外力（") + (side == 0 ? "永続状態" : "変動状態") + "）" +
+                           std::to_string(i + 1) + " 行目の外力名称",
+                       forces[i].Name});
+  }
+  for (const auto& r : basNYaita::SteelPiles.Rows())
+    if (r.UserFlag == 1) texts.push_back({"追加した鋼矢板の矢板名称", r.Name});
+  for (const auto& r : basNYaita::PcPiles.Rows())
+    if (r.UserFlag == 1) texts.push_back({"追加したＰＣ矢板の矢板名称", r.Name});
+  for (const auto& [place, text] : texts) {
+    const std::string bad = tables::UnsavableCharacters(text);
+    if (!bad.empty())
+      return "「" + place + "」の文字「" + bad +
+             "」はファイルに保存できません（Shift-JIS にない文字です）。別の文字に直してから保存してください。";
+  }
+  return {};
+}
+
+bool CheckSavableTexts() {
+  const std::string message = UnsavableTextMessage();
+  if (message.empty()) return true;
+  ShowError(message);
+  return false;
+}
 
 Integer CompareWorkFiles(const fs::path& first, const fs::path& second) {
   return CompareLines(first, second,
@@ -196,8 +244,9 @@ bool SaveProjectFiles(const fs::path& project_path) {
     if (fs::exists(f, ec) && !fs::is_regular_file(f, ec))
       return fail("「" + DisplayName(f) + "」はファイルではありません。");
   }
+  if (!CheckSavableTexts()) return false;
   std::string why;
-  if (!WriteSet(temps, why)) return fail(why);
+  if (!WriteSet(temps, why, &p.files)) return fail(why);
 
   // Every file is written: the previous ones step aside, the new ones take
   // their place, and any step that fails puts the previous ones back.
@@ -228,6 +277,9 @@ bool SaveProjectFiles(const fs::path& project_path) {
     }
     placed[i] = true;
   }
+  // The new names reach the disk before the previous files go: after a
+  // power loss either the new files or the previous ones are there.
+  platform::sync_folder(p.folder);
   for (const fs::path& b : backups) RemoveQuietly(b);
 
   Module1::Design.GroundSurface.StraightSeaSlope = Module1::Design.GroundSurface.SeaSlopeAngle;

@@ -65,6 +65,16 @@ bool WriteProjectFile(const std::filesystem::path& path);
 // after a read the conversion notices are shown in their order.
 bool ReadProjectFile(const std::filesystem::path& path);
 
+// Texts typed by the user that go into the project's files (the title, the
+// arbitrary tide name, the names of the other forces and of the user
+// sheet piles) must be texts of code page 932: a character it cannot hold
+// would be saved as "?". The message names the first such text by the
+// name the screens give it and the characters; empty when every text can
+// be saved.
+std::string UnsavableTextMessage();
+// Shows that message and answers false, or answers true.
+bool CheckSavableTexts();
+
 // Save and Save As: the project file and its three companions are written
 // beside each other under temporary names and put in place only when all
 // four were written; on any failure the previous files stay, a message is

@@ -5,6 +5,7 @@
 
 #include "data/numeric_helpers.h"
 #include "data/project_layout.h"
+#include "platform/numeric.h"
 #include "platform/text.h"
 
 namespace vorenta {
@@ -241,6 +242,24 @@ Integer ProjectVersionOfTag(std::string_view first_item) {
   return 0;
 }
 
+bool IsLaterVersionTag(std::string_view first_item) {
+  const std::string_view tag = TrimBlanks(first_item);
+  if (tag.size() < 3 || tag.front() != '<' || tag.back() != '>') return false;
+  const std::string_view number = tag.substr(1, tag.size() - 2);
+  bool digit = false, point = false;
+  for (char c : number) {
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c == '.' && !point && digit) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (!digit || number.back() == '.') return false;
+  return platform::c_atof(number) > 11;
+}
+
 std::string BuildProjectFile(DesignData& data, std::string_view title, Integer cal_mode) {
   project_layout::Writer io;
   io.w.T(kProjectTag);
@@ -249,6 +268,12 @@ std::string BuildProjectFile(DesignData& data, std::string_view title, Integer c
   io.w.EndLine();
   Integer mode = cal_mode;
   project_layout::ExchangeBody(io, data, mode);
+  // The number of ground points entered, after everything the layout had
+  // before: the points alone cannot tell a last point at (0, 0) from no
+  // point, and a reader of the layout before stops at the item before.
+  Integer points = project_layout::SavedPointCount(data.GroundSurface.Arbitrary);
+  io.Count(points, 80, "地表面形状の点");
+  io.L();
   return io.w.Bytes();
 }
 
@@ -263,12 +288,20 @@ ProjectReadResult ParseProjectFile(std::string_view bytes, ProjectImage& image) 
     if (in.AtEnd()) throw ProjectFormatError(0, "ファイルが空です。");
     const std::string first = in.Text();
     const Integer version = ProjectVersionOfTag(first);
+    // Taken for a title, the tag of a later layout would only lead to a
+    // puzzling message about its second line.
+    if (version == 0 && IsLaterVersionTag(first))
+      throw ProjectFormatError(0, std::string("新しいバージョンのプログラムで保存されたファイルです（版 ") +
+                                      std::string(TrimBlanks(first)) +
+                                      "）。このバージョンでは開けません。");
     image.ProjectFileVersion = version;
     image.ProjectTitle = FixedWidthText(version == 0 ? first : in.Text(), 36);
     DesignData& d = image.Design;
+    Integer entered_points = -1;  // files written before the count was saved have none
     if (version >= 10) {
       project_layout::Reader io{in};
       project_layout::ExchangeBody(io, d, image.CalMode);
+      if (!in.AtEnd()) io.Count(entered_points, 80, "地表面形状の点");
       for (PileSelection* s : {&d.SelectedSteelPiles, &d.SelectedUserSteelPiles, &d.SelectedPcPiles,
                                &d.SelectedUserPcPiles})
         project_layout::Recount(*s);
@@ -287,6 +320,9 @@ ProjectReadResult ParseProjectFile(std::string_view bytes, ProjectImage& image) 
       d.SheetPileConditions.PileType = 9;
     image.LastMaterialOption = -1;
     project_layout::SetPointCount(d.GroundSurface.Arbitrary);
+    // A point after the saved count (a file edited by hand) is not dropped.
+    Integer& points = d.GroundSurface.Arbitrary.PointCount;
+    if (entered_points > points) points = entered_points;
     result.ok = true;
   } catch (const ProjectFormatError& e) {
     result.ok = false;

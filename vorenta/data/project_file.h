@@ -22,8 +22,9 @@
 namespace vorenta {
 
 inline constexpr const char* kProjectTag = "<11>";
-// Lines of a project file whose tables and depth lists are all empty.
-inline constexpr std::size_t kProjectFixedLines = 381;
+// Lines of a project file whose tables and depth lists are all empty (the
+// last of them the number of ground points entered).
+inline constexpr std::size_t kProjectFixedLines = 382;
 // 0-based line of the adopted embedment depth and pile length: the only
 // project line that a change after a calculation touches.
 inline constexpr std::size_t kAdoptedValuesLine = 222;
@@ -65,6 +66,10 @@ namespace Form1 {
 // 8 .. 5 for "<11>" .. "<5>", 4 "<2.01>", 3 "<2.00>", 2 "<1.02>", 1 "<1.01>",
 // 0 anything else (the first item is then the title itself).
 Integer ProjectVersionOfTag(std::string_view first_item);
+// True for a first item that is the tag of a layout later than this
+// program's: "<" and ">" around a version number above 11 ("<12>",
+// "<11.5>"). Such a file is refused rather than read as an untagged one.
+bool IsLaterVersionTag(std::string_view first_item);
 
 // The bytes of the project file of the model (current layout, CP932, CR LF).
 // Refreshes the two sea-slope copies of the model from SeaSlopeAngle, the

@@ -2,6 +2,7 @@
 // Pieces of the project-file layout shared by the writer, the reader of the
 // current layout and the readers of the old layouts. Internal to the data
 // library.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -91,14 +92,22 @@ void Points(IO& io, std::array<double, 81>& v) {
   }
 }
 
-// The ground points are saved without their count: the points in use are
-// those up to the last one that is not (0, 0), as the ground-point grid
-// keeps them; a point at (0, 0) before it, such as the wall top, counts.
-inline void SetPointCount(ArbitraryGroundRecord& a) {
+// Files of the earlier layouts hold the ground points without their count:
+// the points in use are those up to the last one that is not (0, 0); a
+// point at (0, 0) before it, such as the wall top, counts. The current
+// layout saves the count the user entered after its last statement.
+inline Integer PointsUpToTheLast(const ArbitraryGroundRecord& a) {
   Integer n = 0;
   for (int i = 0; i < 80; ++i)
     if (std::fabs(a.PointX[i]) >= 0.0001 || std::fabs(a.PointY[i]) >= 0.0001) n = static_cast<Integer>(i + 1);
-  a.PointCount = n;
+  return n;
+}
+inline void SetPointCount(ArbitraryGroundRecord& a) { a.PointCount = PointsUpToTheLast(a); }
+
+// The count a save writes: the points entered, and never fewer than the
+// points the file holds anyway (the file's reader takes the larger too).
+inline Integer SavedPointCount(const ArbitraryGroundRecord& a) {
+  return std::max(a.PointCount, PointsUpToTheLast(a));
 }
 
 template <class IO>

@@ -70,19 +70,34 @@ const tables::ListItem& ProjectTextReader::Take(const char* kind) {
 
 std::string ProjectTextReader::Text() { return Take("文字列").text; }
 
+std::size_t ProjectTextReader::PlaceInLine() const {
+  const std::size_t taken = next_ - 1;
+  std::size_t place = 1;
+  for (std::size_t i = taken; i > 0 && items_[i - 1].line == items_[taken].line; --i) ++place;
+  return place;
+}
+
+// An item with nothing in it (a line cut short, a comma too many) has no
+// text to quote: the message names its place instead.
+ProjectFormatError ProjectTextReader::WrongItem(const tables::ListItem& it, const char* kind) const {
+  if (it.text.empty() && !it.quoted)
+    return ProjectFormatError(it.line, std::to_string(PlaceInLine()) + " 番目の項目（" + kind +
+                                           "）が空です。行が途中で切れている可能性があります。");
+  return ProjectFormatError(it.line, std::string(kind) + "であるべき項目「" + it.text + "」が" + kind +
+                                         "ではありません。");
+}
+
 Integer ProjectTextReader::Int() {
   const tables::ListItem& it = Take("整数");
   Integer v = 0;
-  if (!tables::ParseInteger16(it, v))
-    throw ProjectFormatError(it.line, "整数であるべき項目「" + it.text + "」が整数ではありません。");
+  if (!tables::ParseInteger16(it, v)) throw WrongItem(it, "整数");
   return v;
 }
 
 double ProjectTextReader::Dbl() {
   const tables::ListItem& it = Take("数値");
   double v = 0;
-  if (!tables::ParseReal(it, v))
-    throw ProjectFormatError(it.line, "数値であるべき項目「" + it.text + "」が数値ではありません。");
+  if (!tables::ParseReal(it, v)) throw WrongItem(it, "数値");
   return v;
 }
 

@@ -73,6 +73,9 @@ class ProjectTextReader {
 
  private:
   const tables::ListItem& Take(const char* kind);
+  // 1-based place of the item read last among the items of its line.
+  std::size_t PlaceInLine() const;
+  ProjectFormatError WrongItem(const tables::ListItem& item, const char* kind) const;
   std::vector<tables::ListItem> items_;
   std::size_t next_ = 0;
 };

@@ -135,18 +135,16 @@ void SetupNiniZahyoGrid(grids::Grid& grid, ArbitraryGroundRecord& g) {
 
 void ReadNiniZahyoGrid(grids::Grid& grid, ArbitraryGroundRecord& g) {
   const int n = std::clamp<int>(g.PointCount, 0, kGroundPointRows);
-  int count = 0;
-  grids::ReadRows(
+  // Every row entered is a point, a point at (0, 0) too (the wall face at
+  // level 0 ends many a ground line); only rows after the last one entered
+  // are no points.
+  const int kept = grids::ReadRows(
       grid, kGroundPointRows, n, [&](int i) { g.PointX[i] = g.PointY[i] = 0; }, nullptr,
       [&](const DataRow& row, int k) {
         g.PointX[k] = row.Number(1);
         g.PointY[k] = row.Number(2);
-        if (IsPoint(g.PointX[k], g.PointY[k])) count = k + 1;
       });
-  // Trailing points at (0, 0) end the list, as they do when the project is
-  // saved and opened again.
-  for (int i = count; i < n; ++i) g.PointX[i] = g.PointY[i] = 0;
-  g.PointCount = static_cast<Integer>(count);
+  g.PointCount = static_cast<Integer>(kept);
 }
 
 }  // namespace vorenta::Form1

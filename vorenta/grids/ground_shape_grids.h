@@ -36,9 +36,9 @@ void ReadNiniWGrid(grids::Grid& grid, ArbitraryGroundRecord& ground);
 // Points 0 .. n - 1, n the larger of PointCount (at most 80) and the number
 // of points up to the last one that is not (0, 0), each in its own row.
 void SetupNiniZahyoGrid(grids::Grid& grid, ArbitraryGroundRecord& ground);
-// Points 0 .. PointCount - 1 from their rows, unpacked; PointCount then
-// ends at the last of them that is not (0, 0); the later points of 0..79
-// are cleared. Element 80 is never touched.
+// Points 0 .. PointCount - 1 from their rows, unpacked, a point at (0, 0)
+// included; the later points of 0..79 are cleared. Element 80 is never
+// touched.
 void ReadNiniZahyoGrid(grids::Grid& grid, ArbitraryGroundRecord& ground);
 
 }  // namespace vorenta::Form1

@@ -434,6 +434,34 @@ void Form1::SetCompletedResultsEnabled(bool on) { k_kekka->SetEnabled(on); }
 void Form1::SetConstructionResultsEnabled(bool on) { s_kekka->SetEnabled(on); }
 void Form1::SetHintText(const std::string& text) { stv_gm->Panel(1).SetText(text); }
 
+void Form1::ReportChangedChoice(const std::string& text) {
+  if (note_depth_ > 0) {
+    notes_.push_back(text);
+    return;
+  }
+  shown_note_ = text;
+  SetHintText(text);
+}
+
+Form1::ChangeNotes::ChangeNotes(Form1& f) : f_(f) {
+  if (f_.note_depth_++ == 0) f_.notes_.clear();
+}
+
+Form1::ChangeNotes::~ChangeNotes() {
+  if (--f_.note_depth_ > 0) return;
+  // A note of an earlier command does not stay to speak of this one.
+  if (f_.notes_.empty()) {
+    if (!f_.shown_note_.empty() && f_.stv_gm->Panel(1).Text() == f_.shown_note_) f_.SetHintText("");
+    f_.shown_note_.clear();
+    return;
+  }
+  std::string text;
+  for (const std::string& n : f_.notes_) text += (text.empty() ? "" : "　") + n;
+  f_.notes_.clear();
+  f_.shown_note_ = text;
+  f_.SetHintText(text);
+}
+
 void Form1::set_caption() { form.SetCaption(MainWindowCaption(Module1::ProgramVersion, Module1::ProjectName)); }
 
 void Form1::show_mode_marks() {

@@ -147,6 +147,7 @@ class Form1 : public ScreenHost {
   void SetCompletedResultsEnabled(bool on) override;
   void SetConstructionResultsEnabled(bool on) override;
   void SetHintText(const std::string& text) override;
+  void ReportChangedChoice(const std::string& text) override;
 
   // ---- controls ----
   platform::qt::TabStrip& tab_gm(int Index) const;
@@ -184,6 +185,19 @@ class Form1 : public ScreenHost {
   std::vector<std::string>* OperationTrace = nullptr;
 
  private:
+  // Gathers the notes of changed choices while a command runs and shows
+  // them together in the status bar when the outermost command ends.
+  class ChangeNotes {
+   public:
+    explicit ChangeNotes(Form1& f);
+    ~ChangeNotes();
+    ChangeNotes(const ChangeNotes&) = delete;
+    ChangeNotes& operator=(const ChangeNotes&) = delete;
+
+   private:
+    Form1& f_;
+  };
+
   void build_menus();
   void build_toolbar();
   void build_screens();
@@ -193,6 +207,9 @@ class Form1 : public ScreenHost {
   void show_current_subframe(int screen);
   void set_caption();
   void show_mode_marks();
+  // The mode command's work; `controls_current` is false while a project
+  // just read is not yet on the screens.
+  void set_mode(int Index, bool controls_current);
   // The save question of New, Open and the recent files: true to go on.
   bool ask_to_save(bool& written);
   bool changes_allow_replacing();
@@ -221,6 +238,9 @@ class Form1 : public ScreenHost {
   // Set while a refused switch selects the button of the screen kept on
   // show again, so that selection does not run the switcher once more.
   bool reselecting_ = false;
+  int note_depth_ = 0;
+  std::vector<std::string> notes_;
+  std::string shown_note_;  // the notes last put in the status bar
   std::vector<std::unique_ptr<platform::qt::MenuItem>> separators_;
 };
 

@@ -117,6 +117,7 @@ bool Form1::changes_allow_replacing() {
 
 bool Form1::file_new_Click() {
   if (!changes_allow_replacing()) return false;
+  ChangeNotes notes(*this);
   // A New that cannot read its templates leaves the open project, its
   // caption and its calculation as they were.
   if (!files::NewProjectFiles()) return false;
@@ -125,10 +126,13 @@ bool Form1::file_new_Click() {
   save_as_required_ = false;
   set_caption();
   FillPileLists();
-  mode_menu_Click(Module1::CalMode);
+  set_mode(Module1::CalMode, false);
   show_mode_marks();
+  // The snapshot holds the project in the mode it starts in, before the
+  // screens are filled: what the screens store differently from it later
+  // counts as a change.
+  files::TakeSnapshot();
   show_first_screen();
-  snapshot_as_shown();
   return true;
 }
 
@@ -158,6 +162,10 @@ void Form1::mnuRecentFile_Click(int Index) {
 }
 
 bool Form1::load_project(const fs::path& path, bool recent_entry) {
+  ChangeNotes notes(*this);
+  // The snapshot is taken as the file was read: whatever the mode, the
+  // screens or the conversion of an old layout change afterwards counts as
+  // a change to be saved.
   if (!files::OpenProjectFiles(path)) return false;
   bool old_layout = false;
   IsProjectFileName(path.string(), old_layout);
@@ -166,7 +174,7 @@ bool Form1::load_project(const fs::path& path, bool recent_entry) {
   save_as_required_ = old_layout;
   set_caption();
   FillPileLists();
-  mode_menu_Click(Module1::CalMode);
+  set_mode(Module1::CalMode, false);
   show_mode_marks();
   if (recent_entry) {
     tab_gm(tab_no).SetVisible(false);
@@ -174,18 +182,12 @@ bool Form1::load_project(const fs::path& path, bool recent_entry) {
     opt_menu_Click(0);
   }
   show_first_screen();
-  // A project converted to SI units keeps the snapshot of its old values,
-  // so that it counts as changed.
-  if (Module1::ProjectFileVersion > 2) snapshot_as_shown();
   DeleteRunOutputs();
   return true;
 }
 
-// The screens hand some values back in their own form (values they derive,
-// such as hb from the seabed slope, and values passed through the display
-// masks): the snapshot is retaken of the project as the screens hold it, so
-// a project just created or opened counts as unchanged until the user edits
-// it.
+// A project that has no snapshot yet (a start without templates): taken of
+// the project as the screens hold it.
 void Form1::snapshot_as_shown() {
   StoreAllScreens();
   files::TakeSnapshot();
@@ -217,6 +219,8 @@ bool Form1::file_save_Click() {
 
 bool Form1::file_add_Click() {
   if (!store_screen(tab_no)) return false;
+  // A text that cannot be saved is told before a name is asked for.
+  if (!files::CheckSavableTexts()) return false;
   pq::FileDialogRequest request;
   request.filter = kSaveFilter;
   request.default_ext = "qm3";

@@ -30,10 +30,10 @@ inline constexpr const char* kRiverModeName = "河川";
 // coefficient (completed state), the corroded-section check and its source
 // (sheet pile). Each rule is written into the design data and its option
 // selected, which runs the option's interlocks as a click does.
-void ApplyCalMode(Form1& f, Integer mode) {
+void ApplyCalMode(Form1& f, Integer mode, bool controls_current) {
   if (mode != 0 && mode != 1) return;
   f.BasicScreen().ApplyCalMode(mode);
-  f.CompletedScreen().ApplyCalMode(mode);
+  f.CompletedScreen().ApplyCalMode(mode, controls_current);
   f.PileScreen().ApplyCalMode(mode);
   f.SurfaceScreen().ApplyCalMode(mode);
 }
@@ -41,6 +41,11 @@ void ApplyCalMode(Form1& f, Integer mode) {
 }  // namespace
 
 void Form1::mode_menu_Click(int Index) {
+  ChangeNotes notes(*this);
+  set_mode(Index, true);
+}
+
+void Form1::set_mode(int Index, bool controls_current) {
   // A project file may carry a mode without a menu entry: it is taken as
   // port mode, as the setting is at start-up.
   const Integer mode = Index == 1 ? 1 : 0;
@@ -48,7 +53,7 @@ void Form1::mode_menu_Click(int Index) {
   mode_menu(1).SetChecked(false);
   Label1->SetCaption(mode == 0 ? kPortModeName : kRiverModeName);
   // While the screens are re-dressed CalMode still holds the mode left.
-  ApplyCalMode(*this, mode);
+  ApplyCalMode(*this, mode, controls_current);
   mode_menu(mode).SetChecked(true);
   Module1::CalMode = mode;
 }

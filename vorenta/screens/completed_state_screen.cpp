@@ -691,7 +691,7 @@ void CompletedStateScreen::put_kanseiji_jk() {
   c.CompareClayTopDeep = static_cast<Integer>(chk_gm4(1).Value());
 }
 
-void CompletedStateScreen::ApplyCalMode(Integer mode) {
+void CompletedStateScreen::ApplyCalMode(Integer mode, bool controls_current) {
   const bool port = mode == 0;
   opt_gm4(1).SetVisible(port);
   for (int i : {0, 1, 2, 4}) lbl_gm4(i).SetVisible(port);
@@ -712,8 +712,16 @@ void CompletedStateScreen::ApplyCalMode(Integer mode) {
   chk_gm4(0).SetCaption(worded("(", "～") + ground + "-10ｍ間)土層上限や" + ground + "での土圧強度と比較");
   chk_gm4(1).SetCaption(worded("(", "-10m以深)土層上限の土圧強度と比較"));
   if (port) return;
-  Module1::Design.CompletedStateConditions.SeismicInputRule = 0;
+  CompletedStateConditionsGroup& c = Module1::Design.CompletedStateConditions;
+  c.SeismicInputRule = 0;
   opt_gm4(0).SetValue(true);
+  // The option just hidden would stay chosen out of reach, and the earth
+  // pressures refuse it in river mode.
+  const bool chosen = c.ApparentSeismicRule == 3 || (controls_current && opt_gm4(13).Value());
+  if (!chosen) return;
+  c.ApparentSeismicRule = 0;
+  opt_gm4(2).SetValue(true);
+  host_.ReportChangedChoice(kRiverApparentSeismicNote);
 }
 
 }  // namespace vorenta

@@ -38,6 +38,12 @@
 
 namespace vorenta {
 
+// The status-bar note when river mode takes the apparent seismic
+// coefficient away from the Arai-Yokoi formula.
+inline constexpr const char* kRiverApparentSeismicNote =
+    "河川モードでは見かけの震度に「荒井・横井の提案式」を選べないため、「直接入力」に変更しました。"
+    "見かけの震度の値を確認してください。";
+
 class CompletedStateScreen {
  public:
   // `parent` holds the screen's tab control tab_gm(1); `host` is the main
@@ -54,8 +60,12 @@ class CompletedStateScreen {
   // The completed-state share of the main window's port/river switch (0
   // port, any other value river): the port-only controls, the 海底面 /
   // 河床面 wording, and in river mode the direct seismic coefficient
-  // (written into the design data and selected).
-  void ApplyCalMode(Integer mode);
+  // (written into the design data and selected). River design has no
+  // Arai-Yokoi formula: a stored apparent seismic rule of that formula
+  // becomes the direct value, and the host is told. `controls_current` is
+  // false while a project just read is not yet on the screen: the options
+  // then still show the project before and are not looked at.
+  void ApplyCalMode(Integer mode, bool controls_current = true);
 
   // Interlocks.
   void chk_gm3_Click(int Index);

@@ -31,6 +31,11 @@ class ScreenHost {
   virtual void SetConstructionResultsEnabled(bool on) = 0;
   // Panel 1 of the status bar stv_gm.
   virtual void SetHintText(const std::string& text) = 0;
+  // Tells the user that a screen changed a stored choice by itself: a
+  // choice the screen no longer offers in the new state, which the
+  // calculation would refuse, took the first choice that is offered. The
+  // main window gathers the notes of one command in the status bar.
+  virtual void ReportChangedChoice(const std::string& text) { SetHintText(text); }
 };
 
 }  // namespace vorenta

@@ -115,7 +115,14 @@ void FillList(pq::ListBox& list, std::vector<int>& rows, const Lines& lines) {
 bool SteelForm(int Index) { return Index <= 3 || Index == 17; }
 bool PcForm(int Index) { return Index >= 4 && Index <= 6; }
 
+// Steel forms whose sections come in SYW430: 矢板任意指定 and ハット形矢板.
+bool OffersSyw430(int Index) { return Index == 2 || Index == 17; }
+
 }  // namespace
+
+std::string MaterialFallbackNote(const std::string& pile_form) {
+  return "「" + pile_form + "」では材質「SYW430」を選べないため、「SYW295 , SKY400」に変更しました。";
+}
 
 // ---- construction ----
 
@@ -436,7 +443,15 @@ void SheetPileScreen::opt_gm8_Click(int Index) {
   }
   if (SteelForm(Index)) {
     set_parts({Part::kMaterial}, true);
-    if (Index != 2 && Index != 17) opt_gm8(18).SetEnabled(false);
+    if (!OffersSyw430(Index)) {
+      opt_gm8(18).SetEnabled(false);
+      if (!loading_ && opt_gm8(18).Value()) {
+        // Selecting the first material runs its own rule: the material
+        // warning, and the material remembered.
+        opt_gm8(9).SetValue(true);
+        host_.ReportChangedChoice(MaterialFallbackNote(opt_gm8(Index).Caption()));
+      }
+    }
     tab_gm(3).SetTabEnabled(kCorrosionTab, true);
     set_parts({Part::kJoint}, Index == 0 || Index == 2);
     set_parts({Part::kCorroded}, Index != 3);
@@ -535,9 +550,21 @@ void SheetPileScreen::set_yaita_jk() {
   const CorrosionConditionsGroup& cc = d.CorrosionConditions;
   pq::TabStrip& tab = tab_gm(3);
   auto choose = [](pq::OptionButton& o) { o.SetValue(true); };
+  struct Loading {
+    bool& flag;
+    explicit Loading(bool& f) : flag(f) { flag = true; }
+    ~Loading() { flag = false; }
+  } loading(loading_);
 
   // 1-3: pile form, U-subtype group, material group and tab 腐食.
   const Integer pile = sp.PileType;
+  // A stored SYW430 under a steel form without it (a project written
+  // elsewhere): the first material, and the host is told.
+  const int form_option = pile == 9 ? 17 : pile;
+  if (sp.SteelGrade == 2 && (pile >= 0 && pile <= 3) && !OffersSyw430(form_option)) {
+    sp.SteelGrade = 0;
+    host_.ReportChangedChoice(MaterialFallbackNote(opt_gm8(form_option).Caption()));
+  }
   if (pile >= 0 && pile <= 6) choose(opt_gm8(pile));
   if (pile == 9) choose(opt_gm8(17));
   set_parts({Part::kSubtype}, opt_gm8(0).Value());

@@ -11,7 +11,10 @@
 // keeps the enabled states and the available tabs in step with the chosen
 // options and with the study switches of the condition screens, and warns
 // when the steel material changes (Module1::LastMaterialOption, -1 after a
-// project read, remembers the material last taken).
+// project read, remembers the material last taken). SYW430 is a material of
+// the freely chosen and the hat-type sheet piles only: a form without it
+// that finds it chosen, on a click or in the stored data, takes the first
+// material instead and tells the host, since the calculation refuses it.
 //
 // The catalogue lists: each line remembers the catalogue row it shows, so a
 // chosen line names its section even when a row before it has no line.
@@ -45,6 +48,10 @@ inline constexpr const char* kHintSignificantDigits =
 inline constexpr const char* kHintYoungModulus =
     "0.0を指定すれば､指定した矢板のヤング係数を使用します｡ （鋼矢板/鋼管矢板 E=200.0 kN/mm2 PC矢板 E=35.0 kN/mm2）";
 inline constexpr const char* kHintYieldStress = "0.0を指定すれば､指定した材質の降伏応力度を使用します｡";
+
+// The status-bar note when a pile form without SYW430 takes the material
+// back to the first one it offers.
+std::string MaterialFallbackNote(const std::string& pile_form);
 
 inline constexpr const char* kMaterialWarning =
     "本スイッチを変更した場合、部分係数(γσy)の変更が必要な場合があります。確認してください。";
@@ -144,6 +151,9 @@ class SheetPileScreen {
   void closing_rules();
 
   ScreenHost& host_;
+  // Set while the load selects the stored options: the options then still
+  // show the screen's previous state, which no rule may take for a choice.
+  bool loading_ = false;
   std::vector<int> steel_rows_, pc_rows_;  // catalogue row of each list line
 };
 

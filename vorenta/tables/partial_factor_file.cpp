@@ -42,6 +42,10 @@ ReadResult refuse(const std::filesystem::path& path, const std::string& what) {
 
 }  // namespace
 
+std::string LaterVersionMessage(const std::filesystem::path& path) {
+  return file_name(path) + "は新しいバージョンのプログラムで保存されたファイルです。このファイルは読み込めません。";
+}
+
 ReadResult ReadPartialFactorFile(const std::filesystem::path& path, PartialFactorTable& factors,
                                  std::array<double, 4>& construction, std::array<double, 5>& combined,
                                  Integer ground_class) {
@@ -58,7 +62,7 @@ ReadResult ReadPartialFactorFile(const std::filesystem::path& path, PartialFacto
   if (open == std::string_view::npos || close == std::string_view::npos || close < open ||
       !tables::ParseReal({std::string(TrimBlanks(first.substr(open + 1, close - open - 1))), false, 1}, version))
     return refuse(path, "1行目に版の見出しがないか、版が数値ではありません");
-  if (version >= 3) return tables::Refuse(kLaterVersionMessage);
+  if (version >= 3) return tables::Refuse(LaterVersionMessage(path));
 
   tables::TextFault fault;
   auto items = tables::SplitListItems(bytes, fault);

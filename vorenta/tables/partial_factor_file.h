@@ -32,7 +32,7 @@ inline constexpr const char* kFactorCompanionExt = ".QMG";
 
 // Shown when a file of a later version is refused (caption "エラー"). The
 // command that read it ends; the program goes on.
-inline constexpr const char* kLaterVersionMessage = "指定の部分係数ファイルは読み込めません。";
+std::string LaterVersionMessage(const std::filesystem::path& path);
 // Shown after a file of an earlier version was read and converted (caption
 // "確認", warning icon).
 inline constexpr const char* kConvertedNotice =

@@ -155,4 +155,16 @@ std::string CutToChars(std::string_view utf8, std::size_t max_chars) {
   return out;
 }
 
+std::string UnsavableCharacters(std::string_view utf8) {
+  std::string bad;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t n = std::min(utf8_unit(static_cast<unsigned char>(utf8[i])), utf8.size() - i);
+    const std::string_view ch = utf8.substr(i, n);
+    i += n;
+    if (ch == "?" || platform::utf8_to_cp932(ch) != "?") continue;
+    if (bad.find(ch) == std::string::npos) bad += ch;
+  }
+  return bad;
+}
+
 }  // namespace vorenta::tables

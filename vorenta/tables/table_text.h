@@ -62,4 +62,9 @@ std::string QuotedText(std::string_view utf8);
 // the value of a fixed-width, blank-padded text field without its padding.
 std::string CutToChars(std::string_view utf8, std::size_t max_chars);
 
+// The characters of a UTF-8 text that code page 932 cannot hold (each once,
+// in the order they stand): a file would hold "?" for each. Empty when the
+// whole text can be written.
+std::string UnsavableCharacters(std::string_view utf8);
+
 }  // namespace vorenta::tables

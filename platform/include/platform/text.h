@@ -56,8 +56,14 @@ bool read_text_lines(const std::filesystem::path& path, std::vector<std::string>
 
 // Writes bytes to a temporary file beside the target and renames it into
 // place, so a reader never sees a half-written file and a failure leaves
-// the previous file as it was. False on any failure.
+// the previous file as it was. The bytes are flushed to the disk before the
+// rename and the folder after it, so a power loss cannot leave an empty or
+// half-written file under the name either. False on any failure.
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
+
+// Flushes a folder's entries (names created, renamed or removed in it) to
+// the disk; "" stands for the current folder. False when it cannot.
+bool sync_folder(const std::filesystem::path& folder);
 
 enum class LineEnd { Lf, CrLf };
 

@@ -6,6 +6,7 @@
 
 #include "platform/qt/services.h"
 #include "tables/editors/pile_editor_rows.h"
+#include "tables/table_text.h"
 
 namespace pq = platform::qt;
 namespace fs = std::filesystem;
@@ -102,6 +103,12 @@ void PileEditor<Row>::cmdOk_Click() {
   for (int row : FilledGridRows(g)) {
     Row r;
     r.Name = RowName(g.CellText(row, 1));
+    // The table files are Shift-JIS: a name they cannot hold is refused here.
+    if (const std::string bad = tables::UnsavableCharacters(r.Name); !bad.empty()) {
+      ShowEditorError(UnsavableNameMessage(row - g.FixedRows() + 1, bad));
+      g.SetCurrentCell(row, 1);
+      return;
+    }
     if (!kind_.read_cells(g, row, r)) return;
     r.UserFlag = 1;
     names.push_back(r.Name);

@@ -98,6 +98,11 @@ std::string TooManyRowsMessage(int room) {
          "件までです（既定の矢板と追加の矢板で101件）。行を減らしてください。";
 }
 
+std::string UnsavableNameMessage(int row, std::string_view characters) {
+  return std::to_string(row) + "行目の「矢板名称」の文字「" + std::string(characters) +
+         "」は保存できません（Shift-JIS にない文字です）。別の文字に直してください。";
+}
+
 std::string NotANumberMessage(int row, std::string_view header) {
   return std::to_string(row) + "行目の「" + std::string(header) + "」が数値ではありません。";
 }

@@ -67,6 +67,9 @@ std::string TooManyRowsMessage(int room);
 // A text that is not a number, in data row `row` (counted from 1) of the
 // column headed `header`.
 std::string NotANumberMessage(int row, std::string_view header);
+// A sheet-pile name (row counted from 1) with characters Shift-JIS cannot
+// hold.
+std::string UnsavableNameMessage(int row, std::string_view characters);
 
 // The user rows of a table the grid shows: UserFlag 1 and No > 0, in order.
 template <class Row>
