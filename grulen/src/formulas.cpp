@@ -117,7 +117,7 @@ double compute_passive_cohesive_intensity(double s, double w, double c) {
   return round_checked(s + w + 2.0 * c, 3, "受働土圧強度");
 }
 
-double compute_cohesive_collapse_angle_seismic(std::FILE* negative_root_log, int ask, double z,
+double compute_cohesive_collapse_angle_seismic(std::string* negative_root_log, int ask, double z,
                                                double s, double w, double c, double theta,
                                                int method, int seismic_choice,
                                                double given_angle_degrees) {
@@ -136,10 +136,7 @@ double compute_cohesive_collapse_angle_seismic(std::FILE* negative_root_log, int
       if (!platform::yes_no_box(kCohesiveSeismicCaption, text, platform::BoxIcon::Exclamation)) {
         englib::exit_program(1);
       }
-      if (negative_root_log != nullptr) {
-        const std::string line = platform::cformat("%1.3f\n", z);
-        std::fwrite(line.data(), 1, line.size(), negative_root_log);
-      }
+      if (negative_root_log != nullptr) *negative_root_log += platform::cformat("%1.3f\n", z);
     }
     return v;
   }

@@ -138,14 +138,10 @@ TEST(CohesiveLayer, CollapseAngleEdgeCases) {
 TEST(CohesiveLayer, NegativeStandardRootIsLoggedOnYes) {
   // theta 20, S 200, c 10: v = 1 - tan20 x 200 / 20 = -2.64.
   testutil::AnswerAll yes("yes");
-  std::FILE* log = std::tmpfile();
-  const double v = compute_cohesive_collapse_angle_seismic(log, 1, -4.25, 200, 0, 10, deg(20), 0, 1, 0);
+  std::string log = "-1.000\n";
+  const double v = compute_cohesive_collapse_angle_seismic(&log, 1, -4.25, 200, 0, 10, deg(20), 0, 1, 0);
   EXPECT_LT(v, 0.0);
-  std::rewind(log);
-  char line[32] = {};
-  ASSERT_NE(std::fgets(line, sizeof line, log), nullptr);
-  EXPECT_STREQ(line, "-4.250\n");
-  std::fclose(log);
+  EXPECT_EQ(log, "-1.000\n-4.250\n");
 }
 
 TEST(CohesiveLayer, FormulaChoices) {

@@ -18,6 +18,7 @@
 #include "nemrat/gairyok.h"
 #include "nemrat/runstate.h"
 #include "platform/numeric.h"
+#include "platform/text.h"
 #include "test_support.h"
 
 namespace {
@@ -117,7 +118,7 @@ TEST(GrulenResults, EveryCaseWritesItsBlockAndDumps) {
     expect_dumps_round_trip(situations);
     const std::string g = vkstest::read_bytes(englib::kExternalForceFileName);
     EXPECT_EQ(g.rfind("0\n#  ", 0), 0u);
-    EXPECT_EQ(testutil::count_of(g, "#  地震時(応力計算)\n"), situations == 1 ? 0u : 1u);
+    EXPECT_EQ(testutil::count_of(g, platform::utf8_to_cp932("#  地震時(応力計算)\n")), situations == 1 ? 0u : 1u);
   }
 }
 
@@ -207,4 +208,21 @@ TEST(GrulenResults, LiquefiedLayersReachTheResults) {
   ASSERT_TRUE(grulen::read_force_tables_dump_bytes(1, vkstest::read_bytes(grulen::dump_file_name(1, 0)), v));
   EXPECT_EQ(d->areas.sea_layers.liquefied[0], 1);
   EXPECT_DOUBLE_EQ(d->areas.sea_layers.flow_total[0][1], 14.85);
+}
+
+// The headings of "GAIRYOK.DAT" are Shift-JIS like every text file between
+// the programs (they were written as UTF-8: e5 b8 b8 for 常).
+TEST(GrulenResults, ExternalForceFileIsShiftJis) {
+  vkstest::ScratchDir dir;
+  testutil::write_quay_input();
+  const auto r = vkstest::run_capture(testutil::kGrulen);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const std::string g = vkstest::read_bytes(englib::kExternalForceFileName);
+  // 常 is 8f ed in Shift-JIS.
+  EXPECT_EQ(g.rfind("0\n#  \x8f\xed  \x8e\x9e(", 0), 0u);
+  EXPECT_EQ(g.find("\xe5\xb8\xb8"), std::string::npos);
+  for (const char* heading : {"#  常  時(根入れ長・変位量)\n", "#  常  時(応力計算)\n", "#  地震時(根入れ長・変位量)\n",
+                              "#  地震時(応力計算)\n"})
+    EXPECT_EQ(testutil::count_of(g, platform::utf8_to_cp932(heading)), 1u) << heading;
+  EXPECT_EQ(platform::cp932_to_utf8(g).find("\xef\xbf\xbd"), std::string::npos);  // no byte outside CP932
 }
