@@ -18,6 +18,9 @@ constexpr const char* kSeaRows = "海側の土層";
 constexpr const char* kProfilePoints = "地表面形状の点";
 constexpr double kSurfaceRowTop = 999.99;
 
+static_assert(kMaxProfilePoints >= 1 + englib::kMaxTikeiPoints + 2 * englib::kMaxJosaiRows + 1,
+              "the profile holds every point the input can give");
+
 double r3(double v, const char* step) { return round_checked(v, 3, step); }
 
 // Cohesion at level z of a clay or c-phi layer.
