@@ -178,7 +178,7 @@ bool interpolated_layer(int i, const grulen::ApparentSeismicRecord& a) {
 
 std::vector<LoadLevelRow> load_rows(const grulen::PressureLevelList& list) {
   std::vector<LoadLevelRow> rows;
-  for (int i = 0; i < list.count && i < grulen::kDumpedRows; ++i) {
+  for (int i = 0; i < list.count && i < grulen::kMaxLevelEntries; ++i) {
     const auto& e = list.rows[u(i)];
     rows.push_back({e.level, e.value_top, e.value_bottom});
   }

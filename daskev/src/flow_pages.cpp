@@ -16,7 +16,7 @@ const char* soil_word(int type) {
 
 // The rows an area lists, checked against what an area holds.
 int area_rows(const grulen::LiquefactionArea& a) {
-  check_capacity(a.row_count, grulen::kMaxRows, "液状化土圧の土層");
+  check_capacity(a.row_count, grulen::kMaxAreaRows, "液状化土圧の土層");
   return a.row_count;
 }
 
@@ -113,7 +113,7 @@ int write_flow_pressure_comparison(ReportFile& f, const EarthPressurePass& d, co
     f.fieldf(1, "%6.2lf", next_level);
     f.fieldf(2, "%8.3lf", a.earth_top);
     f.fieldf(3, "%8.3lf", a.earth_bottom);
-    check_capacity(j + 1, grulen::kMaxRows, "液状化土圧の主働側区間");
+    check_capacity(j + 1, grulen::kMaxAreaRows, "液状化土圧の主働側区間");
     if (b.liquefied[static_cast<std::size_t>(j)] == 1) {
       f.fieldf(4, "%8.3lf", a.flow_top);
       f.fieldf(5, "%8.3lf", a.flow_bottom);
@@ -124,7 +124,7 @@ int write_flow_pressure_comparison(ReportFile& f, const EarthPressurePass& d, co
     f.fieldf(6, "%8.3lf", a.adopted_top);
     f.fieldf(7, "%8.3lf", a.adopted_bottom);
     if (!p) return;
-    check_capacity(i + 1, grulen::kMaxRows, "液状化土圧の受働側区間");
+    check_capacity(i + 1, grulen::kMaxAreaRows, "液状化土圧の受働側区間");
     f.fieldf(8, "%8.3lf", p->passive_top);
     f.fieldf(9, "%8.3lf", p->passive_bottom);
     if (dd.liquefied[static_cast<std::size_t>(i++)] == 1) {

@@ -39,18 +39,18 @@ const grulen::PassiveLayerPressure& passive_pressure(const EarthPressurePass& d,
 
 int active_table_count(const EarthPressurePass& d) {
   const int n = d.p.active_table.count;
-  if (n > grulen::kDumpedRows)
+  if (n > grulen::kMaxTableRows)
     englib::fatal_error(-1, platform::cformat("(ERROR)-主働側土圧強度表の行数(%d)が上限の%d行を超えています.", n,
-                                              grulen::kDumpedRows));
+                                              grulen::kMaxTableRows));
   return n;
 }
 const grulen::ActivePressureLevel& active_level(const EarthPressurePass& d, int i) {
   const auto& t = d.p.active_table;
-  return t.rows[static_cast<std::size_t>(checked(i, t.count, grulen::kDumpedRows, "主働側土圧強度表"))];
+  return t.rows[static_cast<std::size_t>(checked(i, t.count, grulen::kMaxTableRows, "主働側土圧強度表"))];
 }
 const grulen::PassivePressureLevel& passive_level(const EarthPressurePass& d, int i) {
   const auto& t = d.p.passive_table;
-  return t.rows[static_cast<std::size_t>(checked(i, t.count, grulen::kDumpedRows, "受働側土圧強度表"))];
+  return t.rows[static_cast<std::size_t>(checked(i, t.count, grulen::kMaxTableRows, "受働側土圧強度表"))];
 }
 int seabed_index(const EarthPressurePass& d) { return d.t.rows.active_seabed_level_index; }
 

@@ -1,5 +1,7 @@
 #include "englib/calinput.h"
 
+#include <climits>
+#include <cmath>
 #include <string>
 #include <system_error>
 
@@ -9,6 +11,7 @@
 #include "englib/recordline.h"
 #include "englib/rounding.h"
 #include "englib/runinfo.h"
+#include "platform/numeric.h"
 #include "platform/text.h"
 
 namespace englib {
@@ -82,11 +85,47 @@ void input_line_error(const InputReadState& st, std::string_view what) {
 
 namespace {
 
-// Slot n of a line as int / double.
+// A field without the blanks around it.
+std::string_view trimmed(std::string_view f) {
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!f.empty() && blank(f.front())) f.remove_prefix(1);
+  while (!f.empty() && blank(f.back())) f.remove_suffix(1);
+  return f;
+}
+
+// Numeric slot n as a reader of the line counts the fields after the tag.
+int field_number(const SplitLine& l, int n) {
+  const int p = (n >= 0 && n < SplitLine::kNumericSlots) ? l.position[static_cast<std::size_t>(n)] : 0;
+  return p > 0 ? p : n;
+}
+
+[[noreturn]] void bad_field(const InputReadState& st, const SplitLine& l, int n, const char* what) {
+  input_line_error(st, platform::cp932_to_utf8(l.tag()) + " の " + std::to_string(field_number(l, n)) +
+                           " 番目の項目(" + platform::cp932_to_utf8(trimmed(l.field(n))) + ")" + what);
+}
+
+// Slot n of a line as double / int. A field is a number from its first to
+// its last non-blank character ("1O8" is not 1, "x2" is not 0) or blank,
+// which reads as 0 as it always has; an int field holds a whole number.
+// Anything else ends the program naming the file, the line, the record
+// and the field.
 struct Slots {
   const SplitLine& l;
-  int i(int n) const { return l.integer(n); }
-  double r(int n) const { return l.real(n); }
+  const InputReadState& st;
+
+  double r(int n) const {
+    const std::string_view t = trimmed(l.field(n));
+    if (t.empty()) return 0.0;
+    if (!platform::is_number_text(t)) bad_field(st, l, n, "が数値ではありません.");
+    const double v = platform::c_atof(t);
+    if (!std::isfinite(v)) bad_field(st, l, n, "が大きすぎます.");
+    return v;
+  }
+  int i(int n) const {
+    const double v = r(n);
+    if (v != std::floor(v) || v < INT_MIN || v > INT_MAX) bad_field(st, l, n, "が整数ではありません.");
+    return static_cast<int>(v);
+  }
 };
 
 [[noreturn]] void too_many_rows(const InputReadState& st, const SplitLine& l, int capacity) {
@@ -105,7 +144,7 @@ int parse_pile_numbers(const SplitLine& l, InputReadState& st, PileNumberList& l
     if (list.count < 0 || list.count >= kMaxPileNumbers)
       input_line_error(st, platform::cp932_to_utf8(l.tag()) + " の矢板番号が上限(" +
                                std::to_string(kMaxPileNumbers) + "個)を超えています.");
-    list.numbers[static_cast<std::size_t>(list.count++)] = l.integer(n);
+    list.numbers[static_cast<std::size_t>(list.count++)] = Slots{l, st}.i(n);
   }
   return 0;
 }
@@ -114,15 +153,16 @@ int parse_other_force(const SplitLine& l, InputReadState& st, RecordList<OtherFo
   if (l.text_raw(0).size() > kMaxOtherForceNameBytes)
     input_line_error(st, platform::cp932_to_utf8(l.tag()) + " の名称が" +
                              std::to_string(kMaxOtherForceNameBytes) + "バイトを超えています.");
+  Slots s{l, st};
   OtherForceRecord& r = next_row(list, st, l);
   r.name = l.text(0);
-  r.force = l.real(1);
-  r.height = l.real(2);
+  r.force = s.r(1);
+  r.height = s.r(2);
   return 0;
 }
 
-void fill_layer_cells(const SplitLine& l, LayerRow& row) {
-  Slots s{l};
+void fill_layer_cells(const SplitLine& l, const InputReadState& st, LayerRow& row) {
+  Slots s{l, st};
   row.top_level = s.r(1);
   row.wet_unit_weight = s.r(2);
   row.submerged_unit_weight = s.r(3);
@@ -137,9 +177,31 @@ void fill_layer_cells(const SplitLine& l, LayerRow& row) {
   row.deformation_modulus = s.r(12);
 }
 
+// Values no formula can take: a negative unit weight, cohesion at the
+// reference level or subgrade reaction coefficient, an angle of internal
+// friction outside 0 <= phi < 90 degrees. Zero stays allowed everywhere
+// (phi 0 for clay, 0 for a value the layer does not use).
+void check_layer_values(const SplitLine& l, const InputReadState& st, const char* side, int number) {
+  const Slots s{l, st};
+  auto refuse = [&](int slot, const char* name, const char* what) {
+    input_line_error(st, std::string(side) + "土層 " + std::to_string(number) + " 層目の" + name + "(" +
+                             platform::cp932_to_utf8(trimmed(l.field(slot))) + ")" + what);
+  };
+  static constexpr struct {
+    int slot;
+    const char* name;
+  } kNotNegative[] = {{2, "湿潤単位体積重量"}, {3, "水中単位体積重量"}, {4, "飽和単位体積重量"},
+                      {7, "基準面の粘着力"},   {11, "横方向地盤反力係数"}};
+  for (const auto& f : kNotNegative)
+    if (s.r(f.slot) < 0.0) refuse(f.slot, f.name, "が負の値です.");
+  const double phi = s.r(6);
+  if (phi < 0.0 || phi >= 90.0) refuse(6, "内部摩擦角", "が0度以上90度未満ではありません.");
+}
+
 int parse_layer(const SplitLine& l, InputReadState& st, LayerTable& side) {
   if (side.count < 0 || side.count >= kMaxLayerRows) too_many_rows(st, l, kMaxLayerRows);
-  fill_layer_cells(l, side.rows[static_cast<std::size_t>(side.count)]);
+  fill_layer_cells(l, st, side.rows[static_cast<std::size_t>(side.count)]);
+  check_layer_values(l, st, &side == &st.land ? "陸側" : "海側", side.count + 1);
   ++side.count;
   return 0;
 }
@@ -147,7 +209,7 @@ int parse_layer(const SplitLine& l, InputReadState& st, LayerTable& side) {
 int parse_liquefaction(const SplitLine& l, InputReadState& st, LayerTable& side, int& index) {
   if (index < 0 || index >= kMaxLayerRows) too_many_rows(st, l, kMaxLayerRows);
   LayerRow& row = side.rows[static_cast<std::size_t>(index)];
-  Slots s{l};
+  Slots s{l, st};
   row.liquefies = s.i(1);
   row.slurry_unit_weight = s.r(2);
   row.liquefied_n_value = s.r(3);
@@ -158,7 +220,7 @@ int parse_liquefaction(const SplitLine& l, InputReadState& st, LayerTable& side,
 }
 
 int parse_moment_count(const SplitLine& l, InputReadState& st, KopmnRecord& rec) {
-  const int n = l.integer(1);
+  const int n = Slots{l, st}.i(1);
   if (n < 0 || n > kMaxMomentDepths)
     input_line_error(st, platform::cp932_to_utf8(l.tag()) + " の深さの数(" + std::to_string(n) + ")が0～" +
                              std::to_string(kMaxMomentDepths) + "の範囲外です.");
@@ -167,11 +229,12 @@ int parse_moment_count(const SplitLine& l, InputReadState& st, KopmnRecord& rec)
 }
 
 int parse_moment_depth(const SplitLine& l, InputReadState& st, KopmdRecord& rec) {
-  const int k = l.integer(1);
+  Slots s{l, st};
+  const int k = s.i(1);
   if (k < 0 || k >= kMaxMomentDepths)
     input_line_error(st, platform::cp932_to_utf8(l.tag()) + " の番号(" + std::to_string(k) + ")が0～" +
                              std::to_string(kMaxMomentDepths - 1) + "の範囲外です.");
-  rec.depth[static_cast<std::size_t>(k)] = l.real(2);
+  rec.depth[static_cast<std::size_t>(k)] = s.r(2);
   return 0;
 }
 
@@ -183,7 +246,7 @@ int parse_gyonm(const SplitLine& l, InputReadState& st) {
 }
 
 int parse_swdat(const SplitLine& l, InputReadState& st) {
-  Slots s{l};
+  Slots s{l, st};
   SwdatRecord& r = st.input.swdat;
   r.design_standard = s.i(1);
   r.embedment_method = s.i(2);
@@ -207,7 +270,7 @@ int parse_swdat(const SplitLine& l, InputReadState& st) {
 }
 
 int parse_wavsw(const SplitLine& l, InputReadState& st) {
-  Slots s{l};
+  Slots s{l, st};
   WavswRecord& r = st.input.wavsw;
   r.tide_name = l.text(0);
   r.wave_formula = s.i(1);
@@ -220,7 +283,7 @@ int parse_wavsw(const SplitLine& l, InputReadState& st) {
 }
 
 int parse_joken(const SplitLine& l, InputReadState& st) {
-  Slots s{l};
+  Slots s{l, st};
   JokenRecord& r = st.input.joken;
   r.hwl = s.r(1);
   r.lwl = s.r(2);
@@ -243,7 +306,7 @@ int parse_joken(const SplitLine& l, InputReadState& st) {
 }
 
 int parse_tjkn1(const SplitLine& l, InputReadState& st) {
-  Slots s{l};
+  Slots s{l, st};
   Tjkn1Record& r = st.input.tjkn1;
   r.hhwl = s.r(1);
   r.arbitrary_tide_level = s.r(2);
@@ -261,7 +324,7 @@ int parse_tjkn1(const SplitLine& l, InputReadState& st) {
 }
 
 int parse_neire(const SplitLine& l, InputReadState& st) {
-  Slots s{l};
+  Slots s{l, st};
   NeireRecord& r = st.input.neire;
   r.sea_constant_source = s.i(1);
   r.sea_n_average = s.r(2);
@@ -282,7 +345,7 @@ int parse_neire(const SplitLine& l, InputReadState& st) {
 }
 
 int parse_ekine(const SplitLine& l, InputReadState& st) {
-  Slots s{l};
+  Slots s{l, st};
   EkineRecord& r = st.input.ekine;
   r.sea_n_average = s.r(1);
   r.sea_n_increase = s.r(2);
@@ -294,7 +357,7 @@ int parse_ekine(const SplitLine& l, InputReadState& st) {
 }
 
 int parse_fsyok(const SplitLine& l, InputReadState& st) {
-  Slots s{l};
+  Slots s{l, st};
   FsyokRecord& r = st.input.fsyok;
   r.sea_rate_above_hwl = s.r(1);
   r.sea_rate_tidal = s.r(2);
@@ -313,7 +376,7 @@ int parse_fsyok(const SplitLine& l, InputReadState& st) {
 }
 
 int parse_tugit(const SplitLine& l, InputReadState& st) {
-  Slots s{l};
+  Slots s{l, st};
   TugitRecord& r = st.input.tugit;
   r.embedment_inertia = s.r(1);
   r.section_inertia = s.r(2);
@@ -325,7 +388,7 @@ int parse_tyait(const SplitLine& l, InputReadState& st) { return parse_pile_numb
 int parse_apdyt(const SplitLine& l, InputReadState& st) { return parse_pile_numbers(l, st, st.input.apdyt); }
 
 int parse_josai(const SplitLine& l, InputReadState& st) {
-  Slots s{l};
+  Slots s{l, st};
   JosaiRecord& r = next_row(st.input.josai, st, l);
   r.start_x = s.r(1);
   r.end_x = s.r(2);
@@ -337,7 +400,7 @@ int parse_etcjo(const SplitLine& l, InputReadState& st) { return parse_other_for
 int parse_etcjs(const SplitLine& l, InputReadState& st) { return parse_other_force(l, st, st.input.etcjs); }
 
 int parse_kokan(const SplitLine& l, InputReadState& st) {
-  Slots s{l};
+  Slots s{l, st};
   KokanRecord& r = next_row(st.input.kokan, st, l);
   r.outer_diameter = s.r(1);
   r.thickness = s.r(2);
@@ -358,14 +421,15 @@ int parse_ekijd(const SplitLine& l, InputReadState& st) {
 }
 
 int parse_tikei(const SplitLine& l, InputReadState& st) {
+  Slots s{l, st};
   TikeiRecord& r = next_row(st.input.tikei, st, l);
-  r.x = l.real(1);
-  r.y = l.real(2);
+  r.x = s.r(1);
+  r.y = s.r(2);
   return 0;
 }
 
 int parse_morid(const SplitLine& l, InputReadState& st) {
-  Slots s{l};
+  Slots s{l, st};
   MoridRecord& r = next_row(st.input.morid, st, l);
   r.top_level = s.r(1);
   r.wet_unit_weight = s.r(2);
@@ -375,7 +439,7 @@ int parse_morid(const SplitLine& l, InputReadState& st) {
 }
 
 int parse_wlvl(const SplitLine& l, InputReadState& st) {
-  Slots s{l};
+  Slots s{l, st};
   WlvlRecord& r = st.input.wlvl;
   r.depth_option = s.i(1);
   r.mound_top = s.r(2);
@@ -388,7 +452,7 @@ int parse_wlvl(const SplitLine& l, InputReadState& st) {
 }
 
 int parse_tide_wave(const SplitLine& l, InputReadState& st, int tide) {
-  Slots s{l};
+  Slots s{l, st};
   TideWaveRecord& r = st.input.tide_wave.at(static_cast<std::size_t>(tide));
   r.breaking = s.i(1);
   r.significant_height = s.r(2);
@@ -404,7 +468,7 @@ int parse_tide_wave(const SplitLine& l, InputReadState& st, int tide) {
 }
 
 int parse_nirt(const SplitLine& l, InputReadState& st) {
-  Slots s{l};
+  Slots s{l, st};
   NirtRecord& r = st.input.nirt;
   r.hydrodynamic_pressure = s.i(1);
   r.secondary_stress_check = s.i(2);
@@ -424,28 +488,36 @@ int parse_nirt(const SplitLine& l, InputReadState& st) {
 }
 
 int parse_wavt(const SplitLine& l, InputReadState& st) {
-  st.input.wavt.still_water_pressure = l.integer(1);
+  st.input.wavt.still_water_pressure = Slots{l, st}.i(1);
   return 0;
 }
 
 int parse_versi(const SplitLine& l, InputReadState& st) {
   st.input.versi.version_text = l.text(0);
-  st.input.versi.version_number = l.integer(1);
+  st.input.versi.version_number = Slots{l, st}.i(1);
   return 0;
 }
 
 int parse_add_1(const SplitLine& l, InputReadState& st) {
-  Slots s{l};
+  Slots s{l, st};
   Add1Record& r = st.input.add1;
   r.wall_friction_active = {s.r(1), s.r(3)};
   r.wall_friction_passive = {s.r(2), s.r(4)};
+  // A wall friction angle of 90 degrees or more in size has no cosine the
+  // earth-pressure formulas can divide by.
+  static constexpr const char* kWallFriction[4] = {"常時主働側", "常時受働側", "地震時主働側", "地震時受働側"};
+  for (int n = 1; n <= 4; ++n) {
+    if (std::fabs(s.r(n)) >= 90.0)
+      input_line_error(st, std::string(kWallFriction[n - 1]) + "の壁面摩擦角(" +
+                               platform::cp932_to_utf8(trimmed(l.field(n))) + ")の大きさが90度以上です.");
+  }
   r.virtual_seabed_rule = s.i(5);
   r.virtual_seabed_level = {s.r(6), s.r(7)};
   return 0;
 }
 
 int parse_add_2(const SplitLine& l, InputReadState& st) {
-  Slots s{l};
+  Slots s{l, st};
   Add2Record& r = st.input.add2;
   r.clay_collapse_angle_persistent = {s.r(1), s.r(2)};
   r.clay_collapse_angle_variable = {s.r(3), s.r(4)};
@@ -458,7 +530,7 @@ int parse_add_2(const SplitLine& l, InputReadState& st) {
 }
 
 int parse_add_3(const SplitLine& l, InputReadState& st) {
-  Slots s{l};
+  Slots s{l, st};
   Add3Record& r = st.input.add3;
   r.liquefaction = s.i(1);
   r.liquefied_k_land = s.r(2);
@@ -474,14 +546,15 @@ int parse_add_3(const SplitLine& l, InputReadState& st) {
 int parse_ndat(const SplitLine& l, InputReadState& st, int table) {
   NdatTable& t = st.input.ndat.at(static_cast<std::size_t>(table));
   if (t.count < 0 || t.count >= kMaxNdatRows) too_many_rows(st, l, kMaxNdatRows);
+  Slots s{l, st};
   NdatRow& r = t.rows[static_cast<std::size_t>(t.count++)];
-  r.level = {l.real(1), l.real(2)};
-  r.strength = {l.real(3), l.real(4)};
+  r.level = {s.r(1), s.r(2)};
+  r.strength = {s.r(3), s.r(4)};
   return 0;
 }
 
 int parse_cstm1(const SplitLine& l, InputReadState& st) {
-  Slots s{l};
+  Slots s{l, st};
   Cstm1Record& r = st.input.cstm1;
   r.wall_inclination = s.r(1);
   r.top_apparent_seismic_rule = s.i(2);
@@ -498,7 +571,7 @@ int parse_cstm1(const SplitLine& l, InputReadState& st) {
 }
 
 int parse_cstm2(const SplitLine& l, InputReadState& st) {
-  Slots s{l};
+  Slots s{l, st};
   Cstm2Record& r = st.input.cstm2;
   r.division_pitch = s.r(1);
   r.pile_tip_condition = s.i(2);
@@ -518,7 +591,7 @@ int parse_sopmn(const SplitLine& l, InputReadState& st) { return parse_moment_co
 int parse_sopmd(const SplitLine& l, InputReadState& st) { return parse_moment_depth(l, st, st.input.sopmd); }
 
 int parse_kbbn(const SplitLine& l, InputReadState& st, int set) {
-  Slots s{l};
+  Slots s{l, st};
   KbbnRecord& r = st.input.kbbn.at(static_cast<std::size_t>(set));
   r.tan_phi = s.r(1);
   r.cohesion = s.r(2);
@@ -535,7 +608,7 @@ int parse_kbbn(const SplitLine& l, InputReadState& st, int set) {
 }
 
 int parse_skbbn(const SplitLine& l, InputReadState& st) {
-  Slots s{l};
+  Slots s{l, st};
   SkbbnRecord& r = st.input.skbbn;
   r.wave_pressure = s.r(1);
   r.ground_constant = s.r(2);
@@ -545,7 +618,7 @@ int parse_skbbn(const SplitLine& l, InputReadState& st) {
 }
 
 int parse_gsbbn(const SplitLine& l, InputReadState& st) {
-  Slots s{l};
+  Slots s{l, st};
   GsbbnRecord& r = st.input.gsbbn;
   r.material = s.r(1);
   r.member = s.r(2);

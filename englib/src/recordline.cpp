@@ -13,6 +13,7 @@ void SplitLine::clear() {
   for (auto& t : texts) t.clear();
   field_count = 0;
   text_count = 0;
+  position = {};
 }
 
 bool SplitLine::empty(int slot) const { return field(slot).empty(); }
@@ -54,6 +55,7 @@ int split_record_line(std::string_view line, std::string_view file_name, std::si
   auto fail = [&](const char* what) { line_error(file_name, line_number, what); };
 
   int field = 0;           // numeric slot being written
+  int item = 0;            // fields after the tag met so far, quoted ones too
   int text = -1;           // string slot being written while in quotes
   int texts_seen = 0;      // quoted fields met so far
   bool in_quote = false;
@@ -87,6 +89,7 @@ int split_record_line(std::string_view line, std::string_view file_name, std::si
     if (c == ',') {
       after_close = false;
       field_start = true;
+      ++item;
       if (i + 1 < n && line[i + 1] == '"') {
         // A quoted field follows: it takes no numeric slot, but the slot
         // after the comma is emptied all the same, as readers of these files
@@ -97,6 +100,7 @@ int split_record_line(std::string_view line, std::string_view file_name, std::si
       ++field;
       if (field >= SplitLine::kNumericSlots) fail("項目の数が24を超えています.");
       out.fields[static_cast<std::size_t>(field)].clear();
+      out.position[static_cast<std::size_t>(field)] = item;
       continue;
     }
     if (after_close) fail("引用符で囲んだ項目の後に文字があります.");

@@ -33,11 +33,11 @@ void walk_dump(int situation, DumpTables& d, Io& io) {
   io.block(t.passive_layer_pressures);
   io.block(r.active_seabed_level_index);
   io.block(r.passive_seabed_level_index);
-  io.rows(p.active_table);
-  io.rows(p.passive_table);
-  io.rows(p.active_list);
-  io.rows(p.passive_list);
-  io.rows(p.net_list);
+  io.rows(p.active_table, "主働側土圧強度表の行");
+  io.rows(p.passive_table, "受働側土圧強度表の行");
+  io.rows(p.active_list, "主働側土圧強度の出力行");
+  io.rows(p.passive_list, "受働側土圧強度の出力行");
+  io.rows(p.net_list, "差引き土圧強度の出力行");
   io.block(p.earth_pieces);
   io.block(p.water_pieces);
   io.block(p.other_forces);
@@ -74,11 +74,11 @@ struct DumpWriter {
     static_assert(std::is_trivially_copyable_v<T>);
     out.append(reinterpret_cast<const char*>(&v), sizeof v);
   }
-  // The count and the first 35 rows of a table or list.
-  template <typename Table> void rows(const Table& t) {
-    require_capacity(t.count, kDumpedRows, "帳票用データの行");
+  // The count and every row a table or list can hold.
+  template <typename Table> void rows(const Table& t, const char* what) {
+    require_capacity(t.count, Table::kCapacity, what);
     block(t.count);
-    out.append(reinterpret_cast<const char*>(t.rows.data()), kDumpedRows * sizeof(t.rows[0]));
+    block(t.rows);
   }
 };
 
@@ -90,10 +90,9 @@ struct DumpReader {
     std::memcpy(&v, in.data() + at, sizeof v);
     at += sizeof v;
   }
-  template <typename Table> void rows(Table& t) {
+  template <typename Table> void rows(Table& t, const char*) {
     block(t.count);
-    std::memcpy(t.rows.data(), in.data() + at, kDumpedRows * sizeof(t.rows[0]));
-    at += kDumpedRows * sizeof(t.rows[0]);
+    block(t.rows);
   }
 };
 

@@ -70,7 +70,8 @@ int row_at_or_below(const Table& t, double vs) {
 }
 
 void add_piece(int s, int kind, const ForceSegment& piece, int& counter, PassTables& p) {
-  require_capacity(counter + 1, kMaxForcePieces, "外力の分割要素");
+  require_capacity(counter + 1, kMaxForcePieces,
+                   kind == kPieceEarth ? "土圧・残留水圧の分割要素" : "動水圧の分割要素");
   if (kind == kPieceEarth) {
     p.earth_pieces[counter] = piece;
     p.totals.earth_force[s] += piece.force;
@@ -241,11 +242,11 @@ namespace {
 
 // Entries of one table with the candidate levels inserted inside its rows.
 template <typename Table, typename Top, typename Bottom, typename Value>
-void build_list(const Table& t, const VirtualSeabedData& v, int candidates, Top top, Bottom bottom,
-                Value value, PressureLevelList& list) {
+void build_list(const Table& t, const VirtualSeabedData& v, int candidates, const char* what, Top top,
+                Bottom bottom, Value value, PressureLevelList& list) {
   list.count = 0;
   auto add = [&](double level, double first) -> PressureLevelEntry& {
-    require_capacity(list.count + 1, kMaxLevelEntries, "土圧強度の出力行");
+    require_capacity(list.count + 1, kMaxLevelEntries, what);
     PressureLevelEntry& e = list.rows[list.count++];
     e = PressureLevelEntry{level, first, 0.0};
     return e;
@@ -273,11 +274,12 @@ void build_pressure_level_lists(PassTables& p, const CaseRows& rows) {
   const int n = rows.virtual_seabed_candidate_count;
   const VirtualSeabedData& v = p.seabed;
   build_list(
-      p.active_table, v, n, [](const ActivePressureLevel& r) { return level_top_sum(r); },
+      p.active_table, v, n, "主働側土圧強度の出力行",
+      [](const ActivePressureLevel& r) { return level_top_sum(r); },
       [](const ActivePressureLevel& r) { return level_bottom_sum(r); },
       [&](int c) { return v.candidate_active[c]; }, p.active_list);
   build_list(
-      p.passive_table, v, n, [](const PassivePressureLevel& r) { return r.adopted_top; },
+      p.passive_table, v, n, "受働側土圧強度の出力行", [](const PassivePressureLevel& r) { return r.adopted_top; },
       [](const PassivePressureLevel& r) { return r.adopted_bottom; },
       [&](int c) { return v.candidate_passive[c]; }, p.passive_list);
 }

@@ -18,6 +18,13 @@ constexpr const char* kCohesiveSeismicCaption = "（地震時）粘性土崩壊�
 
 double sq(double v) { return v * v; }
 
+// The root of the passive coefficient is taken as 1 within this distance:
+// trigonometric rounding alone moves an exact 1 by a few units of 1e-16.
+constexpr double kUnitRootTolerance = 1e-9;
+// (1 - sqrt v)^2 below this (v within about 0.2 % of 1) would give a passive
+// coefficient of a million and more, a value no wall can take.
+constexpr double kSmallestPassiveDivisor = 1e-6;
+
 // The placeholder of the cohesive warnings holds the level as "%1.3lf".
 std::string with_level(const char* before, double z, const char* after) {
   return std::string(before) + platform::cformat("%1.3f", z) + after;
@@ -84,8 +91,12 @@ double compute_passive_earth_pressure_coefficient(double beta, double phi, doubl
   double v = std::sin(phi - delta) * std::sin(phi + beta - theta) /
              (std::cos(delta + psi - theta) * std::cos(psi - beta));
   // (1 - sqrt v)^2 vanishes at v = 1 and the formula has no meaning beyond
-  // it: such a root is treated like a negative one.
-  if (v < 0.0 || v >= 1.0 || !std::isfinite(v)) {
+  // it: such a root is treated like a negative one. v = 1 itself rarely
+  // comes out exact (phi 45 and delta -45 give 0.9999999999999999), so
+  // values within rounding of 1, and divisors too small to give a passive
+  // value that means anything, count as 1.
+  if (v < 0.0 || !std::isfinite(v) || v >= 1.0 - kUnitRootTolerance ||
+      sq(1.0 - std::sqrt(v)) < kSmallestPassiveDivisor) {
     englib::ask_or_exit(kWarningCaption,
                         "受働土圧係数計算式の√内が負の値になりました．\n\n      "
                         "0.0として計算を続行しますか？");
@@ -106,7 +117,7 @@ double compute_passive_cohesive_intensity(double s, double w, double c) {
   return round_checked(s + w + 2.0 * c, 3, "受働土圧強度");
 }
 
-double compute_cohesive_collapse_angle_seismic(std::FILE* negative_root_log, int ask, double z,
+double compute_cohesive_collapse_angle_seismic(std::string* negative_root_log, int ask, double z,
                                                double s, double w, double c, double theta,
                                                int method, int seismic_choice,
                                                double given_angle_degrees) {
@@ -125,10 +136,7 @@ double compute_cohesive_collapse_angle_seismic(std::FILE* negative_root_log, int
       if (!platform::yes_no_box(kCohesiveSeismicCaption, text, platform::BoxIcon::Exclamation)) {
         englib::exit_program(1);
       }
-      if (negative_root_log != nullptr) {
-        const std::string line = platform::cformat("%1.3f\n", z);
-        std::fwrite(line.data(), 1, line.size(), negative_root_log);
-      }
+      if (negative_root_log != nullptr) *negative_root_log += platform::cformat("%1.3f\n", z);
     }
     return v;
   }

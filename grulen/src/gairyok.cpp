@@ -30,28 +30,22 @@ int passive_row_at(const PassiveRowTable& rows, double vs) {
 
 }  // namespace
 
-GairyokFileWriter::GairyokFileWriter() {
-  file_ = std::fopen(englib::kExternalForceFileName, "w");
-  if (!file_) englib::fatal_error(kExternalForceFileError);
+GairyokFileWriter::GairyokFileWriter() : file_(englib::kExternalForceFileName) {
+  // The file of an earlier run must not stand for this one, not even for
+  // its first cases: it is replaced now, by the stage line alone.
   append("0\n");
 }
 
-GairyokFileWriter::~GairyokFileWriter() {
-  if (file_) std::fclose(file_);
-}
+GairyokFileWriter::~GairyokFileWriter() = default;
 
 void GairyokFileWriter::append(const std::string& text) {
-  if (!file_ || std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fflush(file_) != 0) {
-    englib::fatal_error(kExternalForceFileError);
-  }
+  // Each block is written whole: the file always holds the finished cases,
+  // in Shift-JIS, and never a half-written one.
+  file_.text(text);
+  if (!file_.commit()) englib::fatal_error(kExternalForceFileError);
 }
 
-void GairyokFileWriter::close() {
-  if (!file_) return;
-  std::FILE* f = file_;
-  file_ = nullptr;
-  if (std::fclose(f) != 0) englib::fatal_error(kExternalForceFileError);
-}
+void GairyokFileWriter::close() {}
 
 std::string gairyok_block_text(const englib::CalInput& in, int s, int k, int factored, const CaseTables& t,
                                const PassTables& p) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "englib/frame.h"
 #include "grulen/guard.h"
@@ -16,6 +17,9 @@ constexpr const char* kLandRows = "陸側の土層";
 constexpr const char* kSeaRows = "海側の土層";
 constexpr const char* kProfilePoints = "地表面形状の点";
 constexpr double kSurfaceRowTop = 999.99;
+
+static_assert(kMaxProfilePoints >= 1 + englib::kMaxTikeiPoints + 2 * englib::kMaxJosaiRows + 1,
+              "the profile holds every point the input can give");
 
 double r3(double v, const char* step) { return round_checked(v, 3, step); }
 
@@ -151,6 +155,17 @@ void build_surface_profile(const englib::CalInput& in, SurfaceProfile& profile) 
   if (in.swdat.ground_shape != 2) return;
   const auto& ranges = in.josai;
   const auto& ground = in.tikei;
+
+  // The ends of every surcharge range, nearest the wall first: the profile
+  // must not depend on the order in which the ranges are given.
+  std::vector<double> ends;
+  for (int r = 0; r < ranges.count; ++r) {
+    ends.push_back(ranges.rows[r].start_x);
+    ends.push_back(ranges.rows[r].end_x);
+  }
+  std::sort(ends.begin(), ends.end());
+  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+
   add_profile_point(profile, 0.0, in.joken.land_layer_top);
   SurfaceProfilePoint prev = profile.points[0];
 
@@ -163,9 +178,13 @@ void build_surface_profile(const englib::CalInput& in, SurfaceProfile& profile) 
     const double gx = ground.rows[p].x;
     const double gy = ground.rows[p].y;
     if (std::fabs(gx - prev.x) < 0.0001 && std::fabs(gy - prev.level) < 0.0001) continue;
-    for (int r = 0; r < ranges.count; ++r) {
-      if (strictly_between(ranges.rows[r].start_x, prev.x, gx)) add_between(ranges.rows[r].start_x, gx, gy);
-      if (strictly_between(ranges.rows[r].end_x, prev.x, gx)) add_between(ranges.rows[r].end_x, gx, gy);
+    // The range ends inside the segment, in the segment's own direction.
+    if (gx >= prev.x) {
+      for (double x_at : ends)
+        if (strictly_between(x_at, prev.x, gx)) add_between(x_at, gx, gy);
+    } else {
+      for (auto e = ends.rbegin(); e != ends.rend(); ++e)
+        if (strictly_between(*e, prev.x, gx)) add_between(*e, gx, gy);
     }
     add_profile_point(profile, gx, gy);
     prev = profile.points[profile.count - 1];
@@ -176,17 +195,21 @@ void build_surface_profile(const englib::CalInput& in, SurfaceProfile& profile) 
   if (ground.count > 0) {
     const auto& first = ground.rows[0];
     const auto& last = ground.rows[ground.count - 1];
+    std::vector<double> beyond;
     for (int r = 0; r < ranges.count; ++r) {
       const auto& range = ranges.rows[r];
       if (!(first.x > range.start_x || last.x < range.end_x)) continue;
-      for (double x_at : {range.start_x, range.end_x}) {
-        if (x_at <= last.x) continue;
-        if (ground.count < 2) {
-          englib::fatal_error(-1, "(ERROR)-地表面形状の延長に必要な異なる２点がありません.");
-        }
-        const auto& before = ground.rows[ground.count - 2];
-        add_profile_point(profile, x_at, level_on_line(before.x, before.y, last.x, last.y, x_at));
+      for (double x_at : {range.start_x, range.end_x})
+        if (x_at > last.x) beyond.push_back(x_at);
+    }
+    std::sort(beyond.begin(), beyond.end());
+    beyond.erase(std::unique(beyond.begin(), beyond.end()), beyond.end());
+    for (double x_at : beyond) {
+      if (ground.count < 2) {
+        englib::fatal_error(-1, "(ERROR)-地表面形状の延長に必要な異なる２点がありません.");
       }
+      const auto& before = ground.rows[ground.count - 2];
+      add_profile_point(profile, x_at, level_on_line(before.x, before.y, last.x, last.y, x_at));
     }
   }
 

@@ -12,7 +12,7 @@ template <typename Rows>
 void fill_area(const Rows& rows, int first_row, int side, double flow_coefficient,
                const englib::CalInput& in, LiquefactionArea& a) {
   const int n = rows.count - 1;
-  require_capacity(n, kMaxRows, "液状化土圧の土層");
+  require_capacity(n, kMaxAreaRows, side == 0 ? "液状化土圧の陸側土層" : "液状化土圧の海側土層");
   for (int i = 0; i < n; ++i) {
     const auto& r = rows.rows[i];
     a.row_level[i] = {r.level, r.level - r.thickness};
@@ -113,7 +113,7 @@ void copy_liquefaction_row(int s, const LiquefactionArea& from, int t, Liquefact
   to.liquefied_thickness = from.liquefied_thickness;
 }
 
-int insert_liquefaction_level(LiquefactionArea& a, double level) {
+int insert_liquefaction_level(LiquefactionArea& a, double level, const char* what) {
   int i = -1;
   for (int r = 0; r < a.row_count; ++r) {
     if (a.row_level[r][0] >= level && level >= a.row_level[r][1]) { i = r; break; }
@@ -121,7 +121,7 @@ int insert_liquefaction_level(LiquefactionArea& a, double level) {
   if (i < 0) return a.row_count + 1;
   if (std::fabs(level - a.row_level[i][0]) < 0.001) return i;
   if (std::fabs(level - a.row_level[i][1]) < 0.001) return i + 1;
-  require_capacity(a.row_count + 1, kMaxRows, "液状化土圧の計算行");
+  require_capacity(a.row_count + 1, kMaxAreaRows, what);
   for (int r = a.row_count - 1; r >= i; --r) copy_liquefaction_row(r, a, r + 1, a);
   a.row_level[i][1] = level;
   a.row_level[i + 1][0] = level;

@@ -6,6 +6,7 @@
 #include "englib/rounding.h"
 #include "grulen/formulas.h"
 #include "grulen/seismic.h"
+#include "platform/text.h"
 
 namespace grulen {
 namespace {
@@ -49,7 +50,7 @@ struct CohesivePoint {
 double cohesive_collapse_angle(NegativeRootLog* log, int situation, const ActivePressureInputs& p,
                                CohesivePoint& pt) {
   if (situation == 0) return to_radians(p.default_angle_persistent);
-  std::FILE* file = log != nullptr ? log->file() : nullptr;
+  std::string* file = log != nullptr ? log->lines() : nullptr;
   double zeta = compute_cohesive_collapse_angle_seismic(file, 1, pt.z, pt.s, pt.w, pt.c, pt.theta, 0,
                                                         p.seismic_choice, p.default_angle_variable);
   if (log != nullptr) log->check_written();
@@ -165,27 +166,18 @@ void c_phi_active_layer(int s, ActiveLayerRow& row, ActiveLayerPressure& pr) {
 }  // namespace
 
 NegativeRootLog::NegativeRootLog() {
-  file_ = std::fopen(kNenrtfuFile, "w");
-  if (file_ == nullptr) englib::fatal_error(-1, kLogOpenError);
+  // An earlier run's levels must never stand for this one.
+  if (!platform::TextFileWriter(kNenrtfuFile).commit()) englib::fatal_error(-1, kLogOpenError);
 }
 
-NegativeRootLog::~NegativeRootLog() {
-  if (file_ != nullptr) std::fclose(file_);
-}
-
-void NegativeRootLog::check_written() const {
-  // Flushing at once makes a full disk show at the line that did not fit.
-  if (file_ != nullptr && (std::fflush(file_) != 0 || std::ferror(file_) != 0)) {
-    englib::fatal_error(-1, kLogWriteError);
-  }
-}
-
-void NegativeRootLog::close() {
-  if (file_ == nullptr) return;
-  std::FILE* f = file_;
-  file_ = nullptr;
-  const bool failed = std::ferror(f) != 0;
-  if (std::fclose(f) != 0 || failed) englib::fatal_error(-1, kLogWriteError);
+void NegativeRootLog::check_written() {
+  if (lines_.size() == written_) return;
+  // The levels are plain numbers; written through the Shift-JIS writer like
+  // every text file at a boundary.
+  platform::TextFileWriter file(kNenrtfuFile);
+  file.text(lines_);
+  if (!file.commit()) englib::fatal_error(-1, kLogWriteError);
+  written_ = lines_.size();
 }
 
 ActivePressureInputs active_pressure_inputs(const englib::CalInput& in, double dl) {

@@ -18,6 +18,13 @@ constexpr int kCohesive = 1;
 constexpr int kCPhi = 2;
 constexpr int kSolidified = 3;
 
+// The tables and the segment areas of the liquefaction pressure, by name
+// in the overflow messages.
+constexpr const char* kActiveTableRows = "主働側土圧強度表の行";
+constexpr const char* kPassiveTableRows = "受働側土圧強度表の行";
+constexpr const char* kActiveSegments = "液状化土圧の主働側区間";
+constexpr const char* kPassiveSegments = "液状化土圧の受働側区間";
+
 double r3(double v, const char* step) { return round_checked(v, 3, step); }
 
 // Level of the boundary below row r; the closing row has none and closes at
@@ -36,10 +43,11 @@ Pair layer_values(const Rows& rows, const Pressures& pr, int r) {
 
 // Copies area row `from` into the next segment row of `to` with the given
 // levels; the closing row has no area row of its own.
-void append_area_row(const LiquefactionArea& from, int row, const Pair& levels, LiquefactionArea& to) {
+void append_area_row(const LiquefactionArea& from, int row, const Pair& levels, LiquefactionArea& to,
+                     const char* what) {
   const int n = to.row_count;
   if (row < from.row_count) {
-    require_capacity(n + 1, kMaxRows, "液状化土圧の計算行");
+    require_capacity(n + 1, kMaxAreaRows, what);
     copy_liquefaction_row(row, from, n, to);
     to.row_level[n] = levels;
   }
@@ -119,7 +127,7 @@ namespace {
 // The shared part of the two insertions; `top`/`bottom` pick the value
 // columns, `move` shifts the fields that move with a level.
 template <typename Table, typename Top, typename Bottom, typename Move>
-int insert_level(Table& tb, double level, Top top, Bottom bottom, Move move) {
+int insert_level(Table& tb, double level, const char* what, Top top, Bottom bottom, Move move) {
   int i = -1;
   for (int r = 0; r < tb.count - 1; ++r) {
     if (tb.rows[r].level >= level && level >= tb.rows[r + 1].level) { i = r; break; }
@@ -129,7 +137,7 @@ int insert_level(Table& tb, double level, Top top, Bottom bottom, Move move) {
       std::fabs(level - tb.rows[i + 1].level) < kInsertTolerance) {
     return -1;
   }
-  require_capacity(tb.count + 1, Table::kCapacity, "土圧強度表の行");
+  require_capacity(tb.count + 1, Table::kCapacity, what);
   auto& ri = tb.rows[i];
   const double v = r3((bottom(ri) - top(ri)) * (ri.level - level) / (ri.level - tb.rows[i + 1].level) + top(ri),
                       "土圧強度");
@@ -147,7 +155,7 @@ int insert_level(Table& tb, double level, Top top, Bottom bottom, Move move) {
 
 int insert_active_pressure_level(ActivePressureTable& table, double level) {
   const int i = insert_level(
-      table, level, [](ActivePressureLevel& r) -> double& { return r.earth_top; },
+      table, level, kActiveTableRows, [](ActivePressureLevel& r) -> double& { return r.earth_top; },
       [](ActivePressureLevel& r) -> double& { return r.earth_bottom; },
       [&](const ActivePressureLevel& from, ActivePressureLevel& to) {
         to.level = from.level;
@@ -165,7 +173,7 @@ int insert_active_pressure_level(ActivePressureTable& table, double level) {
 
 int insert_passive_pressure_level(PassivePressureTable& table, double level) {
   return insert_level(
-      table, level, [](PassivePressureLevel& r) -> double& { return r.passive_top; },
+      table, level, kPassiveTableRows, [](PassivePressureLevel& r) -> double& { return r.passive_top; },
       [](PassivePressureLevel& r) -> double& { return r.passive_bottom; },
       [](const PassivePressureLevel& from, PassivePressureLevel& to) {
         to.level = from.level;
@@ -190,7 +198,7 @@ void build_pressure_tables(const englib::CalInput& in, double dl, double rwl, Ca
   D.row_count = D.first_row = 0;
 
   auto append_active = [&](double level, const Pair& v) {
-    require_capacity(at.count + 1, kMaxTableRows, "主働側土圧強度表の行");
+    require_capacity(at.count + 1, kMaxTableRows, kActiveTableRows);
     ActivePressureLevel& r = at.rows[at.count++];
     r = ActivePressureLevel{};
     r.level = level;
@@ -198,7 +206,7 @@ void build_pressure_tables(const englib::CalInput& in, double dl, double rwl, Ca
     r.earth_bottom = v[1];
   };
   auto append_passive = [&](double level, const Pair& v) {
-    require_capacity(pt.count + 1, kMaxTableRows, "受働側土圧強度表の行");
+    require_capacity(pt.count + 1, kMaxTableRows, kPassiveTableRows);
     PassivePressureLevel& r = pt.rows[pt.count++];
     r = PassivePressureLevel{};
     r.level = level;
@@ -209,7 +217,7 @@ void build_pressure_tables(const englib::CalInput& in, double dl, double rwl, Ca
   // Rows above DL: the land side alone.
   int a = t.rows.superstructure_top_row < 0 ? 0 : t.rows.superstructure_top_row;
   for (; a < land.count - 1 && land.rows[a + 1].level >= dl; ++a) {
-    append_area_row(A, a, {land.rows[a].level, land.rows[a + 1].level}, B);
+    append_area_row(A, a, {land.rows[a].level, land.rows[a + 1].level}, B, kActiveSegments);
     append_active(land.rows[a].level, layer_values(land, t.active_layer_pressures, a));
   }
 
@@ -221,8 +229,8 @@ void build_pressure_tables(const englib::CalInput& in, double dl, double rwl, Ca
   Pair pv = layer_values(sea, t.passive_layer_pressures, ps);
   while (true) {
     const int e = align_segment_levels(al, pl, av, pv);
-    append_area_row(A, a, al, B);
-    append_area_row(C, ps, pl, D);
+    append_area_row(A, a, al, B, kActiveSegments);
+    append_area_row(C, ps, pl, D, kPassiveSegments);
     append_active(al[0], av);
     append_passive(pl[0], pv);
     const Pair al0 = al, av0 = av, pl0 = pl, pv0 = pv;
@@ -254,8 +262,8 @@ void build_pressure_tables(const englib::CalInput& in, double dl, double rwl, Ca
   const double lwl = in.joken.lwl;
   insert_active_pressure_level(at, lwl);
   insert_passive_pressure_level(pt, lwl);
-  insert_liquefaction_level(B, lwl);
-  insert_liquefaction_level(D, lwl);
+  insert_liquefaction_level(B, lwl, kActiveSegments);
+  insert_liquefaction_level(D, lwl, kPassiveSegments);
 
   // Zero-pressure levels: rounded once, and that value goes into every
   // table, so the segment areas stay row for row with the tables.
@@ -268,12 +276,12 @@ void build_pressure_tables(const englib::CalInput& in, double dl, double rwl, Ca
     r.zero_level = z;
     insert_active_pressure_level(at, z);
     insert_passive_pressure_level(pt, z);
-    insert_liquefaction_level(B, z);
-    insert_liquefaction_level(D, z);
+    insert_liquefaction_level(B, z, kActiveSegments);
+    insert_liquefaction_level(D, z, kPassiveSegments);
   }
 
   insert_active_pressure_level(at, dl);
-  insert_liquefaction_level(B, dl);
+  insert_liquefaction_level(B, dl, kActiveSegments);
 
   t.rows.active_seabed_level_index = at.count;
   for (int i = 0; i < at.count; ++i) {
@@ -286,8 +294,8 @@ void build_pressure_tables(const englib::CalInput& in, double dl, double rwl, Ca
 
   apply_residual_water_pressure(in, rwl, p.totals.residual_water_pressure, at);
 
-  B.first_row = insert_liquefaction_level(B, in.joken.land_layer_top);
-  D.first_row = insert_liquefaction_level(D, dl);
+  B.first_row = insert_liquefaction_level(B, in.joken.land_layer_top, kActiveSegments);
+  D.first_row = insert_liquefaction_level(D, dl, kPassiveSegments);
 }
 
 void apply_residual_water_pressure(const englib::CalInput& in, double rwl, double pw,
@@ -332,7 +340,7 @@ void adopt_row(Row& r, double own_top, double own_bottom, const LiquefactionArea
                bool liquefaction, Prefer prefer) {
   r.adopted_top = own_top;
   r.adopted_bottom = own_bottom;
-  const bool in_area = segment && i < kMaxRows;
+  const bool in_area = segment && i < kMaxAreaRows;
   r.flow_top = in_area ? area.flow_total[i][0] : 0.0;
   r.flow_bottom = in_area ? area.flow_total[i][1] : 0.0;
   if (liquefaction && in_area && area.liquefied[i] != 0) {
@@ -361,7 +369,7 @@ void complete_pressure_columns(const englib::CalInput& in, const LiquefactionAre
   // The dynamic part of the sea-side flow pressure acts on the wall from
   // the front; like the other flow columns only with liquefaction on.
   if (liquefaction) {
-    for (int i = 0; i < D.row_count && i < kMaxRows; ++i) {
+    for (int i = 0; i < D.row_count && i < kMaxAreaRows; ++i) {
       for (int j = 0; j < at.count - 1; ++j) {
         if (std::fabs(at.rows[j].level - D.row_level[i][0]) < kLookupTolerance) {
           at.rows[j].front_flow_dynamic_top = D.flow_dynamic[i][0];

@@ -81,28 +81,23 @@ std::string wav_data_resultant(const WaveResultant& r) {
 
 }  // namespace
 
-ResultFile::ResultFile(const std::filesystem::path& path, void (*fail)()) : fail_(fail) {
-  file_ = std::fopen(path.c_str(), "wb");
-  if (file_ == nullptr) fail_();
-}
-
-ResultFile::~ResultFile() {
-  if (file_ != nullptr) std::fclose(file_);
+ResultFile::ResultFile(const std::filesystem::path& path, void (*fail)()) : file_(path), fail_(fail) {
+  // Created (an earlier run's file replaced) now, so that a folder that
+  // cannot take the file is reported before anything is computed for it.
+  commit();
 }
 
 void ResultFile::write(const std::string& utf8) {
-  const std::string bytes = platform::utf8_to_cp932(utf8);
-  if (file_ == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size() ||
-      std::fflush(file_) != 0) {
-    fail_();
-  }
+  file_.text(utf8);
+  commit();
 }
 
-void ResultFile::close() {
-  if (file_ == nullptr) return;
-  std::FILE* f = file_;
-  file_ = nullptr;
-  if (std::fclose(f) != 0) fail_();
+void ResultFile::close() {}
+
+void ResultFile::commit() {
+  // The whole file again, atomically: it holds the blocks written so far
+  // and never a half-written one.
+  if (!file_.commit()) fail_();
 }
 
 ValueLine& ValueLine::d(double v) {

@@ -95,6 +95,31 @@ TEST(LoadFigure, NoLoadLeavesNoFigureAndNoReferenceLine) {
   EXPECT_FALSE(std::filesystem::exists("MOMNTZ00.PZK"));
 }
 
+// The level lists and force tables hold more rows than the 35 and 50 the
+// dumps once carried; the figure takes every one of them.
+TEST(LoadFigure, EveryRowAndPieceOfTheListsFits) {
+  vkstest::ScratchDir dir;
+  englib::CalInput in;
+  in.tjkn1.superstructure_top = 2.0;
+  // 60 segments of 0.2 m from +2 down to the virtual seabed -10, the load
+  // growing by 1 in each; two pieces per segment.
+  std::vector<LoadLevelRow> rows;
+  std::vector<std::array<double, 2>> pieces;
+  for (int i = 0; i <= 60; ++i) {
+    rows.push_back({2.0 - 0.2 * i, 1.0 * i, 1.0 * i + 1});
+    if (i < 60) {
+      pieces.push_back({0.3 * i, 1.9 - 0.2 * i});
+      pieces.push_back({0.6 * i, 1.95 - 0.2 * i});
+    }
+  }
+  daskev::LoadFigureInput data{in, 0, -10.0, rows, {}, rows, pieces, -10.0, -10.0, -10.0, 1000, 4};
+  daskev::ReportFile pdt = daskev::open_report_file("JD112DAT.PDT");
+  daskev::write_load_figure(pdt, 0, 1, data);
+  pdt.close();
+  EXPECT_EQ(vkstest::read_bytes("JD112DAT.PDT"), "$1                  MOMNTZ01.PZK\n");
+  EXPECT_TRUE(std::filesystem::exists("MOMNTZ01.PZK"));
+}
+
 struct Line {
   int x1, y1, x2, y2;
 };

@@ -191,6 +191,24 @@ TEST(DaskevProgram, LiquefiedLayersAndRiverWording) {
   EXPECT_TRUE(has_line("JD000JKN.PDT", "$M1 仮想地盤面許容変位量"));
 }
 
+// The largest input the front end writes (15 layers a side at staggered
+// levels, liquefaction on, both situations): the dumps carry every row of
+// the tables and the report takes them all, the pressure figure marking
+// each level of the table.
+TEST(DaskevProgram, FifteenLayersASide) {
+  vkstest::ScratchDir dir;
+  write_input(kSource / "tests/grulen/fixtures/layers_15_15.dat");
+  write_sjoken();
+  const auto g = run("GRULEN");
+  ASSERT_EQ(g.exit_code, 0) << g.err;
+  const auto d = run("DASKEV");
+  ASSERT_EQ(d.exit_code, 0) << d.err;
+  EXPECT_EQ(d.err, "");
+  for (const char* name : {"JD102DAT.PDT", "JD112DAT.PDT", "JD212DAT.PDT", "DOATUZ00.PZK", "DOATUZ01.PZK"})
+    EXPECT_TRUE(fs::exists(name)) << name;
+  EXPECT_TRUE(has_line("JD212DAT.PDT", "$M2 通常土圧と流動土圧との比較"));
+}
+
 TEST(DaskevProgram, FilesThatCannotBeHadEndTheRun) {
   struct Case {
     const char* what;

@@ -512,6 +512,35 @@ TEST(InputReader, SoilLayersAndLiquefactionLines) {
   EXPECT_EQ(copy.rows[7].top_level, 99.0);
 }
 
+TEST(InputReader, NumbersInEveryFormAndBlankFieldsAsBefore) {
+  vkstest::ScratchDir dir;
+  // ".1", "-2", "1e2", "+3", "5." are numbers; a blank or empty field reads
+  // as 0; an int field takes a whole number in any of these forms.
+  Read r = read_text(
+      "joken, .1 ,-2 , 1 , 1e2 , +3 , 5. ,\t-1.5E+1\t,  , , 0 \r\n"
+      "kopmn, 1e1 \r\n"
+      "swdat, 2.0 , +3 \r\n"
+      "sdatu, 3 , 18 , 0 , 0 , 1 , 0 , 0 , 0 , 3 , 0 , 0 , 0 \r\n"
+      "add_1, 89.9 ,-89.9 , 0 , 0 \r\n");
+  ASSERT_EQ(r.result, 0);
+  const JokenRecord& j = cal_input.joken;
+  EXPECT_EQ(j.hwl, 0.1);
+  EXPECT_EQ(j.lwl, -2.0);
+  EXPECT_EQ(j.residual_level_rule, 1);
+  EXPECT_EQ(j.residual_water_level, 100.0);
+  EXPECT_EQ(j.land_layer_top, 3.0);
+  EXPECT_EQ(j.design_seabed, (std::array<double, 2>{5.0, -15.0}));
+  EXPECT_EQ(j.last_layer_bottom, 0.0);
+  EXPECT_EQ(j.calculation_lower_limit, 0.0);
+  EXPECT_EQ(cal_input.kopmn.count, 10);
+  EXPECT_EQ(cal_input.swdat.design_standard, 2);
+  EXPECT_EQ(cal_input.swdat.embedment_method, 3);
+  // Zero stays allowed where a layer does not use a value (clay: phi 0).
+  ASSERT_EQ(r.land.count, 1);
+  EXPECT_EQ(r.land.rows[0].friction_angle, 0.0);
+  EXPECT_EQ(cal_input.add1.wall_friction_passive[0], -89.9);
+}
+
 TEST(InputReader, MomentDepthsLandAtTheirIndices) {
   vkstest::ScratchDir dir;
   read_text("kopmn, 3 \r\nkopmd, 2 , 7.5 \r\nkopmd, 0 , 2.5 \r\nkopmd, 1 , 5 \r\n"

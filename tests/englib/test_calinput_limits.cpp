@@ -151,6 +151,62 @@ TEST(LoadCalculationInput, UsableFlagsAndEfficienciesPass) {
   }
 }
 
+// A numeric field is a number from its first to its last non-blank
+// character; before, the conversion stopped at the first stray character
+// ("1O8" read as 1, "x2" as 0) and the run went on with a wrong value.
+const std::string kSand = "sdatu, 3 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 8 , 16000 , 0 \r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, InputFatal,
+    ::testing::Values(
+        FatalCase{"letter_o_for_zero", "sdatu, 3 , 1O8 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 8 , 16000 , 0 \r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: sdatu の 2 番目の項目(1O8)が数値ではありません."},
+        FatalCase{"letter_first", "swdat, 1 \r\njoken, x2 \r\n",
+                  "(ERROR)-CAL_FILE.DAT 2行目: joken の 1 番目の項目(x2)が数値ではありません."},
+        FatalCase{"letters_after", "tikei, 0 , 12abc \r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: tikei の 2 番目の項目(12abc)が数値ではありません."},
+        FatalCase{"blank_inside", "ndat1, 3 , -2 , 1 5 , 20 \r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: ndat1 の 3 番目の項目(1 5)が数値ではありません."},
+        FatalCase{"full_width_digits", "jdatu,-5 , １９ , 10.9 , 21 , 0 , 35 \r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: jdatu の 2 番目の項目(１９)が数値ではありません."},
+        // After a quoted name the field is counted as the line shows it.
+        FatalCase{"after_a_name", "etcjo,\"bollard\", 1O , 3 \r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: etcjo の 2 番目の項目(1O)が数値ではありません."},
+        FatalCase{"pile_number", "tyait, 101 , 1o2 \r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: tyait の 2 番目の項目(1o2)が数値ではありません."},
+        FatalCase{"too_large", "joken, 1e999 \r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: joken の 1 番目の項目(1e999)が大きすぎます."},
+        FatalCase{"fraction_in_a_switch", "swdat, 1 , 2.5 \r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: swdat の 2 番目の項目(2.5)が整数ではありません."},
+        FatalCase{"count_of_depths", "kopmn, 1e1x \r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: kopmn の 1 番目の項目(1e1x)が数値ではありません."}),
+    [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
+
+// Values of a soil layer no formula can take, and wall friction angles of
+// 90 degrees and more in size.
+INSTANTIATE_TEST_SUITE_P(
+    LayerValues, InputFatal,
+    ::testing::Values(
+        FatalCase{"negative_wet_weight", kSand + "sdatu,-2 ,-18 , 9.9 , 20 , 0 , 30 \r\n",
+                  "(ERROR)-CAL_FILE.DAT 2行目: 陸側土層 2 層目の湿潤単位体積重量(-18)が負の値です."},
+        FatalCase{"negative_submerged_weight", "jdatu,-5 , 18 ,-.1 , 20 , 0 , 30 \r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: 海側土層 1 層目の水中単位体積重量(-.1)が負の値です."},
+        FatalCase{"negative_saturated_weight", "jdatu,-5 , 18 , 9.9 ,-20 , 0 , 30 \r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: 海側土層 1 層目の飽和単位体積重量(-20)が負の値です."},
+        FatalCase{"negative_cohesion", "sdatu,-2 , 16 , 6 , 16 , 1 , 0 ,-30 , 2 \r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: 陸側土層 1 層目の基準面の粘着力(-30)が負の値です."},
+        FatalCase{"negative_friction_angle", "sdatu, 3 , 18 , 9.9 , 20 , 0 ,-1 \r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: 陸側土層 1 層目の内部摩擦角(-1)が0度以上90度未満ではありません."},
+        FatalCase{"friction_angle_90", kSand + kSand + "jdatu,-5 , 18 , 9.9 , 20 , 0 , 90 \r\n",
+                  "(ERROR)-CAL_FILE.DAT 3行目: 海側土層 1 層目の内部摩擦角(90)が0度以上90度未満ではありません."},
+        FatalCase{"negative_subgrade_coefficient", "sdatu, 3 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 1 , 0 ,-16000 \r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: 陸側土層 1 層目の横方向地盤反力係数(-16000)が負の値です."},
+        FatalCase{"wall_friction_90", "add_1, 15 ,-15 , 90 ,-15 , 0 , 0 , 0 \r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: 地震時主働側の壁面摩擦角(90)の大きさが90度以上です."},
+        FatalCase{"wall_friction_minus_90", "add_1, 15 ,-90.5 , 15 ,-15 , 0 , 0 , 0 \r\n",
+                  "(ERROR)-CAL_FILE.DAT 1行目: 常時受働側の壁面摩擦角(-90.5)の大きさが90度以上です."}),
+    [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
+
 TEST(LoadCalculationInput, MissingFileIsFatal) {
   vkstest::ScratchDir dir;
   auto r = vkstest::run_capture(kProbe, {"load"});

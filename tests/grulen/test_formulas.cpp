@@ -89,6 +89,24 @@ TEST(SandyLayer, PassiveRootAtOrBeyondOneIsTreatedLikeANegativeRoot) {
   EXPECT_DOUBLE_EQ(compute_passive_earth_pressure_coefficient(deg(20), deg(85), 0, 0, 0), 0.0076);
 }
 
+TEST(SandyLayer, PassiveRootWithinRoundingOfOneIsTreatedLikeANegativeRoot) {
+  // phi 45, delta -45, level ground: v = sin90 sin45 / cos(-45) = 1 exactly,
+  // computed as 0.9999999999999999; (1 - sqrt v)^2 = 1.2e-32 made Kp 4e31.
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(compute_passive_earth_pressure_coefficient(0, deg(45), deg(-45), 0, 0), englib::BatchExit);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("受働土圧係数計算式の√内が負の値"), std::string::npos);
+  testutil::AnswerAll yes("yes");
+  // Root term 0: Kp = cos²45 / cos(-45) = 0.70711, horizontal cos(-45) x Kp = 0.5.
+  EXPECT_DOUBLE_EQ(compute_passive_earth_pressure_coefficient(0, deg(45), deg(-45), 0, 0), 0.5);
+  // A root within 0.2 % below 1 is no better: phi 44.95, delta -44.95 gives
+  // v = 2 sin²44.95 = 0.998255, (1 - sqrt v)^2 = 7.6e-7 and Kp near a
+  // million; taken like the root 1, the horizontal Kp is cos²44.95 = 0.50087.
+  EXPECT_DOUBLE_EQ(compute_passive_earth_pressure_coefficient(0, deg(44.95), deg(-44.95), 0, 0), 0.5009);
+  // Well below 1 the formula stands: phi 30, delta -30, v = 2 sin²30 = 0.5,
+  // Kp = cos30 / (1 - sqrt 0.5)^2 = 10.0951, horizontal cos30 x Kp = 8.7426.
+  EXPECT_DOUBLE_EQ(compute_passive_earth_pressure_coefficient(0, deg(30), deg(-30), 0, 0), 8.7426);
+}
+
 TEST(CohesiveLayer, SeismicCollapseAngleAndIntensity) {
   // S 100, w 10, c 50, theta 8.5: v = 1 - tan8.5 x 120 / 100 = 0.820659,
   // zeta = atan(sqrt v) = 42.17, 42.2 to 0.1 degree.
@@ -120,14 +138,10 @@ TEST(CohesiveLayer, CollapseAngleEdgeCases) {
 TEST(CohesiveLayer, NegativeStandardRootIsLoggedOnYes) {
   // theta 20, S 200, c 10: v = 1 - tan20 x 200 / 20 = -2.64.
   testutil::AnswerAll yes("yes");
-  std::FILE* log = std::tmpfile();
-  const double v = compute_cohesive_collapse_angle_seismic(log, 1, -4.25, 200, 0, 10, deg(20), 0, 1, 0);
+  std::string log = "-1.000\n";
+  const double v = compute_cohesive_collapse_angle_seismic(&log, 1, -4.25, 200, 0, 10, deg(20), 0, 1, 0);
   EXPECT_LT(v, 0.0);
-  std::rewind(log);
-  char line[32] = {};
-  ASSERT_NE(std::fgets(line, sizeof line, log), nullptr);
-  EXPECT_STREQ(line, "-4.250\n");
-  std::fclose(log);
+  EXPECT_EQ(log, "-1.000\n-4.250\n");
 }
 
 TEST(CohesiveLayer, FormulaChoices) {

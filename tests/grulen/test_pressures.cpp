@@ -459,14 +459,23 @@ TEST(NegativeRootLevelsProgram, NoEndsTheRunAndKeepsTheLinesBefore) {
   EXPECT_EQ(vkstest::read_bytes(kNenrtfuFile), "-2.000\n");
 }
 
-TEST(NegativeRootLevelsProgram, ALineThatCannotBeWrittenEndsTheRun) {
+TEST(NegativeRootLevels, ALineThatCannotBeWrittenEndsTheRun) {
   vkstest::ScratchDir dir;
-  write_weak_clay_input();
-  // Every write to /dev/full fails as on a full disk.
-  std::filesystem::create_symlink("/dev/full", kNenrtfuFile);
-  const auto r = vkstest::run_capture(testutil::kGrulen, {}, {"VKS_HEADLESS_ANSWERS=yes"});
-  EXPECT_EQ(r.exit_code, 1);
+  testutil::AnswerAll yes("yes");
+  NegativeRootLog log;
+  EXPECT_EQ(vkstest::read_bytes(kNenrtfuFile), "");
+  // The file is rewritten whole for each line, through a temporary twin
+  // beside it; a folder in the twin's place makes the write fail as a full
+  // disk would.
+  std::filesystem::create_directory(std::string(kNenrtfuFile) + ".tmp~");
+  auto t = failing_clay();
+  ActivePressureInputs p = clay_inputs();
+  p.negative_root_rule = 2;
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(run(*t, 1, p, &log), englib::BatchExit);
+  const std::string err = testing::internal::GetCapturedStderr();
   const std::string last = "error: (ERROR)-粘性土層レベルファイル(NENRTFU.DAT)に書き込めません.\n";
-  ASSERT_GE(r.err.size(), last.size());
-  EXPECT_EQ(r.err.substr(r.err.size() - last.size()), last);
+  ASSERT_GE(err.size(), last.size()) << err;
+  EXPECT_EQ(err.substr(err.size() - last.size()), last);
+  EXPECT_EQ(vkstest::read_bytes(kNenrtfuFile), "");
 }

@@ -13,11 +13,14 @@
 
 #include "englib/calinput.h"
 #include "englib/filenames.h"
+#include "englib/frame.h"
 #include "grulen/dump.h"
+#include "grulen/liquefaction.h"
 #include "grulen_test_util.h"
 #include "nemrat/gairyok.h"
 #include "nemrat/runstate.h"
 #include "platform/numeric.h"
+#include "platform/text.h"
 #include "test_support.h"
 
 namespace {
@@ -81,13 +84,21 @@ struct Dump {
 
 // Every dump the run wrote has the size of its form, and reading it into
 // the tables and writing them again gives the same bytes.
+//
+// Persistent form: profile 102 x 32 = 3264; layer rows 25 x (736 + 352)
+// and layer pressures 25 x (104 + 32): 30600; the two seabed indices 8;
+// active table 4 + 75 x 104 = 7804; passive table 4 + 75 x 56 = 4204; three
+// level lists 3 x (4 + 85 x 24) = 6132; two force tables 2 x 170 x 64 =
+// 21760; other forces 5 x 32 = 160; tail 1560: 75492 bytes. The variable
+// form adds four liquefaction areas 4 x (75 x 216 + 40) = 64960 and two
+// apparent-seismic records 2 x 6176 = 12352: 152804 bytes.
 void expect_dumps_round_trip(int situations) {
   for (int s = 0; s < 2; ++s) {
     if ((s == 0 && situations == 2) || (s == 1 && situations == 1)) continue;
     for (int k = 0; k < 2; ++k) {
       SCOPED_TRACE(grulen::dump_file_name(s, k));
       const std::string bytes = vkstest::read_bytes(grulen::dump_file_name(s, k));
-      EXPECT_EQ(bytes.size(), s == 0 ? 49428u : 83540u);
+      EXPECT_EQ(bytes.size(), s == 0 ? 75492u : 152804u);
       auto d = std::make_unique<Dump>();
       auto v = d->view();
       ASSERT_TRUE(grulen::read_force_tables_dump_bytes(s, bytes, v));
@@ -117,7 +128,7 @@ TEST(GrulenResults, EveryCaseWritesItsBlockAndDumps) {
     expect_dumps_round_trip(situations);
     const std::string g = vkstest::read_bytes(englib::kExternalForceFileName);
     EXPECT_EQ(g.rfind("0\n#  ", 0), 0u);
-    EXPECT_EQ(testutil::count_of(g, "#  地震時(応力計算)\n"), situations == 1 ? 0u : 1u);
+    EXPECT_EQ(testutil::count_of(g, platform::utf8_to_cp932("#  地震時(応力計算)\n")), situations == 1 ? 0u : 1u);
   }
 }
 
@@ -207,4 +218,73 @@ TEST(GrulenResults, LiquefiedLayersReachTheResults) {
   ASSERT_TRUE(grulen::read_force_tables_dump_bytes(1, vkstest::read_bytes(grulen::dump_file_name(1, 0)), v));
   EXPECT_EQ(d->areas.sea_layers.liquefied[0], 1);
   EXPECT_DOUBLE_EQ(d->areas.sea_layers.flow_total[0][1], 14.85);
+}
+
+// The largest input the front end writes: 15 layers a side at staggered
+// levels, so that every level of one side falls inside a layer of the
+// other, clay layers whose pressure crosses zero, liquefaction on, both
+// situations. The segment areas of the liquefaction pressure used to stop
+// at 25 rows, and the dumps carried 35 rows of each table, both with
+// liquefaction off as well.
+TEST(GrulenResults, FifteenLayersASideAtStaggeredLevels) {
+  // Both situations, and the variable one alone (which met the area limit
+  // first).
+  for (int situations : {3, 2}) {
+    SCOPED_TRACE(situations);
+    vkstest::ScratchDir dir;
+    testutil::write_fixture_input("layers_15_15.dat",
+                                  {{kSwdat, "swdat, 1 , 1 , 1 , 1 , 2 , " + std::to_string(situations) + " ,"}});
+    const auto r = vkstest::run_capture(testutil::kGrulen);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    expect_dumps_round_trip(situations);
+
+    for (int s = situations == 3 ? 0 : 1; s < 2; ++s) {
+      SCOPED_TRACE(s);
+      auto d = std::make_unique<Dump>();
+      auto v = d->view();
+      ASSERT_TRUE(grulen::read_force_tables_dump_bytes(s, vkstest::read_bytes(grulen::dump_file_name(s, 1)), v));
+      EXPECT_EQ(d->pass.net_list.count, d->pass.active_list.count);
+      if (s == 0) {
+        // The zero-pressure levels of the clay layers come on top of the
+        // 33 levels of the two sides.
+        EXPECT_GT(d->pass.active_table.count, 35);
+        EXPECT_GT(d->pass.active_list.count, 35);
+      } else {
+        // A segment row for every segment of each table.
+        EXPECT_EQ(d->areas.land_table.row_count, d->pass.active_table.count - 1);
+        EXPECT_EQ(d->areas.sea_table.row_count, d->pass.passive_table.count - 1);
+        EXPECT_GT(d->areas.land_table.row_count, 25);
+        EXPECT_GT(d->areas.sea_table.row_count, 25);
+      }
+    }
+  }
+}
+
+// A full area names itself.
+TEST(GrulenResults, AnOverflowNamesItsTable) {
+  auto area = std::make_unique<grulen::LiquefactionArea>();
+  area->row_count = grulen::kMaxAreaRows;
+  for (int i = 0; i < grulen::kMaxAreaRows; ++i) area->row_level[i] = {-i * 1.0, -i - 1.0};
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(grulen::insert_liquefaction_level(*area, -0.5, "液状化土圧の受働側区間"), englib::BatchExit);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "error: (ERROR)-液状化土圧の受働側区間が上限(75件)を超えました.\n");
+}
+
+// The headings of "GAIRYOK.DAT" are Shift-JIS like every text file between
+// the programs (they were written as UTF-8: e5 b8 b8 for 常).
+TEST(GrulenResults, ExternalForceFileIsShiftJis) {
+  vkstest::ScratchDir dir;
+  testutil::write_quay_input();
+  const auto r = vkstest::run_capture(testutil::kGrulen);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const std::string g = vkstest::read_bytes(englib::kExternalForceFileName);
+  // 常 is 8f ed in Shift-JIS.
+  EXPECT_EQ(g.rfind("0\n#  \x8f\xed  \x8e\x9e(", 0), 0u);
+  EXPECT_EQ(g.find("\xe5\xb8\xb8"), std::string::npos);
+  for (const char* heading : {"#  常  時(根入れ長・変位量)\n", "#  常  時(応力計算)\n", "#  地震時(根入れ長・変位量)\n",
+                              "#  地震時(応力計算)\n"})
+    EXPECT_EQ(testutil::count_of(g, platform::utf8_to_cp932(heading)), 1u) << heading;
+  EXPECT_EQ(platform::cp932_to_utf8(g).find("\xef\xbf\xbd"), std::string::npos);  // no byte outside CP932
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "kolbex/exchange.h"
 #include "grulen_test_util.h"
@@ -99,4 +100,70 @@ TEST(GrulenSurcharge, KolbexWithoutAnAnswerEndsTheRun) {
   ASSERT_GE(r.err.size(), last.size()) << r.err;
   EXPECT_EQ(r.err.substr(r.err.size() - last.size()), last) << r.err;
   EXPECT_EQ(count_of(r.err, kDialog), 0u) << r.err;
+}
+
+namespace {
+
+// The sample wall (ground top 2.5, sand 2.5 .. -2 .. -8 with phi 30 and
+// delta 15, DL -2, R.W.L. 1.2, L.W.L. 0) on level arbitrary ground with the
+// surcharge per layer and two surcharge ranges given in the order `ranges`.
+void write_sample_with_ranges(const std::string& ranges) {
+  std::string text = vkstest::read_bytes(fs::path(VKS_SOURCE_DIR) / "samples/CAL_FILE.DAT");
+  const std::string swdat = "swdat, 1 , 1 , 1 , 1 , 2 , 3 , 1 , 1 ,";
+  const auto at = text.find(swdat);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, swdat.size(), "swdat, 1 , 1 , 1 , 1 , 2 , 3 , 2 , 2 ,");
+  // Default clay angles, which arbitrary ground asks for (the wall has no clay).
+  const std::string add2 = "add_2, 0 , 0 , 0 , 0 ,";
+  const auto at2 = text.find(add2);
+  ASSERT_NE(at2, std::string::npos);
+  text.replace(at2, add2.size(), "add_2, 45 , 0 , 45 , 0 ,");
+  text += ranges + "tikei, 0 , 2.5 \r\ntikei, 30 , 2.5 \r\n";
+  vkstest::write_bytes("CAL_FILE.DAT", text);
+}
+
+// The files of one run with the ranges in the order given.
+std::vector<std::string> run_with_ranges(const std::string& ranges) {
+  vkstest::ScratchDir dir;
+  write_sample_with_ranges(ranges);
+  const auto r = vkstest::run_capture(testutil::kGrulen);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  std::vector<std::string> files;
+  for (const char* name : {"GAIRYOK.DAT", "GAI_JYO0.PRN", "GAI_JYO1.PRN", "GAI_JIS0.PRN", "GAI_JIS1.PRN"})
+    files.push_back(vkstest::read_bytes(name));
+  return files;
+}
+
+}  // namespace
+
+// The profile must not depend on the order of the ranges. Given right to
+// left, the end of the range nearer the wall was never added to the
+// profile and its 30 kN/m2 ran on to x 4 (at -2.0: 0.2911 x (55.08 + 30)
+// + 12.12 = 36.887).
+//
+// By hand, persistent situation, characteristic values, at -2.0 (DL):
+//   collapse angle of the sand: v = sin45 cos15 / sin30 = 1.366025,
+//   zeta = atan(1 / (sqrt v / cos45 - 1)) = 56.8598 deg, to the whole
+//   second 56 deg 51' 35", tan = 1.531642;
+//   the wedge from -2.0 reaches the ground top 2.5 at X = 4.5 / 1.531642
+//   = 2.93802 m, under which only the range 0 .. 2 m (30 kN/m2) lies:
+//   w = 30 x 2 / 2.93802 = 20.42 (the intensity takes w to 2 decimals);
+//   S = 18 x (2.5 - 1.2) + 9.9 x (1.2 + 2.0) = 55.08;
+//   Ka = cos15 x 0.30142 = 0.2911: 0.2911 x (55.08 + 20.42) = 21.97805 -> 21.978;
+//   residual water (1.2 - 0) x 10.1 = 12.12 below L.W.L.: 34.098.
+// (With w unrounded, 20.4219, the intensity would be 21.979 and the sum
+// 34.099; the rule rounds the surcharge to 2 decimals first.)
+TEST(GrulenSurcharge, RangesInEitherOrderGiveTheSameFiles) {
+  const auto near_first = run_with_ranges("josai, 0 , 2 , 30 , 15 \r\njosai, 4 , 8 , 20 , 10 \r\n");
+  const auto far_first = run_with_ranges("josai, 4 , 8 , 20 , 10 \r\njosai, 0 , 2 , 30 , 15 \r\n");
+  ASSERT_EQ(near_first.size(), far_first.size());
+  for (std::size_t i = 0; i < near_first.size(); ++i) {
+    EXPECT_FALSE(near_first[i].empty()) << i;
+    EXPECT_TRUE(near_first[i] == far_first[i]) << "file " << i << " differs";
+  }
+  // The first block is the persistent one with characteristic values; its
+  // active list has the row at DL with the value there.
+  const std::string& g = far_first[0];
+  const std::string first_block = g.substr(0, g.find("\n#", 2));
+  EXPECT_NE(first_block.find("\n-2.000000,34.098000,"), std::string::npos) << first_block;
 }

@@ -189,9 +189,9 @@ TEST(GrulenLiquefaction, OneLiquefiedLayer) {
     EXPECT_NEAR(a->flow_dynamic[0][1], 0.0, 1e-12);  // the dry row gets no dynamic part
 
     // Splitting at a boundary changes nothing; inside a row it halves it.
-    EXPECT_EQ(insert_liquefaction_level(*a, 0.0005), 1);
+    EXPECT_EQ(insert_liquefaction_level(*a, 0.0005, "area"), 1);
     EXPECT_EQ(a->row_count, 2);
-    EXPECT_EQ(insert_liquefaction_level(*a, -1.0), 2);
+    EXPECT_EQ(insert_liquefaction_level(*a, -1.0, "area"), 2);
     EXPECT_EQ(a->row_count, 3);
     EXPECT_DOUBLE_EQ(a->row_level[1][1], -1.0);
     EXPECT_DOUBLE_EQ(a->row_level[2][0], -1.0);

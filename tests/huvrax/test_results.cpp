@@ -169,9 +169,13 @@ TEST(WaveResults, ResultFileReportsWhatCannotBeWritten) {
     file.close();
   }
   EXPECT_EQ(vkstest::read_bytes("WAV_DATA.PRN"), "#  \x8d\x87\x93\x63\x8e\xae\n");
-  // A full device: the write is refused, not lost silently.
-  if (std::filesystem::exists("/dev/full")) {
-    huvrax::ResultFile full("/dev/full", fail);
-    EXPECT_THROW(full.write("1\n"), englib::BatchExit);
+  // A write that cannot reach the disk is refused, not lost silently: here
+  // the file's temporary twin cannot be made (a folder stands in its way).
+  {
+    huvrax::ResultFile file("GAIRYOK.DAT", fail);
+    std::filesystem::create_directory("GAIRYOK.DAT.tmp~");
+    EXPECT_THROW(file.write("1\n"), englib::BatchExit);
   }
+  // What was written before stays whole.
+  EXPECT_EQ(vkstest::read_bytes("GAIRYOK.DAT"), "");
 }

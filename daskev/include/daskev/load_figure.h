@@ -9,6 +9,7 @@
 #include <span>
 
 #include "daskev/layout.h"
+#include "grulen/tables.h"
 
 namespace daskev {
 
@@ -41,8 +42,9 @@ struct LoadFigureInput {
 };
 
 struct LoadFigureArea {
-  static constexpr int kSegments = 35;
-  static constexpr int kPieces = 50;
+  // As many as the calculator's level lists and force tables hold.
+  static constexpr int kSegments = grulen::kMaxLevelEntries;
+  static constexpr int kPieces = grulen::kMaxForcePieces;
   std::array<int, 4> wall{};  // x1, x2, y1, y2
   int active_count = 0;
   std::array<std::array<PageInt, 2>, kSegments> active{};

@@ -23,7 +23,7 @@ const grulen::ActiveLayerPressure& active_pressure(const EarthPressurePass& d, i
 const grulen::PassiveLayerRow& passive_row(const EarthPressurePass& d, int i);
 const grulen::PassiveLayerPressure& passive_pressure(const EarthPressurePass& d, int i);
 
-// Rows of the pressure tables: the dump carries 35 of each.
+// Rows of the pressure tables, as many as the dump carries of each.
 int active_table_count(const EarthPressurePass& d);
 const grulen::ActivePressureLevel& active_level(const EarthPressurePass& d, int i);
 const grulen::PassivePressureLevel& passive_level(const EarthPressurePass& d, int i);

@@ -10,6 +10,7 @@
 
 #include "daskev/layout.h"
 #include "grulen/layers.h"
+#include "grulen/tables.h"
 
 namespace daskev {
 
@@ -25,7 +26,7 @@ struct PressureFigureInput {
 // Page points of the figure, in the working area of the turned page.
 struct PressureFigureArea {
   static constexpr int kPoints = 2 * grulen::kMaxRows;
-  static constexpr int kLevelMarks = 35;
+  static constexpr int kLevelMarks = grulen::kMaxTableRows;  // one per row of the active table
   std::array<int, 4> wall{};  // x1, x2, y1, y2
   int active_count = 0;       // points: top and bottom of each layer
   std::array<PageInt, kPoints> active{};

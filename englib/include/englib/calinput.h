@@ -493,7 +493,13 @@ int reset_input_lists();
 // before. Returns 1 when the file cannot be opened (nothing read, no
 // message), else 0. A line beyond the splitter's limits, a list beyond its
 // capacity or a value refuse_unusable_input refuses ends the program (error
-// box, exit code 1).
+// box, exit code 1), and so does, naming the file, the line, the record and
+// the field, a numeric field that is not a number from its first to its last
+// non-blank character (a blank field reads as 0), an int field that is not a
+// whole number, a soil layer with a negative unit weight, cohesion at the
+// reference level or subgrade reaction coefficient or a friction angle
+// outside 0 <= phi < 90 degrees, and a wall friction angle of 90 degrees or
+// more in size.
 int read_input_records(const std::filesystem::path& path, LayerTable& land_buffer,
                        LayerTable& sea_buffer);
 

@@ -37,6 +37,11 @@ struct SplitLine {
   // string slots 0..text_count-1 were written by it.
   int field_count = 0;
   int text_count = 0;
+  // Where numeric slot n stands among the fields after the tag, counting
+  // the quoted ones too (1 for the first field), so messages can name the
+  // field as a reader of the line counts it; 0 for slots the line did not
+  // reach.
+  std::array<int, kNumericSlots> position{};
 
   // Empties every slot, so fields a line does not reach read as empty (0).
   void clear();

@@ -6,9 +6,10 @@
 // "DAT_GNM%d%d.PRN" by situation and kind.
 //
 // The binary dump is the blocks' memory layout, little-endian, without
-// header or padding: the tables of the pass (35 rows of each pressure table
-// and level list), then for the variable situation the six area blocks,
-// then the tail of counts, row indices and per-situation blocks.
+// header or padding: the tables of the pass (each pressure table and level
+// list with its count and every row it can hold), then for the variable
+// situation the six area blocks, then the tail of counts, row indices and
+// per-situation blocks.
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -19,11 +20,18 @@
 
 namespace grulen {
 
-inline constexpr std::size_t kDumpTailOffsetPersistent = 47868;
-inline constexpr std::size_t kDumpTailOffsetVariable = 81980;
+// The blocks in front of the tail, block for block as written.
+inline constexpr std::size_t kDumpTailOffsetPersistent =
+    sizeof(SurfaceProfile::points) + sizeof(ActiveRowTable::rows) + sizeof(PassiveRowTable::rows) +
+    sizeof(CaseTables::active_layer_pressures) + sizeof(CaseTables::passive_layer_pressures) + 2 * sizeof(int) +
+    sizeof(int) + sizeof(ActivePressureTable::rows) + sizeof(int) + sizeof(PassivePressureTable::rows) +
+    3 * (sizeof(int) + sizeof(PressureLevelList::rows)) + sizeof(PassTables::earth_pieces) +
+    sizeof(PassTables::water_pieces) + sizeof(PassTables::other_forces);
+inline constexpr std::size_t kDumpTailOffsetVariable =
+    kDumpTailOffsetPersistent + sizeof(LiquefactionAreas) + 2 * sizeof(ApparentSeismicRecord);
 inline constexpr std::size_t kDumpTailSize = 1560;
-inline constexpr std::size_t kPersistentDumpSize = kDumpTailOffsetPersistent + kDumpTailSize;  // 49428
-inline constexpr std::size_t kVariableDumpSize = kDumpTailOffsetVariable + kDumpTailSize;      // 83540
+inline constexpr std::size_t kPersistentDumpSize = kDumpTailOffsetPersistent + kDumpTailSize;
+inline constexpr std::size_t kVariableDumpSize = kDumpTailOffsetVariable + kDumpTailSize;
 
 // What a dump holds, by reference to the tables of the writer or reader.
 struct DumpTables {
@@ -37,8 +45,8 @@ struct DumpTables {
 std::string dump_file_name(int situation, int kind);
 std::string partial_factor_print_file_name(int situation, int kind);
 
-// The bytes of the dump of situation s. A table or list of more than 35
-// rows ends the program (the dump could not carry it whole).
+// The bytes of the dump of situation s. A count beyond its table's
+// capacity ends the program with a message naming the table.
 std::string force_tables_dump_bytes(int situation, const DumpTables& d);
 // Reads the bytes back; false when their size is not the dump's size.
 bool read_force_tables_dump_bytes(int situation, const std::string& bytes, DumpTables& d);

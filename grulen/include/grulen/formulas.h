@@ -9,7 +9,7 @@
 // negated in its rows. Every rounding goes through englib::round_digits.
 // Doubtful roots ask the user (caption "waring"); No ends the program with
 // exit code 1. A result that is not finite ends the program as well.
-#include <cstdio>
+#include <string>
 
 #include "grulen/types.h"
 
@@ -41,8 +41,8 @@ double compute_passive_cohesive_intensity(double s, double w, double c);
 // (degrees) as it is. Other methods: Okabe's formula. Returns -1.0 for a
 // cohesion below 0.00001, or the negative root value when the root fails
 // (with ask = 1 the user is told; for the standard formula a Yes appends
-// "%1.3lf\n" of z to `negative_root_log`, which may be null).
-double compute_cohesive_collapse_angle_seismic(std::FILE* negative_root_log, int ask, double z,
+// "%1.3lf\n" of z to the lines of `negative_root_log`, which may be null).
+double compute_cohesive_collapse_angle_seismic(std::string* negative_root_log, int ask, double z,
                                                double s, double w, double c, double theta,
                                                int method, int seismic_choice,
                                                double given_angle_degrees);

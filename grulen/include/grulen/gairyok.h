@@ -3,18 +3,20 @@
 // of external forces per case in the order of the cases. The blocks carry
 // no case key; the reader walks the same cases and tests the same
 // conditions.
-#include <cstdio>
 #include <string>
 
 #include "englib/calinput.h"
 #include "grulen/layers.h"
 #include "grulen/tables.h"
+#include "platform/text.h"
 
 namespace grulen {
 
-// The file for the whole run: created with its first line when the object
-// is made, one block appended per case, closed by close(). Failing to
-// create, write or close it ends the program with message 70.
+// The file for the whole run, Shift-JIS: created with its first line when
+// the object is made, one block appended per case. The file is rewritten
+// whole (atomically) after each block, so it holds the blocks of the
+// finished cases and nothing half-written. Failing to write it ends the
+// program with message 70.
 class GairyokFileWriter {
  public:
   GairyokFileWriter();
@@ -22,11 +24,14 @@ class GairyokFileWriter {
   GairyokFileWriter(const GairyokFileWriter&) = delete;
   GairyokFileWriter& operator=(const GairyokFileWriter&) = delete;
 
+  // UTF-8 text, written as Shift-JIS.
   void append(const std::string& text);
+  // Every block is on disk once append returns; kept for the driver's
+  // order of closing its files.
   void close();
 
  private:
-  std::FILE* file_ = nullptr;
+  platform::TextFileWriter file_;
 };
 
 // The text of one block of case (situation, kind).

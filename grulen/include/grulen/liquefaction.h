@@ -32,8 +32,8 @@ void copy_liquefaction_row(int source_row, const LiquefactionArea& source, int t
 
 // Splits the row that holds `level`. Result: the row that starts at the
 // level, or row_count + 1 when no row holds it. A full area ends the
-// program.
-int insert_liquefaction_level(LiquefactionArea& area, double level);
+// program with a message naming it (`what`).
+int insert_liquefaction_level(LiquefactionArea& area, double level, const char* what);
 
 // Overburden of the table rows (running sum of thickness x unit weight from
 // the first row), then the liquefied range and the flow pressure.

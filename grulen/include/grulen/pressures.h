@@ -15,7 +15,8 @@
 // standard seismic collapse angle had a negative root, and for which the
 // user chose to go on, are appended to "NENRTFU.DAT".
 #include <array>
-#include <cstdio>
+#include <cstddef>
+#include <string>
 
 #include "englib/calinput.h"
 #include "englib/filenames.h"
@@ -26,23 +27,25 @@ namespace grulen {
 inline constexpr const char* kNenrtfuFile = englib::kNegativeRootFileName;
 
 // "NENRTFU.DAT" for the whole run: created empty when the object is made,
-// appended to by the land-side pressures, closed by close() after the last
-// case (or when the object goes, on the way out of a fatal error). Failing
-// to create, write or close the file ends the program.
+// appended to by the land-side pressures. The file is rewritten whole
+// (atomically) after each line, so it always holds the levels written so
+// far. Failing to create or write the file ends the program.
 class NegativeRootLog {
  public:
   NegativeRootLog();
-  ~NegativeRootLog();
   NegativeRootLog(const NegativeRootLog&) = delete;
   NegativeRootLog& operator=(const NegativeRootLog&) = delete;
 
-  std::FILE* file() const { return file_; }
-  // Ends the program when a line could not be written.
-  void check_written() const;
-  void close();
+  // The lines written so far; the pressures append to it.
+  std::string* lines() { return &lines_; }
+  // Writes the file when lines were appended since the last write; ends
+  // the program when it cannot be written.
+  void check_written();
+  void close() { check_written(); }
 
  private:
-  std::FILE* file_ = nullptr;
+  std::string lines_;
+  std::size_t written_ = 0;
 };
 
 // The switches of the land-side pressures for one case.

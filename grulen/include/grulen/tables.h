@@ -11,13 +11,32 @@
 
 namespace grulen {
 
-inline constexpr int kMaxTableRows = 50;        // rows of a pressure table
-inline constexpr int kMaxLevelEntries = 50;     // entries of a level list
-inline constexpr int kMaxCandidates = 10;       // virtual-seabed candidates
-inline constexpr int kMaxForcePieces = 50;      // pieces of a force table
-inline constexpr int kMaxOtherForceRows = 5;    // other external forces of a situation
-inline constexpr int kMaxWaterPoints = 50;      // points of the dynamic water pressure
-inline constexpr int kDumpedRows = 35;          // rows of a table or list the dump carries
+// The capacities follow from the largest input: layer lists of kMaxRows
+// rows a side (more than the front end's 15 layers, the surface rows and
+// the inserted boundaries need), every level of one side falling inside a
+// layer of the other.
+//
+// A pressure table holds the land levels from the superstructure top down
+// (at most kMaxRows, the closing level among them), the sea levels below
+// DL above the shared closing level (at most kMaxRows - 2), L.W.L. and DL,
+// and one zero-pressure level per land row (at most kMaxRows - 1): 74 rows.
+// The count is odd so that the int columns of a liquefaction area end on a
+// double boundary with their one spare int.
+inline constexpr int kMaxTableRows = 3 * kMaxRows;                 // rows of a pressure table
+static_assert(kMaxTableRows >= kMaxRows + (kMaxRows - 2) + 2 + (kMaxRows - 1));
+static_assert(kMaxTableRows % 2 == 1);
+inline constexpr int kMaxCandidates = 10;                          // virtual-seabed candidates
+// A level list is its table with the candidate levels inserted.
+inline constexpr int kMaxLevelEntries = kMaxTableRows + kMaxCandidates;
+inline constexpr int kMaxWaterPoints = 50;                         // points of the dynamic water pressure
+// Each segment of the net list above the virtual seabed, and each step of
+// the dynamic water pressure, gives at most two pieces.
+inline constexpr int kMaxForcePieces = 2 * kMaxLevelEntries;        // pieces of a force table
+static_assert(kMaxForcePieces >= 2 * (kMaxWaterPoints - 1));
+inline constexpr int kMaxOtherForceRows = 5;                       // other external forces of a situation
+// A liquefaction area holds the layers of one side (A, C) or the segments
+// of one pressure table (B, D).
+inline constexpr int kMaxAreaRows = kMaxTableRows;
 
 // One liquefaction work area: the soil layers of one side (A land, C sea)
 // or the segments of one pressure table (B active, D passive).
@@ -26,33 +45,35 @@ struct LiquefactionArea {
   int row_count = 0;
   int first_row = 0;
   int spare0 = 0;
-  std::array<Pair, kMaxRows> row_level{};
-  std::array<double, kMaxRows> thickness{};
-  std::array<double, kMaxRows> unit_weight{};
-  std::array<int, kMaxRows> soil_type{};
+  std::array<Pair, kMaxAreaRows> row_level{};
+  std::array<double, kMaxAreaRows> thickness{};
+  std::array<double, kMaxAreaRows> unit_weight{};
+  std::array<int, kMaxAreaRows> soil_type{};
   int spare1 = 0;
-  std::array<double, kMaxRows> friction_angle{};
-  std::array<double, kMaxRows> wall_friction_angle{};
-  std::array<Pair, kMaxRows> cohesion{};
-  std::array<Pair, kMaxRows> overburden{};
-  std::array<Pair, kMaxRows> surcharge{};
-  std::array<int, kMaxRows> liquefied{};
+  std::array<double, kMaxAreaRows> friction_angle{};
+  std::array<double, kMaxAreaRows> wall_friction_angle{};
+  std::array<Pair, kMaxAreaRows> cohesion{};
+  std::array<Pair, kMaxAreaRows> overburden{};
+  std::array<Pair, kMaxAreaRows> surcharge{};
+  std::array<int, kMaxAreaRows> liquefied{};
   int spare2 = 0;
   double water_head = 0;
   double liquefied_thickness = 0;
-  std::array<Pair, kMaxRows> depth_below_water{};
-  std::array<Pair, kMaxRows> depth_below_liquefied_top{};
-  std::array<double, kMaxRows> seismic_coefficient{};
-  std::array<double, kMaxRows> slurry_unit_weight{};
-  std::array<double, kMaxRows> water_unit_weight{};
-  std::array<double, kMaxRows> flow_coefficient{};
-  std::array<Pair, kMaxRows> flow_dynamic{};
-  std::array<Pair, kMaxRows> flow_static{};
-  std::array<Pair, kMaxRows> flow_total{};
+  std::array<Pair, kMaxAreaRows> depth_below_water{};
+  std::array<Pair, kMaxAreaRows> depth_below_liquefied_top{};
+  std::array<double, kMaxAreaRows> seismic_coefficient{};
+  std::array<double, kMaxAreaRows> slurry_unit_weight{};
+  std::array<double, kMaxAreaRows> water_unit_weight{};
+  std::array<double, kMaxAreaRows> flow_coefficient{};
+  std::array<Pair, kMaxAreaRows> flow_dynamic{};
+  std::array<Pair, kMaxAreaRows> flow_static{};
+  std::array<Pair, kMaxAreaRows> flow_total{};
 };
-static_assert(sizeof(LiquefactionArea) == 5440);
-static_assert(offsetof(LiquefactionArea, water_head) == 2624);
-static_assert(offsetof(LiquefactionArea, flow_total) == 5040);
+// 216 bytes a row; the four header ints, the two spare ints and the two
+// area values make the other 40.
+static_assert(sizeof(LiquefactionArea) == 216 * kMaxAreaRows + 40);
+static_assert(offsetof(LiquefactionArea, water_head) == 104 * kMaxAreaRows + 24);
+static_assert(offsetof(LiquefactionArea, flow_total) == sizeof(LiquefactionArea) - 16 * kMaxAreaRows);
 
 // The four areas of a pass.
 struct LiquefactionAreas {

@@ -12,7 +12,9 @@ namespace grulen {
 using Pair = std::array<double, 2>;  // value at the top and at the bottom of a layer
 
 inline constexpr int kMaxRows = 25;             // layer rows a side (data model limit)
-inline constexpr int kMaxProfilePoints = 80;    // points of the arbitrary ground surface
+// Points of the arbitrary ground surface: the wall, every ground point (80),
+// both ends of every surcharge range (10 ranges) and the far point.
+inline constexpr int kMaxProfilePoints = 1 + 80 + 2 * 10 + 1;
 inline constexpr double kPi = 3.141592653589793;
 inline constexpr double kHalfPi = 1.5707963267948966;
 

@@ -6,10 +6,8 @@
 //   "GAIRYOK.DAT" in its construction-stage form for the embedment
 //   calculator: the land layers and the forces of each case.
 // Both are Shift-JIS text with LF line ends, numbers as "%lf" (six
-// decimals) and "%d". The files stay open for the whole run; every open,
-// write and close is checked, and a value that is not finite is never
-// written: either ends the program with its message.
-#include <cstdio>
+// decimals) and "%d". Every write is checked, and a value that is not
+// finite is never written: either ends the program with its message.
 #include <filesystem>
 #include <string>
 
@@ -17,28 +15,33 @@
 #include "englib/filenames.h"
 #include "huvrax/landlayers.h"
 #include "huvrax/wavecase.h"
+#include "platform/text.h"
 
 namespace huvrax {
 
 inline constexpr const char* kWaveResultFile = "WAV_DATA.PRN";
 inline constexpr const char* kExternalForceFile = englib::kExternalForceFileName;
 
-// A result file created (an existing one emptied) when the object is made;
-// `fail` shows the file's message and ends the program.
+// A result file created (an existing one replaced by an empty file) when
+// the object is made; `fail` shows the file's message and ends the
+// program. The file is rewritten whole, atomically, after each write, so
+// it holds what was written so far and never a half-written line.
 class ResultFile {
  public:
   ResultFile(const std::filesystem::path& path, void (*fail)());
-  ~ResultFile();
   ResultFile(const ResultFile&) = delete;
   ResultFile& operator=(const ResultFile&) = delete;
 
   // Writes UTF-8 text as Shift-JIS.
   void write(const std::string& utf8);
-  // Closes the file; a failure to flush it is reported.
+  // Everything is on disk once write returns; kept for the driver's order
+  // of closing its files.
   void close();
 
  private:
-  std::FILE* file_ = nullptr;
+  void commit();
+
+  platform::TextFileWriter file_;
   void (*fail_)();
 };
 
