@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include "platform/qt/process_runner.h"
 #include "platform/qt/services.h"
@@ -188,6 +189,25 @@ TEST(ModalForms, QtShowsUntilClosedAndTheDoubleFollowsItsScript) {
   scripted.Expect("Form2", [](QWidget&) { return int(QDialog::Rejected); });
   EXPECT_EQ(scripted.ShowModal(dialog, nullptr), QDialog::Rejected);
   EXPECT_NONFATAL_FAILURE(scripted.ShowModal(dialog, nullptr), "unexpected modal form");
+}
+
+// Once a box or a modal form has closed, the window it was shown over is
+// active again, so that its focus events follow the keyboard.
+TEST(ModalForms, TheOwnerTakesTheKeyboardBack) {
+  QWidget owner;
+  owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+  pq::QtMessageBoxes boxes;
+  BoxPeek peek;
+  peek.arm();
+  boxes.Show({"本文", "題", BoxButtons::Ok, BoxIcon::None, 0});
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&owner));
+
+  QWidget form;
+  QTimer::singleShot(50, &form, [&] { form.close(); });
+  pq::QtModalForms forms;
+  forms.ShowModal(form, &owner);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&owner));
 }
 
 TEST(Shell, MissingDocumentIsNotOpened) {

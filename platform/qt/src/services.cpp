@@ -29,6 +29,17 @@ namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 QString qpath(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
+// Gives the keyboard back to the window a box, dialog or form was shown
+// over once it has closed, as the desktop does for an owner window. Without
+// a window manager (and offscreen) no window would be active afterwards:
+// keys would still reach the owner's focus widget, but Tab would move the
+// focus without any focus event, so no GotFocus or LostFocus would run.
+void give_back_keyboard(QWidget* owner) {
+  if (!owner) return;
+  QWidget* window = owner->window();
+  if (window->isVisible() && !window->isActiveWindow()) window->activateWindow();
+}
+
 }  // namespace
 
 // ---- message boxes ----
@@ -61,7 +72,8 @@ BoxAnswer QtMessageBoxes::Show(const BoxRequest& r) {
     default: break;
   }
   std::string caption = r.caption.empty() ? services().app_title : r.caption;
-  QMessageBox box(icon, qs(caption), qs(r.text), QMessageBox::NoButton, QApplication::activeWindow());
+  QWidget* owner = QApplication::activeWindow();
+  QMessageBox box(icon, qs(caption), qs(r.text), QMessageBox::NoButton, owner);
   const auto texts = box_button_texts(r.buttons);
   const auto answers = box_button_answers(r.buttons);
   std::vector<QPushButton*> buttons;
@@ -79,6 +91,7 @@ BoxAnswer QtMessageBoxes::Show(const BoxRequest& r) {
   if (r.buttons == BoxButtons::OkCancel || r.buttons == BoxButtons::YesNoCancel) box.setEscapeButton(buttons.back());
   else if (r.buttons == BoxButtons::Ok) box.setEscapeButton(buttons[0]);
   box.exec();
+  give_back_keyboard(owner);
   for (std::size_t i = 0; i < buttons.size(); ++i)
     if (box.clickedButton() == buttons[i]) return answers[i];
   return answers.back();
@@ -103,7 +116,8 @@ QString qt_file_filter(const std::string& vb_filter) {
 namespace {
 
 std::optional<std::filesystem::path> run_file_dialog(const FileDialogRequest& r, bool save) {
-  QFileDialog dialog(QApplication::activeWindow(), qs(r.title), qpath(r.initial_dir));
+  QWidget* owner = QApplication::activeWindow();
+  QFileDialog dialog(owner, qs(r.title), qpath(r.initial_dir));
   const QString filter = qt_file_filter(r.filter);
   if (!filter.isEmpty()) {
     dialog.setNameFilter(filter);
@@ -119,7 +133,9 @@ std::optional<std::filesystem::path> run_file_dialog(const FileDialogRequest& r,
     dialog.setFileMode(QFileDialog::ExistingFile);
   }
   if (!r.file_name.empty()) dialog.selectFile(qs(r.file_name));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  give_back_keyboard(owner);
+  if (!chosen) return std::nullopt;
   return std::filesystem::path(dialog.selectedFiles().first().toStdString());
 }
 
@@ -154,13 +170,18 @@ class HideWatcher : public QObject {
 int QtModalForms::ShowModal(QWidget& form, QWidget* owner) {
   if (owner && form.isWindow() && !form.parentWidget()) form.setParent(owner, form.windowFlags() | Qt::Window);
   form.setWindowModality(Qt::ApplicationModal);
-  if (auto* dialog = qobject_cast<QDialog*>(&form)) return dialog->exec();
+  if (auto* dialog = qobject_cast<QDialog*>(&form)) {
+    const int result = dialog->exec();
+    give_back_keyboard(owner);
+    return result;
+  }
   QEventLoop loop;
   HideWatcher watcher(loop);
   form.installEventFilter(&watcher);
   form.show();
   if (form.isVisible()) loop.exec();
   form.removeEventFilter(&watcher);
+  give_back_keyboard(owner);
   return 0;
 }
 
