@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -236,6 +237,18 @@ TEST_F(ResultDialog, TabAfterGoingBackFormatsTheBoxAndSelectsTheNext) {
   QTest::keyClicks(window->focusWidget(), "9");
   EXPECT_EQ(d->txt_gm1(1).Text(), "9");
   window->hide();
+}
+
+// The red note wraps onto a second line; both lines show whole inside the
+// frame of the adopted values, which ends above the results table.
+TEST_F(ResultDialog, TheNoteShowsBothLinesInsideItsFrame) {
+  auto d = load(1);
+  QLabel* note = d->Label1(2).label();
+  QWidget* frame = d->Frame1->widget();
+  EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+  EXPECT_LE(note->geometry().bottom(), frame->contentsRect().bottom());
+  EXPECT_GT(note->geometry().top(), d->txt_gm1(1).edit()->geometry().bottom());
+  EXPECT_LT(frame->geometry().bottom(), d->lbl_kgm(17).widget()->geometry().top());
 }
 
 TEST_F(ResultDialog, ShortOrMalformedResultFilesAreReported) {
