@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTableView>
 
 #include "fixture_models.h"
 #include "hosted_screen.h"
+#include "platform/qt/grid.h"
 #include "screens/completed_state_screen.h"
+#include "screens/other_forces_screen.h"
 #include "screens/soil_layer_screen.h"
 
 namespace {
@@ -64,6 +69,27 @@ TEST(ScreenLayout, SoilTabsShowTheUnitsOfTheDirectGroundConstants) {
     platform::qt::OptionButton& direct = side == 0 ? screen.opt_gm15(6) : screen.opt_gm16(6);
     EXPECT_NE(direct.widget()->property("text").toString().indexOf("Kc：kN/m2.5 , Ks：kN/m3.5"), -1);
     EXPECT_EQ(CrowdedButtons(screen.fra_sgm6(side).widget()), "");
+  }
+}
+
+// Each other-force grid shows its five rows and all its columns inside its
+// frame, with nothing to scroll.
+TEST(ScreenLayout, OtherForceGridsShowEveryRowAndColumn) {
+  Module1::Design = fixtures::port_model();
+  QWidget parent;
+  FakeHost host;
+  OtherForcesScreen screen(&parent, host);
+  screen.set_gairyoku_jk();
+  parent.resize(900, 700);
+  parent.show();
+  QApplication::processEvents();
+  for (int k : {0, 1}) {
+    SCOPED_TRACE(k);
+    platform::qt::Grid& grid = screen.zubflg_sonota_gairyoku(k);
+    QTableView* view = grid.view();
+    EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(screen.fra_gm17(k).widget()->rect().contains(grid.widget()->geometry()));
   }
 }
 
