@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -208,6 +209,22 @@ TEST(ModalForms, TheOwnerTakesTheKeyboardBack) {
   pq::QtModalForms forms;
   forms.ShowModal(form, &owner);
   EXPECT_TRUE(QTest::qWaitForWindowActive(&owner));
+}
+
+// The start-up of the front end (run by this test's main, as by the
+// program's) puts Qt's own texts into Japanese: the standard buttons and the
+// file dialogs.
+TEST(QtTexts, StartUpPutsQtsOwnTextsIntoJapanese) {
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "キャンセル");
+  QFileDialog save(nullptr, "名前を付けて保存");
+  save.setOption(QFileDialog::DontUseNativeDialog);
+  save.setAcceptMode(QFileDialog::AcceptSave);
+  EXPECT_EQ(save.labelText(QFileDialog::FileName).toStdString(), "ファイル名(&N):");
+  QStringList buttons;
+  for (QPushButton* b : save.findChildren<QPushButton*>()) buttons << b->text();
+  EXPECT_TRUE(buttons.contains("保存(&S)")) << buttons.join(", ").toStdString();
+  EXPECT_TRUE(buttons.contains("キャンセル")) << buttons.join(", ").toStdString();
+  EXPECT_TRUE(pq::install_japanese_qt_texts());  // installed once; a second call adds nothing
 }
 
 TEST(Shell, MissingDocumentIsNotOpened) {

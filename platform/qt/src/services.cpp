@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QLockFile>
 #include <QMessageBox>
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QUrl>
 
 #include "platform/numeric.h"
@@ -304,12 +306,28 @@ void SaveSetting(const std::string& section, const std::string& key, const std::
   services().settings->SaveSetting(section, key, value);
 }
 
+bool install_japanese_qt_texts() {
+  static QTranslator* installed = nullptr;
+  if (installed) return true;
+  auto* translator = new QTranslator(qApp);
+  if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(translator)) {
+    delete translator;
+    return false;
+  }
+  installed = translator;
+  return true;
+}
+
 void init_application() {
   platform::force_c_numeric();
   QLocale::setDefault(QLocale::c());
   QFont font(QString::fromLatin1(kGothicFamily));
   font.setPointSize(9);
   QApplication::setFont(font);
+  // Without them the texts simply stay in English; nothing else depends on
+  // them.
+  install_japanese_qt_texts();
 }
 
 }  // namespace platform::qt
