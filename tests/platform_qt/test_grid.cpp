@@ -2,6 +2,7 @@
 // LastDataRow, set up the way the grid procedures do it.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -90,6 +91,26 @@ TEST_F(GridTest, DropDownColumnTakesOnlyItsChoices) {
   g.EndEdit();
   EXPECT_EQ(g.CellText(1, 2), "粘性土");
   EXPECT_FALSE(g.CellTakesInput(1, 3));
+}
+
+// A drop-down cell in a column narrower than its choices opens wide enough
+// to read them, closed and in its list.
+TEST_F(GridTest, DropDownOfANarrowColumnShowsItsChoicesWhole) {
+  g.Move(0, 0, 6000, 3000);
+  g.SetColWidth(2, 600);
+  g.SetColList(2, "砂質土|粘性土|固化材");
+  auto* combo = qobject_cast<QComboBox*>(g.OpenEditor(1, 2));
+  ASSERT_NE(combo, nullptr);
+  QApplication::processEvents();
+  EXPECT_GE(combo->width(), combo->sizeHint().width());
+  EXPECT_TRUE(g.view()->viewport()->rect().contains(combo->geometry()));
+  combo->showPopup();
+  QApplication::processEvents();
+  QAbstractItemView* list = combo->view();
+  EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0));
+  combo->hidePopup();
+  g.EndEdit();
+  EXPECT_EQ(g.CellText(1, 2), "砂質土");
 }
 
 TEST_F(GridTest, TypedNumbersGoThroughTheColumnMask) {

@@ -6,9 +6,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include "platform/qt/process_runner.h"
 #include "platform/qt/services.h"
@@ -188,6 +190,41 @@ TEST(ModalForms, QtShowsUntilClosedAndTheDoubleFollowsItsScript) {
   scripted.Expect("Form2", [](QWidget&) { return int(QDialog::Rejected); });
   EXPECT_EQ(scripted.ShowModal(dialog, nullptr), QDialog::Rejected);
   EXPECT_NONFATAL_FAILURE(scripted.ShowModal(dialog, nullptr), "unexpected modal form");
+}
+
+// Once a box or a modal form has closed, the window it was shown over is
+// active again, so that its focus events follow the keyboard.
+TEST(ModalForms, TheOwnerTakesTheKeyboardBack) {
+  QWidget owner;
+  owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+  pq::QtMessageBoxes boxes;
+  BoxPeek peek;
+  peek.arm();
+  boxes.Show({"本文", "題", BoxButtons::Ok, BoxIcon::None, 0});
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&owner));
+
+  QWidget form;
+  QTimer::singleShot(50, &form, [&] { form.close(); });
+  pq::QtModalForms forms;
+  forms.ShowModal(form, &owner);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&owner));
+}
+
+// The start-up of the front end (run by this test's main, as by the
+// program's) puts Qt's own texts into Japanese: the standard buttons and the
+// file dialogs.
+TEST(QtTexts, StartUpPutsQtsOwnTextsIntoJapanese) {
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "キャンセル");
+  QFileDialog save(nullptr, "名前を付けて保存");
+  save.setOption(QFileDialog::DontUseNativeDialog);
+  save.setAcceptMode(QFileDialog::AcceptSave);
+  EXPECT_EQ(save.labelText(QFileDialog::FileName).toStdString(), "ファイル名(&N):");
+  QStringList buttons;
+  for (QPushButton* b : save.findChildren<QPushButton*>()) buttons << b->text();
+  EXPECT_TRUE(buttons.contains("保存(&S)")) << buttons.join(", ").toStdString();
+  EXPECT_TRUE(buttons.contains("キャンセル")) << buttons.join(", ").toStdString();
+  EXPECT_TRUE(pq::install_japanese_qt_texts());  // installed once; a second call adds nothing
 }
 
 TEST(Shell, MissingDocumentIsNotOpened) {

@@ -2,6 +2,14 @@
 // each mode and pile class, and what deciding stores and writes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
 #include "data/design_data.h"
 #include "data/project_commands.h"
 #include "main/form2.h"
@@ -15,6 +23,25 @@ namespace {
 using namespace vorenta;
 using namespace vorenta::app;
 using platform::qt::BoxAnswer;
+namespace pq = platform::qt;
+
+// Clicks the button captioned `caption` of the message box that the next
+// modal loop shows, as the user would.
+void ClickInNextMessageBox(const QString& caption) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, caption] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == caption) {
+        poll->stop();
+        poll->deleteLater();
+        b->click();
+        return;
+      }
+  });
+  poll->start(10);
+}
 
 class ResultDialog : public MainWindowTest {
  protected:
@@ -178,6 +205,50 @@ TEST_F(ResultDialog, TheCloseBoxDecidesLikeOkAndTheFileHoldsTheAdoptedNumbers) {
   EXPECT_TRUE(c->form.Unload());
   EXPECT_DOUBLE_EQ(Module2::ConstructionAdoptedPileLength, 0);
   EXPECT_EQ(cal_nei(), "-16.200\r\n0.000\r\n");
+}
+
+// The depth question answered No in a real message box puts the user back
+// into the depth box; from there Tab leaves it as a click into the next box
+// would: the typed number is formatted and the next box's text selected.
+TEST_F(ResultDialog, TabAfterGoingBackFormatsTheBoxAndSelectsTheNext) {
+  auto d = load(1);
+  QWidget* window = d->form.window();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  pq::QtMessageBoxes real_boxes;
+  pq::Services real;
+  real.boxes = &real_boxes;
+  pq::ServicesScope scope(real);
+
+  QLineEdit* depth = d->txt_gm1(0).edit();
+  depth->selectAll();
+  QTest::keyClicks(depth, "-15");
+  ClickInNextMessageBox("いいえ(&N)");
+  QTest::mouseClick(d->Command1->widget(), Qt::LeftButton);
+  ASSERT_TRUE(window->isVisible());
+  QTest::qWait(50);
+  // Keys go to the window's focus widget whether or not it is active.
+  ASSERT_EQ(window->focusWidget(), depth);
+  EXPECT_EQ(depth->selectedText(), depth->text());
+  QTest::keyClicks(depth, "-11.75");
+  QTest::keyClick(depth, Qt::Key_Tab);
+  EXPECT_EQ(d->txt_gm1(0).Text(), "-11.750");
+  ASSERT_EQ(window->focusWidget(), d->txt_gm1(1).edit());
+  QTest::keyClicks(window->focusWidget(), "9");
+  EXPECT_EQ(d->txt_gm1(1).Text(), "9");
+  window->hide();
+}
+
+// The red note wraps onto a second line; both lines show whole inside the
+// frame of the adopted values, which ends above the results table.
+TEST_F(ResultDialog, TheNoteShowsBothLinesInsideItsFrame) {
+  auto d = load(1);
+  QLabel* note = d->Label1(2).label();
+  QWidget* frame = d->Frame1->widget();
+  EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+  EXPECT_LE(note->geometry().bottom(), frame->contentsRect().bottom());
+  EXPECT_GT(note->geometry().top(), d->txt_gm1(1).edit()->geometry().bottom());
+  EXPECT_LT(frame->geometry().bottom(), d->lbl_kgm(17).widget()->geometry().top());
 }
 
 TEST_F(ResultDialog, ShortOrMalformedResultFilesAreReported) {

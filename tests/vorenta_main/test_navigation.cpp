@@ -51,6 +51,17 @@ TEST_F(Navigation, TheSwitcherStoresTheScreenLeftAndLoadsTheScreenEntered) {
   EXPECT_EQ(trace, (Trace{"put_sekkei_jk", "set_sekouji_jk"}));
 }
 
+// The schematic's prompt to pick a corner belongs to the schematic: it goes
+// from the status bar when the user moves to another screen.
+TEST_F(Navigation, LeavingTheSchematicClearsItsPrompt) {
+  auto f = start();
+  f->opt_menu(7).SetValue(true);
+  f->Schematic().opt_dgm18(0).SetValue(true);  // 拡大: pick the box
+  ASSERT_EQ(f->stv_gm->Panel(1).Text(), kPromptPickStart);
+  f->opt_menu(5).SetValue(true);
+  EXPECT_EQ(f->stv_gm->Panel(1).Text(), "");
+}
+
 TEST_F(Navigation, CommandsStoreAndLoadTheScreensInTheirOrder) {
   auto f = start();
   Trace trace;

@@ -201,5 +201,20 @@ TEST_F(MainWindowTest, TheSplashAndTheAboutBoxShowTheVersion) {
   EXPECT_EQ(about.lblTitle(1).Caption(), "for Windows");
 }
 
+// The about box opens centred over the main window, wherever that stands.
+TEST_F(MainWindowTest, TheAboutBoxOpensOverTheMainWindow) {
+  auto f = start();
+  QWidget* main = f->form.window();
+  main->move(40, 30);
+  QPoint about_centre;
+  doubles->forms.Expect("frmAbout", [&](QWidget& w) {
+    about_centre = w.geometry().center();
+    return 0;
+  });
+  f->ver_Click();
+  const QPoint off = about_centre - main->geometry().center();
+  EXPECT_LE(off.manhattanLength(), 2) << off.x() << ", " << off.y();
+}
+
 }  // namespace
 }  // namespace maintest

@@ -3,7 +3,10 @@
 // edited values and the help page.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "platform/qt/services.h"
+#include "platform/text.h"
 #include "qt_doubles.h"
 #include "table_test_support.h"
 #include "tables/editors/partial_factor_editor.h"
@@ -170,6 +173,29 @@ TEST_F(FactorEditorTest, HelpOpensItsPage) {
   editor.cmdHelp_Click();
   ASSERT_EQ(doubles.shell.opened.size(), 1u);
   EXPECT_EQ(doubles.shell.opened[0], tabletest::ProgramDir() / "help" / "部分係数の追加.htm");
+}
+
+// The factors of a new project are no standard's values: every item of
+// "新規.qmg" after its version line is 1, and the page the help button opens
+// says so and asks for the standard's factors.
+TEST_F(FactorEditorTest, TheHelpPageSaysTheNewProjectFactorsAreAllOne) {
+  std::istringstream lines(platform::cp932_to_utf8(vkstest::read_bytes(tabletest::ProgramDir() / "新規.qmg")));
+  std::string line;
+  ASSERT_TRUE(std::getline(lines, line));
+  int items = 0;
+  while (std::getline(lines, line)) {
+    std::istringstream cells(line);
+    for (std::string cell; std::getline(cells, cell, ',');) {
+      if (!cell.empty() && cell.back() == '\r') cell.pop_back();
+      EXPECT_EQ(cell, "1");
+      ++items;
+    }
+  }
+  EXPECT_GT(items, 0);
+  const std::string page =
+      platform::cp932_to_utf8(vkstest::read_bytes(tabletest::ProgramDir() / "help" / kFactorHelpPage));
+  EXPECT_NE(page.find("「新規.qmg」では、すべての部分係数が 1.0 になっています。"), std::string::npos);
+  EXPECT_NE(page.find("適用する基準の部分係数をこの画面で必ず入力してください。"), std::string::npos);
 }
 
 }  // namespace

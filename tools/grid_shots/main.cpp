@@ -3,6 +3,8 @@
 //   soil-sea-17-columns.png  the sea-side soil layers with every column (K
 //       method with kh and E0, liquefaction with its values): each row shows
 //       other locked cells, the N-value note in the status bar;
+//   soil-sea-drop-down.png   the same grid with the soil-type list of the
+//       second layer open in its narrow column;
 //   soil-land-set3.png       the land side without K columns (8 + 2 columns);
 //   arbitrary-pressure.png   an arbitrary earth-pressure case, variable
 //       columns locked as by the check box;
@@ -12,7 +14,10 @@
 //   pipe-piles.png           steel pipe piles with every joint type;
 //   other-forces.png         the permanent and the variable other forces.
 // Prints what it wrote, one line a file.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QPainter>
 #include <QPixmap>
 #include <cstdio>
 #include <filesystem>
@@ -51,10 +56,17 @@ class Shot {
   }
   pq::StatusPanel& hints() { return stv_.Panel(1); }
   void set_width(int twips) { width_ = twips; }
-  bool save(const std::filesystem::path& path) {
+  // `popup`, an open drop-down list, is a window of its own: it is drawn
+  // over the picture where it stands.
+  bool save(const std::filesystem::path& path, QWidget* popup = nullptr) {
     form_.Show();
     QApplication::processEvents();
-    const bool ok = form_.window()->grab().save(QString::fromStdString(path.string()), "PNG");
+    QPixmap picture = form_.window()->grab();
+    if (popup && popup->isVisible()) {
+      QPainter p(&picture);
+      p.drawPixmap(form_.window()->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
+    }
+    const bool ok = picture.save(QString::fromStdString(path.string()), "PNG");
     std::printf("%s%s\n", path.string().c_str(), ok ? "" : " (not written)");
     return ok;
   }
@@ -107,6 +119,17 @@ bool SoilShots(const std::filesystem::path& out) {
     g.SetCurrentCell(2, 9);
     shot.hints().SetText(g.ColNote(9));
     ok &= shot.save(out / "soil-sea-17-columns.png");
+    auto* soil_type = qobject_cast<QComboBox*>(g.OpenEditor(2, 2));
+    if (!soil_type) {
+      std::fprintf(stderr, "grid-shots: the soil-type cell opens no list\n");
+      return false;
+    }
+    shot.hints().SetText("");
+    soil_type->showPopup();
+    QApplication::processEvents();
+    ok &= shot.save(out / "soil-sea-drop-down.png", soil_type->view()->window());
+    soil_type->hidePopup();
+    g.EndEdit();
   }
   {
     std::array<SoilLayer, 16> land = sea;

@@ -1,11 +1,15 @@
 // main-window-shot PROGRAM_DIR OUT_PNG [SCREEN]: starts the main window
 // offscreen on a scratch copy of the program folder, with settings of its
 // own (first start of a user), and writes a picture of it after its load,
-// or after switching to screen SCREEN (0 to 7) when given. Message boxes
-// are not shown: their caption and text go to stderr, answered OK (No for
-// a question).
+// or after switching to screen SCREEN (0 to 7) when given. SCREEN "save-as"
+// runs the Save As command instead and draws its file dialog over the
+// window, then cancels it. Message boxes are not shown: their caption and
+// text go to stderr, answered OK (No for a question).
 #include <QApplication>
+#include <QFileDialog>
+#include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -45,12 +49,35 @@ int main(int argc, char** argv) {
     pq::ServicesScope scope(replacement);
     vorenta::app::Form1 window;
     window.Show();
-    if (argc == 4) {
-      const int screen = std::atoi(argv[3]);
-      if (screen >= 0 && screen < vorenta::app::kScreenCount) window.opt_menu(screen).SetValue(true);
+    if (argc == 4 && std::string(argv[3]) == "save-as") {
+      // The dialog runs its own modal loop: it is drawn and cancelled from
+      // within that loop.
+      bool drawn = false;
+      QTimer poll;
+      QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        poll.stop();
+        QApplication::processEvents();
+        QPixmap picture = shots::WithTitle(window.form.window());
+        const QPixmap box = shots::WithTitle(dialog);
+        QPainter p(&picture);
+        p.drawPixmap((picture.width() - box.width()) / 2, (picture.height() - box.height()) / 2, box);
+        p.end();
+        drawn = shots::SavePng(picture, argv[2], "main-window-shot");
+        dialog->reject();
+      });
+      poll.start(20);
+      window.file_add_Click();
+      if (!drawn) rc = 1;
+    } else {
+      if (argc == 4) {
+        const int screen = std::atoi(argv[3]);
+        if (screen >= 0 && screen < vorenta::app::kScreenCount) window.opt_menu(screen).SetValue(true);
+      }
+      QApplication::processEvents();
+      if (!shots::SavePng(shots::WithTitle(window.form.window()), argv[2], "main-window-shot")) rc = 1;
     }
-    QApplication::processEvents();
-    if (!shots::SavePng(shots::WithTitle(window.form.window()), argv[2], "main-window-shot")) rc = 1;
     vorenta::Module1::SessionReady = 0;  // no close question for a picture
   }
   fs::remove_all(work);

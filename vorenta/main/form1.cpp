@@ -421,6 +421,7 @@ void Form1::newver_Click() {
 void Form1::ver_Click() {
   frmAbout about;
   about.Form_Load();
+  about.form.CenterOver(form.window());
   pq::services().forms->ShowModal(*about.form.window(), form.window());
 }
 

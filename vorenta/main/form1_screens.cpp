@@ -160,6 +160,8 @@ void Form1::opt_menu_Click(int Index) {
       return;
     }
     for (pq::Frame* f : SubFrames(tab_no)) f->SetVisible(false);
+    // The schematic's prompt to pick a corner means nothing elsewhere.
+    if (tab_no == kSchematicScreen && Index != kSchematicScreen) SetHintText("");
   }
   left.SetVisible(false);
   left.SetEnabled(false);

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -208,14 +209,19 @@ Form2::Form2() {
   txt_gm1.Add(0, fr).Move(2580, 240, 1215, 270);
   Label1.Add(1, fr, "矢板長 （m）").Move(240, 600, 1695, 255);
   txt_gm1.Add(1, fr).Move(2580, 540, 1215, 270);
-  // Two lines of the note need a little more than the designed height; the
-  // frame has room for it below.
-  Label1.Add(2, fr, "※ 左の計算値を参考に、設定する値をここで入力してください。").Move(60, 840, 4215, 420);
+  // The note wraps onto two lines, which the Gothic face draws taller than
+  // the designed height: the note takes the height its lines need, just
+  // below the length box, and the frame grows to hold it, short of the
+  // results table.
+  Label1.Add(2, fr, "※ 左の計算値を参考に、設定する値をここで入力してください。").Move(60, 825, 4215, 420);
   Label1(2).SetForeColor(QColor(255, 0, 0));
-  Label1(2).label()->setWordWrap(true);
-  QFont note = CellFont();
-  note.setPixelSize(11);
-  Label1(2).label()->setFont(note);
+  QLabel* note = Label1(2).label();
+  note->setWordWrap(true);
+  QFont note_font = CellFont();
+  note_font.setPixelSize(11);
+  note->setFont(note_font);
+  Label1(2).SetHeight(std::max(420, pq::px_to_twips(note->heightForWidth(note->width()))));
+  Frame1->SetHeight(std::clamp(Label1(2).Top() + Label1(2).Height() + 75, 1275, 1365));
   for (int i : {0, 1}) {
     txt_gm1(i).SetMaxLength(10);
     txt_gm1(i).GotFocus = [this, i] { txt_gm1_GotFocus(i); };

@@ -266,12 +266,14 @@ void CompletedStateScreen::build_variable2_tab(QWidget* page) {
 
   // The captions are too long to set the formula frame beside the frame of
   // the clay near the seabed: the three frames stand one above the other.
+  // Their first buttons start a little below the caption, clear of the
+  // frame's top edge.
   pq::Frame& clay = fra_gm4.Add(5, page, "粘性土の取り扱い");
-  clay.Move(150, 2980, 11200, 4150);
+  clay.Move(150, 2980, 11200, 4250);
   pq::Frame& formula = fra_gm4.Add(6, clay.container(), "土圧強度式");
-  formula.Move(150, 230, 10900, 1220);
+  formula.Move(150, 230, 10900, 1300);
   pq::Frame& formulas = fra_gm4.Add(9, formula.container());
-  formulas.Move(100, 230, 6400, 950);
+  formulas.Move(100, 300, 6400, 920);
   Borderless(formulas);
   opt_gm4.Add(9, formulas.container(), "（式－1）と（式－2）を比較し、構造物に危険となる土圧分布をとる").Move(50, 0, 6300, 300);
   opt_gm4.Add(10, formulas.container(), "（式－1）のみで土圧を計算する").Move(50, 300, 6300, 300);
@@ -281,20 +283,19 @@ void CompletedStateScreen::build_variable2_tab(QWidget* page) {
   negative.Move(6800, 600, 2800, 300);
 
   pq::Frame& near = fra_gm4.Add(7, clay.container(), "海底面～海底面-10ｍにある粘土層の土圧計算方法");
-  near.Move(150, 1510, 7000, 1520);
+  near.Move(150, 1590, 7400, 1580);
   const std::pair<int, const char*> near_options[] = {
       {12, "上・下共に見かけの震度を用いて土圧を計算する"},
       {11, "海底面～海底面-10m間の土圧強度を直線補間　(土層下限値のみ補間で算出)"},
       {25, "海底面～海底面-10m間の土圧強度を直線補間　(土層上・下限値共に補間で算出)"},
       {24, "海底面～海底面-10m間の見かけの震度を直線補間"}};
   for (int k = 0; k < 4; ++k)
-    opt_gm4.Add(near_options[k].first, near.container(), near_options[k].second).Move(150, 250 + k * 300, 6800, 300);
+    opt_gm4.Add(near_options[k].first, near.container(), near_options[k].second).Move(150, 300 + k * 300, 7150, 300);
 
   pq::Frame& compare = fra_gm4.Add(15, clay.container(), "海底面以下にある粘土層の土圧採用値");
-  compare.Move(150, 3090, 7000, 900);
-  chk_gm4.Add(0, compare.container(), "(海底面～海底面-10ｍ間)土層上限や海底面での土圧強度と比較").Move(150, 250, 6800, 300);
-  chk_gm4.Add(1, compare.container(), "(海底面-10m以深)土層上限の土圧強度と比較").Move(150, 550, 6800, 300);
-
+  compare.Move(150, 3230, 7400, 960);
+  chk_gm4.Add(0, compare.container(), "(海底面～海底面-10ｍ間)土層上限や海底面での土圧強度と比較").Move(150, 300, 7150, 300);
+  chk_gm4.Add(1, compare.container(), "(海底面-10m以深)土層上限の土圧強度と比較").Move(150, 600, 7150, 300);
 }
 
 void CompletedStateScreen::bind_events() {

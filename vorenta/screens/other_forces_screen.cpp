@@ -15,7 +15,9 @@ OtherForcesScreen::OtherForcesScreen(QWidget* parent, ScreenHost& /*host*/) {
     pq::Frame& frame = fra_gm17.Add(k, page, captions[k]);
     frame.Move(480, 480 + 3000 * k, 7695, 2895);
     build_list_entry(k, frame.container());
-    zubflg_sonota_gairyoku.Add(k, frame.container()).Move(240, 420, 6000, 2010);
+    // Wide and tall enough for every column, the header and the five rows,
+    // so that neither scroll bar is needed.
+    zubflg_sonota_gairyoku.Add(k, frame.container()).Move(240, 420, 6150, 2400);
   }
   cmdHelp.Add(21, page, "ﾍﾙﾌﾟ").Move(10000, 6800, 1300, 400);
 }

@@ -115,26 +115,29 @@ void SoilLayerScreen::build_soil_tab(int side, QWidget* page) {
   grid->Move(120, 180, 11260, 3420);
 
   // C-type/S-type ground constants; the sea side has a second column of
-  // texts for the liquefied case.
+  // texts for the liquefied case, which leaves its first option no room
+  // for the units beside its texts: there the units stand on a second line
+  // of the option's caption, and the frames below move down by that line.
+  const bool sea = side == 1;
+  const int second_line = sea ? 240 : 0;
   pq::Frame& cs = fra.Add(5, page, "Ｃ型地盤、Ｓ型地盤");
-  cs.Move(180, 3720, 5415, 1600);
-  const char* direct = side == 0 ? "直接入力(Kc：kN/m2.5 , Ks：kN/m3.5)"
-                                 : "直接入力                      (Kc：kN/m2.5 , Ks：kN/m3.5)";
+  cs.Move(180, 3720, 5415, 1600 + second_line);
+  const char* direct = sea ? "直接入力\n(Kc：kN/m2.5 , Ks：kN/m3.5)" : "直接入力(Kc：kN/m2.5 , Ks：kN/m3.5)";
   const char* captions[] = {direct, "平均N値より計算", "N値の増加率より計算"};
-  // The sea side's two columns of texts leave its first option less room
-  // than its caption takes.
-  const int text_left = side == 0 ? 3950 : 3250;
-  const int text_width = side == 0 ? 1000 : 950;
+  const int text_left = sea ? 3250 : 3950;
+  const int text_width = sea ? 950 : 1000;
   for (int k = 0; k < 3; ++k) {
-    const int top = 560 + k * 320;
-    opt.Add(6 + k, cs.container(), captions[k]).Move(150, top, text_left - 250, 300);
-    txt.Add(10 + k, cs.container()).Move(text_left, top - 10, text_width, 300);
-    if (side == 1) txt.Add(13 + k, cs.container()).Move(text_left + 1050, top - 10, text_width, 300);
+    const int top = 560 + k * 320 + (k > 0 ? second_line : 0);
+    const int height = k == 0 ? 300 + second_line : 300;
+    opt.Add(6 + k, cs.container(), captions[k]).Move(150, top, text_left - 250, height);
+    const int text_top = top + (height - 300) / 2 - 10;  // level with the option's button
+    txt.Add(10 + k, cs.container()).Move(text_left, text_top, text_width, 300);
+    if (sea) txt.Add(13 + k, cs.container()).Move(text_left + 1050, text_top, text_width, 300);
   }
-  if (side == 1) lbl.Add(2, cs.container(), "液状化").Move(text_left + 1050, 290, text_width, 250);
+  if (sea) lbl.Add(2, cs.container(), "液状化").Move(text_left + 1050, 290, text_width, 250);
 
   pq::Frame& chang = fra.Add(1, page, "チャンの方式（道示）");
-  chang.Move(180, 5400, 5415, 800);
+  chang.Move(180, 5400 + second_line, 5415, 800);
   lbl.Add(0, chang.container(), "BH：矢板壁の場合の換算載荷幅(m)").Move(150, 370, 3600, 280);
   txt.Add(0, chang.container()).Move(3950, 340, 1000, 300);
 

@@ -25,6 +25,7 @@
 #include <QToolBar>
 #include <QValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt/runtime.h"
 
@@ -628,6 +629,20 @@ void Form::CenterOnScreen() {
   if (!screen) return;
   const QRect area = screen->geometry();
   win_->move(area.x() + (area.width() - win_->width()) / 2, area.y() + (area.height() - win_->height()) / 2);
+}
+void Form::CenterOver(const QWidget* owner) {
+  if (!owner) {
+    CenterOnScreen();
+    return;
+  }
+  const QWidget* over = owner->window();
+  QPoint at = over->geometry().center() - QPoint(win_->width() / 2, win_->height() / 2);
+  if (QScreen* screen = over->screen()) {
+    const QRect area = screen->availableGeometry();
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - win_->width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - win_->height())));
+  }
+  win_->move(at);
 }
 
 }  // namespace platform::qt

@@ -1,6 +1,7 @@
 #include "platform/qt/grid.h"
 
 #include <QAbstractTableModel>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 #include "platform/qt/runtime.h"
@@ -243,11 +245,26 @@ class GridDelegate : public QStyledItemDelegate {
     if (c.edit_kind == 1) {
       auto* combo = new QComboBox(parent);
       for (const auto& choice : split(c.list, '|')) combo->addItem(qs(choice));
+      // The list opens as wide as its longest choice, however narrow the
+      // column.
+      QAbstractItemView* list = combo->view();
+      list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth());
       return combo;
     }
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
     return edit;
+  }
+  // A drop-down editor is at least as wide as its choices need, so that the
+  // choice shows whole in a narrow column; it stays inside the view.
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const override {
+    QRect r = option.rect;
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+      r.setWidth(std::max(r.width(), combo->sizeHint().width()));
+      const int room = editor->parentWidget() ? editor->parentWidget()->width() : r.right() + 1;
+      if (r.right() >= room) r.moveRight(std::max(room - 1, r.width() - 1));
+    }
+    editor->setGeometry(r);
   }
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
     const QString text = index.data(Qt::EditRole).toString();

@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QLockFile>
 #include <QMessageBox>
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QUrl>
 
 #include "platform/numeric.h"
@@ -28,6 +30,17 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 QString qpath(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+// Gives the keyboard back to the window a box, dialog or form was shown
+// over once it has closed, as the desktop does for an owner window. Without
+// a window manager (and offscreen) no window would be active afterwards:
+// keys would still reach the owner's focus widget, but Tab would move the
+// focus without any focus event, so no GotFocus or LostFocus would run.
+void give_back_keyboard(QWidget* owner) {
+  if (!owner) return;
+  QWidget* window = owner->window();
+  if (window->isVisible() && !window->isActiveWindow()) window->activateWindow();
+}
 
 }  // namespace
 
@@ -61,7 +74,8 @@ BoxAnswer QtMessageBoxes::Show(const BoxRequest& r) {
     default: break;
   }
   std::string caption = r.caption.empty() ? services().app_title : r.caption;
-  QMessageBox box(icon, qs(caption), qs(r.text), QMessageBox::NoButton, QApplication::activeWindow());
+  QWidget* owner = QApplication::activeWindow();
+  QMessageBox box(icon, qs(caption), qs(r.text), QMessageBox::NoButton, owner);
   const auto texts = box_button_texts(r.buttons);
   const auto answers = box_button_answers(r.buttons);
   std::vector<QPushButton*> buttons;
@@ -79,6 +93,7 @@ BoxAnswer QtMessageBoxes::Show(const BoxRequest& r) {
   if (r.buttons == BoxButtons::OkCancel || r.buttons == BoxButtons::YesNoCancel) box.setEscapeButton(buttons.back());
   else if (r.buttons == BoxButtons::Ok) box.setEscapeButton(buttons[0]);
   box.exec();
+  give_back_keyboard(owner);
   for (std::size_t i = 0; i < buttons.size(); ++i)
     if (box.clickedButton() == buttons[i]) return answers[i];
   return answers.back();
@@ -103,7 +118,8 @@ QString qt_file_filter(const std::string& vb_filter) {
 namespace {
 
 std::optional<std::filesystem::path> run_file_dialog(const FileDialogRequest& r, bool save) {
-  QFileDialog dialog(QApplication::activeWindow(), qs(r.title), qpath(r.initial_dir));
+  QWidget* owner = QApplication::activeWindow();
+  QFileDialog dialog(owner, qs(r.title), qpath(r.initial_dir));
   const QString filter = qt_file_filter(r.filter);
   if (!filter.isEmpty()) {
     dialog.setNameFilter(filter);
@@ -119,7 +135,9 @@ std::optional<std::filesystem::path> run_file_dialog(const FileDialogRequest& r,
     dialog.setFileMode(QFileDialog::ExistingFile);
   }
   if (!r.file_name.empty()) dialog.selectFile(qs(r.file_name));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  give_back_keyboard(owner);
+  if (!chosen) return std::nullopt;
   return std::filesystem::path(dialog.selectedFiles().first().toStdString());
 }
 
@@ -154,13 +172,18 @@ class HideWatcher : public QObject {
 int QtModalForms::ShowModal(QWidget& form, QWidget* owner) {
   if (owner && form.isWindow() && !form.parentWidget()) form.setParent(owner, form.windowFlags() | Qt::Window);
   form.setWindowModality(Qt::ApplicationModal);
-  if (auto* dialog = qobject_cast<QDialog*>(&form)) return dialog->exec();
+  if (auto* dialog = qobject_cast<QDialog*>(&form)) {
+    const int result = dialog->exec();
+    give_back_keyboard(owner);
+    return result;
+  }
   QEventLoop loop;
   HideWatcher watcher(loop);
   form.installEventFilter(&watcher);
   form.show();
   if (form.isVisible()) loop.exec();
   form.removeEventFilter(&watcher);
+  give_back_keyboard(owner);
   return 0;
 }
 
@@ -283,12 +306,28 @@ void SaveSetting(const std::string& section, const std::string& key, const std::
   services().settings->SaveSetting(section, key, value);
 }
 
+bool install_japanese_qt_texts() {
+  static QTranslator* installed = nullptr;
+  if (installed) return true;
+  auto* translator = new QTranslator(qApp);
+  if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(translator)) {
+    delete translator;
+    return false;
+  }
+  installed = translator;
+  return true;
+}
+
 void init_application() {
   platform::force_c_numeric();
   QLocale::setDefault(QLocale::c());
   QFont font(QString::fromLatin1(kGothicFamily));
   font.setPointSize(9);
   QApplication::setFont(font);
+  // Without them the texts simply stay in English; nothing else depends on
+  // them.
+  install_japanese_qt_texts();
 }
 
 }  // namespace platform::qt

@@ -416,9 +416,11 @@ class Form {
   // Asks to close: true when the form closed, false when QueryUnload
   // cancelled.
   bool Unload();
-  // Window size in pixels, and centred on the screen.
+  // Window size in pixels, and centred on the screen or over the window
+  // of `owner` (kept on that window's screen).
   void SetSizePx(int width, int height);
   void CenterOnScreen();
+  void CenterOver(const QWidget* owner);
 
   std::function<void(bool& cancel)> QueryUnload;
   Event Unloaded;

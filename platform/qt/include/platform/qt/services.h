@@ -206,9 +206,14 @@ BoxAnswer MsgBox(const std::string& text, BoxButtons buttons = BoxButtons::Ok, B
 std::string GetSetting(const std::string& section, const std::string& key, const std::string& fallback = {});
 void SaveSetting(const std::string& section, const std::string& key, const std::string& value);
 
-// Start-up of the front end's QApplication: numbers back to the C locale and
-// the Japanese Gothic face as the application font.
+// Start-up of the front end's QApplication: numbers back to the C locale,
+// the Japanese Gothic face as the application font and Qt's own texts in
+// Japanese.
 void init_application();
+// Qt's own texts (file dialogs, standard buttons, the edit menu of a text
+// box) in Japanese, from Qt's translations folder. False when Qt's Japanese
+// translations are not installed there: the texts then stay in English.
+bool install_japanese_qt_texts();
 inline constexpr const char* kGothicFamily = "Noto Sans CJK JP";
 
 }  // namespace platform::qt
