@@ -1,6 +1,8 @@
 // The user sheet-pile editors: numbering at OK, refused names and cells,
 // whole values behind the masks, every import form, import then ｷｬﾝｾﾙ, the
 // PC kinds and the help page.
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -431,6 +433,8 @@ TEST_F(PileEditorTest, HelpOpensThePageOfEachEditorInTheHelpFolder) {
   ASSERT_EQ(doubles.shell.opened.size(), 2u);
   EXPECT_EQ(doubles.shell.opened[0], tabletest::ProgramDir() / "help" / "鋼矢板データの追加.htm");
   EXPECT_EQ(doubles.shell.opened[1], tabletest::ProgramDir() / "help" / "ＰＣ矢板データの追加.htm");
+  // A help button that opens a page the program folder lacks shows nothing.
+  for (const auto& page : doubles.shell.opened) EXPECT_TRUE(std::filesystem::is_regular_file(page)) << page;
 }
 
 TEST(PileEditorRows, CellNumbers) {
