@@ -78,6 +78,8 @@ TEST(GrulenThenNemrat, AdoptsAPileForEachSituationCorrosionAndSelection) {
       EXPECT_TRUE(fs::exists(f)) << f;
     const std::string name = adopted_name();
     EXPECT_FALSE(name.empty());
-    if (*c.adopted) EXPECT_EQ(name, c.adopted);
+    if (*c.adopted) {
+      EXPECT_EQ(name, c.adopted);
+    }
   }
 }

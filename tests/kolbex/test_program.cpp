@@ -3,6 +3,7 @@
 // writes the reply over the question.
 #include <gtest/gtest.h>
 
+#include "test_folder_check.h"
 #include "test_support.h"
 
 namespace {
@@ -63,3 +64,6 @@ TEST(KolbexProgram, WithoutAUsableQuestionOrAnswerNoReplyIsWritten) {
 }
 
 }  // namespace
+
+// The window tests' own main gives every test a folder of its own too.
+TEST(KolbexTestFolder, EachTestStartsInAFreshEmptyFolderOfItsOwn) { vkstest::expect_a_fresh_folder_of_its_own(); }

@@ -223,7 +223,9 @@ TEST_F(SectionPage, TemplateSelection) {
     nemrat::corrosion.exchanged = c.swapped;
     std::vector<std::string> expected = c.expected;
     const bool chart = stibor::corroded_chart_applies();
-    if (c.user == 1 || c.mode < 0 || c.pile_kind == 4) EXPECT_FALSE(chart) << c.what;
+    if (c.user == 1 || c.mode < 0 || c.pile_kind == 4) {
+      EXPECT_FALSE(chart) << c.what;
+    }
     if (chart) expected.push_back("FYAITA.PZK");
     EXPECT_EQ(templates(page([](daskev::ReportFile& f) { stibor::write_section_page(f); })), expected) << c.what;
   }
@@ -411,11 +413,13 @@ TEST_F(SectionPage, KhScanChoosesThePagesAndTheChart) {
         templates(page([](daskev::ReportFile& f) { EXPECT_EQ(stibor::write_kh_scan_pages(f, 1, 1), 0); }));
     ASSERT_FALSE(t.empty());
     EXPECT_EQ(t[0].rfind(c.first_template, 0), 0u) << t[0] << " for " << c.code1 << "," << c.code2;
-    if (c.first_template == std::string("CYANKH2.PFM"))
+    if (c.first_template == std::string("CYANKH2.PFM")) {
       EXPECT_EQ(t.size() > 1 && t[1] == "CYANKH3J.PFM", c.code2 != 6) << "kind 10 drops the note";
+    }
     ASSERT_EQ(fs::exists("KHKSKC01.PZK"), c.chart_title != nullptr) << c.code1 << "," << c.code2;
-    if (c.chart_title)
+    if (c.chart_title) {
       EXPECT_NE(platform::cp932_to_utf8(vkstest::read_bytes("KHKSKC01.PZK")).find(c.chart_title), std::string::npos);
+    }
   }
 }
 

@@ -76,7 +76,9 @@ TEST(ArbitraryPressureGrid, SetupShowsRowsUpToTheCountAsStored) {
     g.Setup();
     EXPECT_EQ(g.grid.Rows() - 1, c.grid_rows);
     EXPECT_EQ(grids::RowsToRead(g.grid), c.shown);
-    if (c.shown > 0) EXPECT_EQ(g.grid.CellText(c.shown, 0), std::to_string(c.shown));
+    if (c.shown > 0) {
+      EXPECT_EQ(g.grid.CellText(c.shown, 0), std::to_string(c.shown));
+    }
   }
 }
 

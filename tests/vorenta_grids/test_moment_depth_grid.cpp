@@ -109,8 +109,9 @@ TEST(MomentDepthGrid, ReadAndReload) {
       EXPECT_EQ(g.grid.CellText(static_cast<int>(i) + 1, 0), std::to_string(i + 1));
       EXPECT_EQ(g.grid.CellText(static_cast<int>(i) + 1, 1), c.shown[i]);
     }
-    if (static_cast<int>(c.shown.size()) < g.grid.Rows() - 1)
+    if (static_cast<int>(c.shown.size()) < g.grid.Rows() - 1) {
       EXPECT_EQ(g.grid.RowText(static_cast<int>(c.shown.size()) + 1), "\t");
+    }
   }
 }
 

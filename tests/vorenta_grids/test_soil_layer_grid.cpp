@@ -128,7 +128,9 @@ TEST(SoilLayerGrid, LayoutOfTheFullGrid) {
     EXPECT_EQ(grid.ColFormat(c), masks[c]) << c;
     const bool list = c == 2 || c == 8 || c == 12;
     EXPECT_EQ(grid.ColEditKind(c), list ? 1 : 0) << c;
-    if (list || c == 0) EXPECT_EQ(grid.ColAlign(c), 4) << c;
+    if (list || c == 0) {
+      EXPECT_EQ(grid.ColAlign(c), 4) << c;
+    }
   }
   EXPECT_EQ(grid.ColList(2), "砂質土|粘性土|固化材");
   EXPECT_EQ(grid.ColList(8), "直接入力|k=1500N|N→kh図(横山)|N→kh(相関式)|道示 N→k|道示 E0→k|N→kh図(福岡･宇都)");

@@ -89,7 +89,9 @@ TEST_F(FileCommands, TheSaveQuestionOfNewAndOpen) {
     EXPECT_EQ(fs::exists(target), c.save_as_chooses);
     // New shows the template again; a New that did not go on leaves the edit.
     EXPECT_EQ(f->BasicScreen().txt_gm1(0).Text() == "変更した業務", !c.goes_on);
-    if (c.goes_on) EXPECT_EQ(f->ProjectPath(), "無題");
+    if (c.goes_on) {
+      EXPECT_EQ(f->ProjectPath(), "無題");
+    }
   }
 }
 

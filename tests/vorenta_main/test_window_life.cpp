@@ -135,10 +135,14 @@ TEST_F(WindowLife, TheCloseQuestion) {
     if (!c.closes) {
       // The window and its data stay as they were.
       EXPECT_EQ(f->ProjectPath(), "無題");
-      if (c.edit == Title) EXPECT_EQ(f->BasicScreen().txt_gm1(0).Text(), "変更した業務");
+      if (c.edit == Title) {
+        EXPECT_EQ(f->BasicScreen().txt_gm1(0).Text(), "変更した業務");
+      }
       Module1::SessionReady = 0;
     }
-    if (c.saved) EXPECT_EQ(f->ProjectPath(), target.string());
+    if (c.saved) {
+      EXPECT_EQ(f->ProjectPath(), target.string());
+    }
   }
 }
 

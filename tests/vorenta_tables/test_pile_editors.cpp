@@ -448,7 +448,9 @@ TEST(PileEditorRows, CellNumbers) {
   for (const Case& c : cases) {
     double v = -1;
     EXPECT_EQ(CellNumber(c.text, v), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(v, c.value) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << c.text;
+    }
   }
   for (double v : {0.1, 1234.5678, 1e-7, 1.0 / 3.0, -2.5e20}) {
     double back = 0;

@@ -3,10 +3,14 @@
 # the tool manual-pdf (tools/manual_pdf) without a display.
 set(_vks_manual_dir ${CMAKE_SOURCE_DIR}/vorenta/manuals)
 set(_vks_manual_outputs)
+# Each run gets a runtime folder of its own, which the toolkit makes itself
+# (private) on first use: without one it warns on every start of the tool.
+set(_vks_manual_runtime ${CMAKE_BINARY_DIR}/manual-runtime)
+file(MAKE_DIRECTORY ${_vks_manual_runtime})
 foreach(_manual 操作説明 商品概説)
   set(_out ${PROGRAM_DIR}/${_manual}.pdf)
   add_custom_command(OUTPUT ${_out}
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${_vks_manual_runtime}/${_manual}
             $<TARGET_FILE:manual-pdf> ${_vks_manual_dir}/${_manual}.html ${_out}
     DEPENDS manual-pdf ${_vks_manual_dir}/${_manual}.html
     COMMENT "Laying out the manual ${_manual}.pdf")

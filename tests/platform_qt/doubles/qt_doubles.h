@@ -86,7 +86,7 @@ class ScriptedProcesses : public platform::qt::ProcessRunner {
     int running_polls = 0;
     bool missing = false;
     bool crash = false;
-    std::function<void()> on_start;
+    std::function<void()> on_start = {};  // an initializer, so brace lists may leave it out
   };
   ScriptedProcesses& Set(const std::string& name, Program program);
   int Start(const std::string& bare_name, const std::vector<std::string>& args, std::string& error) override;
