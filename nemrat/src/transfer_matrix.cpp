@@ -8,6 +8,7 @@
 
 #include "englib/calinput.h"
 #include "englib/frame.h"
+#include "englib/resultcheck.h"
 #include "englib/rounding.h"
 #include "nemrat/candidates.h"
 #include "nemrat/checks.h"
@@ -733,17 +734,19 @@ int write_matrix_part(BinaryResultFile& file) {
 
 int read_matrix_part(BinaryInput& file) {
   MatrixPart& mp = matrix_part;
+  const std::string& name = file.name();
   auto f64 = [&]() {
     const std::string b = file.take(8);
     platform::BinReader r(b);
-    return r.f64();
+    return englib::checked_value(r.f64(), name);
   };
   auto i32 = [&]() {
     const std::string b = file.take(4);
     platform::BinReader r(b);
     return r.i32();
   };
-  for (int k = 0; k < 3; ++k) (void)i32();  // each column's own count governs
+  std::array<int, 3> counts{};
+  for (int& n : counts) n = i32();
   for (double& v : mp.max_moment) v = f64();
   for (double& v : mp.max_moment_depth) v = f64();
   for (double& v : mp.first_zero_depth) v = f64();
@@ -751,9 +754,10 @@ int read_matrix_part(BinaryInput& file) {
     ColumnSolution& col = mp.columns[k];
     clear_column(col);
     ElementTable& t = col.elements;
-    const int n = i32();
-    if (n < 0 || n > 100000)
-      englib::fatal_error(-1, "(ERROR)-計算結果ファイル(NEIRE.PRN)の要素数が正しくありません.");
+    const int n = englib::checked_count(i32(), 0, 100000, name, "要素数");
+    // The part opens with the same three counts: a file of another method
+    // read as this one cannot keep them equal.
+    if (n != counts[k]) englib::result_file_broken(name, "要素数");
     t.count = n;
     t.start_depth = f64();
     t.embedded_length = f64();
@@ -762,8 +766,8 @@ int read_matrix_part(BinaryInput& file) {
       for (double& v : *a) v = f64();
     }
     StateTrace& tr = mp.traces[k];
-    tr.point_count = i32();
-    tr.start_count = i32();
+    tr.point_count = englib::checked_count(i32(), 0, kMaxTracePoints, name, "出力点の数");
+    tr.start_count = englib::checked_count(i32(), 0, tr.point_count, name, "出力点の数");
     for (auto* a : {&tr.depth, &tr.displacement, &tr.slope, &tr.moment, &tr.shear})
       for (double& v : *a) v = f64();
   }
