@@ -1,5 +1,6 @@
 #include "daskev/report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -14,7 +15,7 @@ namespace {
 
 // `unfit`, when given, receives the first number that has no place on a
 // page: one that is no number ("nan", "inf") or, for a conversion with a
-// width, one whose text is wider than the field the page gives it.
+// width, one whose text is far wider than the field the page gives it.
 std::string vreport_format(const char* fmt, va_list ap, std::string* unfit = nullptr) {
   std::string out;
   const char* p = fmt;
@@ -105,8 +106,13 @@ std::string vreport_format(const char* fmt, va_list ap, std::string* unfit = nul
         out.append(start, p);
         continue;
     }
-    if (unfit && unfit->empty() && width >= 0 && out.size() - before > static_cast<std::size_t>(width))
-      *unfit = out.substr(before, 24);
+    // A sound result may run a column or two past its field (a moment of
+    // -1131.023 in "%8.3lf", any value in "%1.2lf"); one more than twice as
+    // wide as its field, and with more than ten digits before its point,
+    // cannot be right.
+    const std::size_t limit = std::max<std::size_t>(2 * static_cast<std::size_t>(std::max(width, 0)),
+                                                    static_cast<std::size_t>(std::max(precision, 0)) + 12);
+    if (unfit && unfit->empty() && out.size() - before > limit) *unfit = out.substr(before, 24);
   }
   return out;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -81,8 +82,6 @@ TEST(DaskevResultFiles, DumpCountsAndIndicesOutsideTheirTablesAreRefused) {
        "主働側土層の行"},
       {"land rows far beyond", "GAI_JYO0.PRN", 0,
        [](Dump& x) { x.tables.active_layer_rows.count = 2000000000; }, "主働側土層の数"},
-      {"active table rows", "GAI_JYO1.PRN", 0, [](Dump& x) { x.pass.active_table.count = 1 << 30; },
-       "主働側土圧強度表の行数"},
       {"passive row index", "GAI_JYO1.PRN", 0,
        [](Dump& x) { x.tables.rows.passive_dl_row = x.tables.passive_layer_rows.count + 1; }, "受働側土層の行"},
       {"seismic decimals", "GAI_JIS1.PRN", 1, [](Dump& x) { x.land.digits = 1000000; }, "見かけの震度の桁数"},
@@ -97,6 +96,24 @@ TEST(DaskevResultFiles, DumpCountsAndIndicesOutsideTheirTablesAreRefused) {
     change_dump(c.file, c.situation, c.change);
     expect_refused(broken(c.file, c.message));
   }
+
+  // A table count the calculator could not even write (it carries 35 rows):
+  // set in the bytes, after the blocks that come before the active table.
+  vkstest::ScratchDir dir;
+  make_result_set();
+  const auto x = std::make_unique<Dump>();
+  const std::size_t at = sizeof x->tables.surface_profile.points + sizeof x->tables.active_layer_rows.rows +
+                         sizeof x->tables.passive_layer_rows.rows + sizeof x->tables.active_layer_pressures +
+                         sizeof x->tables.passive_layer_pressures + 2 * sizeof(int);
+  std::string bytes = vkstest::read_bytes("GAI_JYO1.PRN");
+  ASSERT_TRUE(grulen::read_force_tables_dump_bytes(0, bytes, x->d));
+  int count = 0;
+  std::memcpy(&count, bytes.data() + at, sizeof count);
+  ASSERT_EQ(count, x->pass.active_table.count);
+  const int huge = 1 << 30;
+  std::memcpy(bytes.data() + at, &huge, sizeof huge);
+  vkstest::write_bytes("GAI_JYO1.PRN", bytes);
+  expect_refused(broken("GAI_JYO1.PRN", "主働側土圧強度表の行数"));
 }
 
 // Text result files: a last line without its end was cut; a value that is
@@ -142,10 +159,13 @@ TEST(DaskevResultFiles, PageFieldRefusesNumbersThatDoNotFit) {
   static double value = 0;
   const Case cases[] = {
       {"fits", -9999.125, 0},
+      // A sound result may run a little past its field.
+      {"a column wider", -99999.125, 0},
+      {"twice the field", -99999999.125, 0},
+      {"twice the field and more", -1.0e14, 1},
       {"nan", std::numeric_limits<double>::quiet_NaN(), 1},
       {"inf", -std::numeric_limits<double>::infinity(), 1},
       {"300 digits", 8.0e300, 1},
-      {"one column too wide", -99999.125, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

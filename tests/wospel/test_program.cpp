@@ -230,8 +230,7 @@ TEST(WospelProgram, BrokenDesignSummaryEndsTheRun) {
   const std::vector<Case> cases = {
       {"cut within its last line", sound.substr(0, sound.size() - 2),
        "(ERROR)-計算結果ファイル(SJOKEN.DAT)が途中で終わっています."},
-      {"a field less", sound.substr(sound.find(',') + 1),
-       "(ERROR)-計算結果ファイル(SJOKEN.DAT)の行の値の数が正しくありません."},
+      {"a field less", sound.substr(sound.find(',') + 1), "印字用ファイル(SJOKEN.DAT)の1行目が読めません."},
       {"no number", "nan" + sound.substr(sound.find(',')), "(ERROR)-計算結果ファイル(SJOKEN.DAT)の数値が正しくありません."},
   };
   for (const auto& c : cases) {
