@@ -124,8 +124,16 @@ StateVector state_in_element(const ColumnSolution& c, int e, double x, const std
     englib::fatal_error(-1, "(ERROR)-伝達マトリックスの解が求められていません.");
   const int first = c.node_first[u(e)];
   const int steps = c.node_first[u(e + 1)] - first;
-  const double step = c.elements.length[u(e)] / steps;
-  const int k = std::clamp(static_cast<int>(std::floor(x / step)), 0, steps - 1);
+  // An element of no length (a layer of no thickness) has no step to find:
+  // its states are those at its top. The step number is bounded before it
+  // becomes an int.
+  int k = 0;
+  double step = 0.0;
+  if (steps > 1) {
+    step = c.elements.length[u(e)] / steps;
+    const double q = std::floor(x / step);
+    if (std::isfinite(q)) k = static_cast<int>(std::clamp(q, 0.0, static_cast<double>(steps - 1)));
+  }
   return multiply(build_field_matrix(beta[u(e)], x - k * step, c.elements.rigidity[u(e)]), c.node_state[u(first + k)]);
 }
 
@@ -256,8 +264,12 @@ int solve_boundary_conditions(ColumnSolution& col, double m0, double p, int tip)
   std::vector<FieldMatrix> steps;
   for (int e = 0; e < n; ++e) {
     const double len = t.length[u(e)];
-    const int m = std::max(1, static_cast<int>(std::ceil(t.beta[u(e)] * len / kMaxStepBeta)));
-    if (m > kMaxSteps || static_cast<int>(steps.size()) + m > kMaxSteps)
+    const double wanted = std::ceil(t.beta[u(e)] * len / kMaxStepBeta);
+    if (!std::isfinite(wanted)) englib::fatal_error(-1, "(ERROR)-伝達マトリックスの計算で値が大きくなりすぎました.");
+    if (wanted > kMaxSteps)
+      englib::fatal_error(-1, "(ERROR)-伝達マトリックスの計算で地盤ばねが硬すぎて杭を分割しきれません.");
+    const int m = std::max(1, static_cast<int>(wanted));
+    if (static_cast<int>(steps.size()) + m > kMaxSteps)
       englib::fatal_error(-1, "(ERROR)-伝達マトリックスの計算で地盤ばねが硬すぎて杭を分割しきれません.");
     const FieldMatrix f = build_field_matrix(t.beta[u(e)], len / m, t.rigidity[u(e)]);
     for (int k = 0; k < m; ++k) steps.push_back(f);
