@@ -6,6 +6,7 @@
 
 #include "daskev/condition_pages.h"
 #include "englib/frame.h"
+#include "englib/resultcheck.h"
 #include "englib/recordline.h"
 #include "platform/numeric.h"
 #include "platform/text.h"
@@ -330,7 +331,9 @@ void SeaLayerValues::take(int state, const grulen::PassiveRowTable& rows, int dl
 SjokenData read_design_summary() {
   platform::LineReader reader(kSjokenFile);
   if (!reader.is_open()) englib::fatal_error(-1, std::string("印字用ファイル(") + kSjokenFile + ")がオープンできません.");
+  if (!reader.ends_with_line_end()) englib::result_file_cut(kSjokenFile);
   englib::SplitLine line[4];
+  static constexpr int kFields[4] = {6, 7, 2, 4};
   for (int i = 0; i < 4; ++i) {
     line[i].clear();
     int r;
@@ -340,6 +343,7 @@ SjokenData read_design_summary() {
     if (r < 0)
       englib::fatal_error(-1, platform::cformat("(ERROR)-設計値ファイル(%s)が途中で終わっています(%d行目).",
                                                 kSjokenFile, i + 1));
+    englib::check_line_numbers(line[i], kFields[i], kSjokenFile);
   }
   SjokenData d;
   d.yield_strength = {line[0].real(0), line[0].real(1)};
@@ -349,7 +353,7 @@ SjokenData read_design_summary() {
   d.n_c_type = {line[1].real(1), line[1].real(4)};
   d.n_s_type = {line[1].real(2), line[1].real(5)};
   d.ground_constant = {line[1].real(3), line[1].real(6)};
-  d.corrosion_case_count = line[2].integer(0);
+  d.corrosion_case_count = englib::checked_count(line[2].integer(0), -1, 1, kSjokenFile, "腐食ケースの数");
   d.pile_flag = line[2].integer(1);
   for (int i = 0; i < 4; ++i) d.corrosion_allowance[static_cast<std::size_t>(i)] = line[3].real(i);
   return d;

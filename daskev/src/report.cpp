@@ -1,5 +1,7 @@
 #include "daskev/report.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <system_error>
@@ -11,7 +13,10 @@
 namespace daskev {
 namespace {
 
-std::string vreport_format(const char* fmt, va_list ap) {
+// `unfit`, when given, receives the first number that has no place on a
+// page: one that is no number ("nan", "inf") or, for a conversion with a
+// width, one whose text is far wider than the field the page gives it.
+std::string vreport_format(const char* fmt, va_list ap, std::string* unfit = nullptr) {
   std::string out;
   const char* p = fmt;
   while (*p) {
@@ -68,6 +73,7 @@ std::string vreport_format(const char* fmt, va_list ap) {
     if (precision >= 0) directive += "." + std::to_string(precision);
     directive += length;
     directive += conv;
+    const std::size_t before = out.size();
     switch (conv) {
       case 'd': case 'i': case 'c':
         if (length == "l") out += platform::cformat(directive.c_str(), va_arg(ap, long));
@@ -90,14 +96,23 @@ std::string vreport_format(const char* fmt, va_list ap) {
           if (width >= 0) plain += std::to_string(width);
           if (precision >= 0) plain += "." + std::to_string(precision);
           plain += conv;
-          out += platform::cformat(plain.c_str(), va_arg(ap, double));
+          const double v = va_arg(ap, double);
+          if (unfit && unfit->empty() && !std::isfinite(v)) *unfit = platform::cformat("%g", v);
+          out += platform::cformat(plain.c_str(), v);
         }
         break;
       default:
         // Not a conversion the report writers use: keep the text as it was.
         out.append(start, p);
-        break;
+        continue;
     }
+    // A sound result may run a column or two past its field (a moment of
+    // -1131.023 in "%8.3lf", any value in "%1.2lf"); one more than twice as
+    // wide as its field, and with more than ten digits before its point,
+    // cannot be right.
+    const std::size_t limit = std::max<std::size_t>(2 * static_cast<std::size_t>(std::max(width, 0)),
+                                                    static_cast<std::size_t>(std::max(precision, 0)) + 12);
+    if (unfit && unfit->empty() && out.size() - before > limit) *unfit = out.substr(before, 24);
   }
   return out;
 }
@@ -202,8 +217,15 @@ void ReportFile::field(int number, std::string_view value) {
 void ReportFile::fieldf(int number, const char* fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
-  std::string value = vreport_format(fmt, ap);
+  std::string unfit;
+  std::string value = vreport_format(fmt, ap, &unfit);
   va_end(ap);
+  // A number that cannot stand in its field can only come from result files
+  // that do not belong to the input: refuse it rather than print it.
+  if (!unfit.empty())
+    englib::fatal_error(-1, "(ERROR)-印字用ファイル(" + path_.filename().string() + ")の欄" +
+                                platform::cformat("%02d", number) + "に収まらない値(" + unfit +
+                                ")があります. 計算結果ファイルが入力データと合っていません.");
   field(number, value);
 }
 

@@ -7,6 +7,7 @@
 
 #include "englib/filenames.h"
 #include "englib/frame.h"
+#include "englib/resultcheck.h"
 #include "grulen/guard.h"
 #include "platform/numeric.h"
 #include "platform/text.h"
@@ -96,6 +97,89 @@ struct DumpReader {
   }
 };
 
+// Every double of a block made of doubles only.
+template <typename T>
+void check_doubles(const T& v, const std::string& name) {
+  static_assert(sizeof(T) % sizeof(double) == 0);
+  double d[sizeof(T) / sizeof(double)];
+  std::memcpy(d, &v, sizeof v);
+  englib::check_values(d, sizeof(T) / sizeof(double), name);
+}
+
+template <typename Table>
+int checked_rows(const Table& t, const std::string& name, const char* what) {
+  const int n = englib::checked_count(t.count, 0, kDumpedRows, name, what);
+  for (int i = 0; i < n; ++i) check_doubles(t.rows[static_cast<std::size_t>(i)], name);
+  return n;
+}
+
+// The counts and row indices the report builder walks its tables with, and
+// the values it prints from them: a dump that no run of the calculator
+// could have written is refused before any page is built from it.
+void validate_dump(int situation, const DumpTables& d, const std::string& name) {
+  using englib::checked_count;
+  const CaseTables& t = d.tables;
+  const PassTables& p = d.pass;
+  const CaseRows& r = t.rows;
+  const int land = checked_count(t.active_layer_rows.count, 0, kMaxRows, name, "主働側土層の数");
+  const int sea = checked_count(t.passive_layer_rows.count, 0, kMaxRows, name, "受働側土層の数");
+  checked_count(t.surface_profile.count, 0, kMaxProfilePoints, name, "地表面の点の数");
+  // A row index is -1 when there is no such row, else a row of its table.
+  for (int i : {r.active_dl_row, r.residual_water_row, r.superstructure_top_row, r.ground_top_row,
+                r.active_vs_row[0], r.active_vs_row[1]})
+    checked_count(i, -1, land, name, "主働側土層の行");
+  for (int i : {r.passive_dl_row, r.passive_water_row, r.passive_vs_row[0], r.passive_vs_row[1]})
+    checked_count(i, -1, sea, name, "受働側土層の行");
+  checked_count(r.virtual_seabed_candidate_count, 0, kMaxCandidates, name, "仮想海底面の候補の数");
+  const int active = checked_rows(p.active_table, name, "主働側土圧強度表の行数");
+  const int passive = checked_rows(p.passive_table, name, "受働側土圧強度表の行数");
+  const int active_list = checked_rows(p.active_list, name, "主働側の位置の数");
+  checked_rows(p.passive_list, name, "受働側の位置の数");
+  checked_rows(p.net_list, name, "差し引きの位置の数");
+  (void)active;
+  (void)passive;
+  checked_count(r.active_seabed_level_index, -1, active_list, name, "海底面の位置");
+  checked_count(r.passive_seabed_level_index, -1, kDumpedRows, name, "海底面の位置");
+  for (std::size_t k = 0; k < 2; ++k) {
+    const int n = checked_count(p.earth_piece_count[k], 0, kMaxForcePieces, name, "外力の区間の数");
+    const auto& pieces = k == 0 ? p.earth_pieces : p.water_pieces;
+    for (int i = 0; i < n; ++i) {
+      const ForceSegment& f = pieces[static_cast<std::size_t>(i)];
+      for (double v : {f.centroid_x, f.centroid_level, f.arm, f.width, f.height, f.force, f.moment})
+        englib::checked_value(v, name);
+    }
+  }
+  for (const OtherForce& f : p.other_forces) check_doubles(f, name);
+  check_doubles(p.totals, name);
+  check_doubles(p.water_totals, name);
+  englib::check_values(p.seabed.candidate_level.data(), kMaxCandidates, name);
+  for (const Pair* v : {&p.seabed.level, &p.seabed.active_at_level, &p.seabed.passive_at_level,
+                        &p.seabed.upper_level, &p.seabed.lower_level, &p.seabed.active_upper,
+                        &p.seabed.active_lower, &p.seabed.passive_upper, &p.seabed.passive_lower})
+    englib::check_values(v->data(), v->size(), name);
+  const DynamicWaterTable& w = p.water;
+  const int points = checked_count(w.point_count, 0, kMaxWaterPoints, name, "動水圧の点の数");
+  checked_count(w.segment_count, 0, kMaxWaterPoints, name, "動水圧の区間の数");
+  for (double v : {w.force, w.arm, w.moment, w.force_above, w.arm_above, w.moment_above, w.seabed_pressure,
+                   w.step, w.top_level})
+    englib::checked_value(v, name);
+  englib::check_values(w.depth.data(), static_cast<std::size_t>(points), name);
+  englib::check_values(w.pressure.data(), static_cast<std::size_t>(points), name);
+  if (situation != 1) return;
+  for (const LiquefactionArea* a : {&d.areas.land_layers, &d.areas.sea_layers, &d.areas.land_table,
+                                    &d.areas.sea_table}) {
+    checked_count(a->row_count, 0, kMaxRows, name, "液状化の土層の数");
+    checked_count(a->first_row, -1, kMaxRows, name, "液状化の土層の行");
+  }
+  for (const ApparentSeismicRecord* a : {&d.land_seismic, &d.sea_seismic}) {
+    const int n = checked_count(a->layer_count, 0, kMaxRows, name, "見かけの震度の土層の数");
+    checked_count(a->ground_layer, -1, n, name, "見かけの震度の土層の行");
+    checked_count(a->water_layer, -1, n, name, "見かけの震度の土層の行");
+    // The decimals of the coefficients set a print precision.
+    checked_count(a->digits, 0, 9, name, "見かけの震度の桁数");
+  }
+}
+
 std::string open_error(const std::string& name) {
   return "(ERROR)-外力計算結果ファイル(" + name + ")がオープンできません.";
 }
@@ -137,6 +221,7 @@ void read_force_tables_dump(int situation, int kind, DumpTables& d) {
   if (!read_force_tables_dump_bytes(situation, bytes, d)) {
     englib::fatal_error(-1, "(ERROR)-外力計算結果ファイル(" + name + ")の大きさが正しくありません.");
   }
+  validate_dump(situation, d, name);
 }
 
 std::string partial_factor_print_text(const PartialFactorSet& s, const PartialFactorPrintBody& body) {
@@ -214,6 +299,8 @@ void read_partial_factor_print(int situation, int kind, PartialFactorSet& s, Par
   const std::string name = partial_factor_print_file_name(situation, kind);
   platform::LineReader in(name);
   if (!in.is_open()) englib::fatal_error(-1, kPrintFileError);
+  // The calculator ends every line: a last line without its end was cut.
+  if (!in.ends_with_line_end()) englib::result_file_cut(name);
   std::vector<std::string> v;
   auto need = [&](std::size_t n) {
     switch (next_values(in, n, v)) {
@@ -222,8 +309,13 @@ void read_partial_factor_print(int situation, int kind, PartialFactorSet& s, Par
       case ValueLine::kShort: print_file_mismatched(name, in);
     }
   };
-  auto d = [&](std::size_t i) { return platform::c_atof(v[i]); };
-  auto n = [&](std::size_t i) { return platform::c_atoi(v[i]); };
+  // Every field is one number and nothing else.
+  auto number = [&](std::size_t i) -> const std::string& {
+    if (!platform::is_number_text(v[i])) englib::result_file_broken(name, "数値");
+    return v[i];
+  };
+  auto d = [&](std::size_t i) { return englib::checked_value(platform::c_atof(number(i)), name); };
+  auto n = [&](std::size_t i) { return platform::c_atoi(number(i)); };
   need(5);
   s.tan_phi_factor = d(0); s.cohesion_factor = d(1); s.unit_weight_factor = d(2);
   s.wall_friction_factor = {d(3), d(4)};
@@ -239,9 +331,13 @@ void read_partial_factor_print(int situation, int kind, PartialFactorSet& s, Par
     r->wall_friction_input = d(2);
     r->wall_friction_factored = d(3);
     r->first_layer_row = n(4);
-    if (r->layer_count < 0 || r->layer_count > 25 || r->surcharge_count < 0 || r->surcharge_count > 25) {
+    const int layer_capacity = static_cast<int>(r->levels.size());
+    const int surcharge_capacity = static_cast<int>(r->surcharge_unfactored.size());
+    if (r->layer_count < 0 || r->layer_count > layer_capacity || r->surcharge_count < 0 ||
+        r->surcharge_count > surcharge_capacity) {
       print_file_mismatched(name, in);
     }
+    englib::checked_count(r->first_layer_row, -1, r->layer_count, name, "土層の行");
     for (int i = 0; i < r->layer_count; ++i) {
       need(3);
       r->levels[i] = {d(0), d(1)};
@@ -264,6 +360,10 @@ void read_partial_factor_print(int situation, int kind, PartialFactorSet& s, Par
     need(4);
     body.common = {d(0), d(1), d(2), d(3)};
   }
+  // Nothing may follow: more would be the data of another input.
+  std::string rest;
+  while (in.next(rest))
+    if (rest.find_first_not_of(" \t\r") != std::string::npos) englib::result_file_mismatch(name);
 }
 
 }  // namespace grulen

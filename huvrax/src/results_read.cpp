@@ -65,6 +65,11 @@ bool parse_field(std::string_view field, char kind, double& value) {
 WaveResultReader::WaveResultReader(const std::filesystem::path& path)
     : in_(path), file_name_(path.filename().string()) {
   if (!in_.is_open()) englib::fatal_wave_error(kWaveFileError);
+  // The calculator ends every line: a last line without its end was cut
+  // while the file was written, however whole its numbers look.
+  if (!in_.ends_with_line_end())
+    englib::fatal_wave_error(-1, platform::cformat("(ERROR)-波圧計算結果ファイル(%s)が途中で終わっています(最後の行).",
+                                                   file_name_.c_str()));
 }
 
 std::string WaveResultReader::next_line() {

@@ -9,6 +9,7 @@
 #include "englib/calinput.h"
 #include "englib/filenames.h"
 #include "englib/frame.h"
+#include "englib/resultcheck.h"
 #include "englib/textutil.h"
 #include "englib/tidelevel.h"
 #include "nemrat/candidates.h"
@@ -49,12 +50,13 @@ std::vector<double> read_clay_levels() {
   platform::LineReader in(kClayLevelFile);
   // GRULEN always writes the file; a missing one holds no level.
   if (!in.is_open()) return levels;
+  if (!in.ends_with_line_end()) englib::result_file_cut(kClayLevelFile);
   std::string line;
   while (in.next(line) && static_cast<int>(levels.size()) < kMaxClayLevels) {
     if (line.size() > 127) line.resize(127);
     englib::strip_newline(line);
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    levels.push_back(platform::c_atof(line));
+    levels.push_back(englib::checked_value(platform::c_atof(line), kClayLevelFile));
   }
   return levels;
 }

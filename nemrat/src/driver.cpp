@@ -204,6 +204,7 @@ void run_embedment_calculation() {
       }
       write_neire_tl(neire_tl);
     }
+    check_gairyok_end(gairyok);
     neire_tl.close();
     neire.close();
     adopt_pile(n);

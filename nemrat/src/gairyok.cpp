@@ -5,6 +5,7 @@
 #include "englib/calinput.h"
 #include "englib/frame.h"
 #include "englib/recordline.h"
+#include "englib/resultcheck.h"
 #include "englib/textutil.h"
 #include "nemrat/runstate.h"
 #include "platform/numeric.h"
@@ -40,6 +41,8 @@ const englib::SplitLine& data_line(platform::LineReader& in, int values) {
   if (r != 0 || line.field_count < values || line.text_count != 0) mismatched(in);
   for (int k = 0; k < values; ++k)
     if (line.empty(k)) mismatched(in);
+  for (int k = 0; k < line.field_count; ++k)
+    if (!line.empty(k)) englib::checked_value(line.real(k), kExternalForceFile);
   return line;
 }
 
@@ -71,6 +74,12 @@ void read_segments(platform::LineReader& in, int n, std::array<ArmForce, kMaxFor
 }  // namespace
 
 GairyokFile::GairyokFile() : in_(kExternalForceFile) {}
+
+void check_gairyok_end(GairyokFile& file) {
+  std::string line;
+  while (file.reader().next(line))
+    if (line.find_first_not_of(" \t\r") != std::string::npos) englib::result_file_mismatch(kExternalForceFile);
+}
 
 int read_gairyok_stage() {
   GairyokFile file;

@@ -12,6 +12,7 @@
 #include "englib/calinput.h"
 #include "englib/frame.h"
 #include "englib/recordline.h"
+#include "englib/resultcheck.h"
 #include "englib/rounding.h"
 #include "englib/textutil.h"
 #include "nemrat/candidates.h"
@@ -121,6 +122,15 @@ void fields(S& b, F&& f) {
   }
 }
 
+// Every double a block hands on is a number: a value that is none can only
+// come from a file that no run of this input wrote.
+void check_finite(double v, const std::string& file) { englib::checked_value(v, file); }
+void check_finite(std::int32_t, const std::string&) {}
+template <typename T, std::size_t N>
+void check_finite(const std::array<T, N>& a, const std::string& file) {
+  for (const T& x : a) check_finite(x, file);
+}
+
 template <typename T>
 std::string encode(const T& b) {
   platform::BinWriter w;
@@ -143,6 +153,7 @@ void decode(BinaryInput& in, T& b) {
       for (std::size_t i = 0; i < text.size() && i + 1 < v.size(); ++i) v[i] = text[i];
     } else {
       get(r, v);
+      check_finite(v, in.name());
     }
   });
 }
@@ -180,6 +191,11 @@ void BinaryResultFile::close() {
 
 BinaryInput::BinaryInput(const char* name, int error_code) : name_(name) {
   if (!platform::read_file_bytes(name, bytes_)) englib::fatal_error(error_code);
+}
+
+void BinaryInput::finish() const {
+  // Bytes left over belong to cases this input does not have.
+  if (pos_ != bytes_.size()) englib::result_file_mismatch(name_);
 }
 
 std::string BinaryInput::take(std::size_t size) {
@@ -231,6 +247,8 @@ int read_neire_cm() {
   decode(f, corrosion);
   decode(f, design_values);
   decode(f, joint_stress);
+  f.finish();
+  englib::checked_count(corrosion.corrosion_case_count, -1, 1, kNeireCmFile, "腐食ケースの数");
   return 0;
 }
 
@@ -269,14 +287,16 @@ int read_neire_record(BinaryInput& file, int s) {
   std::string head = file.take(4);
   platform::BinReader r(head);
   const std::int32_t n = r.i32();
-  if (n < 0 || n > 10000) englib::fatal_error(-1, "(ERROR)-計算結果ファイル(NEIRE.PRN)の項の数が正しくありません.");
+  // One term per force the section lists: at most its segments, the other
+  // forces and the dynamic water (or the still water) together.
+  englib::checked_count(n, 0, 2 * kMaxForceSegments + kMaxOtherForces + 1, file.name(), "項の数");
   deflection_terms.assign(u(n), DeflectionTerm{});
   for (DeflectionTerm& t : deflection_terms) {
     const std::string b = file.take(24);
     platform::BinReader tr(b);
-    t.height_ratio = tr.f64();
-    t.influence_coefficient = tr.f64();
-    t.term = tr.f64();
+    t.height_ratio = englib::checked_value(tr.f64(), file.name());
+    t.influence_coefficient = englib::checked_value(tr.f64(), file.name());
+    t.term = englib::checked_value(tr.f64(), file.name());
   }
   switch (englib::cal_input.swdat.embedment_method) {
     case 1:
@@ -294,7 +314,7 @@ int read_neire_record(BinaryInput& file, int s) {
   }
   const std::string flag = file.take(4);
   platform::BinReader fr(flag);
-  factored_case_flag = fr.i32();
+  factored_case_flag = englib::checked_count(fr.i32(), 0, 1, file.name(), "係数ケースの印");
   return 0;
 }
 
@@ -315,8 +335,19 @@ int read_diagram_part(BinaryInput& file, MomentCurve& curve, LoadDiagram& diagra
   decode(file, diagram);
   decode(file, forces);
   decode(file, depth_curve);
-  if (forces.count < 0 || forces.count > kMaxOtherForces)
-    englib::fatal_error(-1, "(ERROR)-計算結果ファイル(NEIRE.PRN)のその他の外力の数が正しくありません.");
+  const std::string& name = file.name();
+  // The moment diagram marks its largest moment in the entry after its last
+  // point, so it holds one point less than its arrays.
+  englib::checked_count(curve.count, 0, kMaxCurvePoints - 1, name, "曲げモーメント図の点の数");
+  if (curve.count_copy != curve.count) englib::result_file_broken(name, "曲げモーメント図の点の数");
+  englib::checked_count(diagram.segment_count, 0, kMaxDiagramSegments, name, "荷重の区間の数");
+  englib::checked_count(forces.count, 0, kMaxOtherForces, name, "その他の外力の数");
+  // The moments at given depths are those of the input's depth list, or none
+  // (the characteristic-value case computes none).
+  const englib::CalInput& in = englib::cal_input;
+  const int given = stage == 1 ? in.sopmn.count : in.kopmn.count;
+  englib::checked_count(depth_curve.count, 0, kMaxCurvePoints, name, "任意位置の曲げモーメントの数");
+  if (depth_curve.count != 0 && depth_curve.count != given) englib::result_file_mismatch(name);
   for (int k = 0; k < forces.count; ++k) forces.level[u(k)] = forces.reference_level - forces.level[u(k)];
   return 0;
 }
@@ -393,8 +424,12 @@ int read_ok_yaita() {
     if (englib::split_record_line(line, kAdoptedPileFile, in.line_number(), l) != 0 || l.field_count < n ||
         l.text_count != 0)
       broken();
+    englib::check_line_numbers(l, n, kAdoptedPileFile);
     return l;
   };
+  // The run that wrote it ended every line: a last line without its end
+  // was cut.
+  if (!in.ends_with_line_end()) englib::result_file_cut(kAdoptedPileFile);
   PileCandidate c;
   c.number = values(1).integer(0);
   // The name stands alone in double quotes.

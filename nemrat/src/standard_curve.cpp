@@ -6,6 +6,7 @@
 
 #include "englib/calinput.h"
 #include "englib/frame.h"
+#include "englib/resultcheck.h"
 #include "englib/recordline.h"
 #include "englib/rounding.h"
 #include "nemrat/chang.h"
@@ -340,10 +341,15 @@ int read_curve_part(BinaryInput& file) {
   c.reference_height = r.f64();
   c.reference_rigidity = r.f64();
   c.constant_divisor = r.f64();
+  // The part opens with the reference pile's values, the same in every
+  // case: a file of another method read as this one does not have them.
+  if (c.reference_height != kReferenceHeight || c.reference_rigidity != kReferenceRigidity ||
+      c.constant_divisor != kConstantDivisor)
+    englib::result_file_mismatch(file.name());
   // Every field below is a double, laid out in member order without gaps.
   auto fill = [&](void* block, std::size_t size) {
     auto* d = static_cast<double*>(block);
-    for (std::size_t i = 0; i < size / sizeof(double); ++i) d[i] = r.f64();
+    for (std::size_t i = 0; i < size / sizeof(double); ++i) d[i] = englib::checked_value(r.f64(), file.name());
   };
   fill(&c.lookup, sizeof(CurveLookup));
   fill(&c.values, sizeof(CurveValues));

@@ -8,6 +8,7 @@
 
 #include "englib/calinput.h"
 #include "englib/frame.h"
+#include "englib/resultcheck.h"
 #include "englib/rounding.h"
 #include "nemrat/candidates.h"
 #include "nemrat/checks.h"
@@ -123,8 +124,16 @@ StateVector state_in_element(const ColumnSolution& c, int e, double x, const std
     englib::fatal_error(-1, "(ERROR)-伝達マトリックスの解が求められていません.");
   const int first = c.node_first[u(e)];
   const int steps = c.node_first[u(e + 1)] - first;
-  const double step = c.elements.length[u(e)] / steps;
-  const int k = std::clamp(static_cast<int>(std::floor(x / step)), 0, steps - 1);
+  // An element of no length (a layer of no thickness) has no step to find:
+  // its states are those at its top. The step number is bounded before it
+  // becomes an int.
+  int k = 0;
+  double step = 0.0;
+  if (steps > 1) {
+    step = c.elements.length[u(e)] / steps;
+    const double q = std::floor(x / step);
+    if (std::isfinite(q)) k = static_cast<int>(std::clamp(q, 0.0, static_cast<double>(steps - 1)));
+  }
   return multiply(build_field_matrix(beta[u(e)], x - k * step, c.elements.rigidity[u(e)]), c.node_state[u(first + k)]);
 }
 
@@ -255,8 +264,12 @@ int solve_boundary_conditions(ColumnSolution& col, double m0, double p, int tip)
   std::vector<FieldMatrix> steps;
   for (int e = 0; e < n; ++e) {
     const double len = t.length[u(e)];
-    const int m = std::max(1, static_cast<int>(std::ceil(t.beta[u(e)] * len / kMaxStepBeta)));
-    if (m > kMaxSteps || static_cast<int>(steps.size()) + m > kMaxSteps)
+    const double wanted = std::ceil(t.beta[u(e)] * len / kMaxStepBeta);
+    if (!std::isfinite(wanted)) englib::fatal_error(-1, "(ERROR)-伝達マトリックスの計算で値が大きくなりすぎました.");
+    if (wanted > kMaxSteps)
+      englib::fatal_error(-1, "(ERROR)-伝達マトリックスの計算で地盤ばねが硬すぎて杭を分割しきれません.");
+    const int m = std::max(1, static_cast<int>(wanted));
+    if (static_cast<int>(steps.size()) + m > kMaxSteps)
       englib::fatal_error(-1, "(ERROR)-伝達マトリックスの計算で地盤ばねが硬すぎて杭を分割しきれません.");
     const FieldMatrix f = build_field_matrix(t.beta[u(e)], len / m, t.rigidity[u(e)]);
     for (int k = 0; k < m; ++k) steps.push_back(f);
@@ -733,17 +746,19 @@ int write_matrix_part(BinaryResultFile& file) {
 
 int read_matrix_part(BinaryInput& file) {
   MatrixPart& mp = matrix_part;
+  const std::string& name = file.name();
   auto f64 = [&]() {
     const std::string b = file.take(8);
     platform::BinReader r(b);
-    return r.f64();
+    return englib::checked_value(r.f64(), name);
   };
   auto i32 = [&]() {
     const std::string b = file.take(4);
     platform::BinReader r(b);
     return r.i32();
   };
-  for (int k = 0; k < 3; ++k) (void)i32();  // each column's own count governs
+  std::array<int, 3> counts{};
+  for (int& n : counts) n = i32();
   for (double& v : mp.max_moment) v = f64();
   for (double& v : mp.max_moment_depth) v = f64();
   for (double& v : mp.first_zero_depth) v = f64();
@@ -751,9 +766,10 @@ int read_matrix_part(BinaryInput& file) {
     ColumnSolution& col = mp.columns[k];
     clear_column(col);
     ElementTable& t = col.elements;
-    const int n = i32();
-    if (n < 0 || n > 100000)
-      englib::fatal_error(-1, "(ERROR)-計算結果ファイル(NEIRE.PRN)の要素数が正しくありません.");
+    const int n = englib::checked_count(i32(), 0, 100000, name, "要素数");
+    // The part opens with the same three counts: a file of another method
+    // read as this one cannot keep them equal.
+    if (n != counts[k]) englib::result_file_broken(name, "要素数");
     t.count = n;
     t.start_depth = f64();
     t.embedded_length = f64();
@@ -762,8 +778,8 @@ int read_matrix_part(BinaryInput& file) {
       for (double& v : *a) v = f64();
     }
     StateTrace& tr = mp.traces[k];
-    tr.point_count = i32();
-    tr.start_count = i32();
+    tr.point_count = englib::checked_count(i32(), 0, kMaxTracePoints, name, "出力点の数");
+    tr.start_count = englib::checked_count(i32(), 0, tr.point_count, name, "出力点の数");
     for (auto* a : {&tr.depth, &tr.displacement, &tr.slope, &tr.moment, &tr.shear})
       for (double& v : *a) v = f64();
   }

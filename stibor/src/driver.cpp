@@ -5,6 +5,7 @@
 #include "daskev/figure.h"
 #include "englib/calinput.h"
 #include "englib/frame.h"
+#include "englib/resultcheck.h"
 #include "englib/tidelevel.h"
 #include "nemrat/gairyok.h"
 #include "nemrat/materials.h"
@@ -65,6 +66,8 @@ void run_stability_report() {
   nemrat::skip_gairyok_stage_line(gairyok);
   nemrat::BinaryInput neire(nemrat::kNeireFile, 2);
   nemrat::BinaryInput neire_tl(nemrat::kNeireTideFile, 72);
+  // The embedment results must be those of this stage's run.
+  if (nemrat::corrosion.stage != nemrat::stage) englib::result_file_mismatch(nemrat::kNeireCmFile);
 
   const englib::CalInput& in = englib::cal_input;
   pc_pile_flag = nemrat::kind_flag_of(in.joken.pile_kind);
@@ -93,6 +96,11 @@ void run_stability_report() {
       }
     }
   }
+  // Every case of the files was reported: anything left belongs to cases
+  // this input does not make.
+  neire_tl.finish();
+  neire.finish();
+  nemrat::check_gairyok_end(gairyok);
   write_summary_report(t_count);
 }
 

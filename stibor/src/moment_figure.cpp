@@ -75,6 +75,16 @@ double curve_moment(const std::vector<CurvePoint>& p, int j, double depth) {
   return a.moment + (depth - a.depth) * (c.moment - a.moment) / (c.depth - a.depth);
 }
 
+// The whole number of pieces of a stretch, before it becomes a loop count:
+// a curve deeper than any wall (only a damaged file has one) ends the
+// program instead of overflowing the count.
+int piece_count(double pieces) {
+  constexpr double kMostPieces = 1.0e6;
+  if (!std::isfinite(pieces) || std::fabs(pieces) > kMostPieces)
+    englib::fatal_error(-1, "(ERROR)-モーメント図の深さが範囲を超えています.");
+  return static_cast<int>(pieces);
+}
+
 // Truncated toward zero, a value within a millionth of a whole number being
 // that number, so that the noise of the products costs no unit.
 double whole_units(double v) {
@@ -149,6 +159,9 @@ MomentScale compute_moment_scale(const nemrat::MomentCurve& curve) {
   }
   const double range = std::fabs(s.last_depth - s.first_depth);
   if (!std::isfinite(range)) englib::fatal_error(-1, "(ERROR)-モーメント図の深度が数値ではありません.");
+  // The depth labels are counted along the range: no wall is this long.
+  constexpr double kLongestCurve = 1.0e4;
+  if (range > kLongestCurve) englib::fatal_error(-1, "(ERROR)-モーメント図の深さが範囲を超えています.");
   // A curve of one depth has no depth scale: everything stays on the head line.
   s.scale_y = range < kSameDepth ? 0 : kDepthHeight / range;
   return s;
@@ -204,7 +217,7 @@ void draw_moment_curve(daskev::ReportFile& fig, const MomentScale& s, const nemr
       points.push_back({top, curve.moment[u(start)]});
       if (length >= kSameDepth) {
         const double e = length / 4;
-        int m = static_cast<int>(std::trunc(length / e));
+        int m = piece_count(std::trunc(length / e));
         const bool rest = length - m * e > kRest;
         if (rest) ++m;
         for (int j = 1; j <= m; ++j) {
@@ -218,7 +231,7 @@ void draw_moment_curve(daskev::ReportFile& fig, const MomentScale& s, const nemr
       const CurvePoint& b = points[u(j + 1)];
       const double length = b.depth - a.depth;
       double x0 = s.page_x(a.moment), y0 = s.page_y(a.depth);
-      int steps = static_cast<int>(std::trunc(length / kSubStep));
+      int steps = piece_count(std::trunc(length / kSubStep));
       const bool rest = length - steps * kSubStep > kRest;
       if (rest) ++steps;
       if (steps <= 0) {

@@ -325,7 +325,7 @@ TEST(DesignSummary, ReadsTheFirstFourLinesOfTheEmbedmentResults) {
   vkstest::write_bytes("SJOKEN.DAT",
                        "295.000000,315.000000,30.000000,45.000000,10.000000,15.000000\n"
                        "1,12.000000,22.000000,4500.000000,14.000000,24.000000,4000.000000\n"
-                       "2,0\n"
+                       "1,0\n"
                        "1.000000,1.500000,2.000000,2.500000\n");
   daskev::SjokenData d = daskev::read_design_summary();
   EXPECT_EQ(d.yield_strength, (std::array<double, 2>{295, 315}));
@@ -335,7 +335,7 @@ TEST(DesignSummary, ReadsTheFirstFourLinesOfTheEmbedmentResults) {
   EXPECT_EQ(d.n_c_type, (std::array<double, 2>{12, 14}));
   EXPECT_EQ(d.n_s_type, (std::array<double, 2>{22, 24}));
   EXPECT_EQ(d.ground_constant, (std::array<double, 2>{4500, 4000}));
-  EXPECT_EQ(d.corrosion_case_count, 2);
+  EXPECT_EQ(d.corrosion_case_count, 1);
   EXPECT_EQ(d.pile_flag, 0);
   EXPECT_EQ(d.corrosion_allowance[3], 2.5);
 }

@@ -267,6 +267,8 @@ TEST(NemratProgram, DumpsReadBackInTheirLoopOrder) {
 
   // As the stability report builder reads them.
   nemrat_test::reset_run(1);
+  // The readers check the given-depth moments against the input's list.
+  englib::load_calculation_input();
   englib::cal_input.swdat.embedment_method = 1;
   nemrat::read_neire_cm();
   const nemrat::CheckTable table = nemrat::check_table;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "englib/frame.h"
 #include "nemrat/checks.h"
 #include "nemrat/results.h"
 #include "nemrat_test_util.h"
@@ -283,6 +284,17 @@ TEST(TrialPages, ClayLevelNoteOfTheVariableSituation) {
       << page;
   // Not in the persistent situation.
   EXPECT_EQ(page_of(10, -1, 1, 0).find("NRTFU1.PFM"), std::string::npos);
+}
+
+// The clay levels are a result file of the earth-pressure run: one cut
+// within its last line or holding a value that is no number is refused.
+TEST(TrialPages, BrokenClayLevelFileIsRefused) {
+  for (const char* text : {"-5.5\nnan\n", "-5.5\n1e999\n", "-5.5\n-12.2"}) {
+    SCOPED_TRACE(text);
+    vkstest::ScratchDir dir;
+    vkstest::write_bytes("NENRTFU.DAT", text);
+    EXPECT_THROW(page_of(10, -1, 1, 1), englib::BatchExit);
+  }
 }
 
 TEST(KekkaFiles, PersistentOnlyLeavesTheVariableColumnsEmpty) {

@@ -198,6 +198,21 @@ TEST(TransferMatrixTrace, FailuresEndTheRun) {
             std::string::npos);
 }
 
+// A layer of no thickness at the virtual seabed (external forces whose
+// levels meet there) makes an element of no length: the states in it are
+// those at its top, never a division by its zero length.
+TEST(TransferMatrixTrace, ElementOfNoLengthTakesTheStateAtItsTop) {
+  set_wall({{0.0, 1000}, {8.0, 30000}}, 8.0);
+  ColumnSolution& col = solve_column(50000, 200, 80);
+  ASSERT_EQ(col.elements.count, 2);
+  ASSERT_EQ(col.elements.length[0], 0.0);
+  const nemrat::StateVector top = nemrat::find_state_at_depth(col, 0.0);
+  for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(top[k], col.states[0][k]) << k;
+  StateTrace tr;
+  nemrat::trace_pile_states(col, tr);
+  for (int i = 0; i < tr.point_count; ++i) EXPECT_TRUE(std::isfinite(tr.moment[static_cast<std::size_t>(i)])) << i;
+}
+
 // Method 4 on a uniform layer of ks = 2000 (p = ks sqrt(y), y in m): the
 // iteration settles, and from a pitch of 0.25 m down to 0.0625 m the
 // maximum moment, its depth, y0 and theta0 move by less than 1 %. (The

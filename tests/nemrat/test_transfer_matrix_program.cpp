@@ -56,6 +56,8 @@ TEST(NemratProgramMethods, TransferMatrixAndStandardCurveRunsEndToEnd) {
     // The four cases read back as the stability report builder reads them,
     // the method part by the method of the run.
     nemrat_test::reset_run(1);
+    // The readers check the given-depth moments against the input's list.
+    englib::load_calculation_input();
     englib::cal_input.swdat.embedment_method = method;
     nemrat::BinaryInput neire(nemrat::kNeireFile, 2);
     for (int c = 0; c < 4; ++c) {

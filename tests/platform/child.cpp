@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
+// Under AddressSanitizer (scripts/test --sanitize) the crash must still end
+// the program by its signal, not by the sanitizer's report and exit code.
+extern "C" const char* __asan_default_options() { return "handle_segv=0"; }
+
 int main(int argc, char** argv) {
   if (argc >= 3 && !std::strcmp(argv[1], "exit")) return std::atoi(argv[2]);
   if (argc >= 2 && !std::strcmp(argv[1], "crash")) std::raise(SIGSEGV);

@@ -201,6 +201,9 @@ TEST(WospelProgram, MissingOrForeignWaveResultsEndTheRun) {
   const std::vector<Case> cases = {
       {"no file", "", "(ERROR)-波圧計算結果ファイル(WAV_DATA.PRN)がオープンできません."},
       {"cut short", one_level.substr(0, cut), "(WAV_DATA.PRN)が途中で終わっています"},
+      // Every field of the last line still reads as a number.
+      {"cut within its last line", one_level.substr(0, one_level.size() - 3),
+       "(WAV_DATA.PRN)が途中で終わっています"},
       {"results of a run with more cases", one_level + one_level, "検討するケースにない結果があります"},
   };
   for (const auto& c : cases) {
@@ -213,6 +216,34 @@ TEST(WospelProgram, MissingOrForeignWaveResultsEndTheRun) {
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_EQ(fs::exists("JW000JKN.PDT"), false);
+  }
+}
+
+// A design summary cut within its last line, lacking a field or holding a
+// value that is no number is refused, naming the file.
+TEST(WospelProgram, BrokenDesignSummaryEndsTheRun) {
+  const std::string sound = vkstest::read_bytes(kSjoken);
+  struct Case {
+    const char* what;
+    std::string sjoken;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"cut within its last line", sound.substr(0, sound.size() - 2),
+       "(ERROR)-計算結果ファイル(SJOKEN.DAT)が途中で終わっています."},
+      {"a field less", sound.substr(sound.find(',') + 1), "印字用ファイル(SJOKEN.DAT)の1行目が読めません."},
+      {"no number", "nan" + sound.substr(sound.find(',')), "(ERROR)-計算結果ファイル(SJOKEN.DAT)の数値が正しくありません."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    vkstest::ScratchDir dir;
+    write_inputs({});
+    run_ok("HUVRAX");
+    vkstest::write_bytes("SJOKEN.DAT", c.sjoken);
+    const auto r = vkstest::run_capture(kProgramDir / "WOSPEL");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists("JW000JKN.PDT"));
   }
 }
 

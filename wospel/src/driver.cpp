@@ -1,6 +1,7 @@
 #include <string>
 
 #include "englib/frame.h"
+#include "englib/resultcheck.h"
 #include "englib/recordline.h"
 #include "englib/runinfo.h"
 #include "englib/tidelevel.h"
@@ -32,6 +33,7 @@ void read_summary_line(platform::LineReader& in, englib::SplitLine& line, int fi
   line.clear();
   int r = englib::read_record_line(in, kDesignSummaryFile, line);
   if (r != 0 || line.field_count < fields) summary_error(in.line_number() + (r < 0 ? 1 : 0));
+  englib::check_line_numbers(line, fields, kDesignSummaryFile);
 }
 
 }  // namespace
@@ -40,6 +42,7 @@ void read_wave_design_summary() {
   platform::LineReader in(kDesignSummaryFile);
   if (!in.is_open())
     englib::fatal_error(-1, std::string("印字用ファイル(") + kDesignSummaryFile + ")がオープンできません.");
+  if (!in.ends_with_line_end()) englib::result_file_cut(kDesignSummaryFile);
   WaveDesignSummary d;
   englib::SplitLine l;
   read_summary_line(in, l, 6);

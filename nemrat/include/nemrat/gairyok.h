@@ -104,6 +104,10 @@ int skip_gairyok_stage_line(GairyokFile& file);
 int read_gairyok_section(GairyokFile& file, LoadDiagram& first_diagram, LoadDiagram& second_diagram,
                          int s, int p);
 
+// Ends the program when anything but blank lines follows the last section
+// the run read: the file holds cases this input does not make.
+void check_gairyok_end(GairyokFile& file);
+
 // Zeroes the 25 work layer rows.
 int clear_work_layers();
 

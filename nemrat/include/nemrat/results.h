@@ -214,6 +214,10 @@ class BinaryInput {
   // The next `size` bytes.
   std::string take(std::size_t size);
   bool at_end() const { return pos_ >= bytes_.size(); }
+  const std::string& name() const { return name_; }
+  // Ends the program when bytes are left: the file holds more cases than
+  // this input makes.
+  void finish() const;
 
  private:
   std::string name_;

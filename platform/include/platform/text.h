@@ -39,6 +39,11 @@ class LineReader {
   bool next(std::string& line);
   // 1-based number of the line last returned by next().
   std::size_t line_number() const { return line_no_; }
+  // False when the file's last line has no line end: a file that one of
+  // the programs wrote ends every line, so such a file was cut short.
+  bool ends_with_line_end() const { return data_.empty() || data_.back() == '\n'; }
+  // True when every line has been returned.
+  bool at_end() const { return pos_ >= data_.size(); }
 
  private:
   std::string data_;

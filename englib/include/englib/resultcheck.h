@@ -1,0 +1,46 @@
+#pragma once
+// Checks of what a later step reads back from the result files of an
+// earlier one. A result file that does not belong to this input (another
+// run's, another method's, cut short, with bytes added or a value that is
+// no number) must end the program with a message naming the file, never
+// lead a reader out of its tables or put garbage on a report page. Every
+// reader of a result file hands its counts and values through these.
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace englib {
+
+// "(ERROR)-計算結果ファイル(file)の内容がこの入力データの計算結果と合いません."
+// (what the file holds is not what this input makes), then exit code 1.
+[[noreturn]] void result_file_mismatch(std::string_view file);
+
+// "(ERROR)-計算結果ファイル(file)のwhatが正しくありません.", then exit code 1.
+[[noreturn]] void result_file_broken(std::string_view file, std::string_view what);
+
+// A count or index read from a file: returned when it lies in
+// [low, high], else the file is broken (`what` names the value).
+int checked_count(long long value, long long low, long long high, std::string_view file, std::string_view what);
+
+// A value read from a file: returned when it is a finite number, else the
+// file is broken.
+double checked_value(double value, std::string_view file);
+
+// Every double of a block of doubles is finite.
+inline void check_values(const double* first, std::size_t count, std::string_view file) {
+  for (std::size_t i = 0; i < count; ++i) checked_value(first[i], file);
+}
+
+struct SplitLine;
+
+// A line of a text result file whose first `fields` numeric slots each hold
+// one finite number and nothing else (blanks around it allowed), and no
+// quoted text; else the file is broken.
+void check_line_numbers(const SplitLine& line, int fields, std::string_view file);
+
+// A text result file whose last line has no line end was cut while it was
+// written: "(ERROR)-計算結果ファイル(file)が途中で終わっています.", then exit 1.
+[[noreturn]] void result_file_cut(std::string_view file);
+
+}  // namespace englib

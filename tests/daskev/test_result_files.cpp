@@ -1,0 +1,182 @@
+// Working dumps, partial-factor print data and design values that the
+// earth-pressure report builder cannot trust: a count or row index beyond
+// its table, a value that is no number, a text file cut within its last
+// line or carrying more than the input makes. DASKEV ends with a message
+// naming the file and exit code 1; and no page field ever receives a number
+// that is none or does not fit it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "daskev/report.h"
+#include "englib/frame.h"
+#include "grulen/dump.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kProgramDir = VKS_PROGRAM_DIR;
+const fs::path kSource = VKS_SOURCE_DIR;
+
+// The sample wall after GRULEN and NEMRAT, as DASKEV finds the folder.
+void make_result_set() {
+  fs::copy_file(kSource / "samples/CAL_FILE.DAT", "CAL_FILE.DAT");
+  fs::copy_file(kSource / "samples/CAL_FILE.INF", "CAL_FILE.INF");
+  for (const char* f : {"KOKENSW.DAT", "YAITA.D01", "YAITA.D02", "YAITA.D03", "YAITA.D04", "YAITA.D05",
+                        "YAITA.C01", "YAITA.C02", "CGATA.MST", "SGATA.MST"})
+    fs::copy_file(kProgramDir / f, f);
+  for (const char* p : {"GRULEN", "NEMRAT"}) {
+    const auto r = vkstest::run_capture(kProgramDir / p);
+    ASSERT_EQ(r.exit_code, 0) << p << ": " << r.err;
+  }
+}
+
+void expect_refused(const std::string& message) {
+  const auto r = vkstest::run_capture(kProgramDir / "DASKEV");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists("JD000JKN.PDT"));
+}
+
+// The tables of a dump, to change one value and write it back.
+struct Dump {
+  grulen::CaseTables tables;
+  grulen::PassTables pass;
+  grulen::LiquefactionAreas areas;
+  grulen::ApparentSeismicRecord land, sea;
+  grulen::DumpTables d{tables, pass, areas, land, sea};
+};
+
+template <typename Change>
+void change_dump(const char* file, int situation, Change change) {
+  auto dump = std::make_unique<Dump>();
+  ASSERT_TRUE(grulen::read_force_tables_dump_bytes(situation, vkstest::read_bytes(file), dump->d));
+  change(*dump);
+  vkstest::write_bytes(file, grulen::force_tables_dump_bytes(situation, dump->d));
+}
+
+std::string broken(const char* file, const char* what) {
+  return std::string("(ERROR)-計算結果ファイル(") + file + ")の" + what + "が正しくありません.";
+}
+
+}  // namespace
+
+// Counts and indices that the pages multiply and loop with (3 (c - g),
+// 2 n) or index tables by: each is refused before a page is built.
+TEST(DaskevResultFiles, DumpCountsAndIndicesOutsideTheirTablesAreRefused) {
+  struct Case {
+    const char* what;
+    const char* file;
+    int situation;
+    void (*change)(Dump&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {"ground top row far below", "GAI_JYO0.PRN", 0, [](Dump& x) { x.tables.rows.ground_top_row = -2000000000; },
+       "主働側土層の行"},
+      {"land rows far beyond", "GAI_JYO0.PRN", 0,
+       [](Dump& x) { x.tables.active_layer_rows.count = 2000000000; }, "主働側土層の数"},
+      {"passive row index", "GAI_JYO1.PRN", 0,
+       [](Dump& x) { x.tables.rows.passive_dl_row = x.tables.passive_layer_rows.count + 1; }, "受働側土層の行"},
+      {"seismic decimals", "GAI_JIS1.PRN", 1, [](Dump& x) { x.land.digits = 1000000; }, "見かけの震度の桁数"},
+      {"seismic layers", "GAI_JIS0.PRN", 1, [](Dump& x) { x.sea.layer_count = -5; }, "見かけの震度の土層の数"},
+      {"no number in the table", "GAI_JYO0.PRN", 0,
+       [](Dump& x) { x.pass.active_table.rows[0].earth_top = std::numeric_limits<double>::quiet_NaN(); }, "数値"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    vkstest::ScratchDir dir;
+    make_result_set();
+    change_dump(c.file, c.situation, c.change);
+    expect_refused(broken(c.file, c.message));
+  }
+
+  // A table count the calculator could not even write (it carries 35 rows):
+  // set in the bytes, after the blocks that come before the active table.
+  vkstest::ScratchDir dir;
+  make_result_set();
+  const auto x = std::make_unique<Dump>();
+  const std::size_t at = sizeof x->tables.surface_profile.points + sizeof x->tables.active_layer_rows.rows +
+                         sizeof x->tables.passive_layer_rows.rows + sizeof x->tables.active_layer_pressures +
+                         sizeof x->tables.passive_layer_pressures + 2 * sizeof(int);
+  std::string bytes = vkstest::read_bytes("GAI_JYO1.PRN");
+  ASSERT_TRUE(grulen::read_force_tables_dump_bytes(0, bytes, x->d));
+  int count = 0;
+  std::memcpy(&count, bytes.data() + at, sizeof count);
+  ASSERT_EQ(count, x->pass.active_table.count);
+  const int huge = 1 << 30;
+  std::memcpy(bytes.data() + at, &huge, sizeof huge);
+  vkstest::write_bytes("GAI_JYO1.PRN", bytes);
+  expect_refused(broken("GAI_JYO1.PRN", "主働側土圧強度表の行数"));
+}
+
+// Text result files: a last line without its end was cut; a value that is
+// no number; lines after the data; a line that lacks fields.
+TEST(DaskevResultFiles, BrokenTextResultFilesAreRefused) {
+  struct Case {
+    const char* what;
+    const char* file;
+    std::string (*change)(std::string);
+    std::string message;
+  };
+  const Case cases[] = {
+      {"print data cut in its last line", "DAT_GNM00.PRN", [](std::string t) { return t.substr(0, t.size() - 3); },
+       "(ERROR)-計算結果ファイル(DAT_GNM00.PRN)が途中で終わっています."},
+      {"print data with nan", "DAT_GNM11.PRN",
+       [](std::string t) { return t.replace(0, t.find(' '), "nan"); }, broken("DAT_GNM11.PRN", "数値")},
+      {"print data with a second body", "DAT_GNM10.PRN", [](std::string t) { return t + t; },
+       "(ERROR)-計算結果ファイル(DAT_GNM10.PRN)の内容がこの入力データの計算結果と合いません."},
+      {"design values cut in the last line", "SJOKEN.DAT", [](std::string t) { return t.substr(0, t.size() - 2); },
+       "(ERROR)-計算結果ファイル(SJOKEN.DAT)が途中で終わっています."},
+      {"design values lacking fields", "SJOKEN.DAT", [](std::string t) { return t.substr(t.find(',') + 1); },
+       broken("SJOKEN.DAT", "行の値の数")},
+      {"design value 1e999", "SJOKEN.DAT", [](std::string t) { return "1e999" + t.substr(t.find(',')); },
+       broken("SJOKEN.DAT", "数値")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    vkstest::ScratchDir dir;
+    make_result_set();
+    vkstest::write_bytes(c.file, c.change(vkstest::read_bytes(c.file)));
+    expect_refused(c.message);
+  }
+}
+
+// The last guard of every report builder: a number that is none, or wider
+// than the field the page gives it, ends the program naming the page file.
+TEST(DaskevResultFiles, PageFieldRefusesNumbersThatDoNotFit) {
+  struct Case {
+    const char* what;
+    double value;
+    int code;
+  };
+  static double value = 0;
+  const Case cases[] = {
+      {"fits", -9999.125, 0},
+      // A sound result may run a little past its field.
+      {"a column wider", -99999.125, 0},
+      {"twice the field", -99999999.125, 0},
+      {"twice the field and more", -1.0e14, 1},
+      {"nan", std::numeric_limits<double>::quiet_NaN(), 1},
+      {"inf", -std::numeric_limits<double>::infinity(), 1},
+      {"300 digits", 8.0e300, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    vkstest::ScratchDir dir;
+    value = c.value;
+    const int code = englib::run_batch_program("test", [] {
+      daskev::ReportFile f = daskev::open_report_file("PAGE.PDT");
+      f.fieldf(7, "%9.3lf", value);
+      f.close();
+    });
+    EXPECT_EQ(code, c.code);
+    EXPECT_EQ(fs::exists("PAGE.PDT"), c.code == 0);
+  }
+}
