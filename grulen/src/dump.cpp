@@ -108,7 +108,7 @@ void check_doubles(const T& v, const std::string& name) {
 
 template <typename Table>
 int checked_rows(const Table& t, const std::string& name, const char* what) {
-  const int n = englib::checked_count(t.count, 0, kDumpedRows, name, what);
+  const int n = englib::checked_count(t.count, 0, Table::kCapacity, name, what);
   for (int i = 0; i < n; ++i) check_doubles(t.rows[static_cast<std::size_t>(i)], name);
   return n;
 }
@@ -133,13 +133,13 @@ void validate_dump(int situation, const DumpTables& d, const std::string& name) 
   checked_count(r.virtual_seabed_candidate_count, 0, kMaxCandidates, name, "仮想海底面の候補の数");
   const int active = checked_rows(p.active_table, name, "主働側土圧強度表の行数");
   const int passive = checked_rows(p.passive_table, name, "受働側土圧強度表の行数");
-  const int active_list = checked_rows(p.active_list, name, "主働側の位置の数");
+  checked_rows(p.active_list, name, "主働側の位置の数");
   checked_rows(p.passive_list, name, "受働側の位置の数");
   checked_rows(p.net_list, name, "差し引きの位置の数");
-  (void)active;
-  (void)passive;
-  checked_count(r.active_seabed_level_index, -1, active_list, name, "海底面の位置");
-  checked_count(r.passive_seabed_level_index, -1, kDumpedRows, name, "海底面の位置");
+  // The seabed rows of the pressure tables; the count itself when DL is not
+  // a row of the table.
+  checked_count(r.active_seabed_level_index, -1, active, name, "海底面の位置");
+  checked_count(r.passive_seabed_level_index, -1, passive, name, "海底面の位置");
   for (std::size_t k = 0; k < 2; ++k) {
     const int n = checked_count(p.earth_piece_count[k], 0, kMaxForcePieces, name, "外力の区間の数");
     const auto& pieces = k == 0 ? p.earth_pieces : p.water_pieces;
@@ -168,8 +168,8 @@ void validate_dump(int situation, const DumpTables& d, const std::string& name) 
   if (situation != 1) return;
   for (const LiquefactionArea* a : {&d.areas.land_layers, &d.areas.sea_layers, &d.areas.land_table,
                                     &d.areas.sea_table}) {
-    checked_count(a->row_count, 0, kMaxRows, name, "液状化の土層の数");
-    checked_count(a->first_row, -1, kMaxRows, name, "液状化の土層の行");
+    checked_count(a->row_count, 0, kMaxAreaRows, name, "液状化の土層の数");
+    checked_count(a->first_row, -1, kMaxAreaRows, name, "液状化の土層の行");
   }
   for (const ApparentSeismicRecord* a : {&d.land_seismic, &d.sea_seismic}) {
     const int n = checked_count(a->layer_count, 0, kMaxRows, name, "見かけの震度の土層の数");
