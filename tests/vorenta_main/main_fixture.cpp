@@ -1,5 +1,7 @@
 #include "main_fixture.h"
 
+#include <cstdlib>
+
 #include "data/design_data.h"
 #include "main/main_globals.h"
 #include "screens/basic_conditions_screen.h"
@@ -55,5 +57,26 @@ fs::path MainWindowTest::project_copy(const std::string& name) {
 void MainWindowTest::edit_title(app::Form1& f, const std::string& title) {
   f.BasicScreen().txt_gm1(0).SetText(title);
 }
+
+namespace {
+
+platform::qt::Services WithRunner(platform::qt::ProcessRunner& runner) {
+  platform::qt::Services s;
+  s.processes = &runner;
+  return s;
+}
+
+}  // namespace
+
+RealPrograms::RealPrograms(const fs::path& program)
+    : services_(WithRunner(runner_)), scope_(services_) {
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(VKS_PROGRAM_DIR))
+    if (!fs::exists(program / e.path().filename()))
+      fs::copy(e.path(), program / e.path().filename(), fs::copy_options::copy_symlinks, ec);
+  ::setenv("VKS_HEADLESS_ANSWERS", "", 1);
+}
+
+RealPrograms::~RealPrograms() { ::unsetenv("VKS_HEADLESS_ANSWERS"); }
 
 }  // namespace maintest

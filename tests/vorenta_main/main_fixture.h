@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "main/form1.h"
+#include "platform/qt/process_runner.h"
+#include "platform/qt/services.h"
 #include "qt_doubles.h"
 #include "test_support.h"
 
@@ -33,6 +35,23 @@ class MainWindowTest : public ::testing::Test {
 
   vkstest::ScratchDir dir;
   std::unique_ptr<vkstest::AllDoubles> doubles;
+};
+
+// For a run with the real batch programs: the built programs and shipped
+// tables of the program folder join the scratch program folder (its own
+// files kept), the programs are started for real while this lives, and a
+// question of a batch program is answered "No".
+class RealPrograms {
+ public:
+  explicit RealPrograms(const fs::path& program);
+  ~RealPrograms();
+  RealPrograms(const RealPrograms&) = delete;
+  RealPrograms& operator=(const RealPrograms&) = delete;
+
+ private:
+  platform::qt::PosixProcessRunner runner_;
+  platform::qt::Services services_;
+  platform::qt::ServicesScope scope_;
 };
 
 inline const char* kCaptionUntitled = "Quorvane5(部分係数法) Ver.1.0.0 - 無題";

@@ -4,14 +4,11 @@
 // so. The mode switch, the pile form, New and Open in either mode.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "data/design_data.h"
 #include "data/project_commands.h"
 #include "main/form2.h"
 #include "main/run_calculation.h"
 #include "main_fixture.h"
-#include "platform/qt/process_runner.h"
 #include "platform/text.h"
 #include "screens/completed_state_screen.h"
 #include "screens/sheet_pile_screen.h"
@@ -48,15 +45,7 @@ constexpr const char* kSeismicLine = "0,0.1,0,0,0,3,0,0,0,0,0";
 constexpr const char* kPileLine = "0,2,0,200,0,0,0,0,0,0,0,0.5";
 
 TEST_F(ChangedChoices, NewInRiverModeTakesTheDirectValueAndRunsToTheResults) {
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(VKS_PROGRAM_DIR))
-    if (!fs::exists(program() / e.path().filename()))
-      fs::copy(e.path(), program() / e.path().filename(), fs::copy_options::copy_symlinks, ec);
-  platform::qt::PosixProcessRunner runner;
-  platform::qt::Services real;
-  real.processes = &runner;
-  platform::qt::ServicesScope scope(real);
-  ::setenv("VKS_HEADLESS_ANSWERS", "", 1);
+  RealPrograms programs(program());
 
   doubles->settings.sections["Settings"] = {{"CalMode", "1"}};
   auto f = start();
@@ -83,7 +72,6 @@ TEST_F(ChangedChoices, NewInRiverModeTakesTheDirectValueAndRunsToTheResults) {
   EXPECT_TRUE(summary);
   EXPECT_TRUE(LastRunCompleted(program()));
   EXPECT_TRUE(f->form.Enabled());
-  ::unsetenv("VKS_HEADLESS_ANSWERS");
 }
 
 TEST_F(ChangedChoices, TheModeSwitchTakesTheFormulaItHidesAwayFromDataAndScreen) {

@@ -3,14 +3,11 @@
 // dialog played by a script.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "data/design_data.h"
 #include "data/project_commands.h"
 #include "main/form2.h"
 #include "main/run_calculation.h"
 #include "main_fixture.h"
-#include "platform/qt/process_runner.h"
 #include "platform/qt/runtime.h"
 
 namespace maintest {
@@ -40,15 +37,7 @@ std::vector<std::string> Lines(const fs::path& p) {
 TEST_F(RunWithPrograms, TheTemplateRunsBothStagesToTheEnd) {
   // The programs and shipped tables of the built program folder; the
   // fixture's own factor template stays.
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(VKS_PROGRAM_DIR))
-    if (!fs::exists(program() / e.path().filename()))
-      fs::copy(e.path(), program() / e.path().filename(), fs::copy_options::copy_symlinks, ec);
-  platform::qt::PosixProcessRunner runner;
-  platform::qt::Services real;
-  real.processes = &runner;
-  platform::qt::ServicesScope scope(real);
-  ::setenv("VKS_HEADLESS_ANSWERS", "", 1);
+  RealPrograms programs(program());
 
   auto f = start();
   const auto& design = Module1::Design.DesignConditions;
@@ -120,7 +109,6 @@ TEST_F(RunWithPrograms, TheTemplateRunsBothStagesToTheEnd) {
   // construction stage was switched on and not saved.
   f->StoreAllScreens();
   EXPECT_EQ(vorenta::Form1::CheckUnsavedChanges()[0], kFilesDiffer);
-  ::unsetenv("VKS_HEADLESS_ANSWERS");
 }
 
 }  // namespace
