@@ -44,9 +44,13 @@ TEST(ResultBlocks, SizesAndOffsets) {
   EXPECT_EQ(encode_block(TideResults{}).size(), 304u);
   EXPECT_EQ(encode_block(TideDisplacements{}).size(), 208u);
   EXPECT_EQ(encode_block(ChangBlock{}).size(), 80u);
-  EXPECT_EQ(encode_block(LoadDiagram{}).size(), 5072u);
+  // 184 segments (the dummy, 84 of the net diagram, 49 of the dynamic water,
+  // 50 split at other forces) of an int and twelve doubles, 72 bytes more.
+  EXPECT_EQ(encode_block(LoadDiagram{}).size(), 18472u);
   EXPECT_EQ(encode_block(OtherForceList{}).size(), 816u);
-  EXPECT_EQ(encode_block(MomentCurve{}).size(), 3616u);
+  // 386 points (184 segment ends, 200 half-metre steps, the head and the
+  // maximum) of three doubles, 16 bytes more.
+  EXPECT_EQ(encode_block(MomentCurve{}).size(), 9280u);
 
   AdoptedPile a;
   a.user_section = 7;
