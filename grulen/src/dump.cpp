@@ -140,15 +140,20 @@ void validate_dump(int situation, const DumpTables& d, const std::string& name) 
   // a row of the table.
   checked_count(r.active_seabed_level_index, -1, active, name, "海底面の位置");
   checked_count(r.passive_seabed_level_index, -1, passive, name, "海底面の位置");
-  for (std::size_t k = 0; k < 2; ++k) {
-    const int n = checked_count(p.earth_piece_count[k], 0, kMaxForcePieces, name, "外力の区間の数");
-    const auto& pieces = k == 0 ? p.earth_pieces : p.water_pieces;
+  const auto check_pieces = [&](const std::array<ForceSegment, kMaxForcePieces>& pieces, int n) {
     for (int i = 0; i < n; ++i) {
       const ForceSegment& f = pieces[static_cast<std::size_t>(i)];
       for (double v : {f.centroid_x, f.centroid_level, f.arm, f.width, f.height, f.force, f.moment})
         englib::checked_value(v, name);
     }
-  }
+  };
+  // The earth pieces of this pass are counted under its situation; the
+  // dynamic water pieces (two per step of the pressure at most) under the
+  // dynamic water table.
+  for (int n : p.earth_piece_count) checked_count(n, 0, kMaxForcePieces, name, "外力の区間の数");
+  check_pieces(p.earth_pieces, p.earth_piece_count[situation == 1 ? 1 : 0]);
+  const DynamicWaterTable& w = p.water;
+  check_pieces(p.water_pieces, checked_count(w.segment_count, 0, kMaxForcePieces, name, "動水圧の区間の数"));
   for (const OtherForce& f : p.other_forces) check_doubles(f, name);
   check_doubles(p.totals, name);
   check_doubles(p.water_totals, name);
@@ -157,9 +162,7 @@ void validate_dump(int situation, const DumpTables& d, const std::string& name) 
                         &p.seabed.upper_level, &p.seabed.lower_level, &p.seabed.active_upper,
                         &p.seabed.active_lower, &p.seabed.passive_upper, &p.seabed.passive_lower})
     englib::check_values(v->data(), v->size(), name);
-  const DynamicWaterTable& w = p.water;
   const int points = checked_count(w.point_count, 0, kMaxWaterPoints, name, "動水圧の点の数");
-  checked_count(w.segment_count, 0, kMaxWaterPoints, name, "動水圧の区間の数");
   for (double v : {w.force, w.arm, w.moment, w.force_above, w.arm_above, w.moment_above, w.seabed_pressure,
                    w.step, w.top_level})
     englib::checked_value(v, name);

@@ -15,6 +15,7 @@
 #include "nemrat/runstate.h"
 #include "nemrat/stress.h"
 #include "nemrat/transfer_matrix.h"
+#include "platform/numeric.h"
 
 namespace nemrat {
 
@@ -55,7 +56,8 @@ bool rows_below_seabed(int& first, int& end) {
 // Appends a point; the last slot of the curve is kept for the maximum.
 void append_point(MomentCurve& c, double depth, double shear, double moment) {
   if (c.count + 1 >= kMaxCurvePoints)
-    englib::fatal_error(-1, "(ERROR)-曲げモーメント図の点の数が上限を超えました.");
+    englib::fatal_error(
+        -1, platform::cformat("(ERROR)-曲げモーメント図の点の数が上限(%d件)を超えました.", kMaxCurvePoints - 1));
   const auto k = static_cast<std::size_t>(c.count);
   c.depth[k] = depth;
   c.shear[k] = shear;

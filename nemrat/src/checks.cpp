@@ -27,7 +27,11 @@ int current_candidate = -1;
 namespace {
 
 constexpr const char* kClayLevelFile = englib::kNegativeRootFileName;
-constexpr int kMaxClayLevels = 50;
+// The earth-pressure calculator notes a level each time the engineer lets a
+// negative root of the variable situation's clay formula pass: at most at
+// the top, at DL and at the bottom of every land row, in both kinds of
+// values.
+constexpr int kMaxClayLevels = 2 * 3 * englib::kMaxLayerRows;
 constexpr const char* kDash = "──────";
 
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
@@ -52,10 +56,14 @@ std::vector<double> read_clay_levels() {
   if (!in.is_open()) return levels;
   if (!in.ends_with_line_end()) englib::result_file_cut(kClayLevelFile);
   std::string line;
-  while (in.next(line) && static_cast<int>(levels.size()) < kMaxClayLevels) {
+  while (in.next(line)) {
     if (line.size() > 127) line.resize(127);
     englib::strip_newline(line);
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    // More levels than the calculator can note belong to no run of this
+    // input; none is left off the page unsaid.
+    if (static_cast<int>(levels.size()) >= kMaxClayLevels)
+      englib::result_file_broken(kClayLevelFile, "粘性土層レベルの数");
     levels.push_back(englib::checked_value(platform::c_atof(line), kClayLevelFile));
   }
   return levels;

@@ -46,15 +46,23 @@ const englib::SplitLine& data_line(platform::LineReader& in, int values) {
   return line;
 }
 
-int count_line(platform::LineReader& in, int capacity) {
-  const int n = data_line(in, 1).integer(0);
-  if (n < 0 || n > capacity) mismatched(in);
+// A count of the line just read: a negative one belongs to no case; one
+// beyond the table that holds the rows names that table.
+int section_count(const platform::LineReader& in, int n, int capacity, const char* table) {
+  if (n < 0) mismatched(in);
+  if (n > capacity)
+    englib::fatal_error(-1, platform::cformat("(ERROR)-外力計算結果ファイル(%s)の%zu行目の%sの数が上限(%d件)を超えています.",
+                                              kExternalForceFile, in.line_number(), table, capacity));
   return n;
 }
 
-void read_diagram(platform::LineReader& in, LoadDiagram& d) {
+int count_line(platform::LineReader& in, int capacity, const char* table) {
+  return section_count(in, data_line(in, 1).integer(0), capacity, table);
+}
+
+void read_diagram(platform::LineReader& in, LoadDiagram& d, int capacity, const char* table) {
   d = LoadDiagram{};
-  const int n = count_line(in, kMaxDiagramSegments);
+  const int n = count_line(in, capacity, table);
   for (int r = 0; r < n; ++r) {
     const auto& l = data_line(in, 4);
     const auto k = static_cast<std::size_t>(r);
@@ -115,11 +123,8 @@ int read_gairyok_section(GairyokFile& file, LoadDiagram& first_diagram, LoadDiag
   {
     const auto& l = data_line(in, 3);
     w.seabed_layer_row = l.integer(0);
-    const int layers = l.integer(1);
-    const int segments = l.integer(2);
-    if (layers < 0 || layers > kMaxWorkLayers || segments < 0 || segments > kMaxForceSegments) mismatched(in);
-    w.work_layer_count = layers;
-    w.force_segment_count = segments;
+    w.work_layer_count = section_count(in, l.integer(1), kMaxWorkLayers, "受働側土層");
+    w.force_segment_count = section_count(in, l.integer(2), kMaxForceSegments, "外力の分割");
   }
 
   // 3. Layer rows, two lines each.
@@ -171,14 +176,12 @@ int read_gairyok_section(GairyokFile& file, LoadDiagram& first_diagram, LoadDiag
     }
   } else {
     if (s == 1 && input.nirt.hydrodynamic_pressure == 1 && input.joken.lwl > input.joken.design_seabed[1]) {
-      w.dynamic_water_count = count_line(in, kMaxForceSegments);
+      w.dynamic_water_count = count_line(in, kMaxForceSegments, "動水圧の分割");
       read_segments(in, w.dynamic_water_count, w.dynamic_water_segments);
     }
     {
       const auto& l = data_line(in, 2);
-      const int n = l.integer(0);
-      if (n < 0 || n > kMaxLevelRows) mismatched(in);
-      w.active_level_count = n;
+      w.active_level_count = section_count(in, l.integer(0), kMaxLevelRows, "土圧強度の出力行");
       w.active_seabed_index = l.integer(1);
     }
     for (int r = 0; r < w.active_level_count; ++r) {
@@ -192,7 +195,8 @@ int read_gairyok_section(GairyokFile& file, LoadDiagram& first_diagram, LoadDiag
   }
 
   // 8. First diagram.
-  read_diagram(in, first_diagram);
+  read_diagram(in, first_diagram, kMaxFirstDiagramRows,
+               stage != 0 ? "波圧の荷重分布の区間" : "外力の荷重分布の区間");
 
   // 9. Other forces.
   {
@@ -200,7 +204,7 @@ int read_gairyok_section(GairyokFile& file, LoadDiagram& first_diagram, LoadDiag
     const double ref = f.reference_level;
     f = OtherForceList{};
     f.reference_level = ref;
-    const int n = count_line(in, kMaxOtherForces);
+    const int n = count_line(in, kMaxOtherForces, "その他の外力");
     for (int r = 0; r < n; ++r) {
       const auto& l = data_line(in, 2);
       f.level[static_cast<std::size_t>(r)] = l.real(0);
@@ -210,7 +214,8 @@ int read_gairyok_section(GairyokFile& file, LoadDiagram& first_diagram, LoadDiag
   }
 
   // 10. Second diagram.
-  read_diagram(in, second_diagram);
+  read_diagram(in, second_diagram, kMaxSecondDiagramRows,
+               stage != 0 ? "静水圧の荷重分布の区間" : "動水圧の荷重分布の区間");
 
   // 11. Factor flag.
   w.section_factor_flag = data_line(in, 1).integer(0);

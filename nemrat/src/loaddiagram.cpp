@@ -6,6 +6,7 @@
 #include "englib/frame.h"
 #include "englib/messages.h"
 #include "englib/rounding.h"
+#include "platform/numeric.h"
 
 namespace nemrat {
 
@@ -47,7 +48,8 @@ void copy_segment(LoadDiagram& to, std::size_t i, const LoadDiagram& from, std::
 }
 
 [[noreturn]] void too_many_segments() {
-  englib::fatal_error(-1, "(ERROR)-曲げモーメント図作図用荷重データの区間数が50を超えました.");
+  englib::fatal_error(-1, platform::cformat("(ERROR)-曲げモーメント図作図用荷重データの区間数が%dを超えました.",
+                                            kMaxDiagramSegments));
 }
 
 class DiagramBuilder {
@@ -203,7 +205,7 @@ int build_load_diagram(const LoadDiagram& net_diagram, const LoadDiagram& second
       second_diagram.segment_count < 0 || second_diagram.segment_count > kMaxDiagramSegments)
     too_many_segments();
   if (other_forces.count < 0 || other_forces.count > kMaxOtherForces)
-    englib::fatal_error(-1, "(ERROR)-その他の外力の数が50を超えています.");
+    englib::fatal_error(-1, platform::cformat("(ERROR)-その他の外力の数が%dを超えています.", kMaxOtherForces));
   const double ref = net_diagram.segment_count > 0 ? net_diagram.depth[0][0] : 0.0;
   other_forces.reference_level = ref;
   DiagramBuilder b(out_diagram, ref);

@@ -511,7 +511,8 @@ namespace {
 void append_point(MomentCurve& c, double depth, double shear, double moment) {
   // The entry one past the last point is kept for the maximum.
   if (c.count + 1 >= kMaxCurvePoints)
-    englib::fatal_error(-1, "(ERROR)-曲げモーメント図の点の数が上限を超えました.");
+    englib::fatal_error(
+        -1, platform::cformat("(ERROR)-曲げモーメント図の点の数が上限(%d件)を超えました.", kMaxCurvePoints - 1));
   const auto k = u(c.count);
   c.depth[k] = depth;
   c.shear[k] = shear;

@@ -88,6 +88,19 @@ TEST(DaskevResultFiles, DumpCountsAndIndicesOutsideTheirTablesAreRefused) {
       {"seismic layers", "GAI_JIS0.PRN", 1, [](Dump& x) { x.sea.layer_count = -5; }, "見かけの震度の土層の数"},
       {"no number in the table", "GAI_JYO0.PRN", 0,
        [](Dump& x) { x.pass.active_table.rows[0].earth_top = std::numeric_limits<double>::quiet_NaN(); }, "数値"},
+      // The dynamic water gives up to two pieces a step: a count beyond the
+      // piece table, not beyond the points.
+      {"dynamic water pieces beyond their table", "GAI_JIS0.PRN", 1,
+       [](Dump& x) { x.pass.water.segment_count = grulen::kMaxForcePieces + 1; }, "動水圧の区間の数"},
+      // The earth pieces of a variable pass are those counted under the
+      // variable situation, whatever the persistent count says.
+      {"no number in the variable situation's last earth piece", "GAI_JIS0.PRN", 1,
+       [](Dump& x) {
+         x.pass.earth_piece_count[0] = 0;
+         const auto last = static_cast<std::size_t>(x.pass.earth_piece_count[1] - 1);
+         x.pass.earth_pieces[last].force = std::numeric_limits<double>::quiet_NaN();
+       },
+       "数値"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

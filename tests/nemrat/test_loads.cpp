@@ -6,6 +6,7 @@
 #include <string>
 
 #include "nemrat_test_util.h"
+#include "platform/numeric.h"
 #include "platform/text.h"
 
 using namespace nemrat;
@@ -188,6 +189,66 @@ TEST(GairyokSections, WaveFormWithHydrostaticPressure) {
   EXPECT_EQ(w.characteristic_seabed_level[0], -10.0);
 }
 
+// A variable-situation section as large as the earth-pressure calculator's
+// tables allow (25 layer rows, 170 force pieces of each kind, 85 level rows,
+// a net diagram of 84 segments, 5 other forces and a dynamic-water diagram
+// of 49 segments) is read whole, and its case diagram holds every segment.
+TEST(GairyokSections, SectionAtEveryCapacityOfTheCalculator) {
+  vkstest::ScratchDir dir;
+  completed_input();
+  stage = 0;
+  std::string t = "0\n#\n";
+  t += "3,25,170\n";
+  for (int r = 0; r < 25; ++r)
+    t += platform::cformat("%d.0,1.0,0,0.5,1\n", -r) + "10.0,0,5000.0,1.0,5000.0,5000.0,0.0,0.0,0.0\n";
+  for (int r = 0; r < 170; ++r) t += platform::cformat("%d.0,1.0\n", r);
+  t += "170.0,1000.0,5.0\n-84.0,150.0\n";
+  t += "170\n";
+  for (int r = 0; r < 170; ++r) t += platform::cformat("%d.0,2.0\n", r);
+  t += "85,0\n";
+  for (int r = 0; r < 2 * 85; ++r) t += platform::cformat("%d.0,1.0,1.0\n", -(r % 85));
+  // Net pressure 1 over 1 m segments from level 0 down to -84 (ref 0, so
+  // depth = -level).
+  t += "84\n";
+  for (int r = 0; r < 84; ++r) t += platform::cformat("%d.0,%d.0,1.0,1.0\n", -r, -r - 1);
+  // Forces of 10 at levels -60.25 .. -64.25, each inside a net segment.
+  t += "5\n";
+  for (int r = 0; r < 5; ++r) t += platform::cformat("%.2f,10.0\n", -60.25 - r);
+  // Dynamic water 2 from 0 down to -48.5, its boundaries at the half metres.
+  t += "49\n0.0,-0.5,2.0,2.0\n";
+  for (int r = 1; r < 49; ++r) t += platform::cformat("%.1f,%.1f,2.0,2.0\n", 0.5 - r, -0.5 - r);
+  t += "0\n";
+  vkstest::write_bytes("GAIRYOK.DAT", t);
+
+  GairyokFile file;
+  skip_gairyok_stage_line(file);
+  Case c;
+  read_case(file, c, 1, 0);
+  check_gairyok_end(file);
+  const GairyokWork& w = gairyok_work;
+  EXPECT_EQ(w.work_layer_count, 25);
+  EXPECT_EQ(w.work_layers[24].level, -24.0);
+  EXPECT_EQ(w.force_segment_count, 170);
+  EXPECT_EQ(w.force_segments[169].arm, 169.0);
+  EXPECT_EQ(w.dynamic_water_count, 170);
+  EXPECT_EQ(w.dynamic_water_segments[169].arm, 169.0);
+  EXPECT_EQ(w.active_level_count, 85);
+  EXPECT_EQ(w.active_levels[84].level, -84.0);
+  EXPECT_EQ(w.passive_level_values[84][1], 1.0);
+  EXPECT_EQ(c.first.segment_count, 84);
+  EXPECT_EQ(c.second.segment_count, 49);
+  EXPECT_EQ(w.other_forces.count, 5);
+  // The dummy, 84 + 49 segments cut at every boundary of either, and one
+  // split per force: 139.
+  EXPECT_EQ(c.diagram.segment_count, 139);
+  // At the bottom (depth 84): net 1 x 84 about 42, water 2 x 48.5 = 97 about
+  // 84 - 24.25 = 59.75, forces 10 at arms 23.75 .. 19.75 (108.75 x 10):
+  // M = -(3528 + 5795.75 + 1087.5) = -10411.25, S = -(84 + 97 + 50) = -231.
+  const auto m = at(c.diagram, 84.0);
+  EXPECT_NEAR(m.moment, -10411.25, 1e-6);
+  EXPECT_NEAR(m.shear, -231.0, 1e-9);
+}
+
 // A file cut short says so and names the line it lacks; a line that is not
 // what the case calls for names that line. Only a missing file is message
 // 70 ("cannot be opened"). The fixture's sections begin at lines 2, 30, 58
@@ -213,7 +274,9 @@ TEST(GairyokSections, ShortOrForeignFilesNameTheFileAndTheLine) {
   const std::string file = "error: (ERROR)-外力計算結果ファイル(GAIRYOK.DAT)";
   const std::string diagram = "4\n3.000000,0.000000,0.000000,10.000000\n";
   std::string over = whole;
-  over.replace(over.find(diagram), 2, "51\n");
+  over.replace(over.find(diagram), 2, "85\n");
+  std::string negative = whole;
+  negative.replace(negative.find(diagram), 2, "-1\n");
   std::string layers = whole;
   layers.replace(layers.find("1,3,2\n"), 6, "1,26,2\n");
   std::string short_line = whole;
@@ -223,8 +286,10 @@ TEST(GairyokSections, ShortOrForeignFilesNameTheFileAndTheLine) {
       {"ends inside the last section", whole.substr(0, whole.size() - 40), file + "が途中で終わっています(120行目).\n"},
       {"ends after three sections", whole.substr(0, whole.rfind(platform::utf8_to_cp932("#  地震時(応力計算)"))),
        file + "が途中で終わっています(90行目).\n"},
-      {"51 diagram rows", over, file + "の21行目が計算のケースと合いません.\n"},
-      {"26 layer rows", layers, file + "の3行目が計算のケースと合いません.\n"},
+      // Beyond the tables of the earth-pressure calculator: the table is named.
+      {"85 diagram rows", over, file + "の21行目の外力の荷重分布の区間の数が上限(84件)を超えています.\n"},
+      {"26 layer rows", layers, file + "の3行目の受働側土層の数が上限(25件)を超えています.\n"},
+      {"a negative count", negative, file + "の21行目が計算のケースと合いません.\n"},
       {"a force line with one value", short_line, file + "の27行目が計算のケースと合いません.\n"},
       {"only the stage line", "0\n", file + "が途中で終わっています(2行目).\n"},
       {"a value line in place of a heading", "0\n1,3,2\n", file + "の2行目が計算のケースと合いません.\n"},
@@ -297,23 +362,26 @@ TEST(LoadDiagramBuild, SecondDiagramCutInsideANetSegment) {
             std::string::npos);
 }
 
-TEST(LoadDiagramBuild, CapacityOfFiftySegments) {
+// A diagram built from sections the reader takes never overflows; one
+// given more segments than any section makes names its capacity.
+TEST(LoadDiagramBuild, CapacityNamedWhenExceeded) {
   LoadDiagram net;
-  for (int k = 0; k < 49; ++k) {
+  const int n = kMaxDiagramSegments - 1;
+  for (int k = 0; k < n; ++k) {
     const auto i = static_cast<std::size_t>(k);
     net.depth[i] = {-static_cast<double>(k), -static_cast<double>(k + 1)};
     net.pressure[i] = {1.0, 1.0};
   }
-  net.segment_count = 49;
+  net.segment_count = n;
   const LoadDiagram none;
   OtherForceList forces;
   LoadDiagram d;
-  build_load_diagram(net, none, forces, d, -49.0);
-  EXPECT_EQ(d.segment_count, 50);
+  build_load_diagram(net, none, forces, d, -n);
+  EXPECT_EQ(d.segment_count, kMaxDiagramSegments);
   forces.count = 1;
   forces.level[0] = -10.5;
-  EXPECT_EQ(fatal_text([&] { build_load_diagram(net, none, forces, d, -49.0); }),
-            "error: (ERROR)-曲げモーメント図作図用荷重データの区間数が50を超えました.\n");
+  EXPECT_EQ(fatal_text([&] { build_load_diagram(net, none, forces, d, -n); }),
+            "error: (ERROR)-曲げモーメント図作図用荷重データの区間数が184を超えました.\n");
 }
 
 TEST(DepthMoment, TruncateAndRoundedVariants) {

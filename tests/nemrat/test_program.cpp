@@ -96,7 +96,10 @@ vkstest::RunResult run_nemrat(std::initializer_list<std::string> input, bool per
 }
 
 // Size of one case of "NEIRE.PRN" with n deflection terms (Chang's method).
-std::uintmax_t case_size(int terms) { return 4 + 24u * terms + 160 + 4 + 3616 + 5072 + 816 + 3616; }
+std::uintmax_t case_size(int terms) {
+  return 4 + 24u * terms + 160 + 4 + 2 * nemrat::kMomentCurveSize + nemrat::kLoadDiagramSize +
+         nemrat::kOtherForceListSize;
+}
 
 // Every line of a trial page file is one of the page-data forms.
 void expect_page_lines(const std::string& page) {

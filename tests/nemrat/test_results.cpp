@@ -10,6 +10,7 @@
 #include "nemrat/checks.h"
 #include "nemrat/results.h"
 #include "nemrat_test_util.h"
+#include "platform/numeric.h"
 #include "platform/text.h"
 
 namespace {
@@ -44,9 +45,13 @@ TEST(ResultBlocks, SizesAndOffsets) {
   EXPECT_EQ(encode_block(TideResults{}).size(), 304u);
   EXPECT_EQ(encode_block(TideDisplacements{}).size(), 208u);
   EXPECT_EQ(encode_block(ChangBlock{}).size(), 80u);
-  EXPECT_EQ(encode_block(LoadDiagram{}).size(), 5072u);
+  // 184 segments (the dummy, 84 of the net diagram, 49 of the dynamic water,
+  // 50 split at other forces) of an int and twelve doubles, 72 bytes more.
+  EXPECT_EQ(encode_block(LoadDiagram{}).size(), 18472u);
   EXPECT_EQ(encode_block(OtherForceList{}).size(), 816u);
-  EXPECT_EQ(encode_block(MomentCurve{}).size(), 3616u);
+  // 386 points (184 segment ends, 200 half-metre steps, the head and the
+  // maximum) of three doubles, 16 bytes more.
+  EXPECT_EQ(encode_block(MomentCurve{}).size(), 9280u);
 
   AdoptedPile a;
   a.user_section = 7;
@@ -284,6 +289,24 @@ TEST(TrialPages, ClayLevelNoteOfTheVariableSituation) {
       << page;
   // Not in the persistent situation.
   EXPECT_EQ(page_of(10, -1, 1, 0).find("NRTFU1.PFM"), std::string::npos);
+}
+
+// The earth-pressure run notes a level at the top, at DL and at the bottom
+// of any land row in both kinds of values, so 25 rows give up to 150 levels:
+// every one of them is on the page, and a file holding more is refused
+// rather than printed in part.
+TEST(TrialPages, ClayLevelNoteTakesEveryLevelTheCalculatorNotes) {
+  vkstest::ScratchDir dir;
+  std::string levels;
+  for (int k = 0; k < 150; ++k) levels += platform::cformat("%.3f\n", -0.25 * k);
+  vkstest::write_bytes("NENRTFU.DAT", levels);
+  const std::string page = page_of(10, -1, 1, 1);
+  EXPECT_NE(page.find("\n$R  155\n$0  NRTFU1.PFM\n"), std::string::npos) << page;
+  EXPECT_NE(page.find("\n99           -37.250 m\n$0  1行.PFM\n"), std::string::npos);
+
+  vkstest::write_bytes("NENRTFU.DAT", levels + "-40.000\n");
+  EXPECT_EQ(nemrat_test::fatal_text([] { page_of(10, -1, 1, 1); }),
+            "error: (ERROR)-計算結果ファイル(NENRTFU.DAT)の粘性土層レベルの数が正しくありません.\n");
 }
 
 // The clay levels are a result file of the earth-pressure run: one cut

@@ -4,6 +4,7 @@
 // code 1, never report numbers read from such a file with exit code 0.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -92,10 +93,11 @@ ChangCase chang_case(const std::string& b, int k) {
     const std::size_t terms = static_cast<std::size_t>(get_i32(b, pos));
     const ChangCase at{pos + 4 + 24 * terms, pos + 4 + 24 * terms + 160 + 4};
     if (c == k) return at;
-    pos = at.diagram + 3616 + 5072 + 816 + 3616;
+    pos = at.diagram + 2 * nemrat::kMomentCurveSize + nemrat::kLoadDiagramSize + nemrat::kOtherForceListSize;
   }
 }
-constexpr std::size_t kDepthCurveAt = 3616 + 5072 + 816;
+constexpr std::size_t kDepthCurveAt = nemrat::kMomentCurveSize + nemrat::kLoadDiagramSize + nemrat::kOtherForceListSize;
+constexpr std::int32_t kCurvePoints = nemrat::kMaxCurvePoints;
 
 const std::string kNeireMismatch = "(ERROR)-計算結果ファイル(NEIRE.PRN)の内容がこの入力データの計算結果と合いません.";
 
@@ -159,15 +161,18 @@ TEST(StiborResultFiles, CurveCountsOutsideTheirCapacityAreRefused) {
   };
   const char* const kDepthCount = "(ERROR)-計算結果ファイル(NEIRE.PRN)の任意位置の曲げモーメントの数が正しくありません.";
   const Case cases[] = {
-      {"depth curve 200", kDepthCurveAt, 200, kDepthCount},
+      {"depth curve beyond its table", kDepthCurveAt, kCurvePoints + 1, kDepthCount},
       {"depth curve 2,000,000", kDepthCurveAt, 2000000, kDepthCount},
       {"depth curve -1", kDepthCurveAt, -1, kDepthCount},
       // The sample gives two depths.
       {"depth curve 3", kDepthCurveAt, 3, kNeireMismatch.c_str()},
-      {"moment curve 150", 0, 150, "(ERROR)-計算結果ファイル(NEIRE.PRN)の曲げモーメント図の点の数が正しくありません."},
+      // The entry after the last point holds the maximum.
+      {"moment curve filling its table", 0, kCurvePoints,
+       "(ERROR)-計算結果ファイル(NEIRE.PRN)の曲げモーメント図の点の数が正しくありません."},
       {"moment curve 2,000,000", 0, 2000000,
        "(ERROR)-計算結果ファイル(NEIRE.PRN)の曲げモーメント図の点の数が正しくありません."},
-      {"load segments 51", 3616, 51, "(ERROR)-計算結果ファイル(NEIRE.PRN)の荷重の区間の数が正しくありません."},
+      {"load segments beyond their table", nemrat::kMomentCurveSize, nemrat::kMaxDiagramSegments + 1,
+       "(ERROR)-計算結果ファイル(NEIRE.PRN)の荷重の区間の数が正しくありません."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -192,7 +197,8 @@ TEST(StiborResultFiles, ValuesThatAreNoNumberAreRefused) {
   const Case cases[] = {
       {"NaN beta", std::numeric_limits<double>::quiet_NaN(), true, 8 + 24},
       {"infinite kh", std::numeric_limits<double>::infinity(), true, 8},
-      {"NaN moment of the curve", std::numeric_limits<double>::quiet_NaN(), false, 8 + 2 * 1200 + 8},
+      {"NaN moment of the curve", std::numeric_limits<double>::quiet_NaN(), false,
+       offsetof(nemrat::MomentCurve, moment) + 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -16,12 +16,16 @@
 #include <filesystem>
 #include <string>
 
+#include "englib/capacities.h"
+
 namespace englib {
 
 inline constexpr const char* kCalInputFile = "CAL_FILE.DAT";
 
 // Capacities of the lists. What the front end can write is held; a file
 // beyond a capacity is a fatal error naming the record (never a silent cut).
+// The soil layers a side, kMaxLayerRows, are in capacities.h with the
+// tables the calculators hand on.
 inline constexpr int kMaxPileNumbers = 101;        // tyait, apdyt numbers in all lines
 inline constexpr int kMaxMomentDepths = 101;       // kopmd, sopmd indices 0..100
 inline constexpr int kMaxJosaiRows = 10;
@@ -32,7 +36,6 @@ inline constexpr int kMaxTikeiPoints = 80;
 inline constexpr int kMaxMoridRows = 5;
 inline constexpr int kMaxNdatRows = 25;            // rows of one ndat table
 inline constexpr int kNdatTables = 8;              // ndat1..ndat8 = index 0..7
-inline constexpr int kMaxLayerRows = 25;           // soil layers (and ekisd/ekijd lines) a side
 inline constexpr int kTideRecords = 5;             // tide levels 0..3 used, 4 spare
 
 // ---------------------------------------------------------------------------

@@ -11,27 +11,24 @@
 
 namespace grulen {
 
-// The capacities follow from the largest input: layer lists of kMaxRows
-// rows a side (more than the front end's 15 layers, the surface rows and
-// the inserted boundaries need), every level of one side falling inside a
-// layer of the other.
-//
-// A pressure table holds the land levels from the superstructure top down
-// (at most kMaxRows, the closing level among them), the sea levels below
-// DL above the shared closing level (at most kMaxRows - 2), L.W.L. and DL,
-// and one zero-pressure level per land row (at most kMaxRows - 1): 74 rows.
-// The count is odd so that the int columns of a liquefaction area end on a
-// double boundary with their one spare int.
-inline constexpr int kMaxTableRows = 3 * kMaxRows;                 // rows of a pressure table
+// The capacities follow from the largest input (englib/capacities.h, where
+// the programs that read these tables back take them from): layer lists of
+// kMaxRows rows a side, every level of one side falling inside a layer of
+// the other. The row count of a pressure table is odd so that the int
+// columns of a liquefaction area end on a double boundary with their one
+// spare int.
+inline constexpr int kMaxTableRows = englib::kMaxPressureTableRows;  // rows of a pressure table
 static_assert(kMaxTableRows >= kMaxRows + (kMaxRows - 2) + 2 + (kMaxRows - 1));
 static_assert(kMaxTableRows % 2 == 1);
-inline constexpr int kMaxCandidates = 10;                          // virtual-seabed candidates
+inline constexpr int kMaxCandidates = englib::kMaxSeabedCandidates;  // virtual-seabed candidates
 // A level list is its table with the candidate levels inserted.
-inline constexpr int kMaxLevelEntries = kMaxTableRows + kMaxCandidates;
-inline constexpr int kMaxWaterPoints = 50;                         // points of the dynamic water pressure
+inline constexpr int kMaxLevelEntries = englib::kMaxLevelEntries;
+static_assert(kMaxLevelEntries == kMaxTableRows + kMaxCandidates);
+inline constexpr int kMaxWaterPoints = englib::kMaxWaterPoints;     // points of the dynamic water pressure
 // Each segment of the net list above the virtual seabed, and each step of
 // the dynamic water pressure, gives at most two pieces.
-inline constexpr int kMaxForcePieces = 2 * kMaxLevelEntries;        // pieces of a force table
+inline constexpr int kMaxForcePieces = englib::kMaxForcePieces;     // pieces of a force table
+static_assert(kMaxForcePieces >= 2 * kMaxLevelEntries);
 static_assert(kMaxForcePieces >= 2 * (kMaxWaterPoints - 1));
 inline constexpr int kMaxOtherForceRows = 5;                       // other external forces of a situation
 // A liquefaction area holds the layers of one side (A, C) or the segments

@@ -7,11 +7,13 @@
 #include <array>
 #include <cstddef>
 
+#include "englib/capacities.h"
+
 namespace grulen {
 
 using Pair = std::array<double, 2>;  // value at the top and at the bottom of a layer
 
-inline constexpr int kMaxRows = 25;             // layer rows a side (data model limit)
+inline constexpr int kMaxRows = englib::kMaxLayerRows;  // layer rows a side (data model limit)
 // Points of the arbitrary ground surface: the wall, every ground point (80),
 // both ends of every surcharge range (10 ranges) and the far point.
 inline constexpr int kMaxProfilePoints = 1 + 80 + 2 * 10 + 1;

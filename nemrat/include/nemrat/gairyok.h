@@ -9,14 +9,19 @@
 #include <cstdint>
 #include <string>
 
+#include "englib/capacities.h"
 #include "nemrat/loaddiagram.h"
 #include "platform/text.h"
 
 namespace nemrat {
 
-inline constexpr int kMaxWorkLayers = 25;
-inline constexpr int kMaxForceSegments = 50;
-inline constexpr int kMaxLevelRows = 35;
+// A section holds whatever the earth-pressure calculator's tables hold (the
+// wave calculator's are smaller): its sea-side layer rows, the force pieces
+// of its earth and water pressure and of its dynamic water pressure, and
+// the rows of its active level list.
+inline constexpr int kMaxWorkLayers = englib::kMaxLayerRows;
+inline constexpr int kMaxForceSegments = englib::kMaxForcePieces;
+inline constexpr int kMaxLevelRows = englib::kMaxLevelEntries;
 
 // One passive-side layer row of a section; the per-situation values lie
 // side by side so reading the variable situation keeps the persistent one.
@@ -98,9 +103,10 @@ int skip_gairyok_stage_line(GairyokFile& file);
 // Reads the next section into gairyok_work and the two section diagrams
 // (levels in their depth slots), for situation s and state p, in the form
 // that `stage` names. A file that ends before the section does ends the run
-// with "...(GAIRYOK.DAT)が途中で終わっています(N行目)."; a count beyond a
-// capacity or a line that is not what the case calls for with "...の N行目
-// が計算のケースと合いません." (both naming the file and the line).
+// with "...(GAIRYOK.DAT)が途中で終わっています(N行目)."; a count beyond its
+// capacity with "...のN行目のXの数が上限(M件)を超えています." (X naming the
+// table); a line that is not what the case calls for with "...のN行目が計算
+// のケースと合いません." (each naming the file and the line).
 int read_gairyok_section(GairyokFile& file, LoadDiagram& first_diagram, LoadDiagram& second_diagram,
                          int s, int p);
 
@@ -108,7 +114,7 @@ int read_gairyok_section(GairyokFile& file, LoadDiagram& first_diagram, LoadDiag
 // the run read: the file holds cases this input does not make.
 void check_gairyok_end(GairyokFile& file);
 
-// Zeroes the 25 work layer rows.
+// Zeroes the work layer rows.
 int clear_work_layers();
 
 }  // namespace nemrat

@@ -14,11 +14,33 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "englib/capacities.h"
+
 namespace nemrat {
 
-inline constexpr int kMaxDiagramSegments = 50;
+// Rows of the two section diagrams of "GAIRYOK.DAT": the first (net or wave
+// pressure) has one segment per interval of the net level list, the second
+// (dynamic water or hydrostatic pressure) one per step of the dynamic water
+// pressure.
+inline constexpr int kMaxFirstDiagramRows = englib::kMaxLevelEntries - 1;
+inline constexpr int kMaxSecondDiagramRows = englib::kMaxWaterPoints - 1;
 inline constexpr int kMaxOtherForces = 50;
-inline constexpr int kMaxCurvePoints = 150;
+// A case diagram: the dummy segment, the two section diagrams summed with a
+// cut at every boundary of either (no more segments than the two have
+// together), and one segment more for each other force that splits one.
+// So no section the reader takes can overflow it.
+inline constexpr int kMaxDiagramSegments = 1 + kMaxFirstDiagramRows + kMaxSecondDiagramRows + kMaxOtherForces;
+// The padding int after the segment kinds puts the doubles on their 8-byte
+// boundary only for an even count.
+static_assert(kMaxDiagramSegments % 2 == 0);
+// A moment diagram takes a point at the head, one every 0.5 m down the free
+// part and one more at each segment end the steps miss, below the virtual
+// seabed one every 0.5 m (Chang's method) or every 1 m of the state trace
+// and the point of the maximum, and keeps the entry after its last point
+// for the maximum: room for a wall of kMaxCurveLength metres from its head
+// to the deepest point drawn.
+inline constexpr int kMaxCurveLength = 100;
+inline constexpr int kMaxCurvePoints = kMaxDiagramSegments + 2 * kMaxCurveLength + 2;
 
 // Two levels are one level within this distance (m) when rows are matched.
 inline constexpr double kLevelTolerance = 0.0001;
@@ -60,17 +82,22 @@ struct MomentCurve {
   std::int32_t padding_2 = 0;
 };
 
-static_assert(sizeof(LoadDiagram) == 5072);
-static_assert(offsetof(LoadDiagram, depth) == 208);
-static_assert(offsetof(LoadDiagram, point_load) == 1808);
-static_assert(offsetof(LoadDiagram, segment_extra) == 4608);
-static_assert(offsetof(LoadDiagram, head_load) == 5048);
-static_assert(offsetof(LoadDiagram, head_level) == 5064);
-static_assert(sizeof(OtherForceList) == 816);
+// The block sizes of "NEIRE.PRN" follow from the capacities: per segment an
+// int kind and twelve doubles, per curve point three doubles.
+inline constexpr std::size_t kLoadDiagramSize = 72 + 100 * static_cast<std::size_t>(kMaxDiagramSegments);
+inline constexpr std::size_t kOtherForceListSize = 816;
+inline constexpr std::size_t kMomentCurveSize = 16 + 24 * static_cast<std::size_t>(kMaxCurvePoints);
+static_assert(sizeof(LoadDiagram) == kLoadDiagramSize);
+static_assert(offsetof(LoadDiagram, depth) == 8 + 4 * kMaxDiagramSegments);
+static_assert(offsetof(LoadDiagram, point_load) == 8 + 36 * kMaxDiagramSegments);
+static_assert(offsetof(LoadDiagram, segment_extra) == 8 + 92 * kMaxDiagramSegments);
+static_assert(offsetof(LoadDiagram, head_load) == kLoadDiagramSize - 24);
+static_assert(offsetof(LoadDiagram, head_level) == kLoadDiagramSize - 8);
+static_assert(sizeof(OtherForceList) == kOtherForceListSize);
 static_assert(offsetof(OtherForceList, force) == 416);
-static_assert(sizeof(MomentCurve) == 3616);
-static_assert(offsetof(MomentCurve, moment) == 2408);
-static_assert(offsetof(MomentCurve, count_copy) == 3608);
+static_assert(sizeof(MomentCurve) == kMomentCurveSize);
+static_assert(offsetof(MomentCurve, moment) == 8 + 16 * kMaxCurvePoints);
+static_assert(offsetof(MomentCurve, count_copy) == kMomentCurveSize - 8);
 
 // y on the straight line through (x1, y1) and (x2, y2). Coinciding
 // abscissae (|x2 - x1| < 1e-15) show the error box, the program goes on,
@@ -82,9 +109,9 @@ double interpolate_linear(double x1, double y1, double x2, double y2, double x);
 // diagram (dynamic water or hydrostatic pressure; count 0 when none) over
 // their common range, cut at the virtual seabed, split at the other forces,
 // which are attached as point loads. Stores ref (the top level of the first
-// net segment) in other_forces.reference_level. A diagram beyond 50
-// segments, or a second diagram that does not start and end on boundaries
-// of the first, ends the program. Returns 0.
+// net segment) in other_forces.reference_level. A diagram beyond
+// kMaxDiagramSegments segments, or a second diagram that does not start and
+// end on boundaries of the first, ends the program. Returns 0.
 int build_load_diagram(const LoadDiagram& net_diagram, const LoadDiagram& second_diagram,
                        OtherForceList& other_forces, LoadDiagram& out_diagram,
                        double virtual_seabed_level);

@@ -1,0 +1,110 @@
+// The largest inputs the earth-pressure calculator takes, run through the
+// batch programs of the completed state as the front end runs them: what
+// GRULEN can write, NEMRAT, DASKEV and STIBOR read whole, each ending with
+// exit code 0 and no message.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/text.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kProgramDir = VKS_PROGRAM_DIR;
+const fs::path kSource = VKS_SOURCE_DIR;
+
+using Changes = std::vector<std::pair<std::string, std::string>>;
+
+// Input `source` with each (from, to) replaced once, as "CAL_FILE.DAT" of
+// the current folder, with the tables the programs read beside it.
+void prepare(const fs::path& source, const Changes& changes) {
+  std::string text = platform::cp932_to_utf8(vkstest::read_bytes(source));
+  for (const auto& [from, to] : changes) {
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+  }
+  vkstest::write_cp932("CAL_FILE.DAT", text);
+  fs::copy_file(kSource / "samples/CAL_FILE.INF", "CAL_FILE.INF");
+  for (const char* f : {"KOKENSW.DAT", "CGATA.MST", "SGATA.MST", "YAITA.D01", "YAITA.D02", "YAITA.D03", "YAITA.D04",
+                        "YAITA.D05", "YAITA.C01", "YAITA.C02", "YAITA.FDM", "PRG_SW.DAT"})
+    fs::copy_file(kProgramDir / f, f);
+}
+
+void run_chain(std::initializer_list<const char*> programs) {
+  for (const char* p : programs) {
+    const auto r = vkstest::run_capture(kProgramDir / p);
+    ASSERT_EQ(r.exit_code, 0) << p << ": " << r.err;
+    EXPECT_EQ(r.err, "") << p;
+  }
+}
+
+std::vector<std::string> lines_of(const fs::path& file) {
+  std::istringstream in(platform::cp932_to_utf8(vkstest::read_bytes(file)));
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+// The dynamic-water piece count of "GAIRYOK.DAT": in the variable
+// situation's first section (the third), the first line of a single value
+// (the lines before it hold the counts, the layer rows, the force pieces,
+// the resultant and the virtual seabed, all of several values).
+int dynamic_water_pieces() {
+  int headings = 0;
+  for (const std::string& l : lines_of("GAIRYOK.DAT")) {
+    if (!l.empty() && l[0] == '#') {
+      ++headings;
+    } else if (headings == 3 && l.find(',') == std::string::npos) {
+      return std::stoi(l);
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+// 15 soil layers a side at staggered levels, liquefaction considered, both
+// situations, dynamic water pressure: the level lists and force tables run
+// past what the embedment calculator used to hold.
+TEST(LargestInputsChain, FifteenLayersASide) {
+  vkstest::ScratchDir dir;
+  prepare(kSource / "tests/grulen/fixtures/layers_15_15.dat", {});
+  run_chain({"GRULEN", "NEMRAT", "DASKEV", "STIBOR"});
+  for (const char* f : {"KEKKA1.DAT", "KEKKA2.DAT", "JD130CYN.PDT", "JD231CYN.PDT", "JD999MTM.PDT"})
+    EXPECT_TRUE(fs::exists(f)) << f;
+}
+
+// The sample wall deepened to a -14 m quay, dynamic water pressure acting
+// from L.W.L. 0.0 down to DL: some 55 dynamic-water pieces, every one of
+// them in the load table of the variable situation's report. Chang's method
+// and the transfer-matrix method, whose results carry the load diagram.
+TEST(LargestInputsChain, DeepQuayWithDynamicWaterPressure) {
+  const Changes deep = {{",-2 ,-2 ,-20 ,-20 ,", ",-14 ,-14 ,-40 ,-40 ,"},
+                        {"sdatu,-2 ,", "sdatu,-14 ,"},
+                        {"sdatu,-8 ,", "sdatu,-22 ,"},
+                        {"jdatu,-2 ,", "jdatu,-14 ,"},
+                        {"jdatu,-8 ,", "jdatu,-22 ,"}};
+  for (const char* method : {"1", "4"}) {
+    SCOPED_TRACE(method);
+    vkstest::ScratchDir dir;
+    Changes c = deep;
+    c.push_back({"swdat, 1 , 1 ,", std::string("swdat, 1 , ") + method + " ,"});
+    prepare(kSource / "samples/CAL_FILE.DAT", c);
+    run_chain({"GRULEN", "NEMRAT", "DASKEV", "STIBOR"});
+    const int pieces = dynamic_water_pieces();
+    EXPECT_GT(pieces, 50);
+    const char* report = *method == '1' ? "JD231CYN.PDT" : "JD231MRX.PDT";
+    int rows = 0;
+    for (const std::string& l : lines_of(report))
+      if (l.rfind("00   W$S", 0) == 0) ++rows;
+    EXPECT_EQ(rows, pieces) << report;
+  }
+}
