@@ -37,6 +37,16 @@ void check_line_numbers(const SplitLine& line, int fields, std::string_view file
   }
 }
 
+void result_file_ends_before(std::string_view kind, std::string_view file, std::size_t line) {
+  fatal_error(-1, "(ERROR)-" + std::string(kind) + "(" + std::string(file) + ")が途中で終わっています(" +
+                      std::to_string(line) + "行目).");
+}
+
+void result_file_line_mismatch(std::string_view kind, std::string_view file, std::size_t line) {
+  fatal_error(-1, "(ERROR)-" + std::string(kind) + "(" + std::string(file) + ")の" + std::to_string(line) +
+                      "行目が計算のケースと合いません.");
+}
+
 void result_file_cut(std::string_view file) {
   fatal_error(-1, "(ERROR)-計算結果ファイル(" + std::string(file) + ")が途中で終わっています.");
 }

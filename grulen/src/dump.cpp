@@ -285,15 +285,13 @@ ValueLine next_values(platform::LineReader& in, std::size_t n, std::vector<std::
   return ValueLine::kRead;
 }
 
-// The file is there but not what this run wrote: it ends early, or a line
-// does not fit the case.
+constexpr const char* kPrintFileKind = "部分係数印刷用ファイル";
+
 [[noreturn]] void print_file_incomplete(const std::string& name, const platform::LineReader& in) {
-  englib::fatal_error(-1, platform::cformat("(ERROR)-部分係数印刷用ファイル(%s)が途中で終わっています(%zu行目).",
-                                            name.c_str(), in.line_number() + 1));
+  englib::result_file_ends_before(kPrintFileKind, name, in.line_number() + 1);
 }
 [[noreturn]] void print_file_mismatched(const std::string& name, const platform::LineReader& in) {
-  englib::fatal_error(-1, platform::cformat("(ERROR)-部分係数印刷用ファイル(%s)の%zu行目が計算のケースと合いません.",
-                                            name.c_str(), in.line_number()));
+  englib::result_file_line_mismatch(kPrintFileKind, name, in.line_number());
 }
 
 }  // namespace

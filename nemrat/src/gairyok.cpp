@@ -18,18 +18,14 @@ namespace {
 
 constexpr int kGairyokError = 70;
 
-// The file is there but ends before the cases of the input do: cut short,
-// or written for an input with fewer cases.
+constexpr const char* kExternalForceKind = "外力計算結果ファイル";
+
 [[noreturn]] void cut_short(const platform::LineReader& in) {
-  englib::fatal_error(-1, platform::cformat("(ERROR)-外力計算結果ファイル(%s)が途中で終わっています(%zu行目).",
-                                            kExternalForceFile, in.line_number() + 1));
+  englib::result_file_ends_before(kExternalForceKind, kExternalForceFile, in.line_number() + 1);
 }
 
-// A line that is not the one the case calls for: the file belongs to
-// another input, or is damaged.
 [[noreturn]] void mismatched(const platform::LineReader& in) {
-  englib::fatal_error(-1, platform::cformat("(ERROR)-外力計算結果ファイル(%s)の%zu行目が計算のケースと合いません.",
-                                            kExternalForceFile, in.line_number()));
+  englib::result_file_line_mismatch(kExternalForceKind, kExternalForceFile, in.line_number());
 }
 
 // Reads the next data line with at least `values` values.

@@ -39,6 +39,16 @@ struct SplitLine;
 // quoted text; else the file is broken.
 void check_line_numbers(const SplitLine& line, int fields, std::string_view file);
 
+// A text result file read line by line against the cases of the input,
+// named by its kind ("外力計算結果ファイル") and its file name:
+// "(ERROR)-kind(file)が途中で終わっています(N行目)." where line N, the one
+// the cases still call for, is missing (cut short, or written for an input
+// with fewer cases), then exit code 1.
+[[noreturn]] void result_file_ends_before(std::string_view kind, std::string_view file, std::size_t line);
+// "(ERROR)-kind(file)のN行目が計算のケースと合いません." where line N is not
+// the line the case calls for (another input's file, or a damaged one).
+[[noreturn]] void result_file_line_mismatch(std::string_view kind, std::string_view file, std::size_t line);
+
 // A text result file whose last line has no line end was cut while it was
 // written: "(ERROR)-計算結果ファイル(file)が途中で終わっています.", then exit 1.
 [[noreturn]] void result_file_cut(std::string_view file);
