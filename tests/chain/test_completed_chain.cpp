@@ -27,11 +27,7 @@ const std::string kJokenPile = ", 15 , 15 , 1 , 3 , 1 , 5 , 5 ";
 
 void prepare(const Changes& changes) {
   std::string text = platform::cp932_to_utf8(vkstest::read_bytes(kInput));
-  for (const auto& [from, to] : changes) {
-    const auto at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-  }
+  text = vkstest::edited(std::move(text), changes);
   vkstest::write_cp932("CAL_FILE.DAT", text);
   for (const char* f : {"KOKENSW.DAT", "CGATA.MST", "SGATA.MST", "YAITA.D01", "YAITA.D02", "YAITA.D03",
                         "YAITA.D04", "YAITA.D05", "YAITA.C01", "YAITA.C02"})

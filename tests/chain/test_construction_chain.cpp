@@ -36,11 +36,7 @@ const std::vector<std::pair<std::string, std::string>> kKuroda = {
 
 void write_inputs(const ChainCase& c) {
   std::string text = vkstest::read_bytes(kCalInput);
-  for (const auto& [from, to] : c.changes) {
-    const auto at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-  }
+  text = vkstest::edited(std::move(text), c.changes);
   vkstest::write_bytes("CAL_FILE.DAT", text);
   vkstest::write_bytes("PRG_SW.DAT", std::string(c.program_switch) + "\n");
   for (const char* f : {"KOKENSW.DAT", "CGATA.MST", "SGATA.MST", "YAITA.D01", "YAITA.D02", "YAITA.D03",

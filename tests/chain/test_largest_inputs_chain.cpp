@@ -26,11 +26,7 @@ using Changes = std::vector<std::pair<std::string, std::string>>;
 // the current folder, with the tables the programs read beside it.
 void prepare(const fs::path& source, const Changes& changes) {
   std::string text = platform::cp932_to_utf8(vkstest::read_bytes(source));
-  for (const auto& [from, to] : changes) {
-    const auto at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-  }
+  text = vkstest::edited(std::move(text), changes);
   vkstest::write_cp932("CAL_FILE.DAT", text);
   fs::copy_file(kSource / "samples/CAL_FILE.INF", "CAL_FILE.INF");
   for (const char* f : {"KOKENSW.DAT", "CGATA.MST", "SGATA.MST", "YAITA.D01", "YAITA.D02", "YAITA.D03", "YAITA.D04",

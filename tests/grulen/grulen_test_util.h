@@ -64,11 +64,7 @@ inline const std::filesystem::path kFixtureDir = std::filesystem::path(VKS_SOURC
 inline void write_fixture_input(const char* name,
                                 const std::vector<std::pair<std::string, std::string>>& edits = {}) {
   std::string text = vkstest::read_bytes(kFixtureDir / name);
-  for (const auto& [from, to] : edits) {
-    const auto at = text.find(from);
-    if (at == std::string::npos) throw std::runtime_error("not in the fixture: " + from);
-    text.replace(at, from.size(), to);
-  }
+  text = vkstest::edited(std::move(text), edits);
   vkstest::write_bytes("CAL_FILE.DAT", text);
 }
 

@@ -26,11 +26,7 @@ const std::string kSwdat = "swdat, 1 , 1 , 1 , 1 , 2 , 3 ,";
 void write_inputs(const std::vector<std::pair<std::string, std::string>>& changes = {},
                   const std::string& program_switch = "0") {
   std::string text = vkstest::read_bytes(kFixture);
-  for (const auto& [from, to] : changes) {
-    const auto at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-  }
+  text = vkstest::edited(std::move(text), changes);
   vkstest::write_bytes("CAL_FILE.DAT", text);
   vkstest::write_bytes("PRG_SW.DAT", program_switch + "\n");
 }

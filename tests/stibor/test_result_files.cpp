@@ -34,11 +34,7 @@ void make_result_set(int m) {
       {"swdat, 1 , 1 , 1 ,", "swdat, 1 , " + std::to_string(m) + " , 1 ,"},
       {",-20 ,-20 ,", ",-11.5 ,-20 ,"},
       {"neire, 1 , 10 , 0 , 0 ,", "neire, 2 , 10 , 0 , 2000 ,"}};
-  for (const auto& [from, to] : changes) {
-    const auto at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-  }
+  text = vkstest::edited(std::move(text), changes);
   vkstest::write_cp932("CAL_FILE.DAT", text);
   fs::copy_file(kSource / "samples/CAL_FILE.INF", "CAL_FILE.INF");
   for (const char* f : {"KOKENSW.DAT", "CGATA.MST", "SGATA.MST", "YAITA.D01", "YAITA.D02", "YAITA.D03", "YAITA.D04",

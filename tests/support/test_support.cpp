@@ -1,5 +1,7 @@
 #include "test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -37,6 +39,18 @@ void write_bytes(const std::filesystem::path& p, const std::string& bytes) {
   std::ofstream o(p, std::ios::binary);
   o << bytes;
   if (!o) throw std::runtime_error("cannot write " + p.string());
+}
+
+std::string edited(std::string text, const TextEdits& edits) {
+  for (const auto& [from, to] : edits) {
+    const auto at = text.find(from);
+    if (at == std::string::npos) {
+      ADD_FAILURE() << "not in the text: " << from;
+      continue;
+    }
+    text.replace(at, from.size(), to);
+  }
+  return text;
 }
 
 std::string read_bytes(const std::filesystem::path& p) {

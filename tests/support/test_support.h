@@ -3,6 +3,7 @@
 // file helpers, and running a program with its stderr captured.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vkstest {
@@ -21,6 +22,12 @@ class ScratchDir {
 };
 
 void write_bytes(const std::filesystem::path& p, const std::string& bytes);
+
+// Texts to replace in an input, each (from, to) at the first place `from`
+// stands.
+using TextEdits = std::vector<std::pair<std::string, std::string>>;
+// `text` with the edits made; a `from` the text lacks fails the test.
+std::string edited(std::string text, const TextEdits& edits);
 std::string read_bytes(const std::filesystem::path& p);
 // Writes UTF-8 text as a CP932 file (the text's own line ends kept).
 void write_cp932(const std::filesystem::path& p, const std::string& utf8);

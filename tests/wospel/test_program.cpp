@@ -31,11 +31,7 @@ using Changes = std::vector<std::pair<std::string, std::string>>;
 
 void write_inputs(const Changes& changes, const std::string& program_switch = "0") {
   std::string text = vkstest::read_bytes(kCalInput);
-  for (const auto& [from, to] : changes) {
-    const auto at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-  }
+  text = vkstest::edited(std::move(text), changes);
   vkstest::write_bytes("CAL_FILE.DAT", text);
   vkstest::write_bytes("PRG_SW.DAT", program_switch + "\n");
 }
