@@ -29,9 +29,7 @@ void prepare(const Changes& changes) {
   std::string text = platform::cp932_to_utf8(vkstest::read_bytes(kInput));
   text = vkstest::edited(std::move(text), changes);
   vkstest::write_cp932("CAL_FILE.DAT", text);
-  for (const char* f : {"KOKENSW.DAT", "CGATA.MST", "SGATA.MST", "YAITA.D01", "YAITA.D02", "YAITA.D03",
-                        "YAITA.D04", "YAITA.D05", "YAITA.C01", "YAITA.C02"})
-    fs::copy_file(kProgramDir / f, f);
+  vkstest::copy_program_tables(kProgramDir);
 }
 
 // The section name of "KEKKA2.DAT": the second field, in quotes.

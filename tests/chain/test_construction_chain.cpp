@@ -39,9 +39,7 @@ void write_inputs(const ChainCase& c) {
   text = vkstest::edited(std::move(text), c.changes);
   vkstest::write_bytes("CAL_FILE.DAT", text);
   vkstest::write_bytes("PRG_SW.DAT", std::string(c.program_switch) + "\n");
-  for (const char* f : {"KOKENSW.DAT", "CGATA.MST", "SGATA.MST", "YAITA.D01", "YAITA.D02", "YAITA.D03",
-                        "YAITA.D04", "YAITA.D05", "YAITA.C01", "YAITA.C02"})
-    fs::copy_file(kProgramDir / f, f);
+  vkstest::copy_program_tables(kProgramDir);
 }
 
 }  // namespace

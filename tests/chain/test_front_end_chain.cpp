@@ -31,9 +31,8 @@ CalcInputContext port_context() {
 }
 
 void copy_tables() {
-  for (const char* f : {"KOKENSW.DAT", "CGATA.MST", "SGATA.MST", "YAITA.D01", "YAITA.D02", "YAITA.D03",
-                        "YAITA.D04", "YAITA.D05", "YAITA.C01", "YAITA.C02", "YAITA.FDM", "PRG_SW.DAT"})
-    fs::copy_file(kProgramDir / f, f);
+  vkstest::copy_program_tables(kProgramDir);
+  fs::copy_file(kProgramDir / "PRG_SW.DAT", "PRG_SW.DAT");
 }
 
 void run_programs(std::initializer_list<const char*> programs) {

@@ -29,9 +29,8 @@ void prepare(const fs::path& source, const Changes& changes) {
   text = vkstest::edited(std::move(text), changes);
   vkstest::write_cp932("CAL_FILE.DAT", text);
   fs::copy_file(kSource / "samples/CAL_FILE.INF", "CAL_FILE.INF");
-  for (const char* f : {"KOKENSW.DAT", "CGATA.MST", "SGATA.MST", "YAITA.D01", "YAITA.D02", "YAITA.D03", "YAITA.D04",
-                        "YAITA.D05", "YAITA.C01", "YAITA.C02", "YAITA.FDM", "PRG_SW.DAT"})
-    fs::copy_file(kProgramDir / f, f);
+  vkstest::copy_program_tables(kProgramDir);
+  fs::copy_file(kProgramDir / "PRG_SW.DAT", "PRG_SW.DAT");
 }
 
 void run_chain(std::initializer_list<const char*> programs) {

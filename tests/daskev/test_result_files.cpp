@@ -28,9 +28,7 @@ const fs::path kSource = VKS_SOURCE_DIR;
 void make_result_set() {
   fs::copy_file(kSource / "samples/CAL_FILE.DAT", "CAL_FILE.DAT");
   fs::copy_file(kSource / "samples/CAL_FILE.INF", "CAL_FILE.INF");
-  for (const char* f : {"KOKENSW.DAT", "YAITA.D01", "YAITA.D02", "YAITA.D03", "YAITA.D04", "YAITA.D05",
-                        "YAITA.C01", "YAITA.C02", "CGATA.MST", "SGATA.MST"})
-    fs::copy_file(kProgramDir / f, f);
+  vkstest::copy_program_tables(kProgramDir);
   for (const char* p : {"GRULEN", "NEMRAT"}) {
     const auto r = vkstest::run_capture(kProgramDir / p);
     ASSERT_EQ(r.exit_code, 0) << p << ": " << r.err;

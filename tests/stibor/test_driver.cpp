@@ -25,9 +25,8 @@ const fs::path kSource = VKS_SOURCE_DIR;
 using Changes = std::vector<std::pair<std::string, std::string>>;
 
 void copy_tables() {
-  for (const char* f : {"KOKENSW.DAT", "CGATA.MST", "SGATA.MST", "YAITA.D01", "YAITA.D02", "YAITA.D03",
-                        "YAITA.D04", "YAITA.D05", "YAITA.C01", "YAITA.C02", "YAITA.FDM", "PRG_SW.DAT"})
-    fs::copy_file(kProgramDir / f, f);
+  vkstest::copy_program_tables(kProgramDir);
+  fs::copy_file(kProgramDir / "PRG_SW.DAT", "PRG_SW.DAT");
 }
 
 void write_input(const fs::path& from, const Changes& changes) {

@@ -585,9 +585,7 @@ TEST(DisplacementFigure, PortRiverAndFishingPortWording) {
 TEST(FiguresOfTheSampleRun, StayOnTheirPages) {
   vkstest::ScratchDir dir;
   vkstest::write_bytes("CAL_FILE.DAT", vkstest::read_bytes(fs::path(VKS_SOURCE_DIR) / "samples/CAL_FILE.DAT"));
-  for (const char* f : {"KOKENSW.DAT", "CGATA.MST", "SGATA.MST", "YAITA.D01", "YAITA.D02", "YAITA.D03", "YAITA.D04",
-                        "YAITA.D05", "YAITA.C01", "YAITA.C02", "YAITA.FDM"})
-    fs::copy_file(kProgramDir / f, f);
+  vkstest::copy_program_tables(kProgramDir);
   for (const char* program : {"GRULEN", "NEMRAT"}) {
     const auto r = vkstest::run_capture(kProgramDir / program);
     ASSERT_EQ(r.exit_code, 0) << program << ": " << r.err;

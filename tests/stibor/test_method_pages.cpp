@@ -667,9 +667,7 @@ void make_curve_result_set() {
   fs::copy_file(fs::path(VKS_SOURCE_DIR) / "samples/CAL_FILE.INF", "CAL_FILE.INF");
   fs::copy_file(fs::path(VKS_SOURCE_DIR) / "tests/nemrat/fixtures/gairyok_completed.dat", "GAIRYOK.DAT");
   const fs::path program = VKS_PROGRAM_DIR;
-  for (const char* f : {"KOKENSW.DAT", "YAITA.D01", "YAITA.D02", "YAITA.D03", "YAITA.D04", "YAITA.D05", "CGATA.MST",
-                        "SGATA.MST", "YAITA.FDM"})
-    fs::copy_file(program / f, f);
+  vkstest::copy_program_tables(program);
   const auto r = vkstest::run_capture(program / "NEMRAT");
   ASSERT_EQ(r.exit_code, 0) << r.err;
 }

@@ -37,9 +37,8 @@ void make_result_set(int m) {
   text = vkstest::edited(std::move(text), changes);
   vkstest::write_cp932("CAL_FILE.DAT", text);
   fs::copy_file(kSource / "samples/CAL_FILE.INF", "CAL_FILE.INF");
-  for (const char* f : {"KOKENSW.DAT", "CGATA.MST", "SGATA.MST", "YAITA.D01", "YAITA.D02", "YAITA.D03", "YAITA.D04",
-                        "YAITA.D05", "YAITA.C01", "YAITA.C02", "YAITA.FDM", "PRG_SW.DAT"})
-    fs::copy_file(kProgramDir / f, f);
+  vkstest::copy_program_tables(kProgramDir);
+  fs::copy_file(kProgramDir / "PRG_SW.DAT", "PRG_SW.DAT");
   for (const char* p : {"GRULEN", "NEMRAT"}) {
     const auto r = vkstest::run_capture(kProgramDir / p);
     ASSERT_EQ(r.exit_code, 0) << p << ": " << r.err;

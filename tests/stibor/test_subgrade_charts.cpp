@@ -303,9 +303,7 @@ TEST(SubgradeChartRun, ChartsOfTheSampleWallWithEveryMethod) {
       input += l + "\n";
     }
     vkstest::write_cp932("CAL_FILE.DAT", input);
-    for (const char* f : {"KOKENSW.DAT", "CGATA.MST", "SGATA.MST", "YAITA.D01", "YAITA.D02", "YAITA.D03",
-                          "YAITA.D04", "YAITA.D05", "YAITA.C01", "YAITA.C02", "YAITA.FDM"})
-      fs::copy_file(program_dir / f, f);
+    vkstest::copy_program_tables(program_dir);
     for (const char* program : {"GRULEN", "NEMRAT"}) {
       const auto r = vkstest::run_capture(program_dir / program);
       ASSERT_EQ(r.exit_code, 0) << program << " with method " << c.method << ": " << r.err;

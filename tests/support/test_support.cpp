@@ -64,6 +64,12 @@ void write_cp932(const std::filesystem::path& p, const std::string& utf8) {
   write_bytes(p, platform::utf8_to_cp932(utf8));
 }
 
+void copy_program_tables(const std::filesystem::path& program_dir) {
+  for (const char* f : {"KOKENSW.DAT", "CGATA.MST", "SGATA.MST", "YAITA.D01", "YAITA.D02", "YAITA.D03", "YAITA.D04",
+                        "YAITA.D05", "YAITA.C01", "YAITA.C02", "YAITA.FDM"})
+    std::filesystem::copy_file(program_dir / f, f);
+}
+
 RunResult run_capture(const std::filesystem::path& exe, const std::vector<std::string>& args,
                       const std::vector<std::string>& env) {
   RunResult r;

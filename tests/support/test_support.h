@@ -32,6 +32,12 @@ std::string read_bytes(const std::filesystem::path& p);
 // Writes UTF-8 text as a CP932 file (the text's own line ends kept).
 void write_cp932(const std::filesystem::path& p, const std::string& utf8);
 
+// Copies the tables the batch programs read (soil constants, curve tables,
+// sheet-pile sections and the corroded-chart axes) from `program_dir` into
+// the current folder. The program switch "PRG_SW.DAT" is not among them:
+// each test chooses its own.
+void copy_program_tables(const std::filesystem::path& program_dir);
+
 struct RunResult {
   int exit_code = -1;    // -1 when it did not exit normally
   std::string err;       // what it wrote to stderr

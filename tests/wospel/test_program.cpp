@@ -75,9 +75,7 @@ void expect_figures_on_page() {
 
 TEST(WospelProgram, FullChainOfTheConstructionStageWithTwoOfFourTideLevels) {
   vkstest::ScratchDir dir;
-  for (const char* f : {"KOKENSW.DAT", "CGATA.MST", "SGATA.MST", "YAITA.D01", "YAITA.D02", "YAITA.D03", "YAITA.D04",
-                        "YAITA.D05", "YAITA.C01", "YAITA.C02"})
-    fs::copy_file(kProgramDir / f, f);
+  vkstest::copy_program_tables(kProgramDir);
   write_inputs({{kWavsw, kTwoLevels}});
   run_ok("HUVRAX");
   run_ok("NEMRAT");
