@@ -35,14 +35,6 @@ void copy_tables() {
   fs::copy_file(kProgramDir / "PRG_SW.DAT", "PRG_SW.DAT");
 }
 
-void run_programs(std::initializer_list<const char*> programs) {
-  for (const char* program : programs) {
-    const auto r = vkstest::run_capture(kProgramDir / program);
-    ASSERT_EQ(r.exit_code, 0) << program << ": " << r.err;
-    EXPECT_EQ(r.err, "") << program;
-  }
-}
-
 // The calculation input of the template, with the construction stage
 // studied or not; studied, it examines H.W.L. with a wave of 2 m (3.6 m
 // highest), 8 s, the water depth for breaking at -8 m, unless `no_tide` (as
@@ -82,7 +74,7 @@ void write_template_input(bool construction, bool no_tide = false) {
 TEST(FrontEndThenBatchPrograms, TemplateProjectRunsTheCompletedState) {
   vkstest::ScratchDir dir;
   write_template_input(false);
-  run_programs({"GRULEN", "NEMRAT", "DASKEV", "STIBOR"});
+  vkstest::run_programs_cleanly(kProgramDir, {"GRULEN", "NEMRAT", "DASKEV", "STIBOR"});
   for (const char* f : {"GAIRYOK.DAT", "NEIRE.PRN", "KEKKA2.DAT", "CAL_NEI.DAT", "SJOKEN.DAT", "JD000JKN.PDT",
                         "JD131CYN.PDT", "JD130CYN.PDT", "JD999MTM.PDT"})
     EXPECT_TRUE(fs::exists(f)) << f;
@@ -92,7 +84,7 @@ TEST(FrontEndThenBatchPrograms, TemplateProjectRunsTheCompletedState) {
 TEST(FrontEndThenBatchPrograms, TemplateProjectRunsBothStages) {
   vkstest::ScratchDir dir;
   write_template_input(true);
-  run_programs({"GRULEN", "NEMRAT", "DASKEV", "STIBOR", "HUVRAX", "NEMRAT", "WOSPEL", "STIBOR"});
+  vkstest::run_programs_cleanly(kProgramDir, {"GRULEN", "NEMRAT", "DASKEV", "STIBOR", "HUVRAX", "NEMRAT", "WOSPEL", "STIBOR"});
   for (const char* f : {"JD999MTM.PDT", "WAV_DATA.PRN", "JW000JKN.PDT", "JW131CYN.PDT", "JW999MTM.PDT"})
     EXPECT_TRUE(fs::exists(f)) << f;
 }
@@ -103,7 +95,7 @@ TEST(FrontEndThenBatchPrograms, TemplateProjectRunsBothStages) {
 TEST(FrontEndThenBatchPrograms, AConstructionStageWithoutATideLevelIsRefused) {
   vkstest::ScratchDir dir;
   write_template_input(true, true);
-  run_programs({"GRULEN", "NEMRAT"});
+  vkstest::run_programs_cleanly(kProgramDir, {"GRULEN", "NEMRAT"});
   const auto r = vkstest::run_capture(kProgramDir / "HUVRAX");
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.err, "error: (ERROR)-どこか１潮位Levelは、「検討する」を指定してください.\n");

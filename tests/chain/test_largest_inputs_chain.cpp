@@ -33,14 +33,6 @@ void prepare(const fs::path& source, const Changes& changes) {
   fs::copy_file(kProgramDir / "PRG_SW.DAT", "PRG_SW.DAT");
 }
 
-void run_chain(std::initializer_list<const char*> programs) {
-  for (const char* p : programs) {
-    const auto r = vkstest::run_capture(kProgramDir / p);
-    ASSERT_EQ(r.exit_code, 0) << p << ": " << r.err;
-    EXPECT_EQ(r.err, "") << p;
-  }
-}
-
 std::vector<std::string> lines_of(const fs::path& file) {
   std::istringstream in(platform::cp932_to_utf8(vkstest::read_bytes(file)));
   std::vector<std::string> lines;
@@ -72,7 +64,7 @@ int dynamic_water_pieces() {
 TEST(LargestInputsChain, FifteenLayersASide) {
   vkstest::ScratchDir dir;
   prepare(kSource / "tests/grulen/fixtures/layers_15_15.dat", {});
-  run_chain({"GRULEN", "NEMRAT", "DASKEV", "STIBOR"});
+  vkstest::run_programs_cleanly(kProgramDir, {"GRULEN", "NEMRAT", "DASKEV", "STIBOR"});
   for (const char* f : {"KEKKA1.DAT", "KEKKA2.DAT", "JD130CYN.PDT", "JD231CYN.PDT", "JD999MTM.PDT"})
     EXPECT_TRUE(fs::exists(f)) << f;
 }
@@ -93,7 +85,7 @@ TEST(LargestInputsChain, DeepQuayWithDynamicWaterPressure) {
     Changes c = deep;
     c.push_back({"swdat, 1 , 1 ,", std::string("swdat, 1 , ") + method + " ,"});
     prepare(kSource / "samples/CAL_FILE.DAT", c);
-    run_chain({"GRULEN", "NEMRAT", "DASKEV", "STIBOR"});
+    vkstest::run_programs_cleanly(kProgramDir, {"GRULEN", "NEMRAT", "DASKEV", "STIBOR"});
     const int pieces = dynamic_water_pieces();
     EXPECT_GT(pieces, 50);
     const char* report = *method == '1' ? "JD231CYN.PDT" : "JD231MRX.PDT";

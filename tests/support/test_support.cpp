@@ -115,4 +115,12 @@ RunResult run_capture(const std::filesystem::path& exe, const std::vector<std::s
   return r;
 }
 
+void run_programs_cleanly(const std::filesystem::path& program_dir, std::initializer_list<const char*> programs) {
+  for (const char* p : programs) {
+    const auto r = run_capture(program_dir / p);
+    ASSERT_EQ(r.exit_code, 0) << p << ": " << r.err;
+    EXPECT_EQ(r.err, "") << p;
+  }
+}
+
 }  // namespace vkstest

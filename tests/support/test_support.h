@@ -2,6 +2,7 @@
 // Helpers shared by the tests: a scratch folder made current for the test,
 // file helpers, and running a program with its stderr captured.
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,5 +48,9 @@ struct RunResult {
 // variables ("NAME=value"), no display, stdin closed, stderr captured.
 RunResult run_capture(const std::filesystem::path& exe, const std::vector<std::string>& args = {},
                       const std::vector<std::string>& env = {});
+
+// Runs each program of `programs` in turn from `program_dir` in the current
+// folder; each must exit 0 without a word on stderr.
+void run_programs_cleanly(const std::filesystem::path& program_dir, std::initializer_list<const char*> programs);
 
 }  // namespace vkstest
