@@ -727,7 +727,6 @@ int read_input_records(const std::filesystem::path& path, LayerTable& land_buffe
   }
   cal_input.tjkn1_present = st.tjkn1_seen;
   if (!st.tjkn1_seen) fill_missing_tjkn1();
-  refuse_unusable_input(cal_input);
   return 0;
 }
 
@@ -737,6 +736,7 @@ int load_calculation_input() {
   read_run_info(run_info);
   if (read_input_records(kCalInputFile, land_layer_input, sea_layer_input) != 0)
     fatal_error(-1, kCalInputOpenError);
+  refuse_unusable_input(cal_input, land_layer_input, sea_layer_input);
   copy_layer_rows(land_layer_input, land_layers);
   copy_layer_rows(sea_layer_input, sea_layers);
   return 0;

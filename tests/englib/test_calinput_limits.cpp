@@ -2,11 +2,15 @@
 // program on the frame (calinput_probe), and the calinput-dump tool.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "englib/calinput.h"
 #include "englib/runinfo.h"
+#include "platform/text.h"
 #include "test_support.h"
 
 namespace {
@@ -56,6 +60,30 @@ std::string tyait_lines(int numbers) {
 }
 
 std::string kanji(int n) { return repeat("岸", n); }  // 2 CP932 bytes each
+
+// The fixture, a complete input every program can compute with, without the
+// lines of `dropped` tags, and after it `more` (a later line of a one-line
+// record wins).
+std::string usable(const std::string& more, std::initializer_list<std::string_view> dropped = {}) {
+  const std::string text = platform::cp932_to_utf8(vkstest::read_bytes(kFixture));
+  std::string kept;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t next = std::min(text.find('\n', at), text.size() - 1) + 1;
+    const std::string_view line(text.data() + at, next - at);
+    bool drop = false;
+    for (std::string_view tag : dropped) drop = drop || line.substr(0, tag.size()) == tag;
+    if (!drop) kept += line;
+    at = next;
+  }
+  return kept + more;
+}
+
+// A swdat line of the fixture with the situations (slot 6), the stages
+// (slot 13) and the mode (slot 16) given.
+std::string swdat(int situations, int stages, int mode) {
+  return "swdat, 1 , 1 , 1 , 1 , 2 , " + std::to_string(situations) + " , 1 , 1 , 111 , 1 , 1 , 2 , " +
+         std::to_string(stages) + " , 1 , 1 , " + std::to_string(mode) + " \r\n";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Capacities, InputFatal,
@@ -141,11 +169,128 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LoadCalculationInput, UsableFlagsAndEfficienciesPass) {
   vkstest::ScratchDir dir;
   // Examined and not examined, small efficiencies, and no record at all.
-  for (const std::string file : {"wavsw,\"ETC\", 1 , 2 , 2 , 2 , 1 , 1 , 2 , 2 , 2 , 2 \r\ntugit, .01 , .45 , .6 \r\n",
-                                 "wavsw,\"ETC\", 2 , 1 , 2 , 1 , 2 , 1 , 2 , 1 , 2 , 1 \r\n", "joken, 1.8 \r\n",
+  for (const std::string more : {"wavsw,\"ETC\", 1 , 2 , 2 , 2 , 1 , 1 , 2 , 2 , 2 , 2 \r\ntugit, .01 , .45 , .6 \r\n",
+                                 "wavsw,\"ETC\", 2 , 1 , 2 , 1 , 2 , 1 , 2 , 1 , 2 , 1 \r\n",
                                  "tugit, 1 , 0 , 1 \r\ntugit, 1 , 1 , 1 \r\n"}) {
-    SCOPED_TRACE(file);
-    auto r = load(file);
+    SCOPED_TRACE(more);
+    auto r = load(usable(more));
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.err, "");
+  }
+  auto r = load(usable("", {"wavsw", "tugit"}));
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.err, "");
+}
+
+// Partial factors of 0 or below, a pile top at or below the seabed and a
+// given apparent seismic coefficient of 0, each where the run uses it. Before,
+// each ran to a design that looked sound: no stress at all with gamma_a 0, a
+// friction angle of -30 degrees from gamma tan(phi) -1, a pile standing below
+// the seabed it was to retain, no seismic increment under water.
+const std::string kSeismicZero = "neire, 1 , 10 , 0 , 0 , 1 , .12 , .15 , 1 , .8 , 0 , 0 , 1 , 10 , 0 , 0 \r\n";
+// A steel pipe sheet pile (joken slot 17) with the joint check (nir_t slot 2).
+const std::string kPipePileChecked =
+    "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 4 , 3 , 1 , 5 , 5 \r\n"
+    "nir_t, 1 , 1 , .2 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 \r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    RunValues, InputFatal,
+    ::testing::Values(
+        FatalCase{"tan_phi_factor_minus_1", usable("kbbn0,-1 , 1 , 1 , 1 , 1.2 , 1 , 1 , 1 , 1 , 1 , 1.12 \r\n"),
+                  "(ERROR)-完成時・永続状態の部分係数γtanφ'(せん断抵抗角φの正接)が0.0以下になっています."},
+        FatalCase{"structural_analysis_factor_0", usable("kbbn0, 1 , 1 , 1 , 1 , 1.2 , 1 , 1 , 1 , 1 , 1 , 0 \r\n"),
+                  "(ERROR)-完成時・永続状態の部分係数γa(構造解析係数)が0.0以下になっています."},
+        FatalCase{"other_forces_factor_0", usable("kbbn1, 1 , 1 , 1 , 1 , 1 , 1 , 0 , 1 , 1 , 1 , 1 \r\n"),
+                  "(ERROR)-完成時・変動状態の部分係数(その他の外力)が0.0以下になっています."},
+        FatalCase{"factors_missing_from_the_line", usable("kbbn1, 1 \r\n"),
+                  "(ERROR)-完成時・変動状態の部分係数γc'(粘着力)が0.0以下になっています."},
+        FatalCase{"record_missing", usable("", {"kbbn0"}),
+                  "(ERROR)-完成時・永続状態の部分係数γtanφ'(せん断抵抗角φの正接)が0.0以下になっています."},
+        FatalCase{"ground_constant_factor_of_the_variable_situation_alone",
+                  usable(swdat(2, 1, 0) + "kbbn1, 1 , 1 , 1 , 1 , 1 , 1 , 1 , 1 , 0 , 1 , 1 \r\n"),
+                  "(ERROR)-完成時・変動状態の部分係数γks,γkc,γkch(横抵抗定数・横方向地盤反力係数)が0.0以下になっています."},
+        FatalCase{"wave_factor_0", usable(swdat(3, 2, 0) + "skbbn, 0 , 1 , 1 , 1 \r\n"),
+                  "(ERROR)-施工時の部分係数γPH(波圧強度)が0.0以下になっています."},
+        FatalCase{"construction_structural_analysis_factor_negative",
+                  usable(swdat(3, 3, 0) + "skbbn, 1 , 1 , 1 ,-1 \r\n"),
+                  "(ERROR)-施工時の部分係数γa(構造解析係数)が0.0以下になっています."},
+        FatalCase{"material_factor_0", usable(kPipePileChecked + "gsbbn, 0 , 1 , 1.12 , 1 \r\n"),
+                  "(ERROR)-合成応力の部分係数γm(材料係数)が0.0以下になっています."},
+        FatalCase{"joint_structural_analysis_factor_0_variable",
+                  usable(kPipePileChecked + "gsbbn, 1 , 1 , 1.12 , 0 \r\n"),
+                  "(ERROR)-合成応力・変動状態の部分係数γa(構造解析係数)が0.0以下になっています."},
+        FatalCase{"pile_top_below_the_seabed",
+                  usable("joken, 1.8 , 0 , 1 , 1.2 , 3 ,-2 ,-2 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 1 , 3 , 1 , 5 , 5 \r\n"
+                         "tjkn1, 2.3 , 0 , 3 ,-3 , 0 , 0 , 0 , 0 , 0 ,-2 , 0 , 0 , 0 \r\n"),
+                  "(ERROR)-矢板天端高(-3.00m)が設計海底面高[永続状態](-2.00m)と等しいか低く設定されています."},
+        FatalCase{"pile_top_at_the_river_bed_of_the_variable_situation",
+                  usable(swdat(2, 1, 1) +
+                         "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-4 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 1 , 3 , 1 , 5 , 5 \r\n"
+                         "tjkn1, 2.3 , 0 , 3 ,-4 , 0 , 0 , 0 , 0 , 0 ,-5 , 0 , 0 , 0 \r\n"),
+                  "(ERROR)-矢板天端高(-4.00m)が設計河床面高[変動状態](-4.00m)と等しいか低く設定されています."},
+        FatalCase{"pile_top_below_the_construction_seabed",
+                  usable(swdat(3, 3, 0) + "tjkn1, 2.3 , 0 , 3 , 2.5 , 0 , 0 , 0 , 0 , 0 , 3 , 0 , 0 , 0 \r\n"),
+                  "(ERROR)-矢板天端高(2.50m)が設計海底面高[施工時](3.00m)と等しいか低く設定されています."},
+        // Missing, tjkn1 takes the top of the land-side layers for the pile top.
+        FatalCase{"pile_top_of_an_older_input",
+                  usable("joken, 1.8 , 0 , 1 , 1.2 ,-5 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 1 , 3 , 1 , 5 , 5 \r\n",
+                         {"tjkn1"}),
+                  "(ERROR)-矢板天端高(-5.00m)が設計海底面高[永続状態](-5.00m)と等しいか低く設定されています."},
+        FatalCase{"apparent_seismic_coefficient_0", usable(kSeismicZero),
+                  "(ERROR)-見かけの震度(直接入力)が0.0以下になっています."},
+        FatalCase{"apparent_seismic_coefficient_negative_in_river_mode",
+                  usable(swdat(3, 1, 1) + "neire, 1 , 10 , 0 , 0 , 0 , .12 , 0 , 0 , 0 , 0 ,-.1 , 1 , 10 , 0 , 0 \r\n"),
+                  "(ERROR)-見かけの震度(直接入力)が0.0以下になっています."},
+        // The residual water level below the lower limit: only the sea side lies under water.
+        FatalCase{"apparent_seismic_coefficient_0_sea_side_under_water",
+                  usable(kSeismicZero +
+                         "joken, 1.8 , 0 , 0 ,-25 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 1 , 3 , 1 , 5 , 5 \r\n"),
+                  "(ERROR)-見かけの震度(直接入力)が0.0以下になっています."},
+        // The L.W.L. below the lower limit: only the land side lies under water.
+        FatalCase{"apparent_seismic_coefficient_0_land_side_under_water",
+                  usable(kSeismicZero +
+                         "joken, 1.8 ,-25 , 0 , 1.2 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 1 , 3 , 1 , 5 , 5 \r\n"),
+                  "(ERROR)-見かけの震度(直接入力)が0.0以下になっています."}),
+    [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
+
+// What the run does not use is not refused: the factors of a situation or a
+// stage not studied, those of the joint stress when it is not checked, the
+// seabed of a situation not examined, and a given k' of 0 where no earthquake
+// acts, where k' is not given, or where no soil lies under water.
+TEST(LoadCalculationInput, WhatTheRunDoesNotUsePasses) {
+  vkstest::ScratchDir dir;
+  const std::string zero_kbbn0 = "kbbn0, 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 \r\n";
+  const std::string zero_kbbn1 = "kbbn1, 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 \r\n";
+  const std::string zero_skbbn = "skbbn, 0 , 0 , 0 , 0 \r\n";
+  const std::string zero_gsbbn = "gsbbn, 0 , 0 , 0 , 0 \r\n";
+  // joken with the design seabeds of both situations given (pile top 2.5).
+  auto seabeds = [](const char* persistent, const char* variable) {
+    return std::string("joken, 1.8 , 0 , 1 , 1.2 , 5 ,") + persistent + " ," + variable +
+           " ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 1 , 3 , 1 , 5 , 5 \r\n";
+  };
+  const struct {
+    const char* what;
+    std::string more;
+  } cases[] = {
+      {"persistent situation only", swdat(1, 1, 0) + zero_kbbn1 + zero_skbbn + seabeds("-5", "3") + kSeismicZero},
+      {"variable situation only", swdat(2, 1, 0) + zero_kbbn0 + seabeds("3", "-5")},
+      {"completed state only", zero_skbbn + "tjkn1, 2.3 , 0 , 3 , 2.5 , 0 , 0 , 0 , 0 , 0 , 3 , 0 , 0 , 0 \r\n"},
+      {"construction stage only", swdat(3, 2, 0) + zero_kbbn0 + zero_kbbn1 + seabeds("3", "4") + kSeismicZero},
+      {"steel sheet pile", zero_gsbbn},
+      {"pipe pile without the joint check",
+       "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 4 , 3 , 1 , 5 , 5 \r\n" +
+           zero_gsbbn},
+      {"pipe pile in the construction stage", swdat(3, 2, 0) + kPipePileChecked + zero_gsbbn},
+      {"no earthquake", "neire, 1 , 10 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 1 , 10 , 0 , 0 \r\n"},
+      {"k' by a formula", "neire, 1 , 10 , 0 , 0 , 1 , .12 , .15 , 1 , .8 , 2 , 0 , 1 , 10 , 0 , 0 \r\n"},
+      {"k' given above 0", "neire, 1 , 10 , 0 , 0 , 1 , .12 , .15 , 1 , .8 , 0 , .01 , 1 , 10 , 0 , 0 \r\n"},
+      {"no soil under water",
+       kSeismicZero +
+           "joken, 1.8 ,-25 , 0 ,-25 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 1 , 3 , 1 , 5 , 5 \r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto r = load(usable(c.more));
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.err, "");
   }

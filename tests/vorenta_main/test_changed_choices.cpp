@@ -44,7 +44,7 @@ fs::path EditedCopy(const fs::path& copy, std::size_t line, const std::string& w
 constexpr const char* kSeismicLine = "0,0.1,0,0,0,3,0,0,0,0,0";
 constexpr const char* kPileLine = "0,2,0,200,0,0,0,0,0,0,0,0.5";
 
-TEST_F(ChangedChoices, NewInRiverModeTakesTheDirectValueAndRunsToTheResults) {
+TEST_F(ChangedChoices, NewInRiverModeTakesTheDirectValueAndRunsOnceOneIsGiven) {
   RealPrograms programs(program());
 
   doubles->settings.sections["Settings"] = {{"CalMode", "1"}};
@@ -59,8 +59,20 @@ TEST_F(ChangedChoices, NewInRiverModeTakesTheDirectValueAndRunsToTheResults) {
   ASSERT_TRUE(f->StoreAllScreens());
   EXPECT_EQ(vorenta::Form1::CheckUnsavedChanges(), (std::array<Integer, 4>{0, 0, 0, 0}));
 
-  // 計算: no save question, the earth pressures and the embedment, and the
-  // result summary of the completed state.
+  // 計算 with the direct value still 0.00: no save question, and the
+  // earth-pressure program refuses the seismic case with no seismic
+  // increment under water (its own box); no result summary.
+  ASSERT_EQ(Module1::Design.CompletedStateConditions.ApparentSeismicCoefficient, 0.0);
+  f->run_Click();
+  EXPECT_FALSE(LastRunCompleted(program()));
+  EXPECT_FALSE(fs::exists(program() / "GAIRYOK.DAT"));
+  EXPECT_TRUE(f->form.Enabled());
+
+  // With a direct value entered, 計算 runs the earth pressures and the
+  // embedment to the result summary of the completed state.
+  Module1::Design.CompletedStateConditions.ApparentSeismicCoefficient = 0.2;
+  f->LoadAllScreens();
+  doubles->boxes.Expect(kSaveBeforeRunQuestion, BoxAnswer::No);
   bool summary = false;
   doubles->forms.Expect("Form2", [&](QWidget&) {
     summary = true;

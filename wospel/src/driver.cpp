@@ -1,6 +1,7 @@
 #include <string>
 
 #include "englib/frame.h"
+#include "englib/inputchecks.h"
 #include "englib/resultcheck.h"
 #include "englib/recordline.h"
 #include "englib/runinfo.h"
@@ -100,7 +101,8 @@ void build_wave_pressure_report() {
   englib::set_input_defaults();
   englib::read_prg_sw();
   englib::read_run_info(englib::run_info);
-  englib::read_input_records(englib::kCalInputFile, englib::land_layer_input, englib::sea_layer_input);
+  if (englib::read_input_records(englib::kCalInputFile, englib::land_layer_input, englib::sea_layer_input) == 0)
+    englib::refuse_unusable_input(englib::cal_input, englib::land_layer_input, englib::sea_layer_input);
   read_wave_design_summary();
   englib::copy_layer_rows(englib::land_layer_input, englib::land_layers);
   englib::copy_layer_rows(englib::sea_layer_input, englib::sea_layers);

@@ -494,15 +494,17 @@ int reset_input_lists();
 // Reads a calculation input file into cal_input and the two buffers (their
 // counts set to 0 first). Call set_input_defaults and reset_input_lists
 // before. Returns 1 when the file cannot be opened (nothing read, no
-// message), else 0. A line beyond the splitter's limits, a list beyond its
-// capacity or a value refuse_unusable_input refuses ends the program (error
-// box, exit code 1), and so does, naming the file, the line, the record and
+// message), else 0. A line beyond the splitter's limits or a list beyond its
+// capacity ends the program (error box, exit code 1), and so does, naming
+// the file, the line, the record and
 // the field, a numeric field that is not a number from its first to its last
 // non-blank character (a blank field reads as 0), an int field that is not a
 // whole number, a soil layer with a negative unit weight, cohesion at the
 // reference level or subgrade reaction coefficient or a friction angle
 // outside 0 <= phi < 90 degrees, and a wall friction angle of 90 degrees or
-// more in size.
+// more in size. Values that only the whole input shows to be unusable
+// (partial factors, levels of different records) are left to
+// refuse_unusable_input, so that a reader of any file can still show it.
 int read_input_records(const std::filesystem::path& path, LayerTable& land_buffer,
                        LayerTable& sea_buffer);
 
@@ -515,8 +517,9 @@ int copy_layer_rows(const LayerTable& source, LayerTable& destination);
 
 // The one call of the drivers: set_input_defaults, reset_input_lists,
 // read_run_info (result not used), read_input_records("CAL_FILE.DAT") into
-// land_layer_input / sea_layer_input, then copy_layer_rows into land_layers
-// and sea_layers. A missing or unreadable "CAL_FILE.DAT" is fatal: box
+// land_layer_input / sea_layer_input, refuse_unusable_input (inputchecks.h),
+// then copy_layer_rows into land_layers and sea_layers. A missing or
+// unreadable "CAL_FILE.DAT" is fatal: box
 // "(ERROR)-計算データファイル(CAL_FILE.DAT)がオープンできません." and exit
 // code 1. Returns 0.
 int load_calculation_input();

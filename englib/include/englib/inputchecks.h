@@ -7,9 +7,22 @@
 
 namespace englib {
 
-// Ends the program (error box, exit code 1) when a tide level's examine
-// flag is other than 1 (examined) or 2 (not examined), or when a joint
-// efficiency of tugit is 0 or less (or not a number). Returns 0 otherwise.
-int refuse_unusable_input(const CalInput& in);
+// Ends the program (error box, exit code 1) when
+// - a tide level's examine flag is other than 1 (examined) or 2 (not
+//   examined), or a joint efficiency of tugit is 0 or less (or not a number);
+// - a partial factor the run uses is 0 or less (or not a number): kbbn0 and
+//   kbbn1 of the situations the completed state examines, skbbn when the
+//   construction stage is studied, gsbbn when the joint stress of a steel
+//   pipe sheet pile is checked (slots 3 and 4 by examined situation);
+// - the pile top (tjkn1 slot 4) lies at or below the design seabed of an
+//   examined situation (joken slots 6, 7; tjkn1 slot 10 for the
+//   construction stage);
+// - the variable situation is examined with a design seismic coefficient
+//   above 0, the apparent coefficient is given directly (neire slot 10 = 0)
+//   as 0 or less, and soil of `land` lies below the residual water level or
+//   soil of `sea` below the L.W.L.
+// `land` and `sea` are the soil layers of the two sides as read. Returns 0
+// otherwise.
+int refuse_unusable_input(const CalInput& in, const LayerTable& land, const LayerTable& sea);
 
 }  // namespace englib
