@@ -70,8 +70,9 @@ bool situation_examined(const CalInput& in, int s) {
 }
 
 // The joint-stress check of steel pipe sheet piles, the only user of gsbbn.
+// It is made in the persistent situation and carried into the variable one.
 bool joint_check_made(const CalInput& in) {
-  return completed_state_studied(in) && in.joken.pile_kind == 4 && in.nirt.secondary_stress_check == 1;
+  return situation_examined(in, 0) && in.joken.pile_kind == 4 && in.nirt.secondary_stress_check == 1;
 }
 
 void refuse_unusable_factors(const CalInput& in) {

@@ -281,6 +281,7 @@ TEST(LoadCalculationInput, WhatTheRunDoesNotUsePasses) {
        "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 4 , 3 , 1 , 5 , 5 \r\n" +
            zero_gsbbn},
       {"pipe pile in the construction stage", swdat(3, 2, 0) + kPipePileChecked + zero_gsbbn},
+      {"pipe pile in the variable situation alone", swdat(2, 1, 0) + kPipePileChecked + zero_gsbbn},
       {"no earthquake", "neire, 1 , 10 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 1 , 10 , 0 , 0 \r\n"},
       {"k' by a formula", "neire, 1 , 10 , 0 , 0 , 1 , .12 , .15 , 1 , .8 , 2 , 0 , 1 , 10 , 0 , 0 \r\n"},
       {"k' given above 0", "neire, 1 , 10 , 0 , 0 , 1 , .12 , .15 , 1 , .8 , 0 , .01 , 1 , 10 , 0 , 0 \r\n"},

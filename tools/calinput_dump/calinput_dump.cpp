@@ -4,7 +4,9 @@
 // library exactly as a batch program does (set_input_defaults,
 // reset_input_lists, read_input_records) and prints every record of the
 // resulting CalInput with its field names and slot numbers, defaults
-// included, so that a reader can see what a file means. Output is UTF-8.
+// included, so that a reader can see what a file means, also a file whose
+// values the programs refuse afterwards (englib/inputchecks.h). Output is
+// UTF-8.
 // Exit code 0, 1 when the file cannot be read or breaks a limit of the
 // reader (the error box text goes to stderr without a display), 2 on a
 // usage error.

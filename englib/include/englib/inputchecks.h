@@ -13,7 +13,8 @@ namespace englib {
 // - a partial factor the run uses is 0 or less (or not a number): kbbn0 and
 //   kbbn1 of the situations the completed state examines, skbbn when the
 //   construction stage is studied, gsbbn when the joint stress of a steel
-//   pipe sheet pile is checked (slots 3 and 4 by examined situation);
+//   pipe sheet pile is checked (in the completed state with the persistent
+//   situation examined; slots 3 and 4 by examined situation);
 // - the pile top (tjkn1 slot 4) lies at or below the design seabed of an
 //   examined situation (joken slots 6, 7; tjkn1 slot 10 for the
 //   construction stage);
