@@ -169,6 +169,22 @@ TEST_F(FactorEditorTest, ExportWritesTheEditedValuesAndCancelKeepsTheData) {
   EXPECT_EQ(back.CombinedStressFactors[3], 1.35678);
 }
 
+// An export over the factors of every new project, in any letter case, is
+// refused; the same name elsewhere is an ordinary file.
+TEST_F(FactorEditorTest, ExportDoesNotReplaceTheTemplateFactors) {
+  const fs::path program = dir.path() / "program";
+  fs::create_directories(program);
+  vkstest::write_bytes(program / basGamma::kTemplateFactorFile, "template");
+  editor.SetPath(program.string());
+  doubles.files.ExpectSave(program / "新規.QMG").ExpectSave(dir.path() / "新規.qmg");
+  doubles.boxes.Expect("「新規.qmg」は新規作成用のひな形です。別の名前で保存してください。", pq::BoxAnswer::Ok, "エラー");
+  editor.cmdExport_Click();
+  editor.cmdExport_Click();
+  EXPECT_EQ(vkstest::read_bytes(program / "新規.qmg"), "template");
+  EXPECT_FALSE(fs::exists(program / "新規.QMG"));
+  EXPECT_TRUE(fs::exists(dir.path() / "新規.qmg"));
+}
+
 TEST_F(FactorEditorTest, HelpOpensItsPage) {
   editor.cmdHelp_Click();
   ASSERT_EQ(doubles.shell.opened.size(), 1u);

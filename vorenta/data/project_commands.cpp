@@ -7,11 +7,13 @@
 #include "data/calc_input_writer.h"
 #include "data/numeric_helpers.h"
 #include "data/project_file.h"
+#include "platform/file_names.h"
 #include "platform/text.h"
 #include "tables/partial_factor_file.h"
 #include "tables/pile_catalog.h"
 #include "tables/table_messages.h"
 #include "tables/table_text.h"
+#include "tables/template_files.h"
 #include "tables/user_pile_files.h"
 
 namespace vorenta {
@@ -31,6 +33,8 @@ fs::path AppFile(const char* name) {
   const fs::path bare = fs::path(name);
   return Module1::AppPath.empty() ? bare : fs::path(Module1::AppPath) / bare;
 }
+
+fs::path ProgramFolder() { return fs::path(Module1::AppPath); }
 
 void ShowError(const std::string& text) { tables::ShowMessage({kErrorCaption, text, tables::MessageIcon::Stop}); }
 
@@ -130,14 +134,16 @@ struct ProjectPaths {
   std::array<fs::path, 4> files;
 };
 
+// The companions as the folder holds them: a companion in another letter
+// case is read, and saved over, rather than passed by.
 ProjectPaths PathsOf(const fs::path& project_path) {
   ProjectPaths p;
   p.folder = project_path.parent_path();
   p.base = project_path.stem().string();
   p.files[0] = project_path;
-  p.files[1] = p.folder / fs::path(p.base + basNYaita::kSteelCompanionExt);
-  p.files[2] = p.folder / fs::path(p.base + basNYaita::kPcCompanionExt);
-  p.files[3] = p.folder / fs::path(p.base + basGamma::kFactorCompanionExt);
+  p.files[1] = platform::existing_spelling(p.folder, p.base + basNYaita::kSteelCompanionExt);
+  p.files[2] = platform::existing_spelling(p.folder, p.base + basNYaita::kPcCompanionExt);
+  p.files[3] = platform::existing_spelling(p.folder, p.base + basGamma::kFactorCompanionExt);
   return p;
 }
 
@@ -225,7 +231,18 @@ bool ReadProjectFile(const fs::path& path) {
   return true;
 }
 
+bool CheckSaveTarget(const fs::path& project_path) {
+  for (const fs::path& f : PathsOf(project_path).files) {
+    const std::string t = tables::TemplateReplacedBy(f, ProgramFolder());
+    if (t.empty()) continue;
+    ShowError(tables::TemplateSaveRefusal(t));
+    return false;
+  }
+  return true;
+}
+
 bool SaveProjectFiles(const fs::path& project_path) {
+  if (!CheckSaveTarget(project_path)) return false;
   const ProjectPaths p = PathsOf(project_path);
   std::array<fs::path, 4> temps, backups;
   for (int i = 0; i < 4; ++i) {
@@ -306,7 +323,8 @@ bool OpenProjectFiles(const fs::path& project_path) {
   if (factors.refused()) return false;
   if (factors.status == tables::ReadStatus::Missing) {
     // Never the previous project's factors: the template's, and the user is told.
-    const tables::ReadResult t = basGamma::ReadPartialFactorFile(AppFile(basGamma::kTemplateFactorFile), image.Design);
+    const tables::ReadResult t = basGamma::ReadPartialFactorFile(
+        tables::TemplateFile(ProgramFolder(), basGamma::kTemplateFactorFile), image.Design);
     if (t.status == tables::ReadStatus::Missing)
       ShowError(std::string("部分係数の初期値ファイル「") + basGamma::kTemplateFactorFile + "」がありません。");
     if (t.status != tables::ReadStatus::Read) return false;
@@ -330,13 +348,13 @@ bool OpenProjectFiles(const fs::path& project_path) {
 
 bool NewProjectFiles() {
   ProjectImage image = ProjectImage::FromGlobals();
-  const ProjectReadResult r = ReadProjectImage(AppFile(kTemplateProjectFile), image);
+  const ProjectReadResult r = ReadProjectImage(tables::TemplateFile(ProgramFolder(), kTemplateProjectFile), image);
   if (!r) {
     ShowError(r.message);
     return false;
   }
-  const tables::ReadResult factors =
-      basGamma::ReadPartialFactorFile(AppFile(basGamma::kTemplateFactorFile), image.Design);
+  const tables::ReadResult factors = basGamma::ReadPartialFactorFile(
+      tables::TemplateFile(ProgramFolder(), basGamma::kTemplateFactorFile), image.Design);
   if (factors.status == tables::ReadStatus::Missing)
     ShowError(std::string("部分係数の初期値ファイル「") + basGamma::kTemplateFactorFile + "」がありません。");
   if (factors.status != tables::ReadStatus::Read) return false;

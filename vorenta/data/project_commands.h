@@ -17,10 +17,11 @@
 #include <string>
 
 #include "data/design_data.h"
+#include "tables/template_files.h"
 
 namespace vorenta {
 
-inline constexpr const char* kTemplateProjectFile = "新規.qm3";
+inline constexpr const char* kTemplateProjectFile = tables::kTemplateProjectFile;
 inline constexpr const char* kUntitledProject = "無題";
 
 // Work files and snapshots, bare names in the program folder.
@@ -75,10 +76,16 @@ std::string UnsavableTextMessage();
 // Shows that message and answers false, or answers true.
 bool CheckSavableTexts();
 
+// A save whose project file or a companion would replace a template of a
+// new project in the program folder is refused: the message says why and
+// the answer is false. True when the save may go ahead.
+bool CheckSaveTarget(const std::filesystem::path& project_path);
+
 // Save and Save As: the project file and its three companions are written
 // beside each other under temporary names and put in place only when all
 // four were written; on any failure the previous files stay, a message is
-// shown and nothing else changes. After a save the snapshot is renewed.
+// shown and nothing else changes. A companion held in another letter case
+// is saved over under its own name. After a save the snapshot is renewed.
 bool SaveProjectFiles(const std::filesystem::path& project_path);
 
 // Open: the project file, its factor file (the template factors and a

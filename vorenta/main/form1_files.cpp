@@ -4,9 +4,12 @@
 #include <cctype>
 #include <system_error>
 
+#include <QDir>
+
 #include "data/project_commands.h"
 #include "main/form1.h"
 #include "main/main_globals.h"
+#include "platform/file_names.h"
 #include "platform/qt/services.h"
 
 namespace pq = platform::qt;
@@ -27,6 +30,21 @@ bool IsProjectFileName(const std::string& path, bool& old_layout) {
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
   old_layout = ext == ".QM2";
   return ext == ".QM3" || old_layout;
+}
+
+// Where Open and Save As start: the folder of the open project, else of the
+// last project used, else the user's home folder; never the program folder
+// for want of a better one, where a save could take a template's place.
+fs::path DialogFolder(const std::string& project_path) {
+  std::error_code ec;
+  if (project_path != kUntitledProject) {
+    const fs::path folder = fs::path(project_path).parent_path();
+    if (!folder.empty() && fs::is_directory(folder, ec)) return folder;
+  }
+  fs::path last(Module1::LastDir);
+  if (!last.has_filename()) last = last.parent_path();  // held with its final separator
+  if (!last.empty() && fs::is_directory(last, ec)) return last;
+  return fs::path(QDir::homePath().toStdString());
 }
 
 void ChangeToProgramFolder() {
@@ -140,7 +158,7 @@ void Form1::file_open_Click() {
   if (!changes_allow_replacing()) return;
   pq::FileDialogRequest request;
   request.filter = kOpenFilter;
-  request.initial_dir = Module1::LastDir;
+  request.initial_dir = DialogFolder(project_path_);
   request.file_name = Module1::ProjectName;
   const std::optional<fs::path> chosen = pq::services().files->ShowOpen(request);
   ChangeToProgramFolder();
@@ -154,11 +172,23 @@ void Form1::file_open_Click() {
 void Form1::mnuRecentFile_Click(int Index) {
   if (Index < 1 || Index > 5) return;
   if (!changes_allow_replacing()) return;
-  const std::string path = mnuRecentFile(Index).Caption();
+  const std::string listed = mnuRecentFile(Index).Caption();
   bool old_layout = false;
-  if (!IsProjectFileName(path, old_layout)) return;
+  if (!IsProjectFileName(listed, old_layout)) return;
+  // A file renamed since only in the case of its letters is still the
+  // project listed; the entry then takes the name the file has now.
+  const fs::path listed_path(listed);
+  const std::string path =
+      platform::existing_spelling(listed_path.parent_path(), listed_path.filename().string()).string();
   if (!load_project(path, true)) return;
-  UpdateFileMenu(path);
+  if (path == listed) {
+    UpdateFileMenu(path);
+    return;
+  }
+  Integer npos = 0;
+  if (!OnRecentFilesList(path, npos)) OnRecentFilesList(listed, npos);
+  WriteRecentFiles(path, npos);
+  GetRecentFiles();
 }
 
 bool Form1::load_project(const fs::path& path, bool recent_entry) {
@@ -224,7 +254,7 @@ bool Form1::file_add_Click() {
   pq::FileDialogRequest request;
   request.filter = kSaveFilter;
   request.default_ext = "qm3";
-  request.initial_dir = Module1::LastDir;
+  request.initial_dir = DialogFolder(project_path_);
   request.file_name = Module1::ProjectName;
   fs::path chosen;
   for (;;) {
@@ -233,6 +263,12 @@ bool Form1::file_add_Click() {
     if (!answer) return false;
     chosen = *answer;
     if (chosen.extension().empty()) chosen += ".qm3";
+    // A name that would replace a template is refused before any question
+    // about overwriting it, and another is asked for.
+    if (!files::CheckSaveTarget(chosen)) {
+      request.initial_dir = chosen.parent_path();
+      continue;
+    }
     std::error_code ec;
     if (!fs::exists(chosen, ec)) break;
     const pq::BoxAnswer a = pq::MsgBox("既存の " + chosen.filename().string() + " に上書きしますか？",

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "data/numeric_helpers.h"
+#include "platform/file_names.h"
 #include "platform/text.h"
 #include "tables/table_text.h"
 
@@ -260,7 +261,10 @@ std::filesystem::path companion(std::string_view folder, std::string_view base, 
   std::string p = std::string(folder) + std::string(base) + ext;
   const auto b = p.find_first_not_of(' ');
   const auto e = p.find_last_not_of(' ');
-  return b == std::string::npos ? std::filesystem::path() : std::filesystem::path(p.substr(b, e - b + 1));
+  if (b == std::string::npos) return {};
+  // A companion copied in from elsewhere may spell the name in another case.
+  const std::filesystem::path path(p.substr(b, e - b + 1));
+  return platform::existing_spelling(path.parent_path(), path.filename().string());
 }
 
 }  // namespace

@@ -39,7 +39,9 @@ tables::WriteResult WriteUserPcPiles(const std::filesystem::path& path, const Pc
 std::string UserSteelPileBytes(const SteelPileCatalog& catalog);
 std::string UserPcPileBytes(const PcPileCatalog& catalog);
 
-// The companion of a project: folder + base name + ".KYT" / ".PCY".
+// The companion of a project: folder + base name + ".KYT" / ".PCY", or the
+// file of that name in another letter case that the folder holds
+// (platform::existing_spelling).
 std::filesystem::path SteelCompanionPath(std::string_view folder, std::string_view base_name);
 std::filesystem::path PcCompanionPath(std::string_view folder, std::string_view base_name);
 

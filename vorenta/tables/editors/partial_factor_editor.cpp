@@ -11,6 +11,7 @@
 #include "tables/editors/pile_editor_rows.h"
 #include "tables/editors/steel_pile_editor.h"
 #include "tables/partial_factor_file.h"
+#include "tables/template_files.h"
 
 namespace pq = platform::qt;
 namespace fs = std::filesystem;
@@ -292,6 +293,11 @@ void frmGamma::cmdExport_Click() {
   request.default_ext = "qmg";
   const auto chosen = pq::services().files->ShowSave(request);
   if (!chosen) return;
+  // The factors of every new project are not replaced by an export.
+  if (const std::string t = tables::TemplateReplacedBy(*chosen, path_); !t.empty()) {
+    ShowEditorError(tables::TemplateSaveRefusal(t));
+    return;
+  }
   if (!StoreFactors()) return;
   const auto written = basGamma::WritePartialFactorFile(*chosen, copy_.factors, copy_.construction, copy_.combined);
   if (!written) ShowEditorError(written.message);
