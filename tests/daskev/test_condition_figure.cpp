@@ -170,9 +170,10 @@ TEST(ConditionFigure, GroundSurchargeArrowsCarryOverAndSkipSegmentEnds) {
   f.close();
 }
 
-// Two surcharge ranges side by side, given near the wall first and far from
-// it first: each range's text names the range as it was given (ｗ1 the first
-// row) and is centred on that range's own outline, whatever the order.
+// Two surcharge ranges side by side, each wider on the page than its text,
+// given near the wall first and far from it first: each range's text names
+// the range as it was given (ｗ1 the first row, as the condition list counts
+// them) and stands within that range's own outline, whatever the order.
 TEST(ConditionFigure, EachSurchargeTextSitsOnItsOwnRangeWhateverTheOrder) {
   const englib::JosaiRecord near_range{0, 8, {10, 10}};
   const englib::JosaiRecord far_range{8, 16, {20, 20}};
@@ -211,7 +212,11 @@ TEST(ConditionFigure, EachSurchargeTextSitsOnItsOwnRangeWhateverTheOrder) {
     std::istringstream lines(figure);
     std::string line;
     std::set<int> ends;
-    std::vector<std::pair<double, std::string>> texts;  // middle x, text
+    struct Text {
+      double left, right;
+      std::string text;
+    };
+    std::vector<Text> texts;
     while (std::getline(lines, line)) {
       std::istringstream w(line);
       std::string kind;
@@ -226,7 +231,7 @@ TEST(ConditionFigure, EachSurchargeTextSitsOnItsOwnRangeWhateverTheOrder) {
         std::string text;
         std::getline(lines, text);
         if (text.rfind("ｗ\\D", 0) == 0)
-          texts.push_back({x + daskev::label_text_length(platform::utf8_to_cp932(text)) * height / 4.0, text});
+          texts.push_back({double(x), x + daskev::label_text_length(platform::utf8_to_cp932(text)) * height / 2.0, text});
       }
     }
     ASSERT_EQ(ends.size(), 3u) << figure;
@@ -234,11 +239,11 @@ TEST(ConditionFigure, EachSurchargeTextSitsOnItsOwnRangeWhateverTheOrder) {
     ASSERT_EQ(texts.size(), 2u) << figure;
     const std::string near_text = near_first ? "ｗ\\D1 =   10.00 kN/m\\U2" : "ｗ\\D2 =   10.00 kN/m\\U2";
     const std::string far_text = near_first ? "ｗ\\D2 =   20.00 kN/m\\U2" : "ｗ\\D1 =   20.00 kN/m\\U2";
-    for (const auto& [middle, text] : texts) {
+    for (const auto& [left, right, text] : texts) {
       ASSERT_TRUE(text == near_text || text == far_text) << text;
       const bool near = text == near_text;
-      EXPECT_GT(middle, near ? x[0] : x[1]) << text;
-      EXPECT_LT(middle, near ? x[1] : x[2]) << text;
+      EXPECT_GE(left, near ? x[0] : x[1]) << text;
+      EXPECT_LE(right, near ? x[1] : x[2]) << text;
     }
   }
 }
