@@ -90,6 +90,15 @@ void draw_straight_surcharge(ReportFile& f, double x1, double y1, double x2, dou
   draw_sloping_text(f, (x1 + x2) / 2, (y1 + y2) / 2 - lift, slope_deg, surcharge_text(s, q));
 }
 
+// The load range whose surcharge the ground carries at x (m): as the ground
+// profile takes them, the last range given that holds x; -1 for none.
+int surcharge_range_at(const englib::CalInput& in, double x) {
+  int found = -1;
+  for (int r = 0; r < in.josai.count; ++r)
+    if (in.josai.rows[r].start_x <= x && x < in.josai.rows[r].end_x) found = r;
+  return found;
+}
+
 }  // namespace
 
 PageLine level_line(double level, double x_end) {
@@ -334,6 +343,7 @@ int draw_ground_surcharges(ReportFile& f, const PageInt* points, int count, int 
   double previous = 999.99;
   double carried = 0;
   double run_top = 99999.99;
+  std::optional<double> run_x;  // model x inside the run's first segment
   int load = 1;
   for (int i = 0; i + 1 < count; ++i) {
     const FigureGroundPoint& p = figure_ground_points.points[i];
@@ -351,6 +361,7 @@ int draw_ground_surcharges(ReportFile& f, const PageInt* points, int count, int 
       continue;
     }
     const double h = q * scale;
+    if (!run_x) run_x = (p.x + next.x) / 2;
     if (q != previous) draw_line(f, a.x, a.y, a.x, a.y - h, 0, 1);
     draw_line(f, a.x, a.y - h, b.x, b.y - h, 0, 1);
     run_top = std::min({run_top, a.y - h, b.y - h});
@@ -375,13 +386,17 @@ int draw_ground_surcharges(ReportFile& f, const PageInt* points, int count, int 
     const bool at_last_tikei = std::fabs(next.x - last_tikei_x) < 0.0001 || i + 2 == count ||
                                (stop_x && std::fabs(next.x - *stop_x) < 0.0001);
     if (next_differs || at_last_tikei) {
+      // The text names and sits on the load range that gives the run its
+      // surcharge, whatever the order in which the ranges were given.
+      const int range = surcharge_range_at(in, *run_x);
+      const int number = range >= 0 ? range + 1 : load;
       double mid_x = 0;
-      if (load - 1 < in.josai.count) {
-        const englib::JosaiRecord& r = in.josai.rows[load - 1];
+      if (number - 1 < in.josai.count) {
+        const englib::JosaiRecord& r = in.josai.rows[number - 1];
         double end = std::min(r.end_x, last_tikei_x);
         mid_x = page_x((r.start_x + end) / 2);
       }
-      std::string text = report_format(s == 0 ? "ｗ\\D%d =%*.2lf kN/m\\U2" : "ｗ\\D%d'=%*.2lf kN/m\\U2", load,
+      std::string text = report_format(s == 0 ? "ｗ\\D%d =%*.2lf kN/m\\U2" : "ｗ\\D%d'=%*.2lf kN/m\\U2", number,
                                        value_width, q);
       // Centred on its range, but never past the region: a range beside the
       // wall or the far end would otherwise push its text off the paper.
@@ -392,6 +407,7 @@ int draw_ground_surcharges(ReportFile& f, const PageInt* points, int count, int 
       ++load;
       carried = 0;
       run_top = 99999.99;
+      run_x.reset();
       if (at_last_tikei) break;
     } else {
       carried = arrows > 0 ? b.x - last_arrow : length;

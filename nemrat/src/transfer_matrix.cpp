@@ -597,7 +597,10 @@ int compute_matrix_moments_at_depths(int count, const double* depths, LoadDiagra
     if (d < 0.0) englib::fatal_error(-1, "(ERROR)-任意位置の曲げモーメントの算出で指定した位置が範囲を越えています.");
     curve.depth[i] = d;
     if (d >= z_vs) {
-      curve.moment[i] = round_to(find_state_at_depth(col, d - z_vs)[2], 3);
+      // Below the toe there is no pile and so no moment: the report shows
+      // none there, and the list does not stop the run.
+      const bool below_toe = d - z_vs > col.elements.embedded_length + kDepthMatch;
+      curve.moment[i] = below_toe ? 0.0 : round_to(find_state_at_depth(col, d - z_vs)[2], 3);
       curve.shear[i] = 0.0;
     } else {
       const DepthMoment dm = compute_depth_moment(1, diagram, d, 0, 0);

@@ -22,7 +22,7 @@ int write_chang_report(int s, int p, int t, const std::string& tide_name, const 
   if (p == 1) {
     write_max_moment_page(f, s);
     int n = write_section_check(f, s, 3);
-    n = write_depth_moment_page(f, areas.depth_moments, n);
+    n = write_depth_moment_page(f, areas.depth_moments, pile_toe_depth(areas.levels), n);
     if (pipe_joint_check()) {
       if (joint_depth_computed()) {
         n = write_max_moment_depth_page(f, s, n, nemrat::chang_part.section.beta);

@@ -1,4 +1,5 @@
 // The β, maximum-moment, moment-at-depth and section-check pages.
+#include <algorithm>
 #include <cmath>
 
 #include "englib/calinput.h"
@@ -12,6 +13,9 @@ namespace stibor {
 namespace {
 
 bool differs(double a, double b) { return std::fabs(a - b) >= 0.001; }
+
+// Two depths within this are one.
+constexpr double kLevelMatch = 0.0001;
 
 const nemrat::WorkLayerRow& first_row() {
   return nemrat::gairyok_work.work_layers[static_cast<std::size_t>(nemrat::gairyok_work.seabed_layer_row)];
@@ -149,16 +153,36 @@ int write_max_moment_page(daskev::ReportFile& f, int s) {
   return 0;
 }
 
-int write_depth_moment_page(daskev::ReportFile& f, const nemrat::MomentCurve& area, int n) {
+double pile_toe_depth(const nemrat::OtherForceList& levels) {
+  const englib::CalInput& in = englib::cal_input;
+  const nemrat::DesignValues& d = nemrat::design_values;
+  const double top = in.tjkn1.pile_top;
+  // The toe the engineer adopted in the result dialog; until then (the
+  // calculator leaves a length of 0) the toe of the length it worked out.
+  double toe = d.adopted_pile_length > 0.0
+                   ? d.adopted_embedment_depth
+                   : top - nemrat::round_up_pile_length(top, d.required_toe_level, in.cstm1.pile_length_unit);
+  // The transfer matrix takes the pile down to the given toe and no further:
+  // below it the calculator computed no moment.
+  const int method = in.swdat.embedment_method;
+  if (method == 2 || method == 4) toe = std::max(toe, in.joken.last_layer_bottom);
+  return levels.reference_level - toe;
+}
+
+int write_depth_moment_page(daskev::ReportFile& f, const nemrat::MomentCurve& area, double toe_depth, int n) {
   if (area.count <= 0) return n;
   f.block(2 + 2 * area.count);
   f.heading(3, nemrat::stage != 1 ? "任意位置の曲げモーメント[上部工天端位置からの深度]"
                                   : "任意位置の曲げモーメント[矢板天端位置からの深度]");
   f.spacer();
   for (int i = 0; i < area.count; ++i) {
+    const double depth = area.depth[static_cast<std::size_t>(i)];
     f.place(0, "OPT_MO.PFM");
-    f.fieldf(0, "%8.3lf", area.depth[static_cast<std::size_t>(i)]);
-    f.fieldf(1, "%10.3lf", area.moment[static_cast<std::size_t>(i)]);
+    f.fieldf(0, "%8.3lf", depth);
+    if (depth > toe_depth + kLevelMatch)
+      f.field(1, "─────");
+    else
+      f.fieldf(1, "%10.3lf", area.moment[static_cast<std::size_t>(i)]);
   }
   return n + 1;
 }

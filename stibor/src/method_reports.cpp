@@ -37,7 +37,7 @@ int write_matrix_report(int s, int p, int t, int nonlinear, const std::string& t
 
   if (p == 1) {
     n = write_section_check(f, s, n);
-    n = write_depth_moment_page(f, areas.depth_moments, n);
+    n = write_depth_moment_page(f, areas.depth_moments, pile_toe_depth(areas.levels), n);
     if (pipe_joint_check()) {
       if (joint_depth_computed()) n = write_max_moment_load_page(f, s, n);
       n = write_secondary_stress_page(f, s, n);

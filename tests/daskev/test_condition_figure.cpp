@@ -3,8 +3,15 @@
 // an arbitrary ground surface.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <vector>
+
 #include "daskev/condition_figure.h"
+#include "daskev/elements.h"
 #include "figure_test_util.h"
+#include "grulen/layers.h"
 #include "platform/text.h"
 #include "test_support.h"
 
@@ -161,6 +168,84 @@ TEST(ConditionFigure, GroundSurchargeArrowsCarryOverAndSkipSegmentEnds) {
             "K  756  972   70   75    0 2\n"
             "ｗ\\D1 =   10.00 kN/m\\U2\n");
   f.close();
+}
+
+// Two surcharge ranges side by side, each wider on the page than its text,
+// given near the wall first and far from it first: each range's text names
+// the range as it was given (ｗ1 the first row, as the condition list counts
+// them) and stands within that range's own outline, whatever the order.
+TEST(ConditionFigure, EachSurchargeTextSitsOnItsOwnRangeWhateverTheOrder) {
+  const englib::JosaiRecord near_range{0, 8, {10, 10}};
+  const englib::JosaiRecord far_range{8, 16, {20, 20}};
+  for (bool near_first : {true, false}) {
+    SCOPED_TRACE(near_first ? "near range first" : "far range first");
+    vkstest::ScratchDir dir;
+    englib::CalInput in;
+    in.swdat.ground_shape = 2;
+    in.tjkn1.superstructure_top = 3.0;
+    in.joken.hwl = 1.5;
+    in.joken.residual_water_level = 0.5;
+    in.joken.land_layer_top = 2.0;
+    in.joken.design_seabed = {-8.0, -8.0};
+    in.joken.calculation_lower_limit = -17.0;
+    in.tikei.count = 2;
+    in.tikei.rows[0] = {0, 2};
+    in.tikei.rows[1] = {16, 2};
+    in.josai.count = 2;
+    in.josai.rows[0] = near_first ? near_range : far_range;
+    in.josai.rows[1] = near_first ? far_range : near_range;
+    englib::LayerTable land, sea;
+    land.count = 1;
+    land.rows[0] = layer(2.0, 0, 18, 10, 30, 0);
+    sea.count = 1;
+    sea.rows[0] = layer(-8.0, 0, 19, 10, 35, 0);
+    grulen::SurfaceProfile profile;
+    in.cstm1.dummy_ground_length = 4;
+    grulen::build_surface_profile(in, profile);
+    grulen::extend_surface_profile(in, profile);
+    daskev::find_max_surcharge(in);
+    daskev::write_condition_figure(0, {in, land, sea, profile});
+
+    // The outline's upright strokes (the thin lines) mark the ends of the
+    // ranges on the page: the wall, the common end, the far end.
+    const std::string figure = platform::cp932_to_utf8(vkstest::read_bytes("JOKEN_Z0.PZK"));
+    std::istringstream lines(figure);
+    std::string line;
+    std::set<int> ends;
+    struct Text {
+      double left, right;
+      std::string text;
+    };
+    std::vector<Text> texts;
+    while (std::getline(lines, line)) {
+      std::istringstream w(line);
+      std::string kind;
+      w >> kind;
+      if (kind == "L") {
+        int x1, y1, x2, y2, style, pen;
+        w >> x1 >> y1 >> x2 >> y2 >> style >> pen;
+        if (x1 == x2 && pen == 1) ends.insert(x1);
+      } else if (kind == "K") {
+        int x, y, width, height;
+        w >> x >> y >> width >> height;
+        std::string text;
+        std::getline(lines, text);
+        if (text.rfind("ｗ\\D", 0) == 0)
+          texts.push_back({double(x), x + daskev::label_text_length(platform::utf8_to_cp932(text)) * height / 2.0, text});
+      }
+    }
+    ASSERT_EQ(ends.size(), 3u) << figure;
+    const std::vector<int> x(ends.begin(), ends.end());
+    ASSERT_EQ(texts.size(), 2u) << figure;
+    const std::string near_text = near_first ? "ｗ\\D1 =   10.00 kN/m\\U2" : "ｗ\\D2 =   10.00 kN/m\\U2";
+    const std::string far_text = near_first ? "ｗ\\D2 =   20.00 kN/m\\U2" : "ｗ\\D1 =   20.00 kN/m\\U2";
+    for (const auto& [left, right, text] : texts) {
+      ASSERT_TRUE(text == near_text || text == far_text) << text;
+      const bool near = text == near_text;
+      EXPECT_GE(left, near ? x[0] : x[1]) << text;
+      EXPECT_LE(right, near ? x[1] : x[2]) << text;
+    }
+  }
 }
 
 }  // namespace

@@ -187,6 +187,57 @@ TEST(StiborProgram, ConstructionStageWithBothSituationsGivesEveryCaseItsFigure) 
   expect_figures_drawn(written);
 }
 
+// Moments at given depths of 5 m and 15 m below the top of the wall (+2.5).
+// The pile's toe lies between them: Chang's method takes the toe of the
+// calculated length (-9.5, 12 m down) until the engineer adopts one, the
+// transfer matrix the given toe (-11.5, 14 m down). The depth above the toe
+// keeps its moment; the one below it has no pile and shows a dash, in the
+// stress case of each situation. An adopted toe at -13.0 (15.5 m down)
+// brings the pile, and the moment, to 15 m.
+TEST(StiborProgram, GivenDepthBelowThePileToeShowsADash) {
+  struct Case {
+    int method;
+    const char* adopted;  // "CAL_NEI.DAT" as the result dialog writes it, or none
+    bool dash_at_15;
+  };
+  const Case cases[] = {{1, nullptr, true}, {2, nullptr, true}, {1, "-13.000\r\n15.000\r\n", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.method) + (c.adopted ? " adopted" : ""));
+    vkstest::ScratchDir dir;
+    Changes changes = c.method == 1 ? Changes{} : method_changes(c.method);
+    changes.push_back({"kopmd, 1 , 7.5 ", "kopmd, 1 , 15 "});
+    write_input(kSource / "samples/CAL_FILE.DAT", changes);
+    fs::copy_file(kSource / "samples/CAL_FILE.INF", "CAL_FILE.INF");
+    copy_tables();
+    run({"GRULEN", "NEMRAT"});
+    if (c.adopted) vkstest::write_bytes("CAL_NEI.DAT", c.adopted);
+    run({"STIBOR"});
+    for (const char* report : {"JD130", "JD230"}) {
+      SCOPED_TRACE(report);
+      const std::string text =
+          platform::cp932_to_utf8(vkstest::read_bytes(std::string(report) + (c.method == 1 ? "CYN" : "MRX") + ".PDT"));
+      // The moment field of a depth: a number of 10 columns, or the dash.
+      const auto moment_at = [&](const std::string& depth) {
+        const std::string head = "$0  OPT_MO.PFM\n00  " + depth + "\n01  ";
+        const auto at = text.find(head);
+        if (at == std::string::npos) return std::string("(no line)");
+        const auto from = at + head.size();
+        return text.substr(from, text.find('\n', from) - from);
+      };
+      const std::string above = moment_at("   5.000");
+      EXPECT_EQ(above.size(), 10u) << above;
+      EXPECT_NE(above.find('.'), std::string::npos) << above;
+      const std::string below = moment_at("  15.000");
+      if (c.dash_at_15) {
+        EXPECT_EQ(below, "─────");
+      } else {
+        EXPECT_EQ(below.size(), 10u) << below;
+        EXPECT_NE(below.find('.'), std::string::npos) << below;
+      }
+    }
+  }
+}
+
 // A missing result file ends the run before any report is written.
 TEST(StiborProgram, MissingResultFileIsFatal) {
   vkstest::ScratchDir dir;

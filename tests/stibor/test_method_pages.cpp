@@ -567,7 +567,8 @@ TEST_F(MethodReport, MatrixReportOfTheStressAndTheDisplacementCase) {
               stibor::write_matrix_beta_page(f, 0, 1);
               int n = stibor::write_matrix_moment_page(f, 0, 2);
               n = stibor::write_section_check_page(f, 0, n);
-              n = stibor::write_depth_moment_page(f, areas_.depth_moments, n);
+              n = stibor::write_depth_moment_page(f, areas_.depth_moments, stibor::pile_toe_depth(areas_.levels),
+                                                  n);
               n = stibor::write_max_moment_load_page(f, 0, n);
               n = stibor::write_secondary_stress_page(f, 0, n);
               stibor::write_combined_stress_page(f, 0, n);

@@ -29,19 +29,27 @@ TEST(StiborReportName, StageStateSituationAndTideLevel) {
     EXPECT_EQ(stibor::case_report_name(stage, s, p, t, ending), name) << name;
 }
 
+// A depth at the toe keeps its moment; one below it has no pile and shows a
+// dash in the moment's place.
 TEST_F(StiborPage, DepthMomentPageListsTheGivenDepthsOrNothing) {
   nemrat::MomentCurve area;
-  EXPECT_EQ(page([&](daskev::ReportFile& f) { EXPECT_EQ(stibor::write_depth_moment_page(f, area, 4), 4); }), "");
+  EXPECT_EQ(page([&](daskev::ReportFile& f) { EXPECT_EQ(stibor::write_depth_moment_page(f, area, 10.0, 4), 4); }),
+            "");
 
-  area.count = 2;
+  area.count = 4;
   area.depth[0] = 1.5;
   area.depth[1] = 3.25;
+  area.depth[2] = 10.0;
+  area.depth[3] = 10.001;
   area.moment[0] = -12.3456;
   area.moment[1] = 40.0;
-  EXPECT_EQ(page([&](daskev::ReportFile& f) { EXPECT_EQ(stibor::write_depth_moment_page(f, area, 4), 5); }),
-            lines({"$R  6", "$M3 任意位置の曲げモーメント[上部工天端位置からの深度]", "$0  1行.PFM",
+  area.moment[2] = 1.5;
+  area.moment[3] = 8.794;
+  EXPECT_EQ(page([&](daskev::ReportFile& f) { EXPECT_EQ(stibor::write_depth_moment_page(f, area, 10.0, 4), 5); }),
+            lines({"$R  10", "$M3 任意位置の曲げモーメント[上部工天端位置からの深度]", "$0  1行.PFM",
                    "$0  OPT_MO.PFM", "00     1.500", "01     -12.346", "$0  OPT_MO.PFM", "00     3.250",
-                   "01      40.000"}));
+                   "01      40.000", "$0  OPT_MO.PFM", "00    10.000", "01       1.500", "$0  OPT_MO.PFM",
+                   "00    10.001", "01  ─────"}));
 }
 
 TEST_F(StiborPage, SectionCheckPageWithTheSeabedMudCaseOnly) {

@@ -124,6 +124,8 @@ void append_free_part_points(LoadDiagram& diagram, MomentCurve& curve);
 int compute_secondary_values(int s, int j, bool nonlinear, double ei_free, double y0, double theta0);
 int build_matrix_moment_diagram(LoadDiagram& diagram, MomentCurve& curve, const StateTrace& trace,
                                 double max_moment, double max_depth);
+// Moments at the given depths; a depth below the toe has no pile and gets
+// none (0).
 int compute_matrix_moments_at_depths(int count, const double* depths, LoadDiagram& diagram,
                                      const ColumnSolution& column, MomentCurve& curve);
 

@@ -39,7 +39,12 @@ int write_chang_report(int s, int p, int t, const std::string& tide_name, const 
 int test_layer_values_differ(int s, int p, int form);
 int write_beta_page(daskev::ReportFile& f, int s, int p, int layered);
 int write_max_moment_page(daskev::ReportFile& f, int s);
-int write_depth_moment_page(daskev::ReportFile& f, const nemrat::MomentCurve& area, int n);
+// Depth of the pile's toe below the reference level of a case's diagram
+// (the depth axis of the given depths): the toe adopted in the result
+// dialog, else the one of the calculated pile length.
+double pile_toe_depth(const nemrat::OtherForceList& levels);
+// A given depth below `toe_depth` shows a dash: there is no pile there.
+int write_depth_moment_page(daskev::ReportFile& f, const nemrat::MomentCurve& area, double toe_depth, int n);
 int write_section_check_page(daskev::ReportFile& f, int s, int n);
 int write_pc_section_page(daskev::ReportFile& f, int s, int n);
 // Pipe-joint pages; the first three write nothing for the variable situation.
