@@ -231,7 +231,7 @@ void ReportFile::fieldf(int number, const char* fmt, ...) {
 
 void ReportFile::close() {
   if (!open_) return;
-  if (!platform::write_file_atomic(path_, body_)) {
+  if (!platform::write_file_atomic(path_, body_, platform::Durability::RenameOnly)) {
     englib::fatal_error(-1, "印字用ファイル(" + path_.string() + ")に書き込めません.");
   }
   open_ = false;

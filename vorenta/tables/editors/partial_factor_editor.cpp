@@ -293,7 +293,8 @@ void frmGamma::cmdExport_Click() {
   const auto chosen = pq::services().files->ShowSave(request);
   if (!chosen) return;
   if (!StoreFactors()) return;
-  const auto written = basGamma::WritePartialFactorFile(*chosen, copy_.factors, copy_.construction, copy_.combined);
+  const auto written = basGamma::WritePartialFactorFile(*chosen, copy_.factors, copy_.construction, copy_.combined,
+                                                      platform::Durability::Flushed);
   if (!written) ShowEditorError(written.message);
 }
 
