@@ -81,13 +81,13 @@ class Sections {
 
   void cohesion_base() {
     f_.line("@-5 粘着基準線");
-    f_.line(std::string(53, ' ') + report_format("%+7.2lf m", in_.tjkn1.cohesion_reference_level));
+    f_.line(std::string(53, ' ') + f_.format("%+7.2lf m", in_.tjkn1.cohesion_reference_level));
     f_.line("");
   }
 
   void water_weight() {
     f_.line("@-6 水の単位体積重量");
-    f_.line(std::string(53, ' ') + report_format("%7.2lf kN/m$U3$Z", in_.joken.water_unit_weight));
+    f_.line(std::string(53, ' ') + f_.format("%7.2lf kN/m$U3$Z", in_.joken.water_unit_weight));
     f_.line("");
   }
 
@@ -109,17 +109,17 @@ class Sections {
       const auto& row = in_.josai.rows[static_cast<std::size_t>(i)];
       std::string head;
       if (i == 0)
-        head = report_format(st == 1 ? "%39s(主働側)  " : st == 2 ? "%38s(主働側)  " : "%19s(主働側)  ", "");
+        head = f_.format(st == 1 ? "%39s(主働側)  " : st == 2 ? "%38s(主働側)  " : "%19s(主働側)  ", "");
       else
-        head = report_format(st == 1 ? "%49s" : st == 2 ? "%48s" : "%29s", "");
+        head = f_.format(st == 1 ? "%49s" : st == 2 ? "%48s" : "%29s", "");
       const int n = i + 1;
       if (st == 1)
-        head += report_format("w$S%d$Z = %6.2lf kN/m$U2$Z", n, row.surcharge[0]);
+        head += f_.format("w$S%d$Z = %6.2lf kN/m$U2$Z", n, row.surcharge[0]);
       else if (st == 2)
-        head += report_format("w$S%d$Z' = %6.2lf kN/m$U2$Z", n, row.surcharge[1]);
+        head += f_.format("w$S%d$Z' = %6.2lf kN/m$U2$Z", n, row.surcharge[1]);
       else
-        head += report_format("w$S%d$Z = %6.2lf kN/m$U2$Z  w$S%d$Z' = %6.2lf kN/m$U2$Z", n, row.surcharge[0], n,
-                              row.surcharge[1]);
+        head += f_.format("w$S%d$Z = %6.2lf kN/m$U2$Z  w$S%d$Z' = %6.2lf kN/m$U2$Z", n, row.surcharge[0], n,
+                          row.surcharge[1]);
       f_.line(head);
     }
     if (sea) {
@@ -149,7 +149,7 @@ class Sections {
         f_.linef("                     %5.2lf x %5.2lf x %5.2lf = %6.3lf", n.regional_seismic_coefficient,
                  n.ground_type_factor, n.importance_factor, n.design_seismic_coefficient);
     } else {
-      f_.line(std::string(55, ' ') + report_format("%5.*lf", in_.add3.seismic_decimals, n.design_seismic_coefficient));
+      f_.line(std::string(55, ' ') + f_.format("%5.*lf", in_.add3.seismic_decimals, n.design_seismic_coefficient));
     }
     f_.line("");
   }
@@ -242,11 +242,11 @@ class Sections {
     int blanks = 10;
     auto one = [&](const char* lead, int s) {
       if (sj_.n_given != 0)
-        f_.line(report_format(lead, "") + report_format(with_n, n[static_cast<std::size_t>(s)],
-                                                        sj_.ground_constant[static_cast<std::size_t>(s)]));
+        f_.line(f_.format(lead, "") + f_.format(with_n, n[static_cast<std::size_t>(s)],
+                                                sj_.ground_constant[static_cast<std::size_t>(s)]));
       else
-        f_.line(report_format(lead, "") + std::string(blanks, ' ') +
-                report_format(plain, sj_.ground_constant[static_cast<std::size_t>(s)]));
+        f_.line(f_.format(lead, "") + std::string(blanks, ' ') +
+                f_.format(plain, sj_.ground_constant[static_cast<std::size_t>(s)]));
     };
     if (st == 1 || in_.add3.liquefaction != 1) {
       one("%38s", 0);
@@ -271,28 +271,28 @@ class Sections {
         const auto& row = rows.rows[static_cast<std::size_t>(r)];
         const std::size_t su = static_cast<std::size_t>(s), ru = static_cast<std::size_t>(r);
         const double input = sea_.input[su][ru], kh = sea_.kh[su][ru], e0 = sea_.e0[su][ru];
-        std::string text = report_format("%24s土層(%3d) ", "", number);
+        std::string text = f_.format("%24s土層(%3d) ", "", number);
         if (m == 4) {
           if (row.kh_method == 4)
-            text += report_format(row.n_from_cohesion != 0 ? "(N=%5.3lf) kc =%8.1lf kN/m$U2.5$Z"
-                                                           : "(N=%5.1lf) kc =%8.1lf kN/m$U2.5$Z",
-                                  input, kh);
+            text += f_.format(row.n_from_cohesion != 0 ? "(N=%5.3lf) kc =%8.1lf kN/m$U2.5$Z"
+                                                       : "(N=%5.1lf) kc =%8.1lf kN/m$U2.5$Z",
+                              input, kh);
           else
-            text += report_format("          kc =%8.1lf kN/m$U2.5$Z", kh);
+            text += f_.format("          kc =%8.1lf kN/m$U2.5$Z", kh);
         } else {
           switch (row.kh_method) {
             case 2: case 3: case 5: case 7: case 8:
-              text += report_format(row.n_from_cohesion != 0 ? "(N =%8.3lf) kh =%8.1lf kN/m$U3$Z"
-                                                             : "(N =%8.1lf) kh =%8.1lf kN/m$U3$Z",
-                                    input, kh);
+              text += f_.format(row.n_from_cohesion != 0 ? "(N =%8.3lf) kh =%8.1lf kN/m$U3$Z"
+                                                         : "(N =%8.1lf) kh =%8.1lf kN/m$U3$Z",
+                                input, kh);
               break;
             case 6:
-              text += report_format("(E0=%8.1lf) kh =%8.1lf kN/m$U3$Z", e0, kh);
+              text += f_.format("(E0=%8.1lf) kh =%8.1lf kN/m$U3$Z", e0, kh);
               break;
             default:
               // Given kh, and any code the list has no form for: the value
               // still stands on its own line.
-              text += report_format("              kh =%8.1lf kN/m$U3$Z", kh);
+              text += f_.format("              kh =%8.1lf kN/m$U3$Z", kh);
               break;
           }
         }

@@ -153,7 +153,7 @@ std::string report_header_line(const englib::RunInfo& info) {
 ReportFile::ReportFile(std::filesystem::path path) : path_(std::move(path)), open_(true) {}
 
 ReportFile::ReportFile(ReportFile&& other) noexcept
-    : path_(std::move(other.path_)), body_(std::move(other.body_)), open_(other.open_) {
+    : path_(std::move(other.path_)), body_(std::move(other.body_)), lines_(other.lines_), open_(other.open_) {
   other.open_ = false;
 }
 
@@ -166,13 +166,38 @@ ReportFile::~ReportFile() {
 void ReportFile::line(std::string_view utf8) {
   body_ += platform::utf8_to_cp932(utf8);
   body_ += '\n';
+  ++lines_;
+}
+
+void ReportFile::refuse_unfit(const std::string& where, const std::string& unfit) const {
+  // A number that cannot stand in its place on a page can only come from
+  // an input or result files that no sound design gives: refuse it rather
+  // than print it.
+  englib::fatal_error(-1, "(ERROR)-印字用ファイル(" + path_.filename().string() + ")の" + where + "に収まらない値(" +
+                              unfit + ")があります. 入力データか計算結果ファイルが正しくありません.");
+}
+
+std::string ReportFile::vformat(const char* fmt, va_list ap) const {
+  std::string unfit;
+  std::string text = vreport_format(fmt, ap, &unfit);
+  if (!unfit.empty()) refuse_unfit(platform::cformat("%zu行目", lines_ + 1), unfit);
+  return text;
+}
+
+std::string ReportFile::format(const char* fmt, ...) const {
+  va_list ap;
+  va_start(ap, fmt);
+  std::string text = vformat(fmt, ap);
+  va_end(ap);
+  return text;
 }
 
 void ReportFile::linef(const char* fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
-  line(vreport_format(fmt, ap));
+  std::string text = vformat(fmt, ap);
   va_end(ap);
+  line(text);
 }
 
 void ReportFile::part(std::string_view text) { line("$N0 " + std::string(text)); }
@@ -220,18 +245,13 @@ void ReportFile::fieldf(int number, const char* fmt, ...) {
   std::string unfit;
   std::string value = vreport_format(fmt, ap, &unfit);
   va_end(ap);
-  // A number that cannot stand in its field can only come from result files
-  // that do not belong to the input: refuse it rather than print it.
-  if (!unfit.empty())
-    englib::fatal_error(-1, "(ERROR)-印字用ファイル(" + path_.filename().string() + ")の欄" +
-                                platform::cformat("%02d", number) + "に収まらない値(" + unfit +
-                                ")があります. 計算結果ファイルが入力データと合っていません.");
+  if (!unfit.empty()) refuse_unfit(platform::cformat("欄%02d", number), unfit);
   field(number, value);
 }
 
 void ReportFile::close() {
   if (!open_) return;
-  if (!platform::write_file_atomic(path_, body_)) {
+  if (!platform::write_file_atomic(path_, body_, platform::Durability::RenameOnly)) {
     englib::fatal_error(-1, "印字用ファイル(" + path_.string() + ")に書き込めません.");
   }
   open_ = false;

@@ -44,7 +44,8 @@ int ask_seabed_choice(int situation, int request_value, const VirtualSeabedData&
   // An answer left from an earlier case must never stand for this one.
   std::error_code ec;
   std::filesystem::remove(kKubrinFile, ec);
-  if (!platform::write_file_atomic(kKubrinFile, text)) englib::fatal_error(-1, kKubrinCannotWrite);
+  if (!platform::write_file_atomic(kKubrinFile, text, platform::Durability::RenameOnly))
+    englib::fatal_error(-1, kKubrinCannotWrite);
 
   const platform::ChildResult child = platform::run_program(kKubrinProgram);
   if (!child.started) englib::fatal_error(-1, kKubrinNotStarted);

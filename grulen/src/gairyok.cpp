@@ -42,7 +42,7 @@ void GairyokFileWriter::append(const std::string& text) {
   // Each block is written whole: the file always holds the finished cases,
   // in Shift-JIS, and never a half-written one.
   file_.text(text);
-  if (!file_.commit()) englib::fatal_error(kExternalForceFileError);
+  if (!file_.commit(platform::Durability::RenameOnly)) englib::fatal_error(kExternalForceFileError);
 }
 
 void GairyokFileWriter::close() {}

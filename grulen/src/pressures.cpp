@@ -167,7 +167,8 @@ void c_phi_active_layer(int s, ActiveLayerRow& row, ActiveLayerPressure& pr) {
 
 NegativeRootLog::NegativeRootLog() {
   // An earlier run's levels must never stand for this one.
-  if (!platform::TextFileWriter(kNenrtfuFile).commit()) englib::fatal_error(-1, kLogOpenError);
+  if (!platform::TextFileWriter(kNenrtfuFile).commit(platform::Durability::RenameOnly))
+    englib::fatal_error(-1, kLogOpenError);
 }
 
 void NegativeRootLog::check_written() {
@@ -176,7 +177,7 @@ void NegativeRootLog::check_written() {
   // every text file at a boundary.
   platform::TextFileWriter file(kNenrtfuFile);
   file.text(lines_);
-  if (!file.commit()) englib::fatal_error(-1, kLogWriteError);
+  if (!file.commit(platform::Durability::RenameOnly)) englib::fatal_error(-1, kLogWriteError);
   written_ = lines_.size();
 }
 

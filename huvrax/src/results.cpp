@@ -97,7 +97,7 @@ void ResultFile::close() {}
 void ResultFile::commit() {
   // The whole file again, atomically: it holds the blocks written so far
   // and never a half-written one.
-  if (!file_.commit()) fail_();
+  if (!file_.commit(platform::Durability::RenameOnly)) fail_();
 }
 
 ValueLine& ValueLine::d(double v) {

@@ -56,11 +56,11 @@ std::string reply_text(const SurchargeChoiceReply& reply) {
 }
 
 bool write_request(const std::filesystem::path& file, const SurchargeChoiceRequest& request) {
-  return platform::write_file_atomic(file, request_text(request));
+  return platform::write_file_atomic(file, request_text(request), platform::Durability::RenameOnly);
 }
 
 bool write_reply(const std::filesystem::path& file, const SurchargeChoiceReply& reply) {
-  return platform::write_file_atomic(file, reply_text(reply));
+  return platform::write_file_atomic(file, reply_text(reply), platform::Durability::RenameOnly);
 }
 
 ReadStatus read_request(const std::filesystem::path& file, SurchargeChoiceRequest& request) {

@@ -165,7 +165,7 @@ void decode(BinaryInput& in, T& b) {
 }
 
 void commit(const platform::TextFileWriter& w, const char* name) {
-  if (!w.commit()) text_file_failed(name);
+  if (!w.commit(platform::Durability::RenameOnly)) text_file_failed(name);
 }
 
 std::string lf(double v) { return platform::cformat("%lf", v); }
@@ -186,7 +186,7 @@ BinaryResultFile::~BinaryResultFile() = default;
 void BinaryResultFile::close() {
   if (!open_) return;
   open_ = false;
-  if (!platform::write_file_atomic(name_, body_)) englib::fatal_error(error_code_);
+  if (!platform::write_file_atomic(name_, body_, platform::Durability::RenameOnly)) englib::fatal_error(error_code_);
 }
 
 BinaryInput::BinaryInput(const char* name, int error_code) : name_(name) {

@@ -136,17 +136,18 @@ bool sync_folder(const std::filesystem::path& folder) {
   return ok;
 }
 
-bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes) {
+bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, Durability durability) {
   std::filesystem::path tmp = path;
   tmp += ".tmp~";
   std::FILE* f = std::fopen(tmp.c_str(), "wb");
   if (!f) return false;
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   ok = (std::fflush(f) == 0) && ok;
-  // The bytes reach the disk before the name does: after a power loss the
-  // name shows either the previous file or the whole new one, never an
-  // empty file.
-  ok = ok && ::fsync(::fileno(f)) == 0;
+  // A kept file's bytes reach the disk before its name does: after a power
+  // loss the name shows either the previous file or the whole new one,
+  // never an empty file.
+  const bool flushed = durability == Durability::Flushed;
+  if (flushed) ok = ok && ::fsync(::fileno(f)) == 0;
   ok = (std::fclose(f) == 0) && ok;
   if (ok) {
     std::error_code ec;
@@ -159,7 +160,7 @@ bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes
   }
   // The rename itself lives in the folder. A file system that cannot flush
   // a folder does not undo a write that is already in place.
-  sync_folder(path.parent_path());
+  if (flushed) sync_folder(path.parent_path());
   return true;
 }
 

@@ -42,7 +42,10 @@ bool is_number(const std::string& s) {
 
 int write_choice(const grulen::SeabedChoiceRequest& r, int index) {
   const double level = index >= 0 && index < static_cast<int>(r.levels.size()) ? r.levels[index] : 0.0;
-  return platform::write_file_atomic(grulen::kKubrinFile, grulen::seabed_reply_text(index, level)) ? 0 : 1;
+  return platform::write_file_atomic(grulen::kKubrinFile, grulen::seabed_reply_text(index, level),
+                                     platform::Durability::RenameOnly)
+             ? 0
+             : 1;
 }
 
 int headless(const grulen::SeabedChoiceRequest& r) {
@@ -50,7 +53,7 @@ int headless(const grulen::SeabedChoiceRequest& r) {
   if (a.empty() || a == "yes") return write_choice(r, 0);
   if (a == "cancel" || a == "no") return 0;
   if (is_number(a)) return write_choice(r, platform::c_atoi(a) - 1);
-  return platform::write_file_atomic(grulen::kKubrinFile, a + "\n") ? 0 : 1;
+  return platform::write_file_atomic(grulen::kKubrinFile, a + "\n", platform::Durability::RenameOnly) ? 0 : 1;
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void ensure_info_file() {
   out.line("result=最新版です");
   out.line("history:");
   out.line("更新履歴.txt");
-  out.commit();  // the check itself does not depend on the file
+  out.commit(platform::Durability::RenameOnly);  // the check itself does not depend on the file
 }
 
 }  // namespace

@@ -159,6 +159,40 @@ TEST(DaskevResultFiles, BrokenTextResultFilesAreRefused) {
   }
 }
 
+// A run information file whose month no date has, and a design value far
+// wider than its place on the page: each would be printed (in every page
+// header, in the design-condition list) with exit code 0. Both are refused,
+// naming the file and the field or line.
+TEST(DaskevResultFiles, ValuesNoPageCanHoldAreRefused) {
+  struct Case {
+    const char* what;
+    const char* file;
+    std::string (*change)(std::string);
+    std::string message;
+  };
+  const Case cases[] = {
+      {"month of the run stamp", "CAL_FILE.INF",
+       [](std::string) { return std::string("sample01\nsample\n0\n99999999999\n0\n0\n0\n0\n"); },
+       "(ERROR)-実行情報ファイル(CAL_FILE.INF)の月(99999999999)が0から12の範囲にありません."},
+      // Line 1: yield strengths, then the allowable displacements at the
+      // pile head and the virtual seabed, persistent and variable.
+      {"allowable head displacement 1e30", "SJOKEN.DAT",
+       [](std::string t) {
+         std::size_t at = 0;
+         for (int i = 0; i < 2; ++i) at = t.find(',', at) + 1;
+         return t.substr(0, at) + "1e30" + t.substr(t.find(',', at));
+       },
+       "(ERROR)-印字用ファイル(PFMTEMP.TMP)の49行目に収まらない値(100000000000000001988462)があります."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    vkstest::ScratchDir dir;
+    make_result_set();
+    vkstest::write_bytes(c.file, c.change(vkstest::read_bytes(c.file)));
+    expect_refused(c.message);
+  }
+}
+
 // The last guard of every report builder: a number that is none, or wider
 // than the field the page gives it, ends the program naming the page file.
 TEST(DaskevResultFiles, PageFieldRefusesNumbersThatDoNotFit) {

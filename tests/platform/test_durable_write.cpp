@@ -1,6 +1,7 @@
-// A file written in place must survive a power loss: its bytes reach the
+// A file the engineer keeps must survive a power loss: its bytes reach the
 // disk before the rename puts them under the name, and the folder holding
-// the rename is flushed after it.
+// the rename is flushed after it. A file that every run writes anew is put
+// in place by the rename alone, without a flush.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,12 +24,12 @@ struct Flushes {
   }
 };
 
-Flushes WriteWatched(const fs::path& target, const std::string& bytes) {
+Flushes WriteWatched(const fs::path& target, const std::string& bytes, platform::Durability durability) {
   vkstest::SyncRecorder recorder([&] {
     std::error_code ec;
     return fs::exists(target, ec) ? vkstest::read_bytes(target) : std::string("(none)");
   });
-  EXPECT_TRUE(platform::write_file_atomic(target, bytes));
+  EXPECT_TRUE(platform::write_file_atomic(target, bytes, durability));
   return {recorder.events()};
 }
 
@@ -39,7 +40,7 @@ TEST(DurableWrite, FlushesTheBytesBeforeTheRenameAndTheFolderAfterIt) {
   for (const fs::path& target : {folder / "out.dat", fs::path("bare.dat")}) {
     SCOPED_TRACE(target.string());
     vkstest::write_bytes(target, "old");
-    const Flushes f = WriteWatched(target, "new bytes");
+    const Flushes f = WriteWatched(target, "new bytes", platform::Durability::Flushed);
     const int file = f.first([](const vkstest::SyncEvent& e) { return !e.folder && e.bytes == "new bytes"; });
     ASSERT_GE(file, 0) << "the new bytes were never flushed";
     EXPECT_EQ(f.events[file].note, "old") << "the bytes were flushed only after the name showed them";
@@ -50,6 +51,15 @@ TEST(DurableWrite, FlushesTheBytesBeforeTheRenameAndTheFolderAfterIt) {
     EXPECT_EQ(f.events[after].note, "new bytes") << "the folder is flushed after the rename";
     EXPECT_EQ(vkstest::read_bytes(target), "new bytes");
   }
+}
+
+TEST(DurableWrite, RenameOnlyReplacesTheFileWholeWithoutAFlush) {
+  vkstest::ScratchDir dir;
+  vkstest::write_bytes("out.dat", "old");
+  const Flushes f = WriteWatched("out.dat", "new bytes", platform::Durability::RenameOnly);
+  EXPECT_TRUE(f.events.empty());
+  EXPECT_EQ(vkstest::read_bytes("out.dat"), "new bytes");
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1) << "a temporary was left";
 }
 
 TEST(DurableWrite, SyncFolderFlushesTheNamedOrTheCurrentFolder) {

@@ -60,13 +60,14 @@ TEST(TextFileWriter, WritesCp932AtomicallyAndLeavesOldFileOnFailure) {
   TextFileWriter w("out.dat");
   w.line("海側");
   w.line("1.5");
-  ASSERT_TRUE(w.commit());
+  ASSERT_TRUE(w.commit(Durability::RenameOnly));
   EXPECT_EQ(vkstest::read_bytes("out.dat"), utf8_to_cp932("海側") + "\n1.5\n");
   std::vector<std::string> lines;
   ASSERT_TRUE(read_text_lines("out.dat", lines));
   EXPECT_EQ(lines, (std::vector<std::string>{"海側", "1.5"}));
 
   // A target inside a folder that does not exist cannot be written.
-  EXPECT_FALSE(write_file_atomic("nofolder/out.dat", "x"));
+  for (Durability d : {Durability::RenameOnly, Durability::Flushed})
+    EXPECT_FALSE(write_file_atomic("nofolder/out.dat", "x", d));
   EXPECT_FALSE(std::filesystem::exists("nofolder"));
 }

@@ -133,6 +133,16 @@ TEST(StiborResultFiles, ExtraExternalForceSectionIsRefused) {
   EXPECT_NE(r.err.find("GAIRYOK.DAT"), std::string::npos) << r.err;
 }
 
+// A run stamp no date has would head every page: the run information
+// file is refused, naming the field.
+TEST(StiborResultFiles, RunStampOutsideItsRangeIsRefused) {
+  vkstest::ScratchDir dir;
+  make_result_set(1);
+  vkstest::write_bytes("CAL_FILE.INF", "sample01\nsample\n0\n99999999999\n0\n0\n0\n0\n");
+  expect_refused("(ERROR)-実行情報ファイル(CAL_FILE.INF)の月(99999999999)が0から12の範囲にありません.");
+  EXPECT_FALSE(any_page_file());
+}
+
 // The embedment results of the construction stage are not those of the
 // completed state the external forces describe.
 TEST(StiborResultFiles, ResultsOfAnotherStageAreRefused) {

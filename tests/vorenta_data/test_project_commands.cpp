@@ -71,7 +71,8 @@ class ProjectFiles : public tabletest::TableTest {
     for (auto& row : f.PartialFactors.Values) row = {1.0, 1.1, 1.2, 0};
     f.ConstructionPartialFactors = {1.0, 1.0, 1.0, 1.1};
     f.CombinedStressFactors = {1.0, 1.0, 1.1, 1.0, 0};
-    ASSERT_TRUE(basGamma::WritePartialFactorFile(dir.path() / basGamma::kTemplateFactorFile, f));
+    ASSERT_TRUE(
+        basGamma::WritePartialFactorFile(dir.path() / basGamma::kTemplateFactorFile, f, platform::Durability::Flushed));
     Module1::AppPath = dir.path().string();
     Module1::StartupCalMode = 0;
     Module1::Design = {};

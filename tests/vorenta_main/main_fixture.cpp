@@ -23,7 +23,8 @@ void MainWindowTest::SetUp() {
   for (auto& row : f.PartialFactors.Values) row = {1.0, 1.1, 1.2, 0};
   f.ConstructionPartialFactors = {1.0, 1.0, 1.0, 1.1};
   f.CombinedStressFactors = {1.0, 1.0, 1.1, 1.0, 0};
-  ASSERT_TRUE(basGamma::WritePartialFactorFile(program() / basGamma::kTemplateFactorFile, f));
+  ASSERT_TRUE(
+      basGamma::WritePartialFactorFile(program() / basGamma::kTemplateFactorFile, f, platform::Durability::Flushed));
 
   Module1::Design = {};
   Module1::ProjectTitle.clear();

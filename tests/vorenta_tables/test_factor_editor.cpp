@@ -112,7 +112,7 @@ TEST_F(FactorEditorTest, ImportFillsTheBoxesAndReachesTheDataOnlyAtOk) {
   for (auto& row : file.PartialFactors.Values) row = {1.0, 1.3, 1.25, 0};
   file.ConstructionPartialFactors = {2, 2, 2, 2};
   file.CombinedStressFactors = {3, 3, 3, 3, 0};
-  ASSERT_TRUE(basGamma::WritePartialFactorFile(dir.path() / "in.qmg", file));
+  ASSERT_TRUE(basGamma::WritePartialFactorFile(dir.path() / "in.qmg", file, platform::Durability::Flushed));
   Type(1, "5");  // typed before the import: replaced
   doubles.files.ExpectOpen(dir.path() / "in.qmg");
   editor.cmdImport_Click();

@@ -57,7 +57,7 @@ void expect_factors_equal(const DesignData& a, const DesignData& b) {
 }  // namespace
 
 TEST_F(FactorFile, LayoutAndRoundTrip) {
-  ASSERT_TRUE(WritePartialFactorFile(kEditFactorFile, sample()));
+  ASSERT_TRUE(WritePartialFactorFile(kEditFactorFile, sample(), platform::Durability::RenameOnly));
   EXPECT_EQ(vkstest::read_bytes(kEditFactorFile), kSampleText);
 
   // Column 3 and the fifth combined-stress factor are not in the file: they
@@ -72,7 +72,7 @@ TEST_F(FactorFile, LayoutAndRoundTrip) {
   expect_factors_equal(back, expected);
   EXPECT_TRUE(messages.shown.empty());
 
-  ASSERT_TRUE(WritePartialFactorFile(kSnapshotFactorFile, back));
+  ASSERT_TRUE(WritePartialFactorFile(kSnapshotFactorFile, back, platform::Durability::RenameOnly));
   EXPECT_EQ(vkstest::read_bytes(kSnapshotFactorFile), kSampleText);
 }
 
@@ -153,15 +153,15 @@ TEST_F(FactorFile, MissingFileChangesNothing) {
 }
 
 TEST_F(FactorFile, FailedWriteLeavesTheOldFile) {
-  ASSERT_TRUE(WritePartialFactorFile("P.QMG", sample()));
-  EXPECT_FALSE(WritePartialFactorFile(dir.path() / "missing" / "P.QMG", sample()));
+  ASSERT_TRUE(WritePartialFactorFile("P.QMG", sample(), platform::Durability::Flushed));
+  EXPECT_FALSE(WritePartialFactorFile(dir.path() / "missing" / "P.QMG", sample(), platform::Durability::Flushed));
 
   DesignData bad = sample();
   bad.ConstructionPartialFactors[2] = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_FALSE(WritePartialFactorFile("P.QMG", bad));
+  EXPECT_FALSE(WritePartialFactorFile("P.QMG", bad, platform::Durability::Flushed));
   std::filesystem::create_directory("P.QMG.tmp~");
   DesignData other = sample();
   other.CombinedStressFactors[0] = 2;
-  EXPECT_FALSE(WritePartialFactorFile("P.QMG", other));
+  EXPECT_FALSE(WritePartialFactorFile("P.QMG", other, platform::Durability::Flushed));
   EXPECT_EQ(vkstest::read_bytes("P.QMG"), kSampleText);
 }

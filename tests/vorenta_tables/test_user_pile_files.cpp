@@ -41,7 +41,7 @@ TEST_F(UserTables, SteelFileLayout) {
       "\"<2.00>\"\r\n2\r\n"
       "3,\"自社 \"\"SP\"\", 改\",23456,1234.5,0,400,0.0001\r\n"
       "1,\"B\",1E+15,1E-05,0,600,173.2\r\n");
-  ASSERT_TRUE(WriteUserSteelPiles(kEditSteelFile, steel_with_users()));
+  ASSERT_TRUE(WriteUserSteelPiles(kEditSteelFile, steel_with_users(), platform::Durability::RenameOnly));
   EXPECT_EQ(vkstest::read_bytes(kEditSteelFile), expected);
 }
 
@@ -50,25 +50,25 @@ TEST_F(UserTables, PcFileLayout) {
       "\"<3.00>\"\r\n2\r\n"
       "4,\"港湾 PC\",118815,9505,0,500,1,250.5,380.25,1625\r\n"
       "2,\"JIS PC\",60833,6083,60.833,500,0,0,0,1300\r\n");
-  ASSERT_TRUE(WriteUserPcPiles(kEditPcFile, pc_with_users()));
+  ASSERT_TRUE(WriteUserPcPiles(kEditPcFile, pc_with_users(), platform::Durability::RenameOnly));
   EXPECT_EQ(vkstest::read_bytes(kEditPcFile), expected);
 }
 
 TEST_F(UserTables, EmptyTableIsTagAndZero) {
   SteelPileCatalog shipped_only;
   shipped_only.Append({101, "II型", 874, 8740, 0, 400, 153, 0});
-  ASSERT_TRUE(WriteUserSteelPiles(kSnapshotSteelFile, shipped_only));
+  ASSERT_TRUE(WriteUserSteelPiles(kSnapshotSteelFile, shipped_only, platform::Durability::RenameOnly));
   EXPECT_EQ(vkstest::read_bytes(kSnapshotSteelFile), "\"<2.00>\"\r\n0\r\n");
   SteelPileCatalog back = shipped_only;
   EXPECT_EQ(ReadUserSteelPileFile(kSnapshotSteelFile, back).status, ReadStatus::Read);
   EXPECT_EQ(back, shipped_only);
-  ASSERT_TRUE(WriteUserPcPiles(kSnapshotPcFile, PcPileCatalog{}));
+  ASSERT_TRUE(WriteUserPcPiles(kSnapshotPcFile, PcPileCatalog{}, platform::Durability::RenameOnly));
   EXPECT_EQ(vkstest::read_bytes(kSnapshotPcFile), "\"<3.00>\"\r\n0\r\n");
 }
 
 TEST_F(UserTables, RoundTripsByteForByteAndKeepsNumbers) {
   const SteelPileCatalog steel = steel_with_users();
-  ASSERT_TRUE(WriteUserSteelPiles("P.KYT", steel));
+  ASSERT_TRUE(WriteUserSteelPiles("P.KYT", steel, platform::Durability::Flushed));
   SteelPileCatalog back;
   back.Append({101, "II型", 874, 8740, 0, 400, 153, 0});
   ASSERT_EQ(ReadUserSteelPiles(dir.path().string() + "/", "P", back).status, ReadStatus::Read);
@@ -76,15 +76,15 @@ TEST_F(UserTables, RoundTripsByteForByteAndKeepsNumbers) {
   // Names trimmed, the quote back as one, numbers unchanged, nothing renumbered.
   EXPECT_EQ(back[1], (SteelPileRow{3, "自社 \"SP\", 改", 1234.5, 23456, 0, 400, 0.0001, 1}));
   EXPECT_EQ(back[2], (SteelPileRow{1, "B", 0.00001, 1e15, 0, 600, 173.2, 1}));
-  ASSERT_TRUE(WriteUserSteelPiles("Q.KYT", back));
+  ASSERT_TRUE(WriteUserSteelPiles("Q.KYT", back, platform::Durability::Flushed));
   EXPECT_EQ(vkstest::read_bytes("Q.KYT"), vkstest::read_bytes("P.KYT"));
 
-  ASSERT_TRUE(WriteUserPcPiles("P.PCY", pc_with_users()));
+  ASSERT_TRUE(WriteUserPcPiles("P.PCY", pc_with_users(), platform::Durability::Flushed));
   PcPileCatalog pc;
   ASSERT_EQ(ReadUserPcPiles(dir.path().string() + "/", "P", pc).status, ReadStatus::Read);
   ASSERT_EQ(pc.Count(), 2);
   EXPECT_EQ(pc[0], (PcPileRow{4, "港湾 PC", 9505, 118815, 1, 0, {250.5, 380.25}, 500, 1625, 1}));
-  ASSERT_TRUE(WriteUserPcPiles("Q.PCY", pc));
+  ASSERT_TRUE(WriteUserPcPiles("Q.PCY", pc, platform::Durability::Flushed));
   EXPECT_EQ(vkstest::read_bytes("Q.PCY"), vkstest::read_bytes("P.PCY"));
 }
 
@@ -183,23 +183,24 @@ TEST_F(UserTables, RowsThatDoNotFitBesideTheShippedRowsAreRefused) {
 }
 
 TEST_F(UserTables, FailedWriteLeavesTheOldFile) {
-  ASSERT_TRUE(WriteUserSteelPiles(kRunSteelFile, steel_with_users()));
+  ASSERT_TRUE(WriteUserSteelPiles(kRunSteelFile, steel_with_users(), platform::Durability::RenameOnly));
   const std::string old = vkstest::read_bytes(kRunSteelFile);
 
   SteelPileCatalog changed;
   changed.Append({1, "new", 1, 1, 0, 1, 1, 1});
-  const auto missing_folder = WriteUserSteelPiles(dir.path() / "no such folder" / kRunSteelFile, changed);
+  const auto missing_folder =
+      WriteUserSteelPiles(dir.path() / "no such folder" / kRunSteelFile, changed, platform::Durability::RenameOnly);
   EXPECT_FALSE(missing_folder);
   EXPECT_NE(missing_folder.message.find("no such folder"), std::string::npos);
 
   // A value that has no text form: nothing is written.
   changed.Append({2, "bad", std::numeric_limits<double>::infinity(), 1, 0, 1, 1, 1});
-  EXPECT_FALSE(WriteUserSteelPiles(kRunSteelFile, changed));
+  EXPECT_FALSE(WriteUserSteelPiles(kRunSteelFile, changed, platform::Durability::RenameOnly));
   EXPECT_EQ(vkstest::read_bytes(kRunSteelFile), old);
 
   // The file cannot be put in place (its temporary name is taken by a folder).
   std::filesystem::create_directory(std::string(kRunSteelFile) + ".tmp~");
-  EXPECT_FALSE(WriteUserSteelPiles(kRunSteelFile, SteelPileCatalog{}));
+  EXPECT_FALSE(WriteUserSteelPiles(kRunSteelFile, SteelPileCatalog{}, platform::Durability::RenameOnly));
   EXPECT_EQ(vkstest::read_bytes(kRunSteelFile), old);
 }
 

@@ -213,10 +213,14 @@ TEST(WospelProgram, MissingOrForeignWaveResultsEndTheRun) {
   }
 }
 
-// A design summary cut within its last line, lacking a field or holding a
-// value that is no number is refused, naming the file.
+// A design summary cut within its last line, lacking a field, holding a
+// value that is no number or one far wider than its place on the page is
+// refused, naming the file.
 TEST(WospelProgram, BrokenDesignSummaryEndsTheRun) {
   const std::string sound = vkstest::read_bytes(kSjoken);
+  std::string wide = sound;
+  const std::size_t third = wide.find(',', wide.find(',') + 1) + 1;
+  wide.replace(third, wide.find(',', third) - third, "1e30");
   struct Case {
     const char* what;
     std::string sjoken;
@@ -227,6 +231,9 @@ TEST(WospelProgram, BrokenDesignSummaryEndsTheRun) {
        "(ERROR)-計算結果ファイル(SJOKEN.DAT)が途中で終わっています."},
       {"a field less", sound.substr(sound.find(',') + 1), "印字用ファイル(SJOKEN.DAT)の1行目が読めません."},
       {"no number", "nan" + sound.substr(sound.find(',')), "(ERROR)-計算結果ファイル(SJOKEN.DAT)の数値が正しくありません."},
+      // The allowable head displacement (the third value) of 1e30 would
+      // be printed with all its 31 digits in the design-condition list.
+      {"a value no page can hold", wide, "に収まらない値(1000000000000000019884"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -239,6 +246,22 @@ TEST(WospelProgram, BrokenDesignSummaryEndsTheRun) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists("JW000JKN.PDT"));
   }
+}
+
+// A run stamp no date has would head every page: the run information
+// file is refused, naming the field.
+TEST(WospelProgram, RunStampOutsideItsRangeEndsTheRun) {
+  vkstest::ScratchDir dir;
+  write_inputs({});
+  run_ok("HUVRAX");
+  fs::copy_file(kSjoken, "SJOKEN.DAT");
+  vkstest::write_bytes("CAL_FILE.INF", "name\ntitle\n0\n99999999999\n0\n0\n0\n0\n");
+  const auto r = vkstest::run_capture(kProgramDir / "WOSPEL");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find("(ERROR)-実行情報ファイル(CAL_FILE.INF)の月(99999999999)が0から12の範囲にありません."),
+            std::string::npos)
+      << r.err;
+  EXPECT_FALSE(fs::exists("JW000JKN.PDT"));
 }
 
 TEST(WospelProgram, MissingDesignSummaryEndsTheRun) {

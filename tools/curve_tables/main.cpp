@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
       const auto rows = curve_tables::build_rows(n, curve_tables::kTableTop, curve_tables::kTableBottom,
                                                  curve_tables::kTableStep, options);
       const char* name = n == 0 ? "CGATA.MST" : "SGATA.MST";
-      if (!platform::write_file_atomic(folder / name, curve_tables::table_text(n, rows, options))) {
+      if (!platform::write_file_atomic(folder / name, curve_tables::table_text(n, rows, options),
+                                       platform::Durability::RenameOnly)) {
         std::fprintf(stderr, "gen_curve_tables: cannot write %s\n", (folder / name).c_str());
         return 1;
       }

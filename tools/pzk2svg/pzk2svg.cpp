@@ -481,7 +481,7 @@ int main(int argc, char** argv) {
   const std::string svg = figure.svg();
   if (output == "-") {
     std::fwrite(svg.data(), 1, svg.size(), stdout);
-  } else if (!platform::write_file_atomic(output, svg)) {
+  } else if (!platform::write_file_atomic(output, svg, platform::Durability::RenameOnly)) {
     std::fprintf(stderr, "%s: cannot be written\n", output.c_str());
     return 1;
   }

@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     auto tables = section_tables::generate_tables();
     tables.push_back(section_tables::generate_chart_table());
     for (const auto& table : tables) {
-      if (!platform::write_file_atomic(folder / table.name, section_tables::file_bytes(table))) {
+      if (!platform::write_file_atomic(folder / table.name, section_tables::file_bytes(table),
+                                       platform::Durability::RenameOnly)) {
         std::fprintf(stderr, "gen_section_tables: cannot write %s\n", (folder / table.name).c_str());
         return 1;
       }

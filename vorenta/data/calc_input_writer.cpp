@@ -735,7 +735,9 @@ CalcInputResult WriteCalcInputFile(const std::filesystem::path& name, DesignData
   CalcInputResult result;
   try {
     const CalcInputFile f = BuildCalcInput(data, context);
-    if (!platform::write_file_atomic(name, f.bytes())) {
+    // Only work files of the program folder: every run and check writes
+    // them anew.
+    if (!platform::write_file_atomic(name, f.bytes(), platform::Durability::RenameOnly)) {
       result.status = CalcInputStatus::FileError;
       result.message = kCalcInputWriteFailedMessage;
       result.detail = "\"" + name.string() + "\" を書き込めません。";

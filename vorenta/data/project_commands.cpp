@@ -91,27 +91,28 @@ bool ProjectBytes(std::string& bytes, std::string& why) {
 }
 
 // Writes the four files of a project set (project file and companions, or
-// their work files and snapshots) to the given paths. A message names the
-// file as `shown` gives it: a save writes under temporary names, but the
-// user knows the files by their own.
-bool WriteSet(const std::array<fs::path, 4>& paths, std::string& why,
+// their work files and snapshots) to the given paths: a save flushes them,
+// work files and snapshots are not flushed. A message names the file as
+// `shown` gives it: a save writes under temporary names, but the user knows
+// the files by their own.
+bool WriteSet(const std::array<fs::path, 4>& paths, platform::Durability durability, std::string& why,
               const std::array<fs::path, 4>* shown = nullptr) {
   auto name = [&](int i) { return shown ? (*shown)[i] : paths[i]; };
   std::string bytes;
   if (!ProjectBytes(bytes, why)) return false;
-  if (!platform::write_file_atomic(paths[0], bytes)) {
+  if (!platform::write_file_atomic(paths[0], bytes, durability)) {
     why = "「" + DisplayName(name(0)) + "」を書き込めません。";
     return false;
   }
-  tables::WriteResult w = basNYaita::WriteUserSteelPiles(paths[1], basNYaita::SteelPiles);
+  tables::WriteResult w = basNYaita::WriteUserSteelPiles(paths[1], basNYaita::SteelPiles, durability);
   int failed = 1;
   if (w) {
     failed = 2;
-    w = basNYaita::WriteUserPcPiles(paths[2], basNYaita::PcPiles);
+    w = basNYaita::WriteUserPcPiles(paths[2], basNYaita::PcPiles, durability);
   }
   if (w) {
     failed = 3;
-    w = basGamma::WritePartialFactorFile(paths[3], Module1::Design);
+    w = basGamma::WritePartialFactorFile(paths[3], Module1::Design, durability);
   }
   if (w) return true;
   why = w.message;
@@ -209,7 +210,7 @@ Integer CompareProjectFiles(const fs::path& first, const fs::path& second) {
 
 bool WriteProjectFile(const fs::path& path) {
   std::string bytes, why;
-  if (!ProjectBytes(bytes, why) || !platform::write_file_atomic(path, bytes)) {
+  if (!ProjectBytes(bytes, why) || !platform::write_file_atomic(path, bytes, platform::Durability::Flushed)) {
     ShowError("「" + DisplayName(path) + "」を保存できませんでした。" + why);
     return false;
   }
@@ -263,7 +264,7 @@ bool SaveProjectFiles(const fs::path& project_path) {
   }
   if (!CheckSavableTexts()) return false;
   std::string why;
-  if (!WriteSet(temps, why, &p.files)) return fail(why);
+  if (!WriteSet(temps, platform::Durability::Flushed, why, &p.files)) return fail(why);
 
   // Every file is written: the previous ones step aside, the new ones take
   // their place, and any step that fails puts the previous ones back.
@@ -379,7 +380,7 @@ bool TakeSnapshot() {
   std::string why;
   if (WriteSet({AppFile(kProjectSnapshotFile), AppFile(basNYaita::kSnapshotSteelFile),
                 AppFile(basNYaita::kSnapshotPcFile), AppFile(basGamma::kSnapshotFactorFile)},
-               why))
+               platform::Durability::RenameOnly, why))
     return true;
   ShowError("変更の確認に使うファイルを作成できませんでした。\n" + why);
   return false;
@@ -399,7 +400,7 @@ std::array<Integer, 4> CheckUnsavedChanges(bool& written) {
   const std::array<fs::path, 4> work = {AppFile(kProjectWorkFile), AppFile(basNYaita::kEditSteelFile),
                                         AppFile(basNYaita::kEditPcFile), AppFile(basGamma::kEditFactorFile)};
   std::string why;
-  written = WriteSet(work, why);
+  written = WriteSet(work, platform::Durability::RenameOnly, why);
   if (!written) return {kFilesDiffer, kFilesDiffer, kFilesDiffer, kFilesDiffer};
   return {CompareProjectFiles(work[0], AppFile(kProjectSnapshotFile)),
           CompareWorkFiles(work[1], AppFile(basNYaita::kSnapshotSteelFile)),
@@ -414,9 +415,10 @@ std::array<Integer, 3> CheckChangedSinceRun() {
     result[0] = CompareWorkFiles(AppFile(kCalcWorkFile), AppFile(kCalcRunFile));
   else
     result[0] = kFilesDiffer;
-  const bool steel = static_cast<bool>(basNYaita::WriteUserSteelPiles(AppFile(basNYaita::kEditSteelFile),
-                                                                      basNYaita::SteelPiles));
-  const bool pc = static_cast<bool>(basNYaita::WriteUserPcPiles(AppFile(basNYaita::kEditPcFile), basNYaita::PcPiles));
+  const bool steel = static_cast<bool>(basNYaita::WriteUserSteelPiles(
+      AppFile(basNYaita::kEditSteelFile), basNYaita::SteelPiles, platform::Durability::RenameOnly));
+  const bool pc = static_cast<bool>(basNYaita::WriteUserPcPiles(AppFile(basNYaita::kEditPcFile), basNYaita::PcPiles,
+                                                                platform::Durability::RenameOnly));
   result[1] = steel ? CompareWorkFiles(AppFile(basNYaita::kEditSteelFile), AppFile(basNYaita::kRunSteelFile))
                     : kFilesDiffer;
   result[2] = pc ? CompareWorkFiles(AppFile(basNYaita::kEditPcFile), AppFile(basNYaita::kRunPcFile)) : kFilesDiffer;

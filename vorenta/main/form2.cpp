@@ -416,7 +416,7 @@ void Form2::Form_Unload() {
   platform::TextFileWriter out(kAdoptedValuesFile, platform::LineEnd::CrLf);
   out.line(pq::format_mask(Design.AdoptedEmbedmentDepth, kAdoptedMask));
   out.line(pq::format_mask(Design.AdoptedPileLength, kAdoptedMask));
-  if (!out.commit())
+  if (!out.commit(platform::Durability::RenameOnly))
     pq::MsgBox(std::string("「") + kAdoptedValuesFile + "」が書き込めません。", pq::BoxButtons::Ok, pq::BoxIcon::Stop);
 }
 

@@ -87,9 +87,10 @@ bool WriteRunInput() {
     Show(r.message);
   // The embedment calculator reads the user piles of this run; without
   // them it would calculate with those of an earlier one.
+  constexpr auto kWorkFile = platform::Durability::RenameOnly;
   for (const tables::WriteResult& w :
-       {basNYaita::WriteUserSteelPiles(basNYaita::kRunSteelFile, basNYaita::SteelPiles),
-        basNYaita::WriteUserPcPiles(basNYaita::kRunPcFile, basNYaita::PcPiles)}) {
+       {basNYaita::WriteUserSteelPiles(basNYaita::kRunSteelFile, basNYaita::SteelPiles, kWorkFile),
+        basNYaita::WriteUserPcPiles(basNYaita::kRunPcFile, basNYaita::PcPiles, kWorkFile)}) {
     if (!w) {
       Show(w.message.empty() ? kCalcInputWriteFailedMessage : w.message);
       return false;
@@ -153,7 +154,8 @@ void RunCalculation(Form1& f) {
   if (!WriteRunInput()) return;
   DeleteLastRunOutputs();
   ChangeToProgramFolder();
-  if (!platform::write_file_atomic(kRunInfoFile, RunInfoBytes(Module1::ProjectName, Module1::ProjectTitle))) {
+  if (!platform::write_file_atomic(kRunInfoFile, RunInfoBytes(Module1::ProjectName, Module1::ProjectTitle),
+                                   platform::Durability::RenameOnly)) {
     Show(kCalcInputWriteFailedMessage);
     return;
   }
@@ -175,7 +177,7 @@ void RunCalculation(Form1& f) {
     ShowResultDialog(2, owner);
     if (!RunSequence({"WOSPEL.EXE", "STIBOR.EXE"})) return Reactivate(f);
   }
-  platform::write_file_atomic(kRunCompleteFile, "");
+  platform::write_file_atomic(kRunCompleteFile, "", platform::Durability::RenameOnly);
   Reactivate(f);
 }
 

@@ -133,16 +133,17 @@ std::optional<std::string> PartialFactorBytes(const PartialFactorTable& factors,
 
 tables::WriteResult WritePartialFactorFile(const std::filesystem::path& path, const PartialFactorTable& factors,
                                            const std::array<double, 4>& construction,
-                                           const std::array<double, 5>& combined) {
+                                           const std::array<double, 5>& combined, platform::Durability durability) {
   const auto bytes = PartialFactorBytes(factors, construction, combined);
   if (!bytes) return {false, "部分係数に数値でない値があるため、" + file_name(path) + "を書き込めません。"};
-  if (!platform::write_file_atomic(path, *bytes)) return tables::WriteFailed(path.string());
+  if (!platform::write_file_atomic(path, *bytes, durability)) return tables::WriteFailed(path.string());
   return {};
 }
 
-tables::WriteResult WritePartialFactorFile(const std::filesystem::path& path, const DesignData& data) {
+tables::WriteResult WritePartialFactorFile(const std::filesystem::path& path, const DesignData& data,
+                                           platform::Durability durability) {
   return WritePartialFactorFile(path, data.PartialFactors, data.ConstructionPartialFactors,
-                                data.CombinedStressFactors);
+                                data.CombinedStressFactors, durability);
 }
 
 }  // namespace vorenta::basGamma

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "data/design_data.h"
+#include "platform/text.h"
 #include "tables/table_messages.h"
 
 namespace vorenta::basGamma {
@@ -52,10 +53,13 @@ tables::ReadResult ReadPartialFactorFile(const std::filesystem::path& path, Part
 tables::ReadResult ReadPartialFactorFile(const std::filesystem::path& path, DesignData& data);
 
 // Creates or replaces the file; a failure leaves the old file as it was.
+// A file the engineer keeps (a project's companion, an export) is flushed,
+// a work file is not.
 tables::WriteResult WritePartialFactorFile(const std::filesystem::path& path, const PartialFactorTable& factors,
                                            const std::array<double, 4>& construction,
-                                           const std::array<double, 5>& combined);
-tables::WriteResult WritePartialFactorFile(const std::filesystem::path& path, const DesignData& data);
+                                           const std::array<double, 5>& combined, platform::Durability durability);
+tables::WriteResult WritePartialFactorFile(const std::filesystem::path& path, const DesignData& data,
+                                           platform::Durability durability);
 
 // The bytes the writer puts in the file; nullopt when a value is not finite.
 std::optional<std::string> PartialFactorBytes(const PartialFactorTable& factors,

@@ -110,11 +110,12 @@ std::string user_bytes(const PileCatalog<typename T::Row>& catalog) {
 }
 
 template <class T>
-WriteResult write_user(const std::filesystem::path& path, const PileCatalog<typename T::Row>& catalog) {
+WriteResult write_user(const std::filesystem::path& path, const PileCatalog<typename T::Row>& catalog,
+                       platform::Durability durability) {
   for (const auto& r : catalog.Rows())
     if (r.UserFlag == 1 && r.No > 0 && !T::finite(r))
       return {false, "矢板「" + r.Name + "」の値が数値ではないため、ファイル「" + path.string() + "」を書き込めません。"};
-  if (!platform::write_file_atomic(path, user_bytes<T>(catalog))) return tables::WriteFailed(path.string());
+  if (!platform::write_file_atomic(path, user_bytes<T>(catalog), durability)) return tables::WriteFailed(path.string());
   return {};
 }
 
@@ -272,11 +273,13 @@ std::filesystem::path companion(std::string_view folder, std::string_view base, 
 std::string UserSteelPileBytes(const SteelPileCatalog& catalog) { return user_bytes<SteelTraits>(catalog); }
 std::string UserPcPileBytes(const PcPileCatalog& catalog) { return user_bytes<PcTraits>(catalog); }
 
-WriteResult WriteUserSteelPiles(const std::filesystem::path& path, const SteelPileCatalog& catalog) {
-  return write_user<SteelTraits>(path, catalog);
+WriteResult WriteUserSteelPiles(const std::filesystem::path& path, const SteelPileCatalog& catalog,
+                                platform::Durability durability) {
+  return write_user<SteelTraits>(path, catalog, durability);
 }
-WriteResult WriteUserPcPiles(const std::filesystem::path& path, const PcPileCatalog& catalog) {
-  return write_user<PcTraits>(path, catalog);
+WriteResult WriteUserPcPiles(const std::filesystem::path& path, const PcPileCatalog& catalog,
+                             platform::Durability durability) {
+  return write_user<PcTraits>(path, catalog, durability);
 }
 
 std::filesystem::path SteelCompanionPath(std::string_view folder, std::string_view base_name) {

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text.h"
 #include "tables/pile_catalog.h"
 #include "tables/table_messages.h"
 
@@ -31,9 +32,12 @@ inline constexpr const char* kSteelCompanionExt = ".KYT";
 inline constexpr const char* kPcCompanionExt = ".PCY";
 
 // Writes the user rows of the table to `path` (a bare name is in the current
-// folder), replacing the file there only when the whole file was written.
-tables::WriteResult WriteUserSteelPiles(const std::filesystem::path& path, const SteelPileCatalog& catalog);
-tables::WriteResult WriteUserPcPiles(const std::filesystem::path& path, const PcPileCatalog& catalog);
+// folder), replacing the file there only when the whole file was written:
+// flushed for a project's companion, not for a work file.
+tables::WriteResult WriteUserSteelPiles(const std::filesystem::path& path, const SteelPileCatalog& catalog,
+                                        platform::Durability durability);
+tables::WriteResult WriteUserPcPiles(const std::filesystem::path& path, const PcPileCatalog& catalog,
+                                     platform::Durability durability);
 
 // The bytes those writers put in the file.
 std::string UserSteelPileBytes(const SteelPileCatalog& catalog);

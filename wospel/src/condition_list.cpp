@@ -170,28 +170,28 @@ class Sections {
       const SummaryLayer& l = d.layers[static_cast<std::size_t>(r)];
       std::string text;
       if (method == 4) {
-        text = daskev::report_format("%28s土層(%3d) ", "", number);
+        text = f_.format("%28s土層(%3d) ", "", number);
         if (l.ground_kind == 4)
-          text += daskev::report_format(l.n_three_decimals != 0 ? "(N=%5.3lf) kc =%8.1lf kN/m$U2.5$Z"
-                                                                : "(N=%5.1lf) kc =%8.1lf kN/m$U2.5$Z",
-                                        l.n_value, l.coefficient);
+          text += f_.format(l.n_three_decimals != 0 ? "(N=%5.3lf) kc =%8.1lf kN/m$U2.5$Z"
+                                                    : "(N=%5.1lf) kc =%8.1lf kN/m$U2.5$Z",
+                            l.n_value, l.coefficient);
         else
-          text += daskev::report_format("          kc =%8.1lf kN/m$U2.5$Z", l.coefficient);
+          text += f_.format("          kc =%8.1lf kN/m$U2.5$Z", l.coefficient);
       } else {
-        text = daskev::report_format("%25s土層(%3d) ", "", number);
+        text = f_.format("%25s土層(%3d) ", "", number);
         switch (l.ground_kind) {
           case 2: case 3: case 5: case 7: case 8:
-            text += daskev::report_format(l.n_three_decimals != 0 ? "(N=%8.3lf) kh =%8.1lf kN/m$U3$Z"
-                                                                  : "(N=%8.1lf) kh =%8.1lf kN/m$U3$Z",
-                                          l.n_value, l.coefficient);
+            text += f_.format(l.n_three_decimals != 0 ? "(N=%8.3lf) kh =%8.1lf kN/m$U3$Z"
+                                                      : "(N=%8.1lf) kh =%8.1lf kN/m$U3$Z",
+                              l.n_value, l.coefficient);
             break;
           case 6:
-            text += daskev::report_format("(E0=%8.1lf) kh =%8.1lf kN/m$U3$Z", l.e0, l.coefficient);
+            text += f_.format("(E0=%8.1lf) kh =%8.1lf kN/m$U3$Z", l.e0, l.coefficient);
             break;
           default:
             // kh given (kind 1), and any kind without a form of its own:
             // the row still shows its value and ends.
-            text += daskev::report_format("              kh =%8.1lf kN/m$U3$Z", l.coefficient);
+            text += f_.format("              kh =%8.1lf kN/m$U3$Z", l.coefficient);
             break;
         }
       }

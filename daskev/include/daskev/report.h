@@ -8,6 +8,8 @@
 // a run that ends early never leaves a document that looks complete. Texts
 // are UTF-8 here and CP932 in the file; every width is counted in CP932
 // bytes, as the viewer counts columns.
+#include <cstdarg>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -63,8 +65,13 @@ class ReportFile {
 
   // Any line, as given.
   void line(std::string_view utf8);
-  // A line formatted by report_format.
+  // A line formatted by report_format. A number that has no place on a
+  // page (no number, or far wider than its conversion) ends the program
+  // with a message naming the file and the line, as fieldf does.
   void linef(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+  // Text for a part of the next line, formatted and checked as linef does:
+  // the line a writer puts together from pieces.
+  std::string format(const char* fmt, ...) const __attribute__((format(printf, 2, 3)));
 
   // Line 1 and line 2 of a page-data file.
   void title(std::string_view text) { line(text); }
@@ -91,7 +98,9 @@ class ReportFile {
   void block(int rows);
   // FieldLine: field number 00 to 99, two blanks, the value as given.
   void field(int number, std::string_view value);
-  // FieldLine with a value formatted by report_format.
+  // FieldLine with a value formatted by report_format. A number that has no
+  // place on a page ends the program with a message naming the file and
+  // the field.
   void fieldf(int number, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
 
   // Puts the file in place. A file that cannot be written ends the program
@@ -99,8 +108,12 @@ class ReportFile {
   void close();
 
  private:
+  [[noreturn]] void refuse_unfit(const std::string& where, const std::string& unfit) const;
+  std::string vformat(const char* fmt, va_list ap) const;
+
   std::filesystem::path path_;
   std::string body_;
+  std::size_t lines_ = 0;
   bool open_ = false;
 };
 

@@ -21,7 +21,10 @@ extern int prg_switch;
 // Reads "CAL_FILE.INF" of the current folder into `info`. Returns 1 when the
 // file cannot be opened (the record is then cleared), else 0. The run goes
 // on either way. A file that ends early repeats its last line for the
-// fields that follow.
+// fields that follow. A stamp field outside its range (year 0 to 99, month
+// 0 to 12, day 0 to 31, hour 0 to 23, minute and second 0 to 59; text that
+// is no number reads as 0) ends the program with a message naming the file
+// and the field.
 int read_run_info(RunInfo& info);
 
 // Reads line 1 of "PRG_SW.DAT" into prg_switch. A missing file shows

@@ -59,12 +59,25 @@ bool read_file_bytes(const std::filesystem::path& path, std::string& bytes);
 // cannot be opened.
 bool read_text_lines(const std::filesystem::path& path, std::vector<std::string>& lines);
 
-// Writes bytes to a temporary file beside the target and renames it into
-// place, so a reader never sees a half-written file and a failure leaves
-// the previous file as it was. The bytes are flushed to the disk before the
-// rename and the folder after it, so a power loss cannot leave an empty or
-// half-written file under the name either. False on any failure.
-bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
+// How much a written file must withstand. Either way the file is written
+// whole under a temporary name beside the target and renamed into place, so
+// a reader never sees a half-written file, a program killed while writing
+// leaves the previous file as it was, and a failure leaves no temporary.
+enum class Durability {
+  // Files that every run writes anew (results, work and exchange files,
+  // page data, figures): not flushed. After a power loss such a file may be
+  // empty or old, and the next run writes it again.
+  RenameOnly,
+  // Files the engineer keeps (the project file and its companions, user
+  // tables, exported factor files): the bytes are flushed to the disk
+  // before the rename and the folder after it, so a power loss cannot leave
+  // an empty or half-written file under the name either.
+  Flushed,
+};
+
+// Writes bytes to `path` in one step as `durability` says. False on any
+// failure.
+bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, Durability durability);
 
 // Flushes a folder's entries (names created, renamed or removed in it) to
 // the disk; "" stands for the current folder. False when it cannot.
@@ -73,8 +86,9 @@ bool sync_folder(const std::filesystem::path& folder);
 enum class LineEnd { Lf, CrLf };
 
 // Collects UTF-8 lines and writes them as a CP932 text file in one atomic
-// step. Work files between our programs end their lines with LF; files that
-// engineers exchange with other machines may ask for CR LF.
+// step (write_file_atomic, with the durability the caller names). Work
+// files between our programs end their lines with LF; files that engineers
+// exchange with other machines may ask for CR LF.
 class TextFileWriter {
  public:
   explicit TextFileWriter(std::filesystem::path path, LineEnd end = LineEnd::Lf)
@@ -82,7 +96,7 @@ class TextFileWriter {
   void line(std::string_view utf8) { body_ += utf8_to_cp932(utf8); body_ += eol_; }
   // Text without a line end (the caller adds "\n" where it wants one).
   void text(std::string_view utf8) { body_ += utf8_to_cp932(utf8); }
-  bool commit() const { return write_file_atomic(path_, body_); }
+  bool commit(Durability durability) const { return write_file_atomic(path_, body_, durability); }
   const std::string& bytes() const { return body_; }
 
  private:

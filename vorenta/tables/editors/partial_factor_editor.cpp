@@ -299,7 +299,8 @@ void frmGamma::cmdExport_Click() {
     return;
   }
   if (!StoreFactors()) return;
-  const auto written = basGamma::WritePartialFactorFile(*chosen, copy_.factors, copy_.construction, copy_.combined);
+  const auto written = basGamma::WritePartialFactorFile(*chosen, copy_.factors, copy_.construction, copy_.combined,
+                                                      platform::Durability::Flushed);
   if (!written) ShowEditorError(written.message);
 }
 
