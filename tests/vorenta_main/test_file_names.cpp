@@ -63,7 +63,7 @@ TEST_F(FileNames, CompanionsInAnotherLetterCaseAreReadAndSavedOver) {
     for (const auto& e : fs::directory_iterator(work())) fs::remove(e.path());
     const fs::path project = work() / "sample1.qm3";
     fs::copy_file(program() / "新規.qm3", project);
-    ASSERT_TRUE(basGamma::WritePartialFactorFile(work() / c.factors, OwnFactors(1.4)));
+    ASSERT_TRUE(basGamma::WritePartialFactorFile(work() / c.factors, OwnFactors(1.4), platform::Durability::Flushed));
     vkstest::write_bytes(work() / c.steel, kSteelCompanion);
     vkstest::write_bytes(work() / c.pc, kPcCompanion);
     auto f = start();
