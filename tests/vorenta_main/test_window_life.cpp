@@ -211,7 +211,7 @@ TEST_F(MainWindowTest, TheSplashAndTheAboutBoxShowTheVersion) {
 }
 
 // The about box names no web address (the program has no page of its own)
-// and shows each of its lines whole.
+// and shows each of its lines whole, the contact texts wrapped.
 TEST_F(MainWindowTest, TheAboutBoxShowsNoAddressAndNoCutLine) {
   Module1::ProgramVersion = "1.0.0";
   frmAbout about;
@@ -225,14 +225,15 @@ TEST_F(MainWindowTest, TheAboutBoxShowsNoAddressAndNoCutLine) {
     SCOPED_TRACE(text);
     EXPECT_EQ(text.find("://"), std::string::npos);
     EXPECT_EQ(text.find("www."), std::string::npos);
-    EXPECT_GE(l->height(), QFontMetrics(l->font()).height());
-    EXPECT_GE(l->width(), l->sizeHint().width());
+    if (l->wordWrap()) {
+      EXPECT_GE(l->height(), l->heightForWidth(l->width()));
+    } else {
+      EXPECT_GE(l->height(), QFontMetrics(l->font()).height());
+      EXPECT_GE(l->width(), l->sizeHint().width());
+    }
     EXPECT_TRUE(box->rect().contains(l->geometry().translated(l->parentWidget()->mapTo(box, QPoint(0, 0)))));
   }
-  for (QLineEdit* e : box->findChildren<QLineEdit*>()) {
-    const std::string text = e->text().toStdString();
-    EXPECT_EQ(text.find("://"), std::string::npos) << text;
-  }
+  EXPECT_TRUE(box->findChildren<QLineEdit*>().isEmpty());
   EXPECT_TRUE(box->rect().contains(about.cmdOk.widget()->geometry().translated(
       about.cmdOk.widget()->parentWidget()->mapTo(box, QPoint(0, 0)))));
 }

@@ -72,8 +72,8 @@ void frmSplash::Unload() { form.Unload(); }
 frmAbout::frmAbout()
     : lblVersion(form.client()),
       picIcon(form.client()),
-      txtContact(form.client()),
-      txtHours(form.client()),
+      lblContact(form.client(), kAboutContact),
+      lblHours(form.client(), kAboutContactHours),
       cmdOk(form.client(), "OK") {
   form.window()->setObjectName("frmAbout");
   picIcon.Move(240, 240, 720, 720);
@@ -92,16 +92,18 @@ frmAbout::frmAbout()
     l->Move(1200, top, 5100, height);
     top += height + 60;
   }
-  for (pq::TextBox* t : {&txtContact, &txtHours}) t->SetLocked(true);
-  txtContact.SetText(kAboutContact);
-  txtContact.SetToolTipText(kAboutContact);
+  // The contact texts wrap within the box's width rather than run out of
+  // sight.
   top = std::max(top, 1500);
-  txtContact.Move(240, top, 6100, 330);
-  txtHours.SetText(kAboutContactHours);
-  txtHours.Move(240, top + 400, 6100, 330);
+  for (pq::Label* l : {&lblContact, &lblHours}) {
+    l->label()->setWordWrap(true);
+    const int height = std::max(300, pq::px_to_twips(l->label()->heightForWidth(pq::twips_to_px(6100))));
+    l->Move(240, top, 6100, height);
+    top += height + 120;
+  }
   // No web address is shown: the program has no page of its own to name.
-  cmdOk.Move(5040, top + 1000, 1300, 420);
-  form.SetSizePx(pq::twips_to_px(6600), pq::twips_to_px(top + 1000 + 420 + 300));
+  cmdOk.Move(5040, top + 120, 1300, 420);
+  form.SetSizePx(pq::twips_to_px(6600), pq::twips_to_px(top + 120 + 420 + 300));
   cmdOk.Click = [this] { cmdOk_Click(); };
 }
 

@@ -41,8 +41,8 @@ class frmAbout {
   platform::qt::ControlArray<platform::qt::Label> lblTitle;  // 0 the title, 1 "for Windows"
   platform::qt::Label lblVersion;
   platform::qt::ImageBox picIcon;
-  platform::qt::TextBox txtContact;
-  platform::qt::TextBox txtHours;
+  platform::qt::Label lblContact;
+  platform::qt::Label lblHours;
   platform::qt::CommandButton cmdOk;
 };
 
