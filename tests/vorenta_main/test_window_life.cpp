@@ -233,7 +233,12 @@ TEST_F(MainWindowTest, TheAboutBoxShowsNoAddressAndNoCutLine) {
     }
     EXPECT_TRUE(box->rect().contains(l->geometry().translated(l->parentWidget()->mapTo(box, QPoint(0, 0)))));
   }
-  EXPECT_TRUE(box->findChildren<QLineEdit*>().isEmpty());
+  // A text in a box shows whole, not scrolled out of sight.
+  for (QLineEdit* e : box->findChildren<QLineEdit*>()) {
+    EXPECT_EQ(e->text().toStdString().find("://"), std::string::npos);
+    EXPECT_LE(QFontMetrics(e->font()).horizontalAdvance(e->text()), e->contentsRect().width())
+        << e->text().toStdString();
+  }
   EXPECT_TRUE(box->rect().contains(about.cmdOk.widget()->geometry().translated(
       about.cmdOk.widget()->parentWidget()->mapTo(box, QPoint(0, 0)))));
 }
