@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <functional>
 
@@ -355,6 +357,12 @@ TEST_F(Settlement, TheDialogsLayout) {
     EXPECT_LE(c->Left() + c->Width(), width);
     EXPECT_LE(c->Top() + c->Height(), height);
   }
+  // The label shows its caption whole, level with its text box.
+  const QLabel* label = dlg.Label1->label();
+  EXPECT_GE(label->height(), QFontMetrics(label->font()).height());
+  EXPECT_GE(label->width(), label->sizeHint().width());
+  EXPECT_LE(dlg.Label1->Left() + dlg.Label1->Width(), dlg.Text1->Left());
+  EXPECT_NEAR(label->geometry().center().y(), dlg.Text1->widget()->geometry().center().y(), 1);
 }
 
 // Every lowered field, hand-computed for s = 0.5, and the fields the

@@ -1,18 +1,25 @@
 // The screen switcher, the input menu, the tabs of a screen and the toolbar.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTableView>
+
 #include "data/design_data.h"
 #include "main_fixture.h"
 #include "schematic/schematic_screen.h"
 #include "screens/basic_conditions_screen.h"
 #include "screens/completed_state_screen.h"
 #include "screens/sheet_pile_screen.h"
+#include "screens/soil_layer_screen.h"
 
 namespace maintest {
 namespace {
 
 using namespace vorenta;
 using namespace vorenta::app;
+using platform::qt::BoxAnswer;
 using Trace = std::vector<std::string>;
 
 using Navigation = MainWindowTest;
@@ -60,6 +67,91 @@ TEST_F(Navigation, LeavingTheSchematicClearsItsPrompt) {
   ASSERT_EQ(f->stv_gm->Panel(1).Text(), kPromptPickStart);
   f->opt_menu(5).SetValue(true);
   EXPECT_EQ(f->stv_gm->Panel(1).Text(), "");
+}
+
+// A hint or note speaks of the screen, the tab or the pile form it was
+// given on, and goes from the status bar with it.
+TEST_F(Navigation, HintsGoWithTheScreenTabOrPileFormTheyWereGivenOn) {
+  auto f = start();
+  const std::string n_value_note =
+      "N値が0.0の場合、土層中心の粘着力からＮ値を計算します。道路橋式の場合は、Ｃ→E0で計算します。";
+  auto status = [&] { return f->stv_gm->Panel(1).Text(); };
+  // The N-value column of a soil grid: its note shows while a cell of it is
+  // current.
+  auto into_n_value_column = [&](platform::qt::Grid& grid) {
+    f->SetHintText("");
+    QTableView* view = grid.view();
+    view->setCurrentIndex(view->model()->index(0, 0));
+    view->setCurrentIndex(view->model()->index(0, 9));
+    ASSERT_EQ(status(), n_value_note);
+  };
+  f->opt_menu(5).SetValue(true);
+  SoilLayerScreen& soil = f->SoilScreen();
+  soil.tab_gm(5).SetTab(1);  // 海側土層, as the user's click
+  into_n_value_column(*soil.zubflg_gm16);
+  soil.tab_gm(5).SetTab(0);
+  EXPECT_EQ(status(), "");
+  soil.tab_gm(5).SetTab(1);
+  into_n_value_column(*soil.zubflg_gm16);
+  f->opt_menu(6).SetValue(true);
+  EXPECT_EQ(status(), "");
+
+  // 矢板任意指定 of SYW430, then 鋼管矢板指定 without it: the note says so
+  // while that form is chosen, not once the user chooses another form or
+  // opens another tab.
+  SheetPileScreen& p = f->PileScreen();
+  f->opt_menu(3).SetValue(true);
+  for (bool by_tab : {false, true}) {
+    SCOPED_TRACE(by_tab ? "tab" : "pile form");
+    p.opt_gm8(2).SetValue(true);
+    doubles->boxes.Expect(kMaterialWarning, BoxAnswer::Ok, "確認");
+    p.opt_gm8(18).SetValue(true);
+    doubles->boxes.Expect(kMaterialWarning, BoxAnswer::Ok, "確認");
+    p.opt_gm8(3).SetValue(true);
+    ASSERT_EQ(status(), MaterialFallbackNote("鋼管矢板指定"));
+    if (by_tab) p.tab_gm(3).SetTab(kPipeTab);
+    else p.opt_gm8(2).SetValue(true);
+    EXPECT_EQ(status(), "");
+    p.tab_gm(3).SetTab(kPileTab);
+  }
+  Module1::SessionReady = 0;
+}
+
+// Tab in a soil grid goes cell by cell along the row, then on to the next
+// row's first data cell, never to the running number; Shift+Tab goes back
+// the same way. The sea-side grid is wider than its view, where a step onto
+// the running number scrolled the whole row away.
+TEST_F(Navigation, TabInTheSoilGridsGoesFromCellToCell) {
+  auto f = start();
+  f->form.Show();
+  f->opt_menu(5).SetValue(true);
+  for (int side : {1, 0}) {
+    SCOPED_TRACE(side == 0 ? "land" : "sea");
+    f->SoilScreen().tab_gm(5).SetTab(side);
+    platform::qt::Grid& grid = side == 0 ? *f->SoilScreen().zubflg_gm15 : *f->SoilScreen().zubflg_gm16;
+    QTableView* view = grid.view();
+    const int last = grid.Cols() - 1;
+    auto press = [&](Qt::Key key) {
+      // In the cell's editor when one is open, as the user types.
+      QWidget* target = view->indexWidget(view->currentIndex());
+      QKeyEvent event(QEvent::KeyPress, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+      QApplication::sendEvent(target ? target : view, &event);
+      const QModelIndex at = view->currentIndex();
+      return std::make_pair(at.row() + grid.FixedRows(), at.column());
+    };
+    grid.SetCurrentCell(2, 1);
+    EXPECT_EQ(press(Qt::Key_Tab), std::make_pair(2, 2));
+    grid.SetCurrentCell(2, last - 1);
+    EXPECT_EQ(press(Qt::Key_Tab), std::make_pair(2, last));
+    EXPECT_EQ(press(Qt::Key_Tab), std::make_pair(3, 1));
+    EXPECT_EQ(press(Qt::Key_Backtab), std::make_pair(2, last));
+    // From an open editor, as after typing a value.
+    ASSERT_NE(grid.OpenEditor(2, 1), nullptr);
+    EXPECT_EQ(press(Qt::Key_Tab), std::make_pair(2, 2));
+    ASSERT_NE(grid.OpenEditor(3, last), nullptr);  // a row without a layer: every cell takes input
+    EXPECT_EQ(press(Qt::Key_Tab), std::make_pair(4, 1));
+  }
+  Module1::SessionReady = 0;
 }
 
 TEST_F(Navigation, CommandsStoreAndLoadTheScreensInTheirOrder) {
@@ -196,3 +288,4 @@ TEST_F(Navigation, TheBasicScreenSwitchesTheEntriesOfOtherScreens) {
 
 }  // namespace
 }  // namespace maintest
+

@@ -340,7 +340,7 @@ TEST_F(HelpCommands, EveryHelpIndexOpensAShippedPageOfItsTab) {
   EXPECT_EQ(seen, every);
 }
 
-TEST_F(HelpCommands, ManualsOpenFromTheProgramFolder) {
+TEST_F(HelpCommands, ManualsAndHelpPagesOpenFromTheProgramFolderOrSaySo) {
   auto f = start();
   fs::current_path(work());
   f->Toolbar1_ButtonClick(8);
@@ -350,12 +350,18 @@ TEST_F(HelpCommands, ManualsOpenFromTheProgramFolder) {
     EXPECT_EQ(vkstest::read_bytes(fs::path(VKS_PROGRAM_DIR) / manual).substr(0, 5), "%PDF-") << manual;
 
   // No program for PDF documents, or no document: the one message, under
-  // the application title.
+  // the application title; a help button says the same of its page.
   doubles->shell.result = false;
-  doubles->boxes.Expect(kNoPdfViewerMessage, BoxAnswer::Ok);
+  const char* const no_pdf_viewer = "pdfファイルに関連づけられたアプリケーションが見つかりません";
+  doubles->boxes.Expect(no_pdf_viewer, BoxAnswer::Ok);
   f->help_Click();
-  doubles->boxes.Expect(kNoPdfViewerMessage, BoxAnswer::Ok);
+  doubles->boxes.Expect(no_pdf_viewer, BoxAnswer::Ok);
   f->helps_Click();
+  doubles->boxes.Expect("htmファイルに関連づけられたアプリケーションが見つかりません", BoxAnswer::Ok);
+  f->SoilScreen().cmdHelp(18).Click();
+  ASSERT_EQ(doubles->shell.opened.size(), 5u);
+  EXPECT_EQ(doubles->shell.opened.back().filename().string(), kHelpPages[18]);
+  ASSERT_EQ(doubles->boxes.shown().size(), 3u);
   for (const auto& box : doubles->boxes.shown()) {
     EXPECT_EQ(box.icon, BoxIcon::Exclamation);
     EXPECT_EQ(box.caption, "");  // the application title

@@ -1,6 +1,11 @@
 // The main window's load, its close question and what it saves on unload.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+
 #include "data/design_data.h"
 #include "data/project_commands.h"
 #include "main/main_globals.h"
@@ -203,6 +208,39 @@ TEST_F(MainWindowTest, TheSplashAndTheAboutBoxShowTheVersion) {
   EXPECT_EQ(about.lblVersion.Caption(), "ﾊﾞｰｼﾞｮﾝ 1.0.0");
   EXPECT_EQ(about.lblTitle(0).Caption(), "Quorvane5(部分係数法)");
   EXPECT_EQ(about.lblTitle(1).Caption(), "for Windows");
+}
+
+// The about box names no web address (the program has no page of its own)
+// and shows each of its lines whole, the contact texts wrapped.
+TEST_F(MainWindowTest, TheAboutBoxShowsNoAddressAndNoCutLine) {
+  Module1::ProgramVersion = "1.0.0";
+  frmAbout about;
+  about.Form_Load();
+  about.form.Show();
+  QApplication::processEvents();
+  QWidget* box = about.form.window();
+  for (QLabel* l : box->findChildren<QLabel*>()) {
+    if (l->isHidden() || l->text().isEmpty()) continue;
+    const std::string text = l->text().toStdString();
+    SCOPED_TRACE(text);
+    EXPECT_EQ(text.find("://"), std::string::npos);
+    EXPECT_EQ(text.find("www."), std::string::npos);
+    if (l->wordWrap()) {
+      EXPECT_GE(l->height(), l->heightForWidth(l->width()));
+    } else {
+      EXPECT_GE(l->height(), QFontMetrics(l->font()).height());
+      EXPECT_GE(l->width(), l->sizeHint().width());
+    }
+    EXPECT_TRUE(box->rect().contains(l->geometry().translated(l->parentWidget()->mapTo(box, QPoint(0, 0)))));
+  }
+  // A text in a box shows whole, not scrolled out of sight.
+  for (QLineEdit* e : box->findChildren<QLineEdit*>()) {
+    EXPECT_EQ(e->text().toStdString().find("://"), std::string::npos);
+    EXPECT_LE(QFontMetrics(e->font()).horizontalAdvance(e->text()), e->contentsRect().width())
+        << e->text().toStdString();
+  }
+  EXPECT_TRUE(box->rect().contains(about.cmdOk.widget()->geometry().translated(
+      about.cmdOk.widget()->parentWidget()->mapTo(box, QPoint(0, 0)))));
 }
 
 // The about box opens centred over the main window, wherever that stands.

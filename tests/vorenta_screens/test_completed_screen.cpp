@@ -10,6 +10,7 @@
 #include "hosted_screen.h"
 #include "screens/completed_state_screen.h"
 #include "screens/condition_pictures.h"
+#include "platform/qt/picture.h"
 
 namespace {
 
@@ -470,6 +471,46 @@ TEST(CompletedScreenPictures, TheFrameUnderTheMouseChoosesThePicture) {
   sc.set_kanseiji_jk();
   EXPECT_TRUE(shows(*sc.img_gm4, 4));
   EXPECT_TRUE(shows(*sc.img_gm3, 2));
+}
+
+// In river mode the pictures name the ground in front of the wall 河床面,
+// as the captions do, the pictures on show too; nothing else of them
+// changes. Port mode brings the seabed back.
+TEST(CompletedScreenPictures, RiverModeNamesTheRiverBed) {
+  using namespace condition_pictures;
+  // A picture as an image box holds it.
+  auto shown = [](bool river, int n) { return ExplanatoryPicture(n, river).toImage(); };
+  Screen s;
+  auto& sc = s.screen;
+  sc.fra_gm3_MouseMove(2, 0, 0, 0, 0);
+  sc.fra_gm4_MouseMove(4, 0, 0, 0, 0);
+  ASSERT_EQ(sc.img_gm3->Picture().toImage(), shown(false, 2));
+
+  sc.ApplyCalMode(1);
+  EXPECT_NE(sc.img_gm3->Picture().toImage(), shown(false, 2));
+  EXPECT_EQ(sc.img_gm3->Picture().toImage(), shown(true, 2));
+  EXPECT_EQ(sc.img_gm4->Picture().toImage(), shown(true, 4));
+  const QColor ground_text = platform::qt::PictureBox::QBColor(6);
+  for (int n = 1; n <= kListCount; ++n) {
+    SCOPED_TRACE(n);
+    const QImage river = sc.img_lst1.ListImage(n).toImage();
+    const QImage port = shown(false, n);
+    ASSERT_EQ(river.size(), port.size());
+    // Pictures 1, 2 and 4 name the ground; every pixel that differs belongs
+    // to that name in one of the two.
+    int differ = 0;
+    for (int y = 0; y < port.height(); ++y)
+      for (int x = 0; x < port.width(); ++x) {
+        if (river.pixel(x, y) == port.pixel(x, y)) continue;
+        ++differ;
+        EXPECT_TRUE(river.pixelColor(x, y) == ground_text || port.pixelColor(x, y) == ground_text) << x << "," << y;
+      }
+    EXPECT_EQ(differ > 0, n == 1 || n == 2 || n == 4);
+  }
+
+  sc.ApplyCalMode(0);
+  EXPECT_EQ(sc.img_gm3->Picture().toImage(), shown(false, 2));
+  EXPECT_EQ(sc.img_lst1.ListImage(4).toImage(), shown(false, 4));
 }
 
 TEST(ConditionPictures, SizesAndSixteenColours) {

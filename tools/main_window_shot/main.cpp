@@ -3,7 +3,8 @@
 // own (first start of a user), and writes a picture of it after its load,
 // or after switching to screen SCREEN (0 to 7) when given. SCREEN "save-as"
 // runs the Save As command instead and draws its file dialog over the
-// window, then cancels it. Message boxes are not shown: their caption and
+// window, then cancels it; SCREEN "about" draws the about box of the Help
+// menu over the window. Message boxes are not shown: their caption and
 // text go to stderr, answered OK (No for a question).
 #include <QApplication>
 #include <QFileDialog>
@@ -17,6 +18,7 @@
 
 #include "main/form1.h"
 #include "main/main_globals.h"
+#include "main/splash_about.h"
 #include "platform/qt/services.h"
 #include "shot_support.h"
 
@@ -70,6 +72,18 @@ int main(int argc, char** argv) {
       poll.start(20);
       window.file_add_Click();
       if (!drawn) rc = 1;
+    } else if (argc == 4 && std::string(argv[3]) == "about") {
+      vorenta::frmAbout about;
+      about.Form_Load();
+      about.form.Show();
+      QApplication::processEvents();
+      QPixmap picture = shots::WithTitle(window.form.window());
+      const QPixmap box = shots::WithTitle(about.form.window());
+      QPainter p(&picture);
+      p.drawPixmap((picture.width() - box.width()) / 2, (picture.height() - box.height()) / 2, box);
+      p.end();
+      if (!shots::SavePng(picture, argv[2], "main-window-shot")) rc = 1;
+      about.form.Hide();
     } else {
       if (argc == 4) {
         const int screen = std::atoi(argv[3]);

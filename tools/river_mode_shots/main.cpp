@@ -2,7 +2,10 @@
 // scratch copy of the program folder and writes, for port mode and for
 // river mode, pictures of the tabs that the mode changes most:
 //   <mode>_height.png     基本条件, tab 高さ条件
+//   <mode>_completed.png  完成時, tab 完成時, with the picture of the load
+//                         calculation on show
 //   <mode>_seismic.png    完成時, tab 変動状態１
+//   <mode>_variable2.png  完成時, tab 変動状態２, with the L.W.L. picture on show
 //   <mode>_corrosion.png  矢板, tab 腐食
 // (<mode> is "port" or "river"), and settlement_dlg.png, the settlement
 // dialog as it opens. Message boxes are not shown: their caption and text go
@@ -16,6 +19,7 @@
 #include "main/form1.h"
 #include "main/main_globals.h"
 #include "main/settlement_dlg.h"
+#include "screens/completed_state_screen.h"
 #include "platform/qt/services.h"
 #include "shot_support.h"
 
@@ -70,8 +74,15 @@ int main(int argc, char** argv) {
       const std::string name = mode == 0 ? "port" : "river";
       ShowTab(window, 0, 2);
       ok = shots::SavePng(shots::WithTitle(window.form.window()), out / (name + "_height.png"), kTool) && ok;
+      // The pictures the mouse would bring up over their frames.
+      window.CompletedScreen().fra_gm3_MouseMove(2, 0, 0, 0, 0);
+      window.CompletedScreen().fra_gm4_MouseMove(4, 0, 0, 0, 0);
+      ShowTab(window, 1, 0);
+      ok = shots::SavePng(shots::WithTitle(window.form.window()), out / (name + "_completed.png"), kTool) && ok;
       ShowTab(window, 1, 1);
       ok = shots::SavePng(shots::WithTitle(window.form.window()), out / (name + "_seismic.png"), kTool) && ok;
+      ShowTab(window, 1, 2);
+      ok = shots::SavePng(shots::WithTitle(window.form.window()), out / (name + "_variable2.png"), kTool) && ok;
       ShowTab(window, 3, 4);
       ok = shots::SavePng(shots::WithTitle(window.form.window()), out / (name + "_corrosion.png"), kTool) && ok;
     }

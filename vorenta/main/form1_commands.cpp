@@ -71,14 +71,17 @@ bool IsFile(const fs::path& p) {
   return fs::is_regular_file(p, ec);
 }
 
-void OpenManual(const char* name) {
-  if (!pq::services().shell->OpenDocument(ProgramFolder() / name))
-    pq::MsgBox(kNoPdfViewerMessage, pq::BoxButtons::Ok, pq::BoxIcon::Exclamation);
-}
-
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
+}
+
+// The one way the manuals and the help pages are opened: a document the
+// desktop cannot open, for want of the document or of a program for it,
+// is told.
+void OpenDocumentOrTell(const fs::path& document) {
+  if (!pq::services().shell->OpenDocument(document))
+    pq::MsgBox(NoViewerMessage(document), pq::BoxButtons::Ok, pq::BoxIcon::Exclamation);
 }
 
 std::string Trim(const std::string& s) {
@@ -102,6 +105,12 @@ bool Inside(const fs::path& folder, const fs::path& inner) {
 std::optional<fs::path> HelpPagePath(const fs::path& program_folder, int index) {
   if (index < 0 || index >= kHelpPageCount) return std::nullopt;
   return program_folder / kHelpFolder / fs::path(kHelpPages[static_cast<std::size_t>(index)]);
+}
+
+std::string NoViewerMessage(const fs::path& document) {
+  std::string kind = document.extension().string();
+  if (!kind.empty()) kind.erase(0, 1);
+  return Lower(kind) + kNoViewerMessageTail;
 }
 
 HistoryDocument FindHistoryDocument(const fs::path& program_folder) {
@@ -212,9 +221,9 @@ void Form1::update_Click() {
   }
 }
 
-void Form1::help_Click() { OpenManual(kOperationManual); }
+void Form1::help_Click() { OpenDocumentOrTell(ProgramFolder() / kOperationManual); }
 
-void Form1::helps_Click() { OpenManual(kProductOverview); }
+void Form1::helps_Click() { OpenDocumentOrTell(ProgramFolder() / kProductOverview); }
 
 void Form1::revrec_Click() {
   const HistoryDocument doc = FindHistoryDocument(ProgramFolder());
@@ -232,8 +241,7 @@ void Form1::revrec_Click() {
 }
 
 void Form1::cmdHelp_Click(int Index) {
-  // A page that cannot be opened is not told either.
-  if (const auto page = HelpPagePath(ProgramFolder(), Index)) pq::services().shell->OpenDocument(*page);
+  if (const auto page = HelpPagePath(ProgramFolder(), Index)) OpenDocumentOrTell(*page);
 }
 
 // The entry stands in the menu and has no effect.

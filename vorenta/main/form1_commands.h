@@ -36,7 +36,9 @@ inline constexpr int kUpdaterPollPauseMs = 2;
 // ---- manuals and help ----
 inline constexpr const char* kOperationManual = "操作説明.pdf";
 inline constexpr const char* kProductOverview = "商品概説.pdf";
-inline constexpr const char* kNoPdfViewerMessage = "pdfファイルに関連づけられたアプリケーションが見つかりません";
+// Shown when the desktop cannot open a manual or a help page, after the
+// kind of the document: "pdfファイルに…", "htmファイルに…".
+inline constexpr const char* kNoViewerMessageTail = "ファイルに関連づけられたアプリケーションが見つかりません";
 inline constexpr const char* kHelpFolder = "help";
 inline constexpr int kHelpPageCount = 23;
 
@@ -56,6 +58,10 @@ inline constexpr std::array<const char*, kHelpPageCount> kHelpPages = {
 // The help page of button `index` in `program_folder`; nothing for an index
 // without a button.
 std::optional<std::filesystem::path> HelpPagePath(const std::filesystem::path& program_folder, int index);
+
+// The message for a document the desktop cannot open: its extension, in
+// lower case, before kNoViewerMessageTail.
+std::string NoViewerMessage(const std::filesystem::path& document);
 
 // ---- update history ----
 inline constexpr const char* kUpdaterInfoFile = "UPLARK.inf";

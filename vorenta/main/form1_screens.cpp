@@ -160,8 +160,10 @@ void Form1::opt_menu_Click(int Index) {
       return;
     }
     for (pq::Frame* f : SubFrames(tab_no)) f->SetVisible(false);
-    // The schematic's prompt to pick a corner means nothing elsewhere.
-    if (tab_no == kSchematicScreen && Index != kSchematicScreen) SetHintText("");
+    // A hint or note speaks of the screen it was given on (the schematic's
+    // prompt to pick a corner, an input's hint, a changed choice): it goes
+    // with that screen.
+    if (Index != tab_no) SetHintText("");
   }
   left.SetVisible(false);
   left.SetEnabled(false);
@@ -185,6 +187,8 @@ void Form1::inp_menu_Click(int Index) {
 
 void Form1::tab_gm_Click(int Index) {
   if (Index < 0 || Index > 5) return;
+  // Likewise a hint goes with the tab it was given on.
+  SetHintText("");
   show_current_subframe(Index);
 }
 

@@ -79,9 +79,13 @@ settlement_Dlg::settlement_Dlg() : form(kSettlementCaption) {
   QWidget* c = form.client();
 
   Label1 = std::make_unique<pq::Label>(c, "沈下量(m)");
-  Label1->Move(180, 300, 855, 195);
   Text1 = std::make_unique<pq::TextBox>(c);
   Text1->Move(1200, 240, 1335, 270);
+  // The label stands level with its text box, as high and as wide as the
+  // desktop's face needs, so that no stroke of it is cut.
+  const QSize need = Label1->label()->sizeHint();
+  const int label_h = std::max(270, pq::px_to_twips(need.height()));
+  Label1->Move(180, 240 + (270 - label_h) / 2, std::max(855, pq::px_to_twips(need.width())), label_h);
   OKButton = std::make_unique<pq::CommandButton>(c, "変換");
   OKButton->Move(2760, 240, 1215, 375);
   CancelButton = std::make_unique<pq::CommandButton>(c, "ｷｬﾝｾﾙ");

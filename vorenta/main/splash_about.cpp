@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QColor>
-#include <QDesktopServices>
 #include <QPainter>
 #include <QPolygon>
-#include <QUrl>
+#include <algorithm>
 
 #include "data/design_data.h"
 #include "main/main_globals.h"
+#include "platform/qt/runtime.h"
 
 namespace pq = platform::qt;
 
@@ -72,34 +72,39 @@ void frmSplash::Unload() { form.Unload(); }
 frmAbout::frmAbout()
     : lblVersion(form.client()),
       picIcon(form.client()),
-      txtContact(form.client()),
-      txtHours(form.client()),
-      Text5(form.client()),
+      lblContact(form.client(), kAboutContact),
+      lblHours(form.client(), kAboutContactHours),
       cmdOk(form.client(), "OK") {
   form.window()->setObjectName("frmAbout");
-  form.SetSizePx(440, 300);
   picIcon.Move(240, 240, 720, 720);
   picIcon.SetPicture(ProgramPicture(48));
-  lblTitle.Add(0, form.client(), kAppTitle).Move(1200, 240, 4800, 360);
-  lblTitle.Add(1, form.client(), "for Windows").Move(1200, 600, 4800, 300);
+  lblTitle.Add(0, form.client(), kAppTitle);
+  lblTitle.Add(1, form.client(), "for Windows");
   QFont big = lblTitle(0).label()->font();
   big.setPointSize(12);
   big.setBold(true);
   lblTitle(0).label()->setFont(big);
-  lblVersion.Move(1200, 960, 4800, 300);
-  for (pq::TextBox* t : {&txtContact, &txtHours}) t->SetLocked(true);
-  txtContact.SetText(kAboutContact);
-  txtContact.SetToolTipText(kAboutContact);
-  txtContact.Move(240, 1500, 6100, 330);
-  txtHours.SetText(kAboutContactHours);
-  txtHours.Move(240, 1900, 6100, 330);
-  Text5.SetCaption(kAboutSupportPage);
-  Text5.SetForeColor(QColor(0, 0, 255));
-  Text5.label()->setCursor(Qt::PointingHandCursor);
-  Text5.Move(240, 2400, 6100, 300);
-  cmdOk.Move(5000, 3450, 1300, 420);
+  // The labels beside the picture stand one under the other, each as high
+  // as its face needs, so that the large title is not cut.
+  int top = 240;
+  for (pq::Label* l : {&lblTitle(0), &lblTitle(1), &lblVersion}) {
+    const int height = std::max(300, pq::px_to_twips(l->label()->sizeHint().height()));
+    l->Move(1200, top, 5100, height);
+    top += height + 60;
+  }
+  // The contact texts wrap within the box's width rather than run out of
+  // sight.
+  top = std::max(top, 1500);
+  for (pq::Label* l : {&lblContact, &lblHours}) {
+    l->label()->setWordWrap(true);
+    const int height = std::max(300, pq::px_to_twips(l->label()->heightForWidth(pq::twips_to_px(6100))));
+    l->Move(240, top, 6100, height);
+    top += height + 120;
+  }
+  // No web address is shown: the program has no page of its own to name.
+  cmdOk.Move(5040, top + 120, 1300, 420);
+  form.SetSizePx(pq::twips_to_px(6600), pq::twips_to_px(top + 120 + 420 + 300));
   cmdOk.Click = [this] { cmdOk_Click(); };
-  Text5.Click = [this] { Text5_Click(); };
 }
 
 void frmAbout::Form_Load() {
@@ -108,11 +113,5 @@ void frmAbout::Form_Load() {
 }
 
 void frmAbout::cmdOk_Click() { form.Unload(); }
-
-void frmAbout::Text5_Click() {
-  Text5.SetForeColor(QColor(128, 0, 128));
-  // The result is not looked at: the page is a courtesy, not a command.
-  QDesktopServices::openUrl(QUrl(QString::fromUtf8(kAboutSupportPage)));
-}
 
 }  // namespace vorenta

@@ -30,23 +30,19 @@ class frmSplash {
 inline constexpr const char* kAboutContact =
     "本プログラムの操作や計算内容についてのお問い合わせは、導入時にお知らせした窓口までお寄せください。";
 inline constexpr const char* kAboutContactHours = "受付時間：平日 9:00～17:00（土日祝日を除く）";
-// The support page opened by the link text; the operator puts its own here.
-inline constexpr const char* kAboutSupportPage = "https://example.org/support/";
 
 class frmAbout {
  public:
   frmAbout();
   void Form_Load();
   void cmdOk_Click();
-  void Text5_Click();
 
   platform::qt::Form form;
   platform::qt::ControlArray<platform::qt::Label> lblTitle;  // 0 the title, 1 "for Windows"
   platform::qt::Label lblVersion;
   platform::qt::ImageBox picIcon;
-  platform::qt::TextBox txtContact;
-  platform::qt::TextBox txtHours;
-  platform::qt::Label Text5;
+  platform::qt::Label lblContact;
+  platform::qt::Label lblHours;
   platform::qt::CommandButton cmdOk;
 };
 

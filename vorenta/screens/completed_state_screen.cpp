@@ -108,7 +108,7 @@ CompletedStateScreen::CompletedStateScreen(QWidget* parent, ScreenHost& host)
   // their free right corner.
   cmdHelp.Add(5, fra_sgm2(2).container(), "ﾍﾙﾌﾟ").Move(9900, 6550, 1300, 400);
 
-  for (int n = 1; n <= condition_pictures::kListCount; ++n) img_lst1.Add(condition_pictures::ExplanatoryPicture(n));
+  fill_pictures(false);
 
   for (int i : txt_gm3.Indexes()) txt_gm3(i).SetMaxLength(kTextLength);
   for (int i : txt_gm4.Indexes()) txt_gm4(i).SetMaxLength(kTextLength);
@@ -475,17 +475,37 @@ void CompletedStateScreen::fra_gm3_MouseMove(int Index, int, int, double, double
   last_picture_frame3_ = Index;
 }
 
+namespace {
+
+// The picture of img_lst1 that a frame of the variable-situation tabs
+// explains, 0 for none.
+int PictureOfFrame4(int Index) {
+  switch (Index) {
+    case 3: return 3;
+    case 4: return 4;
+    case 6: return 5;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
 void CompletedStateScreen::fra_gm4_MouseMove(int Index, int, int, double, double) {
   if (Index == last_picture_frame4_) return;
-  int picture = 0;
-  switch (Index) {
-    case 3: picture = 3; break;
-    case 4: picture = 4; break;
-    case 6: picture = 5; break;
-    default: return;
-  }
+  const int picture = PictureOfFrame4(Index);
+  if (picture == 0) return;
   img_gm4->SetPicture(img_lst1.ListImage(picture));
   last_picture_frame4_ = Index;
+}
+
+// The explanatory pictures in the wording of the mode; a picture on show
+// takes the new wording at once.
+void CompletedStateScreen::fill_pictures(bool river) {
+  img_lst1 = pq::ImageList();
+  for (int n = 1; n <= condition_pictures::kListCount; ++n)
+    img_lst1.Add(condition_pictures::ExplanatoryPicture(n, river));
+  if (last_picture_frame3_ != 0) img_gm3->SetPicture(img_lst1.ListImage(last_picture_frame3_));
+  if (last_picture_frame4_ != 0) img_gm4->SetPicture(img_lst1.ListImage(PictureOfFrame4(last_picture_frame4_)));
 }
 
 // ---- focus ----
@@ -712,6 +732,7 @@ void CompletedStateScreen::ApplyCalMode(Integer mode, bool controls_current) {
   fra_gm4(15).SetCaption(worded("", "以下にある粘土層の土圧採用値"));
   chk_gm4(0).SetCaption(worded("(", "～") + ground + "-10ｍ間)土層上限や" + ground + "での土圧強度と比較");
   chk_gm4(1).SetCaption(worded("(", "-10m以深)土層上限の土圧強度と比較"));
+  fill_pictures(!port);
   if (port) return;
   CompletedStateConditionsGroup& c = Module1::Design.CompletedStateConditions;
   c.SeismicInputRule = 0;

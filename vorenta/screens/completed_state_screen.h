@@ -117,6 +117,7 @@ class CompletedStateScreen {
   void set_surcharge_method_enabled(bool on);
   void format_seismic_texts(const char* mask);
   const char* seismic_mask() const;
+  void fill_pictures(bool river);
 
   void load_code(platform::qt::ControlArray<platform::qt::OptionButton>& group,
                  std::initializer_list<std::pair<Integer, int>> options, Integer code);

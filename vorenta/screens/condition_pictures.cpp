@@ -94,26 +94,30 @@ void Halves(Sketch& s) {
   s.Text(kListWidth / 2.0 + 6, 16, "(2)", kBlack, 12);
 }
 
+// The name of the ground in front of the wall: the seabed of a quay, the
+// river bed of a river wall.
+const char* GroundName(bool river) { return river ? "河床面" : "海底面"; }
+
 // Wall at x from `top` down to `bottom`, sea to its left with the seabed at
 // `seabed`, and layer boundaries to the right at the given levels.
 void Wall(Sketch& s, double x, double top, double bottom, double seabed, std::initializer_list<double> layers,
-          double right) {
+          double right, bool river) {
   s.Line(x - 40, seabed, x, seabed, kOlive, 2);
-  s.Text(x - 42, seabed + 13, "海底面", kOlive, 10);
+  s.Text(x - 42, seabed + 13, GroundName(river), kOlive, 10);
   for (double y : layers) s.Line(x, y, right, y, kGrey, 1, true);
   s.Line(x, top, x, bottom, kBlack, 3);
 }
 
-QImage GroundShapes() {
+QImage GroundShapes(bool river) {
   Sketch s(kListWidth, kListHeight, kWhite);
   Halves(s);
   // (1) level ground, one surcharge over the whole width.
-  Wall(s, 60, 60, 175, 130, {95, 150}, 185);
+  Wall(s, 60, 60, 175, 130, {95, 150}, 185, river);
   s.Line(60, 60, 185, 60, kMaroon, 2);
   s.Surcharge(64, 182, 60, "q", kRed);
   // (2) rising in two slopes, a surcharge on each raised flat.
   const double x0 = 255;
-  Wall(s, x0, 100, 175, 140, {120, 155}, 385);
+  Wall(s, x0, 100, 175, 140, {120, 155}, 385, river);
   s.Polyline(QPolygonF({QPointF(x0, 100), QPointF(x0 + 25, 100), QPointF(x0 + 45, 80), QPointF(x0 + 75, 80),
                         QPointF(x0 + 95, 55), QPointF(x0 + 128, 55)}),
              kMaroon, 2);
@@ -122,19 +126,19 @@ QImage GroundShapes() {
   return s.Done();
 }
 
-QImage LoadCalculation() {
+QImage LoadCalculation(bool river) {
   Sketch s(kListWidth, kListHeight, kWhite);
   Halves(s);
   // (1) one failure line from the seabed at the wall; the embankment within
   // it becomes one surcharge for every layer.
-  Wall(s, 55, 70, 180, 150, {100, 125}, 185);
+  Wall(s, 55, 70, 180, 150, {100, 125}, 185, river);
   s.Polyline(QPolygonF({QPointF(55, 70), QPointF(100, 70), QPointF(120, 50), QPointF(185, 50)}), kMaroon, 2);
   s.Line(55, 150, 150, 50, kBlue, 1, true);
   s.Surcharge(59, 145, 50, "q", kRed);
   s.Text(105, 170, "全土層に q", kBlue, 10);
   // (2) a failure line from the bottom of each layer, each with its own.
   const double x0 = 235;
-  Wall(s, x0, 70, 180, 150, {100, 125}, 385);
+  Wall(s, x0, 70, 180, 150, {100, 125}, 385, river);
   s.Polyline(QPolygonF({QPointF(x0, 70), QPointF(x0 + 50, 70), QPointF(x0 + 70, 50), QPointF(x0 + 150, 50)}),
              kMaroon, 2);
   // Each wedge's surcharge: a load line from the wall to where its failure
@@ -170,7 +174,7 @@ void PressureLine(Sketch& s, double x, double top, double level, double bottom, 
   }
 }
 
-QImage WaterLevelJump(bool residual) {
+QImage WaterLevelJump(bool residual, bool river) {
   Sketch s(kListWidth, kListHeight, kWhite);
   Halves(s);
   for (int half = 0; half < 2; ++half) {
@@ -191,7 +195,7 @@ QImage WaterLevelJump(bool residual) {
       s.Line(ox + 10, 35, x, 35, kBlue, 1, true);
       s.WaterMark(ox + 25, 35, "H.W.L.", kBlue);
       s.Line(ox + 10, 60, x, 60, kOlive, 2);
-      s.Text(ox + 12, 74, "海底面", kOlive, 10);
+      s.Text(ox + 12, 74, GroundName(river), kOlive, 10);
       s.Line(ox + 10, 110, x, 110, kBlue, 1, true);
       s.WaterMark(ox + 25, 110, "L.W.L.", kBlue);
       PressureLine(s, x, 60, 110, 175, half == 0, -1);
@@ -214,12 +218,12 @@ QImage ClayFormulas() {
 
 }  // namespace
 
-QImage ExplanatoryImage(int n) {
+QImage ExplanatoryImage(int n, bool river) {
   switch (n) {
-    case 1: return GroundShapes();
-    case 2: return LoadCalculation();
-    case 3: return WaterLevelJump(true);
-    case 4: return WaterLevelJump(false);
+    case 1: return GroundShapes(river);
+    case 2: return LoadCalculation(river);
+    case 3: return WaterLevelJump(true, river);
+    case 4: return WaterLevelJump(false, river);
     case 5: return ClayFormulas();
   }
   throw std::out_of_range("explanatory picture " + std::to_string(n) + " does not exist");

@@ -28,12 +28,15 @@ inline constexpr int kListCount = 5;
 inline constexpr int kWaveWidth = 220;
 inline constexpr int kWaveHeight = 370;
 
-// Picture n (1 to 5) of img_lst1; std::out_of_range for another n.
-QImage ExplanatoryImage(int n);
+// Picture n (1 to 5) of img_lst1, its ground in front of the wall named
+// 海底面, or 河床面 for river mode; std::out_of_range for another n.
+QImage ExplanatoryImage(int n, bool river = false);
 // The picture of img_gm5.
 QImage ConstructionStageImage();
 
-inline QPixmap ExplanatoryPicture(int n) { return QPixmap::fromImage(ExplanatoryImage(n)); }
+inline QPixmap ExplanatoryPicture(int n, bool river = false) {
+  return QPixmap::fromImage(ExplanatoryImage(n, river));
+}
 inline QPixmap ConstructionStagePicture() { return QPixmap::fromImage(ConstructionStageImage()); }
 
 }  // namespace vorenta::condition_pictures

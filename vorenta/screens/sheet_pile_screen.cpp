@@ -437,6 +437,8 @@ void SheetPileScreen::closing_rules() {
 
 void SheetPileScreen::opt_gm8_Click(int Index) {
   if (SteelForm(Index) || PcForm(Index)) {
+    // A note on the pile form left goes with it.
+    if (!loading_) host_.SetHintText("");
     set_parts({Part::kSubtype}, opt_gm8(0).Value());
     yield_stress_rule(Index);
     secondary_stress_rule(Index);

@@ -56,7 +56,7 @@ class GridModel;
 // A table view whose open editor can be committed from outside.
 class GridView : public QTableView {
  public:
-  using QTableView::QTableView;
+  GridView(QWidget* parent, const int& fixed_cols) : QTableView(parent), fixed_cols_(fixed_cols) {}
   void commit_open_editor() {
     if (state() != QAbstractItemView::EditingState) return;
     QWidget* editor = indexWidget(currentIndex());
@@ -64,6 +64,32 @@ class GridView : public QTableView {
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
   }
+
+ protected:
+  // Tab and Shift+Tab, in a cell or its editor, go cell by cell along the
+  // row and on to the next (previous) row, passing over the fixed columns:
+  // after a row's last cell comes the next row's first data cell, not its
+  // running number, which takes no input. The view's own step would land
+  // there, and in a grid wider than its view would scroll back to it.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+    const QModelIndex now = currentIndex();
+    const int rows = model()->rowCount(), cols = model()->columnCount();
+    const int first = std::min(fixed_cols_, cols - 1);
+    if ((action != MoveNext && action != MovePrevious) || !now.isValid() || rows == 0 || first < 0)
+      return QTableView::moveCursor(action, modifiers);
+    int row = now.row(), col = now.column();
+    if (action == MoveNext && ++col >= cols) {
+      col = first;
+      row = (row + 1) % rows;
+    } else if (action == MovePrevious && --col < first) {
+      col = cols - 1;
+      row = (row + rows - 1) % rows;
+    }
+    return model()->index(row, col);
+  }
+
+ private:
+  const int& fixed_cols_;
 };
 
 // Column headers drawn with wrapped lines, as the headers are long Japanese
@@ -311,7 +337,7 @@ void Grid::Data::apply_sizes() {
 Grid::Grid(QWidget* parent) : Control(new QWidget(parent)), d_(std::make_unique<Data>()) {
   auto* layout = new QVBoxLayout(widget());
   layout->setContentsMargins(0, 0, 0, 0);
-  d_->view = new GridView(widget());
+  d_->view = new GridView(widget(), d_->fixed_cols);
   d_->view->setHorizontalHeader(new WrapHeader(d_->view));
   d_->view->verticalHeader()->hide();
   d_->model = new GridModel(d_.get(), d_->view);
