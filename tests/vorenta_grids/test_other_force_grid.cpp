@@ -98,7 +98,7 @@ TEST(OtherForceGrid, NegativeForceSurvivesALoadButNotAStore) {
   }
   EXPECT_EQ(g.forces[5].Force, 99);
   g.Load();
-  EXPECT_EQ(g.grid.RowText(1), "1\tA                   \t主働\t10.000\t1.000");
+  EXPECT_EQ(g.grid.RowText(1), "1\tA\t主働\t10.000\t1.000");  // shown without its padding
 }
 
 TEST(OtherForceGrid, PermanentAndVariableGridsAreReadApart) {

@@ -2,6 +2,8 @@
 // stored before, what the dialog is given, and what is reloaded after.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include "data/design_data.h"
 #include "main_fixture.h"
 #include "platform/qt/grid.h"
@@ -122,6 +124,49 @@ TEST_F(EditorCommands, ARefusedSheetPileEntryOpensNoEditor) {
                         pq::BoxAnswer::Ok, "確認");
   f->edit_kyit_Click();
   EXPECT_TRUE(doubles->forms.shown().empty());
+}
+
+// A factor of 0 takes a load or a resistance out of the checks (γa = 0
+// makes every stress 0): OK refuses an empty, zero or negative factor by
+// its name, the dialog stays with the box focused and the project keeps its
+// factors; a valid factor is then taken.
+TEST_F(EditorCommands, TheFactorDialogRefusesEmptyZeroAndNegativeFactorsByName) {
+  struct Case {
+    int box;
+    const char* text;
+    const char* name;
+    double* cell;
+  };
+  auto& pf = Module1::Design.PartialFactors.Values;
+  const Case cases[] = {
+      {30, "", "完成時 変動状態 γa 構造解析係数", &pf[10][2]},
+      {34, "0", "施工時 γa 構造解析係数", &Module1::Design.ConstructionPartialFactors[3]},
+      {23, "-1", "完成時 永続状態 γks,γkc・γkch 横抵抗定数・横方向地盤反力係数", &pf[8][1]},
+      {37, " 0.00 ", "合成応力 γa 構造解析係数 永続状態", &Module1::Design.CombinedStressFactors[2]},
+  };
+  auto f = start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double before = *c.cell;
+    doubles->forms.Expect("frmGamma", [&](QWidget& window) {
+      auto* d = editors::frmGamma::Open();
+      EXPECT_NE(d, nullptr);
+      if (!d) return 0;
+      d->txt_gmm(c.box).SetText(c.text);
+      doubles->boxes.Expect(std::string("部分係数「") + c.name + "」には0より大きい値を入力してください。",
+                            pq::BoxAnswer::Ok, "エラー");
+      d->cmdOk_Click();
+      EXPECT_FALSE(d->Confirmed());
+      EXPECT_EQ(window.focusWidget(), static_cast<QWidget*>(d->txt_gmm(c.box).edit()));
+      EXPECT_EQ(*c.cell, before);
+      d->txt_gmm(c.box).SetText("1.25");
+      d->cmdOk_Click();
+      EXPECT_TRUE(d->Confirmed());
+      return 0;
+    });
+    f->Command1_Click();
+    EXPECT_EQ(*c.cell, 1.25);
+  }
 }
 
 TEST_F(EditorCommands, ButtonAndMenuShowTheSameFactorDialogAndOnlyOkChangesTheFactors) {

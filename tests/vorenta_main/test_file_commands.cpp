@@ -1,9 +1,13 @@
 // New, Open, Save and Save As with the question about unsaved changes.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QtTest/QTest>
+
 #include "data/design_data.h"
 #include "data/project_commands.h"
 #include "main_fixture.h"
+#include "platform/text.h"
 #include "screens/basic_conditions_screen.h"
 
 namespace maintest {
@@ -38,6 +42,45 @@ TEST_F(FileCommands, NewSaveAsOpenRoundTripsTheTemplateByteForByte) {
   ASSERT_TRUE(f->file_add_Click());
   EXPECT_EQ(vkstest::read_bytes(again), vkstest::read_bytes(saved));
   EXPECT_TRUE(doubles->boxes.shown().empty());
+}
+
+// After New the title and the arbitrary tide name are empty fields padded
+// with blanks. Their boxes show them without the padding, so a text typed
+// where a click into the right half of the box puts the cursor (its end) is
+// the text saved and opened again; the title box takes no more than the 32
+// characters the file keeps.
+TEST_F(FileCommands, TextsTypedAfterNewAreSavedAndOpenedAgain) {
+  auto f = start();
+  // The tide name's box takes input when the arbitrary tide level of the
+  // construction stage is studied.
+  Module1::Design.DesignConditions.CheckConstruction = 1;
+  Module1::Design.ConstructionStageConditions.CheckTide[3] = 1;
+  f->LoadAllScreens();
+  ASSERT_TRUE(f->StoreAllScreens());  // the stage's other inputs as its screen keeps them
+  QLineEdit* title = f->BasicScreen().txt_gm1(0).edit();
+  QLineEdit* tide = f->BasicScreen().txt_gm2(4).edit();
+  for (QLineEdit* box : {title, tide}) {
+    box->setCursorPosition(static_cast<int>(box->text().size()));
+    QTest::keyClicks(box, "ABC");
+  }
+  const fs::path saved = work() / "abc.qm3";
+  doubles->files.ExpectSave(saved);
+  ASSERT_TRUE(f->file_add_Click());
+  const std::string file = platform::cp932_to_utf8(vkstest::read_bytes(saved));
+  EXPECT_NE(file.find("\r\n\"ABC\"\r\n"), std::string::npos);        // the title line
+  EXPECT_NE(file.find(",\"ABC       \"\r\n"), std::string::npos);    // the tide name at 10 characters
+
+  ASSERT_TRUE(f->file_new_Click());
+  EXPECT_EQ(title->text(), "");
+  doubles->files.ExpectOpen(saved);
+  f->file_open_Click();
+  EXPECT_EQ(title->text(), "ABC");
+  EXPECT_EQ(tide->text(), "ABC");
+  EXPECT_TRUE(doubles->boxes.shown().empty());
+
+  title->selectAll();
+  QTest::keyClicks(title, std::string(40, 'x').c_str());
+  EXPECT_EQ(title->text().toStdString(), std::string(32, 'x'));
 }
 
 // The snapshot is taken before the screens store: a project whose values

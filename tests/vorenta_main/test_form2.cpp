@@ -178,6 +178,54 @@ TEST_F(ResultDialog, DecidingAsksAboutShallowerAndShorterValues) {
   }
 }
 
+// The pile has to reach from its top down to the adopted toe: a shorter
+// adopted length is asked about after the two questions above, with the
+// needed and the given length; No keeps the dialog with the focus in the
+// length box, Yes closes it. The fixture calculated -15.500 and 20.000.
+TEST_F(ResultDialog, APileThatDoesNotReachTheAdoptedToeIsAskedAbout) {
+  struct Case {
+    double top;
+    const char* depth;
+    const char* length;
+    std::vector<std::pair<std::string, BoxAnswer>> questions;
+    bool closes;
+  };
+  const std::string too_short_2 = PileTooShortQuestion(13.0, 2.0, -11.5);
+  const std::string too_short_5 = PileTooShortQuestion(20.0, 5.0, -15.5);
+  const Case cases[] = {
+      {5.0, "-15.5", "20", {{too_short_5, BoxAnswer::No}}, false},
+      {5.0, "-15.5", "20.5", {}, true},
+      {2.0, "-11.5", "13",
+       {{kShallowerQuestion, BoxAnswer::Yes}, {kShorterQuestion, BoxAnswer::Yes}, {too_short_2, BoxAnswer::No}},
+       false},
+      {2.0, "-11.5", "13",
+       {{kShallowerQuestion, BoxAnswer::Yes}, {kShorterQuestion, BoxAnswer::Yes}, {too_short_2, BoxAnswer::Yes}},
+       true},
+      // 2.1 + 11.3 is 13.4 to the millimetre the boxes show.
+      {2.1, "-11.3", "13.4", {{kShallowerQuestion, BoxAnswer::Yes}, {kShorterQuestion, BoxAnswer::Yes}}, true},
+  };
+  EXPECT_EQ(too_short_2,
+            "矢板長の採用値 13.000m が、矢板天端 2.000m から施工根入れ深度の採用値 -11.500m までの長さ 13.500m "
+            "よりも短くなっています。そのまま続行しますか？");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.depth) + " " + c.length);
+    fs::remove(program() / kAdoptedValuesFile);
+    Module1::Design.AdoptedEmbedmentDepth = Module1::Design.AdoptedPileLength = 0;
+    Module1::Design.HeightConditions.PileTop = c.top;
+    auto d = load(1);
+    d->txt_gm1(0).SetText(c.depth);
+    d->txt_gm1(1).SetText(c.length);
+    for (const auto& [text, answer] : c.questions)
+      doubles->boxes.Expect(text, answer, text == kShallowerQuestion ? kShallowerCaption : kShorterCaption);
+    d->Command1->Press();
+    EXPECT_EQ(fs::exists(program() / kAdoptedValuesFile), c.closes);
+    if (!c.closes) {
+      EXPECT_EQ(d->form.window()->focusWidget(), static_cast<QWidget*>(d->txt_gm1(1).edit()));
+      EXPECT_DOUBLE_EQ(Module1::Design.AdoptedPileLength, std::stod(c.length));
+    }
+  }
+}
+
 TEST_F(ResultDialog, TheCloseBoxDecidesLikeOkAndTheFileHoldsTheAdoptedNumbers) {
   Module1::Design.AdoptedEmbedmentDepth = -15.75;  // proposed instead of the calculated values
   Module1::Design.AdoptedPileLength = 21;
@@ -202,6 +250,8 @@ TEST_F(ResultDialog, TheCloseBoxDecidesLikeOkAndTheFileHoldsTheAdoptedNumbers) {
   doubles->boxes.Expect(kShorterQuestion, BoxAnswer::No, kShorterCaption);
   EXPECT_FALSE(c->form.Unload());
   doubles->boxes.Expect(kShorterQuestion, BoxAnswer::Yes, kShorterCaption);
+  // Nor does a pile of 0 reach the toe from the pile top (0 here).
+  doubles->boxes.Expect(PileTooShortQuestion(0, 0, -16.2), BoxAnswer::Yes, kShorterCaption);
   EXPECT_TRUE(c->form.Unload());
   EXPECT_DOUBLE_EQ(Module2::ConstructionAdoptedPileLength, 0);
   EXPECT_EQ(cal_nei(), "-16.200\r\n0.000\r\n");

@@ -3,6 +3,8 @@
 // programs start, and the run information file byte for byte.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/design_data.h"
 #include "data/project_commands.h"
 #include "main/form2.h"
@@ -209,6 +211,59 @@ TEST_F(CalculationRun, FreeSectionChoiceNotices) {
     for (const std::string& n : c.notices) d.boxes.Expect(n, BoxAnswer::Ok, kRunNoticeCaption);
     d.processes.Set("PRAVEL.EXE", Program{});
     f->run_Click();
+  }
+}
+
+// 計算 refuses what the programs would get other than typed, before any
+// file is written or any program started: a title Shift-JIS cannot hold
+// (the save's refusal: it would be "?" in "CAL_FILE.DAT", "CAL_FILE.INF" and
+// the report), and a layer whose weight is not above the water's, from
+// which a submerged weight of 0 or less would be computed.
+TEST_F(CalculationRun, WhatTheProgramsWouldGetOtherThanTypedIsRefusedBeforeAnythingIsWritten) {
+  const std::string water = "kN/m3 が、水中単位体積重量の計算に使う水の単位体積重量 ";
+  const std::string end = " kN/m3 以下です。水中単位体積重量が 0 以下になるため計算できません。";
+  struct Case {
+    const char* name;
+    std::function<void(app::Form1&, DesignData&)> edit;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"title",
+       [](app::Form1&, DesignData&) { Module1::ProjectTitle = "岸壁é改良"; },
+       "「業務名称」の文字「é」はファイルに保存できません（Shift-JIS にない文字です）。別の文字に直してから保存して"
+       "ください。"},
+      {"sea layer below water",
+       [](app::Form1&, DesignData& d) { d.SeaSoilLayers[0] = {-4, {18, 10.0, 0}, 0, {30, 0, 0, 0}}; },
+       "海側土層 1 層目の単位体積重量[飽和] 10.000 " + water + "10.100" + end},
+      {"land layer as heavy as water",
+       [](app::Form1&, DesignData& d) { d.LandSoilLayers[1].UnitWeight[1] = 10.1; },
+       "陸側土層 2 層目の単位体積重量[飽和] 10.100 " + water + "10.100" + end},
+      {"river mode: the wet weight",
+       [](app::Form1& f, DesignData& d) {
+         f.mode_menu_Click(1);
+         d.LandSoilLayers[0].UnitWeight[0] = 9.5;
+       },
+       "陸側土層 1 層目の単位体積重量[湿潤] 9.500 " + water + "9.800" + end},
+      {"embankment of the arbitrary ground shape",
+       [](app::Form1&, DesignData& d) {
+         d.CompletedStateConditions.GroundShape = 1;
+         d.GroundSurface.Arbitrary.EmbankmentTop[0] = 3;
+         d.GroundSurface.Arbitrary.EmbankmentWetWeight[0] = 18;
+         d.GroundSurface.Arbitrary.EmbankmentSatWeight[0] = 9;
+       },
+       "陸側-任意形状の盛土 1 層目の単位体積重量[飽和] 9.000 " + water + "10.100" + end},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    vkstest::AllDoubles d(program(), "Quorvane5(部分係数法)");
+    auto f = start();
+    fs::remove(program() / kCalcWorkFile);
+    c.edit(*f, Module1::Design);
+    f->LoadAllScreens();
+    d.boxes.Expect(c.message, BoxAnswer::Ok, "エラー");
+    f->run_Click();
+    EXPECT_TRUE(d.processes.started().empty());
+    for (const char* file : {kCalcWorkFile, kRunInfoFile}) EXPECT_FALSE(fs::exists(program() / file)) << file;
   }
 }
 

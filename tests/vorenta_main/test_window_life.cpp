@@ -51,7 +51,7 @@ TEST_F(WindowLife, FirstStartOfAUser) {
     EXPECT_EQ(f->tab_gm(i).Left(), 120);
     EXPECT_EQ(f->tab_gm(i).Top(), 1020);
   }
-  EXPECT_FALSE(f->BasicScreen().txt_gm1(0).Text().empty());
+  EXPECT_EQ(f->BasicScreen().txt_gm1(1).Text(), "10.10");  // the template's water
   for (const char* stale : {"CAL_FILE.DAT", "ORG.DAT", "CAL.DAT", "KEKKA1.DAT", "A.PDT"})
     EXPECT_FALSE(fs::exists(program() / stale)) << stale;
 

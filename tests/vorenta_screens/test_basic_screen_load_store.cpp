@@ -76,13 +76,14 @@ TEST(BasicScreenLoad, ShowsValuesThroughTheirMasksAndSelectsTheCodes) {
   Module1::ProjectTitle = kTitle;
   auto& c = s.screen;
   c.set_sekkei_jk();
-  EXPECT_EQ(c.txt_gm1(0).Text(), kTitle);
+  // Fixed-length texts show without the blanks that pad them.
+  EXPECT_EQ(c.txt_gm1(0).Text(), "第３号岸壁 自立矢板式 改良設計業務");
   const std::pair<int, const char*> texts1[] = {{1, "10.10"}, {2, "15.0"},  {3, "-15.0"}, {4, "7.5"},
                                                 {5, "-7.5"},  {6, "45.0"},  {7, "42.5"},  {8, "0.5"},
                                                 {9, "-2.5"},  {10, "62.5"}, {11, "0.25"}, {12, "2.75"}};
   for (auto [i, t] : texts1) EXPECT_EQ(c.txt_gm1(i).Text(), t) << "txt_gm1(" << i << ")";
   const std::pair<int, const char*> texts2[] = {{0, "2.35"},  {1, "1.80"},   {2, "0.05"},   {3, "1.25"},
-                                                {4, "朔望平均      "}, {5, "1.30"}, {6, "3.50"}, {7, "3.20"},
+                                                {4, "朔望平均"}, {5, "1.30"}, {6, "3.50"}, {7, "3.20"},
                                                 {8, "-7.50"}, {13, "-7.75"}, {9, "-6.85"},  {10, "-7.50"},
                                                 {11, "-18.40"}, {12, "-30.00"}};
   for (auto [i, t] : texts2) EXPECT_EQ(c.txt_gm2(i).Text(), t) << "txt_gm2(" << i << ")";
@@ -213,9 +214,9 @@ TEST(BasicScreenStore, TitleAndTideNameAreStoredAtTheirFixedLengths) {
   s.screen.put_sekkei_jk();
   EXPECT_EQ(Module1::ProjectTitle, "新設岸壁" + std::string(32, ' '));
   s.screen.set_sekkei_jk();
-  EXPECT_EQ(s.screen.txt_gm1(0).Text(), "新設岸壁" + std::string(32, ' '));
+  EXPECT_EQ(s.screen.txt_gm1(0).Text(), "新設岸壁");
   EXPECT_EQ(s.screen.txt_gm2(4).MaxLength(), 8);
-  EXPECT_EQ(s.screen.txt_gm1(0).MaxLength(), 0);
+  EXPECT_EQ(s.screen.txt_gm1(0).MaxLength(), 32);  // the characters the files keep
   EXPECT_EQ(s.screen.txt_gm1(1).MaxLength(), 10);
 }
 

@@ -3,7 +3,10 @@
 // hints of the texts, and the rows the grids keep.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include "fixture_models.h"
+#include "platform/qt/runtime.h"
 #include "screen_fixture.h"
 #include "screens/ground_surface_screen.h"
 #include "screens/other_forces_screen.h"
@@ -271,6 +274,13 @@ TEST(OtherForcesScreenStore, KeptRowsCloseUpAndEachGridStoresOnItsOwn) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(after.VariableOtherForces[i].Force, 0) << i;
   s.screen.set_gairyoku_jk();
   EXPECT_EQ(permanent.RowText(2), "2\t防舷材反力の非常に長い名称を入力した場合\t受働\t4.500\t0.000");
+  // A name shows without the blanks that pad it to 20 characters, so a text
+  // typed at its end stays inside the field; the cell takes no more than 20.
+  EXPECT_EQ(after.PermanentOtherForces[0].Name, platform::qt::fixed_text("係船柱牽引力", 20));
+  EXPECT_EQ(permanent.RowText(1), "1\t係船柱牽引力\t主働\t25.000\t2.500");
+  auto* editor = qobject_cast<QLineEdit*>(permanent.OpenEditor(1, 1));
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->maxLength(), 20);
   EXPECT_EQ(permanent.LastDataRow(), 2);
   EXPECT_EQ(variable.LastDataRow(), 0);
 }

@@ -86,10 +86,16 @@ TEST_F(FactorEditorTest, ATypedValueShowsTwoDecimalsAndIsKeptWhole) {
   EXPECT_EQ(editor.txt_gmm(31).Text(), "0.00");
   Type(21, "  2.5");
   editor.txt_gmm(36).SetText("0.875");  // still being typed at OK
+  // An empty box is no factor: OK refuses it by name and keeps the dialog.
+  doubles.boxes.Expect(FactorNotPositiveMessage(31), pq::BoxAnswer::Ok, "エラー");
+  editor.cmdOk_Click();
+  ASSERT_FALSE(editor.Confirmed());
+  EXPECT_EQ(FactorName(31), "施工時 γPH 波圧強度");
+  Type(31, "0.5");
   editor.cmdOk_Click();
   ASSERT_TRUE(editor.Confirmed());
   EXPECT_EQ(data.PartialFactors.Values[1][1], 1.234);
-  EXPECT_EQ(data.ConstructionPartialFactors[0], 0);
+  EXPECT_EQ(data.ConstructionPartialFactors[0], 0.5);
   EXPECT_EQ(data.PartialFactors.Values[7][0], 2.5);
   EXPECT_EQ(data.CombinedStressFactors[1], 0.875);
 }

@@ -179,10 +179,26 @@ int checked_index(int value, int limit, const std::string& what) {
   return value;
 }
 
-double submerged_weight(const SoilLayer& s, const CalcInputContext& c) {
+// The weight a submerged weight is taken from, and the water's weight
+// subtracted from it.
+struct SubmergedParts {
+  double weight, water;
+};
+
+SubmergedParts soil_submerged_parts(const SoilLayer& s, const CalcInputContext& c) {
   const bool clay = s.SoilType == 1;
-  if (c.CalMode == 0) return s.UnitWeight[1] - (clay ? c.BuoyancyPortClay : c.BuoyancyPort);
-  return s.UnitWeight[0] - (clay ? c.BuoyancyRiverClay : c.BuoyancyRiver);
+  if (c.CalMode == 0) return {s.UnitWeight[1], clay ? c.BuoyancyPortClay : c.BuoyancyPort};
+  return {s.UnitWeight[0], clay ? c.BuoyancyRiverClay : c.BuoyancyRiver};
+}
+
+SubmergedParts embankment_submerged_parts(const ArbitraryGroundRecord& a, int i, const CalcInputContext& c) {
+  if (c.CalMode == 0) return {a.EmbankmentSatWeight[i], c.BuoyancyPort};
+  return {a.EmbankmentWetWeight[i], c.BuoyancyRiver};
+}
+
+double submerged_weight(const SoilLayer& s, const CalcInputContext& c) {
+  const SubmergedParts p = soil_submerged_parts(s, c);
+  return p.weight - p.water;
 }
 
 // The per-method value of a layer: the coefficient counts only with an N
@@ -511,8 +527,8 @@ void WriteMoridRecords(CalcInputFile& f, const DesignData& d, const CalcInputCon
   const ArbitraryGroundRecord& a = d.GroundSurface.Arbitrary;
   for (int i = 0; i < 3; ++i) {
     if (a.EmbankmentWetWeight[i] == 0) break;
-    const double submerged = c.CalMode == 0 ? a.EmbankmentSatWeight[i] - c.BuoyancyPort
-                                            : a.EmbankmentWetWeight[i] - c.BuoyancyRiver;
+    const SubmergedParts p = embankment_submerged_parts(a, i, c);
+    const double submerged = p.weight - p.water;
     f.write(CalcRecord("morid").R(a.EmbankmentTop[i]).R(a.EmbankmentWetWeight[i]).R(submerged).R(
         a.EmbankmentSatWeight[i]));
   }
@@ -728,6 +744,32 @@ CalcInputFile BuildCalcInput(DesignData& d, const CalcInputContext& c) {
   WriteSkbbnRecord(f, d, c);
   WriteGsbbnRecord(f, d, c);
   return f;
+}
+
+std::string SubmergedWeightFault(const DesignData& d, const CalcInputContext& c) {
+  const char* weight_name = c.CalMode == 0 ? "飽和" : "湿潤";
+  auto fault = [&](const std::string& layer, const SubmergedParts& p) {
+    return layer + "の単位体積重量[" + weight_name + "] " + platform::cformat("%.3f", p.weight) +
+           " kN/m3 が、水中単位体積重量の計算に使う水の単位体積重量 " + platform::cformat("%.3f", p.water) +
+           " kN/m3 以下です。水中単位体積重量が 0 以下になるため計算できません。";
+  };
+  // The layers the writer writes: up to the first one without a wet weight.
+  for (int side = 0; side < 2; ++side) {
+    const auto& layers = side == 0 ? d.LandSoilLayers : d.SeaSoilLayers;
+    for (int i = 0; i < 15 && layers[i].UnitWeight[0] != 0; ++i) {
+      const SubmergedParts p = soil_submerged_parts(layers[i], c);
+      if (!(p.weight > p.water))
+        return fault(std::string(side == 0 ? "陸側土層" : "海側土層") + " " + std::to_string(i + 1) + " 層目", p);
+    }
+  }
+  if (d.CompletedStateConditions.GroundShape != 0) {
+    const ArbitraryGroundRecord& a = d.GroundSurface.Arbitrary;
+    for (int i = 0; i < 3 && a.EmbankmentWetWeight[i] != 0; ++i) {
+      const SubmergedParts p = embankment_submerged_parts(a, i, c);
+      if (!(p.weight > p.water)) return fault("陸側-任意形状の盛土 " + std::to_string(i + 1) + " 層目", p);
+    }
+  }
+  return {};
 }
 
 CalcInputResult WriteCalcInputFile(const std::filesystem::path& name, DesignData& data,

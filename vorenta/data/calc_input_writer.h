@@ -133,6 +133,15 @@ CalcInputResult WriteCalcInputFile(const std::filesystem::path& name, DesignData
 // The same from Module1::Design and the program-wide values.
 CalcInputResult WriteCalcInputFile(const std::filesystem::path& name);
 
+// The submerged unit weights the file carries are not typed: each is a
+// layer's saturated weight (its wet weight in river mode) less the unit
+// weight of water of "Furyoku.dat". The refusal of a layer whose weight is
+// not above the water's, in the terms of the screens (side, layer, the
+// weight and the water's), or empty when every written layer is heavier:
+// the soil layers of both sides, and the embankment layers when the land
+// side has the arbitrary ground shape.
+std::string SubmergedWeightFault(const DesignData& data, const CalcInputContext& context);
+
 // Builds all lines in memory without touching the disk; throws CalcInputError.
 CalcInputFile BuildCalcInput(DesignData& data, const CalcInputContext& context);
 

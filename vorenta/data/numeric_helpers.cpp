@@ -12,6 +12,11 @@ std::string_view TrimBlanks(std::string_view s) {
   return s;
 }
 
+std::string_view WithoutPadding(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
 namespace basMarume {
 
 double RoundDecimal(double x, double n, Integer rule) {

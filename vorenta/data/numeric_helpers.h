@@ -20,6 +20,11 @@ class NumericError : public std::runtime_error {
 // file texts are written.
 std::string_view TrimBlanks(std::string_view text);
 
+// A fixed-length text field as its box shows it: without the blanks that
+// pad it on the right. A box showing the padding would take a text typed
+// after it beyond the field's length, where it is cut off when stored.
+std::string_view WithoutPadding(std::string_view text);
+
 namespace basMarume {
 
 // The rule for exact halves: 0 halves go to the even neighbour (JIS Z 8401

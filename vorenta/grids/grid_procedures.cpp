@@ -55,6 +55,8 @@ void BeginSetup(Grid& grid, const GridLayout& layout, std::optional<int> data_ro
   for (int c = 0; c < cols; ++c) grid.SetCellText(0, c, layout.columns[c].header);
   for (int c = 1; c < cols; ++c)
     if (!layout.columns[c].mask.empty()) grid.SetColFormat(c, layout.columns[c].mask);
+  for (int c = 1; c < cols; ++c)
+    if (layout.columns[c].max_length > 0) grid.SetColMaxLength(c, layout.columns[c].max_length);
   grid.SetGridStyle(4);
   grid.SetColAlign(0, 4);
   for (int c = 1; c < cols; ++c)

@@ -103,6 +103,7 @@ struct GridColumn {
   int width = 0;                  // twips
   std::string mask;               // display and fill mask; "" on text and list columns
   const CodeList* list = nullptr; // a drop-down column
+  int max_length = 0;             // characters of a text column's field, 0 no limit
 };
 
 // While a row's cell in `col` shows `text`, its cell in `locked_col` takes

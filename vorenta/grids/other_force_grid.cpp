@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/numeric_helpers.h"
 #include "platform/qt/runtime.h"
 
 namespace vorenta::Form1 {
@@ -14,7 +15,7 @@ const grids::GridLayout& SonotaPLayout() {
   static const grids::GridLayout layout{"SonotaP",
                                         800,
                                         {{"No", 500, "", nullptr},
-                                         {"外力名称", 3000, "", nullptr},
+                                         {"外力名称", 3000, "", nullptr, static_cast<int>(kForceNameLength)},
                                          {"方向", 600, "", &kDirections},
                                          {"水平力(kN/m)", 900, "#0.000", nullptr},
                                          {"作用高さ(m)", 900, "#0.000", nullptr}},
@@ -33,7 +34,7 @@ void SetupSonotaPGrid(grids::Grid& grid, std::array<OtherForceRecord, 6>& forces
       grid, kOtherForceRows, [&](int i) { return std::fabs(forces[i].Force) >= kForceKey; },
       [&](int i) {
         const OtherForceRecord& f = forces[i];
-        return std::vector<std::string>{f.Name, kDirections.TextOf(f.Direction),
+        return std::vector<std::string>{std::string(WithoutPadding(f.Name)), kDirections.TextOf(f.Direction),
                                         grids::NumberCell(f.Force, layout.columns[3].mask),
                                         grids::NumberCell(f.Height, layout.columns[4].mask)};
       });

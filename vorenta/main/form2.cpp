@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -400,6 +401,17 @@ bool Form2::adopt_values() {
     txt_gm1_GotFocus(1);
     return false;
   }
+  // The pile has to reach from its top down to the adopted toe; the report
+  // would otherwise print a length and a toe level that contradict each
+  // other. Compared at the boxes' millimetres.
+  const double top = Design.HeightConditions.PileTop;
+  const double needed = top - depth;
+  if (std::round(length * 1000) < std::round(needed * 1000) &&
+      !ask(PileTooShortQuestion(length, top, depth).c_str(), kShorterCaption)) {
+    txt_gm1(1).SetFocus();
+    txt_gm1_GotFocus(1);
+    return false;
+  }
   return true;
 }
 
@@ -423,6 +435,12 @@ void Form2::Form_Unload() {
 void Form2::txt_gm1_GotFocus(int Index) { condition_formats::SelectWholeText(txt_gm1(Index)); }
 
 void Form2::txt_gm1_LostFocus(int Index) { condition_formats::FormatTypedText(txt_gm1(Index), kAdoptedMask); }
+
+std::string PileTooShortQuestion(double length, double pile_top, double toe) {
+  const auto m = [](double v) { return pq::format_mask(v, kAdoptedMask) + "m"; };
+  return "矢板長の採用値 " + m(length) + " が、矢板天端 " + m(pile_top) + " から施工根入れ深度の採用値 " + m(toe) +
+         " までの長さ " + m(pile_top - toe) + " よりも短くなっています。そのまま続行しますか？";
+}
 
 void ShowResultDialog(Integer mode, QWidget* owner) {
   Module2::ResultDialogMode = mode;

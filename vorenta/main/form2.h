@@ -43,6 +43,9 @@ inline constexpr const char* kShallowerQuestion =
 inline constexpr const char* kShallowerCaption = "根入れ深度確認";
 inline constexpr const char* kShorterQuestion = "矢板長の採用値が計算値よりも短くなっています。そのまま続行しますか？";
 inline constexpr const char* kShorterCaption = "矢板長確認";
+// Asked after the two questions above when the adopted pile does not reach
+// from the pile top down to the adopted toe level (caption kShorterCaption).
+std::string PileTooShortQuestion(double length, double pile_top, double toe);
 inline constexpr const char* kAdoptedValuesFile = "CAL_NEI.DAT";
 inline constexpr const char* kAdoptedMask = "###0.000";
 

@@ -122,6 +122,14 @@ bool LastRunCompleted(const fs::path& program_folder) {
 void RunCalculation(Form1& f) {
   ChangeToProgramFolder();
   if (!f.StoreAllScreens()) return;
+  // What a save refuses would reach the programs and the report as "?".
+  if (!files::CheckSavableTexts()) return;
+  // Values the programs get without the engineer having typed them.
+  if (const std::string fault = Module2::SubmergedWeightFault(Module1::Design, CalcInputContext::FromGlobals());
+      !fault.empty()) {
+    Show(fault, pq::BoxIcon::Stop, kErrorCaption);
+    return;
+  }
   if (auto r = Module2::WriteCalcInputFile(kCalcWorkFile); !r) {
     Show(r.message);
     return;

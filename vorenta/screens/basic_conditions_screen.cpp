@@ -32,6 +32,9 @@ constexpr const char* kMask1 = "###0.0";
 constexpr const char* kMask2 = "###0.00";
 
 constexpr int kTitleLength = 36;
+// The project file and the calculation input keep the first 32 characters
+// of the title: the box takes no more, so nothing typed is lost at a save.
+constexpr int kTitleBoxLength = 32;
 constexpr int kTideNameLength = 10;
 
 std::string Masked(double value, const char* mask) { return pq::format_mask(value, mask); }
@@ -69,7 +72,7 @@ BasicConditionsScreen::BasicConditionsScreen(QWidget* parent, ScreenHost& host) 
   Command1 = std::make_unique<pq::CommandButton>(fra_sgm1(0).container(), "部分係数");
   Command1->Move(8550, 6800, 1300, 400);
 
-  for (int i = 0; i <= 12; ++i) txt_gm1(i).SetMaxLength(i == 0 ? 0 : 10);
+  for (int i = 0; i <= 12; ++i) txt_gm1(i).SetMaxLength(i == 0 ? kTitleBoxLength : 10);
   for (int i = 0; i <= 13; ++i) txt_gm2(i).SetMaxLength(i == 4 ? 8 : 10);
 
   // Frames that nothing ever shows.
@@ -442,7 +445,7 @@ void BasicConditionsScreen::set_sekkei_jk() {
   const DesignConditionsGroup& dc = d.DesignConditions;
   const HeightConditionsGroup& h = d.HeightConditions;
 
-  txt_gm1(0).SetText(Module1::ProjectTitle);
+  txt_gm1(0).SetText(std::string(WithoutPadding(Module1::ProjectTitle)));
 
   load_code(opt_gm1, kDesignStandard, dc.DesignStandard);
   if (dc.DesignStandard == 1)
@@ -492,7 +495,7 @@ void BasicConditionsScreen::set_sekkei_jk() {
   Form1::SetupOptPosMGrid(zubflg_optposM(1), d.ConstructionMomentDepths.Count, d.ConstructionMomentDepths.Depth);
 
   for (int i = 0; i <= 3; ++i) txt_gm2(i).SetText(Masked(h.TideLevel[i], kMask2));
-  txt_gm2(4).SetText(h.ArbitraryTideName);
+  txt_gm2(4).SetText(std::string(WithoutPadding(h.ArbitraryTideName)));
 
   // Tide and residual-water inputs from both studies as they now stand.
   for (int i = 0; i <= 4; ++i) lbl_gm2(i).SetEnabled(false);

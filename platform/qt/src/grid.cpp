@@ -41,6 +41,7 @@ struct Column {
   std::string format, list, note;
   int align = -1;
   int edit_kind = 0;
+  int max_length = 0;  // characters a typed text may hold, 0 no limit
   bool editable = true;
   bool flag = false;
   int width_twips = kDefaultColTwips;
@@ -279,6 +280,7 @@ class GridDelegate : public QStyledItemDelegate {
     }
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
+    if (c.max_length > 0) edit->setMaxLength(c.max_length);
     return edit;
   }
   // A drop-down editor is at least as wide as its choices need, so that the
@@ -468,6 +470,8 @@ int Grid::ColEditKind(int col) const { return d_->column(col).edit_kind; }
 void Grid::SetColEditKind(int col, int kind) { d_->set_column(col, &Column::edit_kind, kind); }
 bool Grid::ColEditable(int col) const { return d_->column(col).editable; }
 void Grid::SetColEditable(int col, bool on) { d_->set_column(col, &Column::editable, on); }
+int Grid::ColMaxLength(int col) const { return d_->column(col).max_length; }
+void Grid::SetColMaxLength(int col, int chars) { d_->set_column(col, &Column::max_length, chars < 0 ? 0 : chars); }
 bool Grid::ColFlag(int col) const { return d_->column(col).flag; }
 void Grid::SetColFlag(bool flag, int col) { d_->set_column(col, &Column::flag, flag); }
 void Grid::AddLockRule(int locked_col, int col, const std::string& text) {
@@ -511,7 +515,10 @@ bool Grid::CellTakesInput(int row, int col) const {
 
 bool Grid::TypeCell(int row, int col, const std::string& text) {
   if (!CellTakesInput(row, col)) return false;
-  return d_->model->setData(d_->model->index(row - d_->fixed_rows, col), qs(text), Qt::EditRole);
+  // As the cell's editor takes it: no more characters than the column holds.
+  QString typed = qs(text);
+  if (const int max = d_->column(col).max_length; max > 0 && typed.size() > max) typed.truncate(max);
+  return d_->model->setData(d_->model->index(row - d_->fixed_rows, col), typed, Qt::EditRole);
 }
 
 void Grid::SetCurrentCell(int row, int col) {

@@ -63,7 +63,39 @@ constexpr TableRow kConstructionRows[4] = {
 
 void Centre(pq::Label& l, Qt::Alignment h = Qt::AlignLeft) { l.label()->setAlignment(h | Qt::AlignVCenter); }
 
+// A two-line label as one line.
+std::string OneLine(std::string text) {
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) text.replace(at, 1, "・");
+  return text;
+}
+
+std::string LabelOf(const TableRow& row) {
+  return row.symbol[0] ? OneLine(row.symbol) + " " + OneLine(row.name) : OneLine(row.name);
+}
+
 }  // namespace
+
+std::string FactorName(int box) {
+  static const char* const kCompletedColumns[3] = {"変位量・根入れ長", "永続状態", "変動状態"};
+  if ((box >= 0 && box <= 20) || (box >= 22 && box <= 30)) {
+    const int first = box <= 20 ? 0 : 22;
+    const int row = (box - first) / 3 + (box <= 20 ? 0 : 8);
+    return std::string("完成時 ") + kCompletedColumns[(box - first) % 3] + " " + LabelOf(kCompletedRows[row]);
+  }
+  if (box == 21) return "完成時 変動状態 " + LabelOf(kCompletedRows[7]);
+  if (box >= 31 && box <= 34) return "施工時 " + LabelOf(kConstructionRows[box - 31]);
+  switch (box) {
+    case 35: return "合成応力 γm 材料係数";
+    case 36: return "合成応力 γb 部材係数";
+    case 37: return "合成応力 γa 構造解析係数 永続状態";
+    case 38: return "合成応力 γa 構造解析係数 変動状態";
+    default: throw std::out_of_range("factor box " + std::to_string(box));
+  }
+}
+
+std::string FactorNotPositiveMessage(int box) {
+  return "部分係数「" + FactorName(box) + "」には0より大きい値を入力してください。";
+}
 
 frmGamma::frmGamma(DesignData& data) : form(kFactorEditorCaption), data_(data) {
   form.window()->setObjectName("frmGamma");
@@ -221,21 +253,28 @@ void frmGamma::ShowFactors() {
 
 bool frmGamma::StoreFactors() {
   Copy stored = copy_;
+  const auto refuse = [this](int k, const std::string& message) {
+    ShowEditorError(message);
+    pq::TextBox& t = txt_gmm(k);
+    if (t.Usable()) {
+      t.SetFocus();
+      t.SetSelStart(0);
+      t.SetSelLength(static_cast<int>(pq::char_count(t.Text())));
+    }
+    return false;
+  };
   for (int k = 0; k < kFactorBoxes; ++k) {
     const std::string text = txt_gmm(k).Text();
-    if (text == shown_[k]) continue;  // unchanged: the value stays whole
-    double v = 0;
-    if (!CellNumber(text, v)) {
-      ShowEditorError(kFactorNotANumberMessage);
-      pq::TextBox& t = txt_gmm(k);
-      if (t.Usable()) {
-        t.SetFocus();
-        t.SetSelStart(0);
-        t.SetSelLength(static_cast<int>(pq::char_count(text)));
-      }
-      return false;
+    if (text != shown_[k]) {  // unchanged: the value stays whole
+      double v = 0;
+      if (!CellNumber(text, v)) return refuse(k, kFactorNotANumberMessage);
+      Cell(stored, k) = v;
     }
-    Cell(stored, k) = v;
+    // A factor multiplies or divides a value of the design: 0 would take
+    // the loads or the resistances out of the checks without a word. The
+    // boxes the user cannot edit pass their values through.
+    if (txt_gmm(k).Visible() && txt_gmm(k).Enabled() && !(Cell(stored, k) > 0))
+      return refuse(k, FactorNotPositiveMessage(k));
   }
   copy_ = stored;
   for (int k = 0; k < kFactorBoxes; ++k) shown_[k] = txt_gmm(k).Text();

@@ -6,7 +6,8 @@
 //
 // The boxes show the factors with two decimals, but a factor keeps its
 // whole value until its box is given another number; a box whose text is
-// not a number is refused at OK and at export.
+// not a number, and a factor the user can edit that is empty, zero or
+// negative, is refused at OK and at export.
 #include <array>
 #include <memory>
 #include <string>
@@ -21,6 +22,13 @@ inline constexpr const char* kFactorFileFilter = "自立用部分係数ﾃﾞｰ
 inline constexpr const char* kFactorHelpPage = "部分係数の追加.htm";
 inline constexpr int kFactorBoxes = 39;
 inline constexpr const char* kFactorNotANumberMessage = "部分係数に数値ではない値が入力されています。";
+
+// The factor of box 0..38 as the dialog shows it: the group, the column
+// (completed state) and the symbol and name, such as "完成時 変動状態 γa
+// 構造解析係数".
+std::string FactorName(int box);
+// The refusal of an empty, zero or negative factor.
+std::string FactorNotPositiveMessage(int box);
 
 class frmGamma {
  public:

@@ -32,6 +32,8 @@
 //    under "#0" and reads back whole), and a text that is not a number is
 //    kept and shown as typed, for the caller to refuse. The setting outlives
 //    Clear.
+//  - A column's max length (SetColMaxLength) stops typing at that many
+//    characters; Clear drops it with the rest of the column's layout.
 //  - A row or column outside the grid throws std::out_of_range.
 #include <memory>
 #include <string>
@@ -77,6 +79,10 @@ class Grid : public Control {
   void SetColEditKind(int col, int kind);
   std::string ColList(int col) const;
   void SetColList(int col, const std::string& choices);  // joined by '|'
+  // The most characters a text typed into a cell of the column may hold
+  // (0: no limit); texts written by code are kept whole.
+  int ColMaxLength(int col) const;
+  void SetColMaxLength(int col, int chars);
   bool ColEditable(int col) const;
   void SetColEditable(int col, bool on);
   // While a row's cell in `col` shows `text`, its cell in `locked_col` takes
