@@ -127,16 +127,29 @@ TEST(DaskevResultFiles, DumpCountsAndIndicesOutsideTheirTablesAreRefused) {
   expect_refused(broken("GAI_JYO1.PRN", "主働側土圧強度表の行数"));
 }
 
+// One result file of the sample's set changed, then DASKEV run on the set.
+struct ChangedFile {
+  const char* what;
+  const char* file;
+  std::string (*change)(std::string);
+  std::string message;
+};
+
+template <std::size_t N>
+void expect_each_refused(const ChangedFile (&cases)[N]) {
+  for (const ChangedFile& c : cases) {
+    SCOPED_TRACE(c.what);
+    vkstest::ScratchDir dir;
+    make_result_set();
+    vkstest::write_bytes(c.file, c.change(vkstest::read_bytes(c.file)));
+    expect_refused(c.message);
+  }
+}
+
 // Text result files: a last line without its end was cut; a value that is
 // no number; lines after the data; a line that lacks fields.
 TEST(DaskevResultFiles, BrokenTextResultFilesAreRefused) {
-  struct Case {
-    const char* what;
-    const char* file;
-    std::string (*change)(std::string);
-    std::string message;
-  };
-  const Case cases[] = {
+  const ChangedFile cases[] = {
       {"print data cut in its last line", "DAT_GNM00.PRN", [](std::string t) { return t.substr(0, t.size() - 3); },
        "(ERROR)-計算結果ファイル(DAT_GNM00.PRN)が途中で終わっています."},
       {"print data with nan", "DAT_GNM11.PRN",
@@ -150,13 +163,7 @@ TEST(DaskevResultFiles, BrokenTextResultFilesAreRefused) {
       {"design value 1e999", "SJOKEN.DAT", [](std::string t) { return "1e999" + t.substr(t.find(',')); },
        broken("SJOKEN.DAT", "数値")},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    vkstest::ScratchDir dir;
-    make_result_set();
-    vkstest::write_bytes(c.file, c.change(vkstest::read_bytes(c.file)));
-    expect_refused(c.message);
-  }
+  expect_each_refused(cases);
 }
 
 // A run information file whose month no date has, and a design value far
@@ -164,13 +171,7 @@ TEST(DaskevResultFiles, BrokenTextResultFilesAreRefused) {
 // header, in the design-condition list) with exit code 0. Both are refused,
 // naming the file and the field or line.
 TEST(DaskevResultFiles, ValuesNoPageCanHoldAreRefused) {
-  struct Case {
-    const char* what;
-    const char* file;
-    std::string (*change)(std::string);
-    std::string message;
-  };
-  const Case cases[] = {
+  const ChangedFile cases[] = {
       {"month of the run stamp", "CAL_FILE.INF",
        [](std::string) { return std::string("sample01\nsample\n0\n99999999999\n0\n0\n0\n0\n"); },
        "(ERROR)-実行情報ファイル(CAL_FILE.INF)の月(99999999999)が0から12の範囲にありません."},
@@ -184,13 +185,7 @@ TEST(DaskevResultFiles, ValuesNoPageCanHoldAreRefused) {
        },
        "(ERROR)-印字用ファイル(PFMTEMP.TMP)の49行目に収まらない値(100000000000000001988462)があります."},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    vkstest::ScratchDir dir;
-    make_result_set();
-    vkstest::write_bytes(c.file, c.change(vkstest::read_bytes(c.file)));
-    expect_refused(c.message);
-  }
+  expect_each_refused(cases);
 }
 
 // The last guard of every report builder: a number that is none, or wider
