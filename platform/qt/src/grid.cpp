@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 
 namespace platform::qt {
@@ -51,12 +52,20 @@ struct LockRule {
   std::string text;
 };
 
+// A typed text a number cell refused, waiting to be reported.
+struct Refusal {
+  int row, col;
+  std::string text;
+};
+
 class GridModel;
 
-// A table view whose open editor can be committed from outside.
+// A table view whose open editor can be committed from outside. A typed
+// text the grid refused is reported once its editor has closed, so that the
+// box does not take the focus from an editor still open.
 class GridView : public QTableView {
  public:
-  using QTableView::QTableView;
+  GridView(Grid::Data* d, QWidget* parent) : QTableView(parent), d_(d) {}
   void commit_open_editor() {
     if (state() != QAbstractItemView::EditingState) return;
     QWidget* editor = indexWidget(currentIndex());
@@ -64,6 +73,12 @@ class GridView : public QTableView {
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
   }
+
+ protected:
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+ private:
+  Grid::Data* d_;
 };
 
 // Column headers drawn with wrapped lines, as the headers are long Japanese
@@ -97,7 +112,8 @@ struct Grid::Data {
   std::vector<LockRule> locks;
   bool redraw = true, dirty = false, show_hints = false, enabled = true, mask_display_only = false;
   int style = 0;
-  std::string key;
+  std::string key, caption;
+  mutable std::optional<Refusal> refused;  // set by accept_typed
   StatusPanel* hint = nullptr;
   GridModel* model = nullptr;
   GridView* view = nullptr;
@@ -141,9 +157,24 @@ struct Grid::Data {
         if (choice == text) return text;
       return std::nullopt;
     }
-    if (!c.format.empty() && !blank(text) && !mask_display_only) return format_mask(Val(text), c.format);
+    if (c.format.empty() || blank(text)) return text;
+    if (!is_number_text(text)) {
+      refused = Refusal{row, col, text};
+      return std::nullopt;
+    }
+    if (!mask_display_only) return format_mask(Val(text), c.format);
     return text;
   }
+  // The name of a cell in a refusal: the grid's caption, the row (its
+  // number, or the name column 0 gives it) and the column's heading.
+  std::string field(int row, int col) const {
+    const std::string name = cells[row][0];
+    const bool numbered = blank(name) || is_whole_number(name);
+    std::string heading;
+    for (int r = 0; r < fixed_rows; ++r) heading += cells[r][col];
+    return FieldName({caption, numbered ? std::to_string(row - fixed_rows + 1) + "行目" : name, heading});
+  }
+  void report_refusal();
   void resize() {
     cells.resize(rows);
     for (auto& r : cells) r.resize(cols);
@@ -285,6 +316,20 @@ class GridDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
+void Grid::Data::report_refusal() {
+  if (!refused) return;
+  const Refusal r = *refused;
+  refused.reset();
+  RefuseNotANumber(field(r.row, r.col), r.text);
+  // The cell the refusal names becomes current again.
+  if (r.row < rows && r.col < cols) view->setCurrentIndex(model->index(r.row - fixed_rows, r.col));
+}
+
+void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  QTableView::closeEditor(editor, hint);
+  d_->report_refusal();
+}
+
 void Grid::Data::structure_changed() {
   resize();
   model->reset();
@@ -311,7 +356,7 @@ void Grid::Data::apply_sizes() {
 Grid::Grid(QWidget* parent) : Control(new QWidget(parent)), d_(std::make_unique<Data>()) {
   auto* layout = new QVBoxLayout(widget());
   layout->setContentsMargins(0, 0, 0, 0);
-  d_->view = new GridView(widget());
+  d_->view = new GridView(d_.get(), widget());
   d_->view->setHorizontalHeader(new WrapHeader(d_->view));
   d_->view->verticalHeader()->hide();
   d_->model = new GridModel(d_.get(), d_->view);
@@ -455,6 +500,8 @@ void Grid::SetGridStyle(int code) {
   d_->style = code;
   d_->view->setShowGrid(true);
 }
+std::string Grid::Caption() const { return d_->caption; }
+void Grid::SetCaption(const std::string& caption) { d_->caption = caption; }
 std::string Grid::GridKey() const { return d_->key; }
 void Grid::SetGridKey(const std::string& key) { d_->key = key; }
 StatusPanel* Grid::HintPanel() const { return d_->hint; }
@@ -485,7 +532,9 @@ bool Grid::CellTakesInput(int row, int col) const {
 
 bool Grid::TypeCell(int row, int col, const std::string& text) {
   if (!CellTakesInput(row, col)) return false;
-  return d_->model->setData(d_->model->index(row - d_->fixed_rows, col), qs(text), Qt::EditRole);
+  const bool taken = d_->model->setData(d_->model->index(row - d_->fixed_rows, col), qs(text), Qt::EditRole);
+  d_->report_refusal();
+  return taken;
 }
 
 void Grid::SetCurrentCell(int row, int col) {

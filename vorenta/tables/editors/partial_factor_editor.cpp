@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 
+#include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 #include "platform/qt/services.h"
 #include "tables/editors/pile_editor_rows.h"
@@ -95,12 +96,16 @@ void frmGamma::build_controls() {
     Centre(l, h);
     return l;
   };
-  auto box = [&](QWidget* parent, int index, int left, int top) {
+  // Each box is named by its table, its row (symbol and name) and, in the
+  // completed-state table, its column.
+  auto box = [&](QWidget* parent, int index, int left, int top, std::initializer_list<std::string> field) {
     pq::TextBox& t = txt_gmm.Add(index, parent);
     t.Move(left, top, kBoxWidth, kBoxHeight);
     t.SetMaxLength(10);
     t.edit()->setAlignment(Qt::AlignRight);
+    pq::WatchNumberBox(t, pq::FieldName(field));
   };
+  const char* const kCompletedColumns[3] = {"変位量・根入れ長", "永続状態\n応力度", "変動状態"};
 
   // Completed state: columns 1 (permanent, stress) and 2 (variable); column
   // 0 (permanent, displacement and embedment) passes through hidden.
@@ -110,9 +115,9 @@ void frmGamma::build_controls() {
   constexpr int kCompletedHeight = 5835;
   completed.Move(300, 120, 5235, kCompletedHeight);
   QWidget* c = completed.container();
-  label(c, "変位量・根入れ長", kColumnLeft[0], 300, kBoxWidth, 480, Qt::AlignHCenter).SetVisible(false);
-  label(c, "永続状態\n応力度", kColumnLeft[1], 300, kBoxWidth, 480, Qt::AlignHCenter);
-  label(c, "変動状態", kColumnLeft[2], 300, kBoxWidth, 480, Qt::AlignHCenter);
+  label(c, kCompletedColumns[0], kColumnLeft[0], 300, kBoxWidth, 480, Qt::AlignHCenter).SetVisible(false);
+  label(c, kCompletedColumns[1], kColumnLeft[1], 300, kBoxWidth, 480, Qt::AlignHCenter);
+  label(c, kCompletedColumns[2], kColumnLeft[2], 300, kBoxWidth, 480, Qt::AlignHCenter);
   int top = 840;
   for (int r = 0; r < 11; ++r) {
     const TableRow& row = kCompletedRows[r];
@@ -121,10 +126,11 @@ void frmGamma::build_controls() {
     label(c, row.name, kNameLeft, top, kNameWidth, height);
     const int box_top = top + (height - kBoxHeight) / 2;
     if (r == 7) {
-      box(c, 21, kColumnLeft[2], box_top);
+      box(c, 21, kColumnLeft[2], box_top, {completed.Caption(), row.symbol, row.name, kCompletedColumns[2]});
     } else {
       const int first = r < 7 ? 3 * r : 22 + 3 * (r - 8);
-      for (int col = 0; col < 3; ++col) box(c, first + col, kColumnLeft[col], box_top);
+      for (int col = 0; col < 3; ++col)
+        box(c, first + col, kColumnLeft[col], box_top, {completed.Caption(), row.symbol, row.name, kCompletedColumns[col]});
       txt_gmm(first).SetVisible(false);
     }
     top += height + (kPitch - kBoxHeight);
@@ -141,19 +147,19 @@ void frmGamma::build_controls() {
   int ctop = 270;
   label(s, "γm", kSymbolLeft, ctop, kSymbolWidth - shift, kBoxHeight);
   label(s, "材料係数", kNameLeft - shift, ctop, kNameWidth, kBoxHeight);
-  box(s, 35, kColumnLeft[1] - shift, ctop);
+  box(s, 35, kColumnLeft[1] - shift, ctop, {combined.Caption(), "γm", "材料係数"});
   ctop += kPitch;
   label(s, "γb", kSymbolLeft, ctop, kSymbolWidth - shift, kBoxHeight);
   label(s, "部材係数", kNameLeft - shift, ctop, kNameWidth, kBoxHeight);
-  box(s, 36, kColumnLeft[1] - shift, ctop);
+  box(s, 36, kColumnLeft[1] - shift, ctop, {combined.Caption(), "γb", "部材係数"});
   ctop += kPitch;
   label(s, "γa", kSymbolLeft, ctop, kSymbolWidth - shift, kBoxHeight);
   label(s, "構造解析係数", kNameLeft - shift, ctop, 1140, kBoxHeight);
   label(s, "永続状態", kNameLeft - shift + 1140, ctop, 900, kBoxHeight, Qt::AlignRight);
-  box(s, 37, kColumnLeft[1] - shift, ctop);
+  box(s, 37, kColumnLeft[1] - shift, ctop, {combined.Caption(), "γa", "構造解析係数", "永続状態"});
   ctop += kPitch;
   label(s, "変動状態", kNameLeft - shift + 1140, ctop, 900, kBoxHeight, Qt::AlignRight);
-  box(s, 38, kColumnLeft[1] - shift, ctop);
+  box(s, 38, kColumnLeft[1] - shift, ctop, {combined.Caption(), "γa", "構造解析係数", "変動状態"});
 
   // Construction stage.
   pq::Frame& construction = fra_gmm.Add(0, page.container(), "施工時");
@@ -165,7 +171,7 @@ void frmGamma::build_controls() {
     const int height = row.tall ? kTallRow : kBoxHeight;
     label(k, row.symbol, 120, top, 900, height);
     label(k, row.name, 1020, top, 1800, height);
-    box(k, 31 + e, 2880, top + (height - kBoxHeight) / 2);
+    box(k, 31 + e, 2880, top + (height - kBoxHeight) / 2, {construction.Caption(), row.symbol, row.name});
     top += height + (kPitch - kBoxHeight);
   }
 
@@ -223,6 +229,7 @@ bool frmGamma::StoreFactors() {
   for (int k = 0; k < kFactorBoxes; ++k) {
     const std::string text = txt_gmm(k).Text();
     if (text == shown_[k]) continue;  // unchanged: the value stays whole
+    if (!pq::CheckNumberBox(txt_gmm(k))) return false;
     double v = 0;
     if (!CellNumber(text, v)) {
       ShowEditorError(kFactorNotANumberMessage);
@@ -251,8 +258,9 @@ void frmGamma::txt_gmm_LostFocus(int Index) {
   pq::TextBox& t = txt_gmm(Index);
   const std::string text = t.Text();
   if (text == shown_[Index]) return;
+  if (!pq::CheckNumberBox(t)) return;
   double v = 0;
-  // A text that is not a number stays as typed, to be refused at OK.
+  // A number beyond the range of a Double stays as typed, to be refused at OK.
   if (!CellNumber(text, v)) return;
   Cell(copy_, Index) = v;
   shown_[Index] = pq::format_mask(v, kLeaveMask);
