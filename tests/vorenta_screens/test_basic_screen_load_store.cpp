@@ -219,11 +219,11 @@ TEST(BasicScreenStore, TitleAndTideNameAreStoredAtTheirFixedLengths) {
   EXPECT_EQ(s.screen.txt_gm1(1).MaxLength(), 10);
 }
 
-TEST(BasicScreenStore, TextsAreReadAsTheirLeadingNumber) {
+TEST(BasicScreenStore, TextsAreReadAsTheNumbersTheyAre) {
   BasicScreen s(RichModel());
   s.screen.set_sekkei_jk();
-  s.screen.txt_gm1(5).SetText("12.3a");
-  s.screen.txt_gm1(2).SetText("abc");
+  s.screen.txt_gm1(5).SetText(" 12.3 ");
+  s.screen.txt_gm1(2).SetText("");  // an empty box is 0
   s.screen.txt_gm2(6).SetText("4.567");  // stored as typed: no mask on a store
   s.screen.txt_gm2(7).SetText("1e400");  // no Double holds it
   s.screen.put_sekkei_jk();
