@@ -130,7 +130,8 @@ void frmGamma::build_controls() {
     } else {
       const int first = r < 7 ? 3 * r : 22 + 3 * (r - 8);
       for (int col = 0; col < 3; ++col)
-        box(c, first + col, kColumnLeft[col], box_top, {completed.Caption(), row.symbol, row.name, kCompletedColumns[col]});
+        box(c, first + col, kColumnLeft[col], box_top,
+            {completed.Caption(), row.symbol, row.name, kCompletedColumns[col]});
       txt_gmm(first).SetVisible(false);
     }
     top += height + (kPitch - kBoxHeight);
