@@ -11,6 +11,8 @@
 #include <QWidget>
 
 #include "platform/qt/grid.h"
+#include "platform/qt/number_entry.h"
+#include "qt_doubles.h"
 
 namespace pq = platform::qt;
 
@@ -19,6 +21,13 @@ namespace {
 // A small soil-layer-like layout: No | level (#0.00) | soil (list) | K (#0.0).
 class GridTest : public ::testing::Test {
  protected:
+  static pq::Services BoxesOnly(vkstest::ScriptedBoxes& b) {
+    pq::Services s;
+    s.boxes = &b;
+    return s;
+  }
+  vkstest::ScriptedBoxes boxes;
+  pq::ServicesScope scope{BoxesOnly(boxes)};
   void SetUp() override {
     g.SetRedraw(false);
     g.Clear();
@@ -117,13 +126,37 @@ TEST_F(GridTest, TypedNumbersGoThroughTheColumnMask) {
   struct Case {
     const char* typed;
     const char* shown;
-  } cases[] = {{"12abc", "12.00"}, {"-0.125", "-0.13"}, {"abc", "0.00"}, {"", ""}, {" 7", "7.00"}};
+  } cases[] = {{"-0.125", "-0.13"}, {"", ""}, {" 7", "7.00"}, {"+.5", "0.50"}, {"1E2", "100.00"}};
   for (const auto& c : cases) {
     ASSERT_TRUE(g.TypeCell(3, 1, c.typed));
     EXPECT_EQ(g.CellText(3, 1), c.shown) << c.typed;
   }
   g.SetCellText(3, 1, "1.5");  // code writes texts as they are
   EXPECT_EQ(g.CellText(3, 1), "1.5");
+}
+
+// A text that is not a number as a whole is refused, named by the grid's
+// caption, the row and the column's heading; the cell keeps its text and
+// becomes current. Text and list columns take any text of theirs.
+TEST_F(GridTest, ATypedTextThatIsNotANumberIsRefusedAndTheCellKept) {
+  g.SetCaption("陸側土層");
+  for (const char* typed : {"12abc", "abc", "1.2.3", "1 2"}) {
+    boxes.Expect(std::string("「陸側土層 2行目 層上限の標高(m)」に入力された「") + typed +
+                     "」は数値ではありません。数値を入力してください。",
+                 pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+    EXPECT_FALSE(g.TypeCell(2, 1, typed));
+    EXPECT_EQ(g.CellText(2, 1), "-3.50");
+  }
+  EXPECT_EQ(g.view()->currentIndex().row(), 1);
+  EXPECT_EQ(g.view()->currentIndex().column(), 1);
+  // Left in the cell's editor: refused when the edit ends.
+  auto* edit = qobject_cast<QLineEdit*>(g.OpenEditor(1, 1));
+  ASSERT_NE(edit, nullptr);
+  edit->setText("l8");
+  boxes.Expect("「陸側土層 1行目 層上限の標高(m)」に入力された「l8」は数値ではありません。数値を入力してください。",
+               pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+  g.EndEdit();
+  EXPECT_EQ(g.CellText(1, 1), "2.00");
 }
 
 TEST_F(GridTest, WithMaskDisplayOnlyCellsKeepTheirWholeTextAndShowTheMask) {
@@ -134,7 +167,7 @@ TEST_F(GridTest, WithMaskDisplayOnlyCellsKeepTheirWholeTextAndShowTheMask) {
   struct Case {
     const char* typed;
     const char* shown;
-  } cases[] = {{"1234.5678", "1234.57"}, {"-0.125", "-0.13"}, {"12abc", "12abc"}, {"", ""}, {" 7", "7.00"}};
+  } cases[] = {{"1234.5678", "1234.57"}, {"-0.125", "-0.13"}, {"", ""}, {" 7", "7.00"}};
   const QAbstractItemModel* m = g.view()->model();
   for (const auto& c : cases) {
     ASSERT_TRUE(g.TypeCell(3, 1, c.typed));

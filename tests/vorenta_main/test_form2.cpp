@@ -13,6 +13,7 @@
 #include "data/design_data.h"
 #include "data/project_commands.h"
 #include "main/form2.h"
+#include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 #include "main_fixture.h"
 #include "test_run_fixture.h"
@@ -231,9 +232,9 @@ TEST_F(ResultDialog, TheCloseBoxDecidesLikeOkAndTheFileHoldsTheAdoptedNumbers) {
   Module1::Design.AdoptedPileLength = 21;
   auto d = load(1);
   EXPECT_EQ(d->txt_gm1(0).Text(), "-15.750");
-  d->txt_gm1(0).SetText(" -16.2m");  // a number with letters after it
+  d->txt_gm1(0).SetText(" -16.2 ");  // a number with blanks around it
   d->txt_gm1_LostFocus(0);
-  EXPECT_EQ(d->txt_gm1(0).Text(), " -16.2m");
+  EXPECT_EQ(d->txt_gm1(0).Text(), "-16.200");
   d->txt_gm1(1).SetText(" 22");
   d->txt_gm1_LostFocus(1);
   EXPECT_EQ(d->txt_gm1(1).Text(), "22.000");
@@ -255,6 +256,35 @@ TEST_F(ResultDialog, TheCloseBoxDecidesLikeOkAndTheFileHoldsTheAdoptedNumbers) {
   EXPECT_TRUE(c->form.Unload());
   EXPECT_DOUBLE_EQ(Module2::ConstructionAdoptedPileLength, 0);
   EXPECT_EQ(cal_nei(), "-16.200\r\n0.000\r\n");
+}
+
+// "abc" typed into 施工根入れ深度 is refused on leaving the box and at OK:
+// the box shows the value before again, nothing is adopted and the dialog
+// stays open.
+TEST_F(ResultDialog, ATextThatIsNotANumberIsRefusedAndNothingAdopted) {
+  auto d = load(1);
+  pq::TextBox& depth = d->txt_gm1(0);
+  const std::string message =
+      "「施工根入れ深度 （m）」に入力された「abc」は数値ではありません。数値を入力してください。";
+  auto type_abc = [&depth] {
+    depth.edit()->selectAll();
+    depth.edit()->insert("abc");
+  };
+  type_abc();
+  doubles->boxes.Expect(message, BoxAnswer::Ok, pq::kNotANumberCaption);
+  d->txt_gm1_LostFocus(0);
+  EXPECT_EQ(depth.Text(), "-15.500");
+
+  type_abc();
+  doubles->boxes.Expect(message, BoxAnswer::Ok, pq::kNotANumberCaption);
+  d->Command1->Press();
+  EXPECT_EQ(depth.Text(), "-15.500");
+  EXPECT_DOUBLE_EQ(Module1::Design.AdoptedEmbedmentDepth, 0);
+  EXPECT_FALSE(fs::exists(program() / kAdoptedValuesFile));
+  // The value before is adopted as it stands.
+  d->Command1->Press();
+  EXPECT_DOUBLE_EQ(Module1::Design.AdoptedEmbedmentDepth, -15.5);
+  EXPECT_EQ(cal_nei(), "-15.500\r\n20.000\r\n");
 }
 
 // The depth question answered No in a real message box puts the user back

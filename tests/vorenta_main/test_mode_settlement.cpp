@@ -11,6 +11,7 @@
 #include "data/design_data.h"
 #include "main/settlement_dlg.h"
 #include "main_fixture.h"
+#include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 #include "platform/text.h"
 #include "screens/basic_conditions_screen.h"
@@ -318,13 +319,17 @@ TEST_F(Settlement, TheDialogsAnswers) {
       {"ｷｬﾝｾﾙ", "0.5", [](settlement_Dlg& g) { g.CancelButton->Press(); }, false, nullptr, 3.0},
       {"Esc", "0.5", [](settlement_Dlg& g) { PressKey(g, Qt::Key_Escape, "\x1b"); }, false, nullptr, 3.0},
       {"closed", "0.5", [](settlement_Dlg& g) { g.form.Unload(); }, false, nullptr, 3.0},
-      {"letters and Enter", "abc", [](settlement_Dlg& g) { PressKey(g, Qt::Key_Return, "\r"); }, true, "0.00", 3.0},
+      // Refused: the box shows the value before, and nothing is lowered.
+      {"letters and Enter", "abc", [](settlement_Dlg& g) { PressKey(g, Qt::Key_Return, "\r"); }, false, "0.00", 3.0},
       {"three decimals", "0.456", [](settlement_Dlg& g) { g.OKButton->Press(); }, true, "0.46", 2.54},
-      {"leading number", " 0.25m", [](settlement_Dlg& g) { g.OKButton->Press(); }, true, "0.25", 2.29},
+      {"blanks around", " 0.25 ", [](settlement_Dlg& g) { g.OKButton->Press(); }, true, "0.25", 2.29},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     trace.clear();
+    if (std::string(c.typed) == "abc")
+      doubles->boxes.Expect("「沈下量(m)」に入力された「abc」は数値ではありません。数値を入力してください。",
+                            platform::qt::BoxAnswer::Ok, platform::qt::kNotANumberCaption);
     std::string after;
     PlaySettlement(*doubles, c.typed, [&](settlement_Dlg& g) {
       c.finish(g);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "data/design_data.h"
+#include "platform/qt/services.h"
+#include "qt_doubles.h"
 #include "screens/basic_conditions_screen.h"
 #include "screens/screen_host.h"
 
@@ -28,8 +30,18 @@ class FakeHost : public vorenta::ScreenHost {
 
 // The screen on a parent widget with its recording host. The design model
 // is reset to `model` first.
+// Services with only the message boxes scripted: a box a test did not
+// expect fails it instead of waiting for a click.
+inline platform::qt::Services BoxesOnly(vkstest::ScriptedBoxes& boxes) {
+  platform::qt::Services s;
+  s.boxes = &boxes;
+  return s;
+}
+
 struct BasicScreen {
   explicit BasicScreen(const vorenta::DesignData& model = {});
+  vkstest::ScriptedBoxes boxes;
+  platform::qt::ServicesScope scope{BoxesOnly(boxes)};
   QWidget parent;
   FakeHost host;
   vorenta::BasicConditionsScreen screen{&parent, host};

@@ -6,6 +6,7 @@
 #include "data/numeric_helpers.h"
 #include "fixture_models.h"
 #include "platform/qt/runtime.h"
+#include "platform/qt/number_entry.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -220,16 +221,20 @@ TEST(BasicScreenStore, TitleAndTideNameAreStoredAtTheirFixedLengths) {
   EXPECT_EQ(s.screen.txt_gm1(1).MaxLength(), 10);
 }
 
-TEST(BasicScreenStore, TextsAreReadAsTheirLeadingNumber) {
+TEST(BasicScreenStore, TextsAreReadAsTheNumbersTheyAre) {
   BasicScreen s(RichModel());
   s.screen.set_sekkei_jk();
-  s.screen.txt_gm1(5).SetText("12.3a");
-  s.screen.txt_gm1(2).SetText("abc");
+  s.screen.txt_gm1(5).SetText(" 12.3 ");
+  s.screen.txt_gm1(2).SetText("");  // an empty box is 0
   s.screen.txt_gm2(6).SetText("4.567");  // stored as typed: no mask on a store
-  s.screen.txt_gm2(7).SetText("1e400");  // no Double holds it
+  const std::string pile_top = s.screen.txt_gm2(7).Text();
+  s.screen.txt_gm2(7).SetText("1e400");  // no Double holds it: refused, the value before stays
+  s.boxes.Expect(platform::qt::NotANumberMessage(platform::qt::NumberBoxField(s.screen.txt_gm2(7)), "1e400"),
+                 platform::qt::BoxAnswer::Ok, platform::qt::kNotANumberCaption);
   s.screen.put_sekkei_jk();
   const DesignData& d = Module1::Design;
-  EXPECT_EQ(d.HeightConditions.PileTop, 0);
+  EXPECT_EQ(s.screen.txt_gm2(7).Text(), pile_top);
+  EXPECT_EQ(d.HeightConditions.PileTop, RichModel().HeightConditions.PileTop);
   EXPECT_EQ(d.DesignConditions.WallFrictionVariable[1], 12.3);
   EXPECT_EQ(d.DesignConditions.WallFrictionPermanent[0], 0);
   EXPECT_EQ(d.HeightConditions.SuperstructureTop, 4.567);

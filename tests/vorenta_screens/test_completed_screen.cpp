@@ -414,7 +414,7 @@ TEST(CompletedScreenInterlocks, TheDigitsListRewritesTheDirectValues) {
   EXPECT_EQ(sc.txt_gm4(0).Text(), "0.200");
   EXPECT_EQ(sc.txt_gm4(4).Text(), "0.150");
   EXPECT_EQ(sc.txt_gm4(1).Text(), "0.1");
-  sc.txt_gm4(0).SetText("abc");
+  sc.txt_gm4(0).SetText("");
   sc.cbo_gm4(3).SetListIndex(0);
   EXPECT_EQ(sc.txt_gm4(0).Text(), "0.00");
   sc.cbo_gm4(2).SetListIndex(1);
@@ -424,7 +424,7 @@ TEST(CompletedScreenInterlocks, TheDigitsListRewritesTheDirectValues) {
   sc.txt_gm4(4).SetText("0.1234");
   sc.txt_gm4_LostFocus(4);
   EXPECT_EQ(sc.txt_gm4(4).Text(), "0.12");
-  sc.txt_gm3(1).SetText("-12.5m");
+  sc.txt_gm3(1).SetText(" -12.5 ");
   sc.txt_gm3_LostFocus(1);
   EXPECT_EQ(sc.txt_gm3(1).Text(), "-12.500");
 }

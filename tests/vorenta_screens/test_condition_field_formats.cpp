@@ -109,12 +109,12 @@ TEST(BasicScreenFocus, TypedDecimalsBeyondTheMaskAreStoredAtTheMask) {
   c.set_sekkei_jk();
   c.txt_gm2(0).SetText("1.234");
   c.txt_gm2_LostFocus(0);
-  c.txt_gm2(1).SetText("abc");
+  c.txt_gm2(1).SetText("");
   c.txt_gm2_LostFocus(1);
   c.put_sekkei_jk();
   EXPECT_EQ(Module1::Design.HeightConditions.TideLevel[0], 1.23);
   EXPECT_EQ(Module1::Design.HeightConditions.TideLevel[1], 0);
-  EXPECT_EQ(c.txt_gm2(1).Text(), "abc");
+  EXPECT_EQ(c.txt_gm2(1).Text(), "");  // an empty box stays empty and is 0
 }
 
 TEST(BasicScreenFocus, FocusEventsOfTheFormReachTheHandlers) {

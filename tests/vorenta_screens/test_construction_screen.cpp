@@ -114,7 +114,7 @@ TEST(ConstructionScreenStore, HbFromTheSlopeIsRoundedByTheProjectsRule) {
 }
 
 TEST(ConstructionScreenStore, HbUnderTheHiroiFormulaOrAnEmptyXIsNotDerived) {
-  for (const char* x_text : {"", "0", "abc"}) {
+  for (const char* x_text : {"", "0"}) {
     SCOPED_TRACE(std::string("X text '") + x_text + "'");
     Screen s(GodaSlopeModel(-6, 30, 1.2));
     s.screen.set_sekouji_jk();
@@ -140,9 +140,9 @@ TEST(ConstructionScreenStore, DirectHbIsStoredAsTypedAndXStillFromItsText) {
   d.ConstructionStageConditions.HbInput = 1;
   Screen s(d);
   s.screen.set_sekouji_jk();
-  s.screen.txt_gm5(4).SetText("12abc");
+  s.screen.txt_gm5(4).SetText("12");
   s.screen.txt_gm5(5).SetText("-7.125");
-  s.screen.txt_gm5(6).SetText("abc");
+  s.screen.txt_gm5(6).SetText("0");
   s.screen.txt_gm5(7).SetText("");
   s.screen.put_sekouji_jk();
   EXPECT_EQ(s.data().HbInput, 1);
@@ -272,7 +272,7 @@ TEST(ConstructionScreenFocus, LeavingATextWritesItsValueAtTwoDecimals) {
   Screen s;
   s.screen.set_sekouji_jk();
   const std::pair<const char*, const char*> cases[] = {{"", "0.00"}, {"3", "3.00"}, {"-1.235", "-1.24"},
-                                                       {"1.5m", "1.50"}, {"abc", "0.00"}};
+                                                       {" 1.5 ", "1.50"}};
   for (auto [typed, shown] : cases) {
     s.screen.txt_gm5(5).SetText(typed);
     s.screen.txt_gm5_LostFocus(5);

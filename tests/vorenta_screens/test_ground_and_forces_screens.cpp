@@ -155,7 +155,7 @@ TEST(GroundScreenFocus, HintsAndTheMasksOfTypedNumbers) {
   const Case cases[] = {
       {false, 0, "3", "3.0", kHintLandSlope},   {false, 1, "12.25", "12.3", kHintDummyLength},
       {false, 2, "12.345", "12.35", nullptr},   {false, 3, "-1", "-1.00", nullptr},
-      {true, 0, "2.04", "2.0", kHintSeaSlope},  {true, 1, "abc", "abc", nullptr},
+      {true, 0, "2.04", "2.0", kHintSeaSlope},  {true, 1, "", "", nullptr},
       {true, 2, "", "", nullptr},
   };
   Ground s;
@@ -173,7 +173,7 @@ TEST(GroundScreenFocus, HintsAndTheMasksOfTypedNumbers) {
     EXPECT_EQ(s.host.hint, "");
   }
   s.screen.put_tihyou_jk();
-  EXPECT_EQ(Module1::Design.GroundSurface.SeaSurcharge[0], 0);  // "abc"
+  EXPECT_EQ(Module1::Design.GroundSurface.SeaSurcharge[0], 0);  // empty
   EXPECT_EQ(Module1::Design.GroundSurface.LandSurcharge[0], 12.35);
 }
 

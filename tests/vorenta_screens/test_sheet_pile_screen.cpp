@@ -12,6 +12,7 @@
 #include "platform/qt/services.h"
 #include "qt_doubles.h"
 #include "screen_fixture.h"
+#include "platform/qt/number_entry.h"
 #include "screens/sheet_pile_screen.h"
 #include "tables/pile_catalog.h"
 
@@ -20,12 +21,6 @@ namespace {
 using namespace vorenta;
 using namespace screentest;
 using platform::qt::BoxAnswer;
-
-platform::qt::Services BoxesOnly(vkstest::ScriptedBoxes& boxes) {
-  platform::qt::Services s;
-  s.boxes = &boxes;
-  return s;
-}
 
 // Every box the screen shows must be scripted; the material is forgotten as
 // after a project read.
@@ -332,18 +327,23 @@ TEST(SheetPileStore, JointEfficiencyFlagByFormAndValues) {
   }
 }
 
-TEST(SheetPileStore, TextsByTheirLeadingNumber) {
+TEST(SheetPileStore, TextsAreNumbersAsAWholeAndWholeFieldsRoundHalfToEven) {
   Screen s(AllStudies());
   s.screen.set_yaita_jk();
-  s.screen.txt_gm8(17).SetText("12abc");
+  const std::string young = s.screen.txt_gm8(0).Text();
+  s.screen.txt_gm8(17).SetText(" 12 ");
   s.screen.txt_gm8(0).SetText("abc");
   s.screen.txt_gm12(7).SetText("");
   s.screen.txt_gm12(8).SetText("2.5");   // half to even
   s.screen.txt_gm12(9).SetText("3.5");
   s.screen.txt_gm12(10).SetText("-4.5");
+  // A text that is not a number is refused: the value before is stored.
+  s.boxes.Expect("「ヤング係数（kN/mm2）」に入力された「abc」は数値ではありません。数値を入力してください。",
+                 BoxAnswer::Ok, platform::qt::kNotANumberCaption);
   const DesignData d = s.Store();
+  EXPECT_EQ(s.screen.txt_gm8(0).Text(), young);
   EXPECT_EQ(d.SheetPileConditions.PileLengthRoundingUnit, 12);
-  EXPECT_EQ(d.SheetPileConditions.YoungModulus, 0);
+  EXPECT_EQ(d.SheetPileConditions.YoungModulus, std::stod(young));
   EXPECT_EQ(d.CorrosionConditions.ServiceLife, 0);
   EXPECT_EQ(d.CorrosionConditions.ReductionRate[0], 2);
   EXPECT_EQ(d.CorrosionConditions.ReductionRate[1], 4);
@@ -623,10 +623,9 @@ TEST(SheetPileFocus, LeavingATextFormatsATypedNumberOnly) {
   const Case cases[] = {
       {true, 2, "5", "5.00"},          {true, 2, "12.3", "12.30"},     {true, 2, "-1.5", "-1.50"},
       {true, 8, "1234567.8", "1234567.8"}, {true, 15, "0.5", "0.5"},    {true, 16, "1", "1"},
-      {true, 0, "205.06", "205.1"},    {true, 17, "abc", "abc"},       {false, 7, "abc", "abc"},
-      {false, 3, "", ""},              {false, 8, "50.6", "51"},       {false, 10, "3", "3"},
-      {false, 13, "2", "2.0"},         {false, 2, "0.03", "0.030"},    {false, 11, "0.5", "0.50"},
-      {false, 7, "12abc", "12abc"},
+      {true, 0, "205.06", "205.1"},    {false, 3, "", ""},             {false, 8, "50.6", "51"},
+      {false, 10, "3", "3"},           {false, 13, "2", "2.0"},        {false, 2, "0.03", "0.030"},
+      {false, 11, "0.5", "0.50"},
   };
   Screen s;
   for (const Case& c : cases) {

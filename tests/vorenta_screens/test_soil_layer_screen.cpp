@@ -570,7 +570,7 @@ TEST(SoilScreenFocus, EnteringShowsTheAlphaHintsAndLeavingFormatsTheTypedNumber)
       {0, 2, "2.4", "2", kHintAlphaPermanent},  {1, 3, "7.5", "8", kHintAlphaVariable},
       {0, 0, "3", "3.0", ""},                   {1, 10, "1234.56", "1234.6", ""},
       {0, 12, "0.125", "0.13", ""},             {1, 14, "12", "12.0", ""},
-      {1, 15, "abc", "abc", ""},                {0, 11, "", "", ""},
+      {1, 15, "", "", ""},                {0, 11, "", "", ""},
   };
   Screen s;
   s.Load(Studied(LayeredModel(), 1, 1, 2, 1));
@@ -588,7 +588,7 @@ TEST(SoilScreenFocus, EnteringShowsTheAlphaHintsAndLeavingFormatsTheTypedNumber)
     EXPECT_EQ(s.host.hint, "");
   }
   s.screen.put_dosou_jk();
-  EXPECT_EQ(Module1::Design.LiquefiedLateralResistance[1].NBasis[2], 0);  // "abc"
+  EXPECT_EQ(Module1::Design.LiquefiedLateralResistance[1].NBasis[2], 0);  // empty
   EXPECT_EQ(Module1::Design.LateralResistance[1].Value[0], 1234.6);
 }
 

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "platform/qt/number_entry.h"
 #include "platform/qt/services.h"
 #include "platform/text.h"
 #include "qt_doubles.h"
@@ -100,15 +101,26 @@ TEST_F(FactorEditorTest, ATypedValueShowsTwoDecimalsAndIsKeptWhole) {
   EXPECT_EQ(data.CombinedStressFactors[1], 0.875);
 }
 
-TEST_F(FactorEditorTest, ATextThatIsNotANumberIsRefusedAtOkAndAtExport) {
+// A text that is not a number is refused where it is typed, naming the
+// factor; typed and not left before OK or export, it is refused there. The
+// box shows the value before again.
+TEST_F(FactorEditorTest, ATextThatIsNotANumberIsRefusedWhereItIsTypedAndAtOkAndAtExport) {
+  const std::string message =
+      "「完成時 永続状態 γδ 壁面摩擦角」に入力された「1.2x」は数値ではありません。数値を入力してください。";
+  doubles.boxes.Expect(message, pq::BoxAnswer::Ok, pq::kNotANumberCaption);
   Type(10, "1.2x");
-  EXPECT_EQ(editor.txt_gmm(10).Text(), "1.2x");  // left as typed for the user to see
-  doubles.boxes.Expect(kFactorNotANumberMessage, pq::BoxAnswer::Ok, "エラー");
+  EXPECT_EQ(editor.txt_gmm(10).Text(), "1.31");
+
+  editor.txt_gmm(10).SetText("1.2x");  // still being typed at OK
+  doubles.boxes.Expect(message, pq::BoxAnswer::Ok, pq::kNotANumberCaption);
   editor.cmdOk_Click();
   EXPECT_FALSE(editor.Confirmed());
+  EXPECT_EQ(editor.txt_gmm(10).Text(), "1.31");
   EXPECT_EQ(data.PartialFactors.Values[3][1], Factors().PartialFactors.Values[3][1]);
+
+  editor.txt_gmm(10).SetText("1.2x");
   doubles.files.ExpectSave(dir.path() / "out.qmg");
-  doubles.boxes.Expect(kFactorNotANumberMessage, pq::BoxAnswer::Ok, "エラー");
+  doubles.boxes.Expect(message, pq::BoxAnswer::Ok, pq::kNotANumberCaption);
   editor.cmdExport_Click();
   EXPECT_FALSE(fs::exists(dir.path() / "out.qmg"));
 }

@@ -10,6 +10,7 @@
 #include <QTableView>
 
 #include "platform/qt/grid.h"
+#include "platform/qt/number_entry.h"
 #include "qt_doubles.h"
 #include "table_test_support.h"
 #include "tables/editors/pc_pile_editor.h"
@@ -206,23 +207,37 @@ TEST_F(PileEditorTest, ValuesKeepTheirWholePrecisionBehindTheMasks) {
   EXPECT_EQ(q.Area, 12.345);
 }
 
-TEST_F(PileEditorTest, ACellThatIsNotANumberIsRefusedAndAnEditInProgressCounts) {
+// A cell text that is not a number is refused where it is typed, naming the
+// row and the column: the cell keeps its value. Left in an editor still open
+// at OK, it is refused there and OK stops.
+TEST_F(PileEditorTest, ACellThatIsNotANumberIsRefusedWhereItIsTypedAndAtOk) {
   steel.Append(Steel(1, "A"));
   const SteelPileCatalog before = steel;
-  doubles.boxes.Expect("2行目の「断面係数(cm3/m)」が数値ではありません。", pq::BoxAnswer::Ok, "エラー");
   frmAPDKouYaita d(steel);
   d.SetPath(program());
   d.Form_Load();
   pq::Grid& g = *d.zubflg;
-  TypeRow(g, 1, {"B", "10", "12abc"});
-  d.cmdOk_Click();
-  EXPECT_FALSE(d.Confirmed());
-  EXPECT_EQ(steel, before);
+  const int row = g.FixedRows() + 1;
+  TypeRow(g, 1, {"B", "10", "11"});
+  const std::string message =
+      "「2行目 断面係数(cm3/m)」に入力された「12abc」は数値ではありません。数値を入力してください。";
+  doubles.boxes.Expect(message, pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+  EXPECT_FALSE(g.TypeCell(row, 3, "12abc"));
+  EXPECT_EQ(g.CellText(row, 3), "11");
   EXPECT_EQ(g.view()->currentIndex().row(), 1);
   EXPECT_EQ(g.view()->currentIndex().column(), 3);
 
-  // Corrected in a cell editor that is still open when OK is pressed.
-  auto* edit = qobject_cast<QLineEdit*>(g.OpenEditor(g.FixedRows() + 1, 3));
+  auto* edit = qobject_cast<QLineEdit*>(g.OpenEditor(row, 3));
+  ASSERT_NE(edit, nullptr);
+  edit->setText("12abc");
+  doubles.boxes.Expect(message, pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+  d.cmdOk_Click();
+  EXPECT_FALSE(d.Confirmed());
+  EXPECT_EQ(steel, before);
+  EXPECT_EQ(g.CellText(row, 3), "11");
+
+  // A correction in an editor still open at OK counts.
+  edit = qobject_cast<QLineEdit*>(g.OpenEditor(row, 3));
   ASSERT_NE(edit, nullptr);
   edit->setText("77.5");
   d.cmdOk_Click();

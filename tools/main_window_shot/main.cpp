@@ -4,10 +4,14 @@
 // or after switching to screen SCREEN (0 to 7) when given. SCREEN "save-as"
 // runs the Save As command instead and draws its file dialog over the
 // window, then cancels it; SCREEN "about" draws the about box of the Help
-// menu over the window. Message boxes are not shown: their caption and
+// menu over the window. SCREEN "number-typo" types "l8" into the land
+// soil grid's row 1 wet unit weight and draws the refusal's message box
+// over the window. Other message boxes are not shown: their caption and
 // text go to stderr, answered OK (No for a question).
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
@@ -19,7 +23,9 @@
 #include "main/form1.h"
 #include "main/main_globals.h"
 #include "main/splash_about.h"
+#include "platform/qt/grid.h"
 #include "platform/qt/services.h"
+#include "screens/soil_layer_screen.h"
 #include "shot_support.h"
 
 namespace pq = platform::qt;
@@ -46,12 +52,40 @@ int main(int argc, char** argv) {
   replacement.settings = &settings;
   replacement.program_folder = work / "program";
   replacement.app_title = vorenta::kAppTitle;
+  const bool typo = argc == 4 && std::string(argv[3]) == "number-typo";
+  if (typo) replacement.boxes = nullptr;  // the refusal is drawn in its own box
   int rc = 0;
   {
     pq::ServicesScope scope(replacement);
     vorenta::app::Form1 window;
     window.Show();
-    if (argc == 4 && std::string(argv[3]) == "save-as") {
+    if (typo) {
+      window.opt_menu(5).SetValue(true);
+      QApplication::processEvents();
+      pq::Grid& land = *window.SoilScreen().zubflg_gm15;
+      bool drawn = false;
+      QTimer poll;
+      QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        poll.stop();
+        QApplication::processEvents();
+        QPixmap picture = shots::WithTitle(window.form.window());
+        const QPixmap shown = shots::WithTitle(box);
+        QPainter p(&picture);
+        p.drawPixmap((picture.width() - shown.width()) / 2, (picture.height() - shown.height()) / 2, shown);
+        p.end();
+        drawn = shots::SavePng(picture, argv[2], "main-window-shot");
+        box->accept();
+      });
+      poll.start(20);
+      // As the user types into the cell and leaves it with Enter.
+      if (auto* editor = qobject_cast<QLineEdit*>(land.OpenEditor(1, 3))) {
+        editor->setText("l8");
+        land.EndEdit();
+      }
+      if (!drawn) rc = 1;
+    } else if (argc == 4 && std::string(argv[3]) == "save-as") {
       // The dialog runs its own modal loop: it is drawn and cancelled from
       // within that loop.
       bool drawn = false;

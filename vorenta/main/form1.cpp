@@ -378,7 +378,7 @@ void Form1::Form_QueryUnload(bool& Cancel) {
   std::error_code ec;
   fs::current_path(Module1::AppPath, ec);
   if (!StoreAllScreens()) {
-    // An entry the sheet-pile screen refused: the window stays open for it.
+    // An entry a screen refused: the window stays open for it.
     Cancel = true;
     return;
   }

@@ -4,6 +4,7 @@
 #include "data/design_data.h"
 #include "main/form1.h"
 #include "main/run_calculation.h"
+#include "platform/qt/number_entry.h"
 #include "schematic/schematic_screen.h"
 #include "screens/basic_conditions_screen.h"
 #include "screens/completed_state_screen.h"
@@ -86,7 +87,11 @@ void Form1::set_mosikizu_jk() {
   schematic_->pic_gm18.Refresh();
 }
 
+// A store puts the value held before back into a box or cell whose typed
+// text is not a number, and shows the refusal: the stored data then hold no
+// typo, and the command that stored them stops for the user to correct it.
 bool Form1::StoreAllScreens() {
+  const int refusals = pq::NotANumberRefusals();
   put_sekkei_jk();
   put_kanseiji_jk();
   put_sekouji_jk();
@@ -94,7 +99,7 @@ bool Form1::StoreAllScreens() {
   put_tihyou_jk();
   put_dosou_jk();
   put_gairyoku_jk();
-  return true;
+  return pq::NotANumberRefusals() == refusals;
 }
 
 void Form1::LoadAllScreens() {
@@ -108,17 +113,20 @@ void Form1::LoadAllScreens() {
 }
 
 bool Form1::store_screen(int screen) {
+  const int refusals = pq::NotANumberRefusals();
   switch (screen) {
     case 0: put_sekkei_jk(); break;
     case 1: put_kanseiji_jk(); break;
     case 2: put_sekouji_jk(); break;
-    case 3: return put_yaita_jk();
+    case 3:
+      if (!put_yaita_jk()) return false;
+      break;
     case 4: put_tihyou_jk(); break;
     case 5: put_dosou_jk(); break;
     case 6: put_gairyoku_jk(); break;
     default: break;  // the schematic stores nothing
   }
-  return true;
+  return pq::NotANumberRefusals() == refusals;
 }
 
 void Form1::load_screen(int screen) {

@@ -16,6 +16,7 @@
 
 #include "data/numeric_helpers.h"
 #include "main/main_globals.h"
+#include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 #include "platform/qt/services.h"
 #include "platform/text.h"
@@ -141,8 +142,8 @@ void StyleCell(pq::Label& l, bool centred) {
   q->setAlignment((q->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
 }
 
-// The number a box holds by the leading-number rule.
-double BoxValue(const pq::TextBox& box) { return pq::Val(box.Text()); }
+// The number a box holds; a text that is not a number was refused before.
+double BoxValue(pq::TextBox& box) { return pq::NumberBoxValue(box); }
 
 }  // namespace
 
@@ -227,6 +228,7 @@ Form2::Form2() {
     txt_gm1(i).SetMaxLength(10);
     txt_gm1(i).GotFocus = [this, i] { txt_gm1_GotFocus(i); };
     txt_gm1(i).LostFocus = [this, i] { txt_gm1_LostFocus(i); };
+    pq::WatchNumberBox(txt_gm1(i), Label1(i).Caption());
   }
 
   // Headings; 49 first so that 47 and 48 lie over it.
@@ -377,6 +379,14 @@ void Form2::fill_lengths() {
 }
 
 bool Form2::adopt_values() {
+  // A text that is not a number is refused before anything is adopted; the
+  // dialog stays open at its box.
+  for (int i : {0, 1})
+    if (!pq::CheckNumberBox(txt_gm1(i))) {
+      txt_gm1(i).SetFocus();
+      txt_gm1_GotFocus(i);
+      return false;
+    }
   const double depth = BoxValue(txt_gm1(0));
   const double length = BoxValue(txt_gm1(1));
   if (Module2::ResultDialogMode == 1) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "grids/grid_procedures.h"
+#include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 #include "screens/condition_field_formats.h"
 
@@ -106,6 +107,7 @@ settlement_Dlg::settlement_Dlg() : form(kSettlementCaption) {
   QWidget::setTabOrder(OKButton->widget(), CancelButton->widget());
   Text1->GotFocus = [this] { Text1_GotFocus(); };
   Text1->LostFocus = [this] { Text1_LostFocus(); };
+  pq::WatchNumberBox(*Text1, [this] { return Label1->Caption(); });
   OKButton->Click = [this] { OKButton_Click(); };
   CancelButton->Click = [this] { CancelButton_Click(); };
   // "変換" is the default button (Enter) and "ｷｬﾝｾﾙ" the cancel button (Esc).
@@ -129,7 +131,9 @@ void settlement_Dlg::Text1_GotFocus() { condition_formats::SelectWholeText(*Text
 void settlement_Dlg::Text1_LostFocus() { condition_formats::FormatReadValue(*Text1, kSettlementMask); }
 
 void settlement_Dlg::OKButton_Click() {
-  // Enter confirms without leaving the box: format as on leaving it.
+  // Enter confirms without leaving the box: format as on leaving it. A text
+  // that is not a number is refused and lowers nothing.
+  if (!pq::CheckNumberBox(*Text1)) return;
   Text1_LostFocus();
   g_ButtonFlagString = kSettlementOk;
   form.Hide();

@@ -1,8 +1,12 @@
 #include "screens/basic_conditions_screen.h"
 
+#include <functional>
+#include <tuple>
+
 #include "data/numeric_helpers.h"
 #include "grids/grid_procedures.h"
 #include "grids/moment_depth_grid.h"
+#include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 #include "screens/condition_field_formats.h"
 
@@ -253,6 +257,34 @@ void BasicConditionsScreen::bind_events() {
   txt_gm1.Bind(lost, [this](int i) { txt_gm1_LostFocus(i); });
   txt_gm2.Bind(got, [this](int i) { txt_gm2_GotFocus(i); });
   txt_gm2.Bind(lost, [this](int i) { txt_gm2_LostFocus(i); });
+
+  // Every text but the title and the tide name is a number, named by the
+  // captions around it as they stand (the port and river modes word them
+  // differently).
+  auto watch = [](pq::TextBox& box, std::function<std::string()> field) { pq::WatchNumberBox(box, std::move(field)); };
+  auto caption = [](const auto& control) { return control.Caption(); };
+  watch(txt_gm1(1), [this, caption] { return caption(lbl_gm1(1)); });
+  const std::tuple<int, int, int> friction[] = {{2, 2, 4}, {3, 2, 5}, {4, 3, 4}, {5, 3, 5}};
+  for (auto [box, state, side] : friction)
+    watch(txt_gm1(box), [this, caption, state, side] {
+      return pq::FieldName({caption(fra_gm1(7)), caption(lbl_gm1(state)), caption(lbl_gm1(side))});
+    });
+  for (int i : {6, 7})
+    watch(txt_gm1(i), [this, caption, i] {
+      return pq::FieldName({caption(fra_gm1(8)), caption(fra_gm1(9)), caption(lbl_gm1(i))});
+    });
+  watch(txt_gm1(8), [this, caption] { return pq::FieldName({caption(fra_gm1(8)), caption(lbl_gm1(8))}); });
+  for (int i : {9, 10, 11, 12}) watch(txt_gm1(i), [this, caption, i] { return caption(lbl_gm1(i)); });
+  for (int i = 0; i <= 3; ++i)
+    watch(txt_gm2(i), [this, caption, i] { return pq::FieldName({caption(fra_gm2(0)), caption(lbl_gm2(i))}); });
+  watch(txt_gm2(5), [this, caption] { return pq::FieldName({caption(fra_gm2(1)), caption(opt_gm2(2))}); });
+  const std::tuple<int, int, int> framed[] = {{6, 2, 5}, {7, 2, 6}, {8, 3, 7}, {13, 3, 12}, {9, 3, 8}};
+  for (auto [box, frame, label] : framed)
+    watch(txt_gm2(box), [this, caption, frame, label] {
+      return pq::FieldName({caption(fra_gm2(frame)), caption(lbl_gm2(label))});
+    });
+  for (int i : {10, 11, 12}) watch(txt_gm2(i), [this, caption, i] { return caption(lbl_gm2(i - 1)); });
+  for (int k : {0, 1}) zubflg_optposM(k).SetCaption(fra_gm1(18 + k).Caption());
 }
 
 // ---- values the interlocks read ----
@@ -552,7 +584,7 @@ void BasicConditionsScreen::put_sekkei_jk() {
   DesignData& d = Module1::Design;
   DesignConditionsGroup& dc = d.DesignConditions;
   HeightConditionsGroup& h = d.HeightConditions;
-  auto number = [](const pq::TextBox& box) { return grids::NumberOfText(box.Text()); };
+  auto number = [](pq::TextBox& box) { return pq::NumberBoxValue(box); };
 
   Module1::ProjectTitle = pq::fixed_text(txt_gm1(0).Text(), kTitleLength);
 

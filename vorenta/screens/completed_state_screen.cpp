@@ -6,6 +6,7 @@
 #include <map>
 
 #include "grids/grid_procedures.h"
+#include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 #include "screens/condition_field_formats.h"
 #include "screens/condition_pictures.h"
@@ -44,7 +45,7 @@ void StoreSelected(const pq::ControlArray<pq::OptionButton>& group, OptionMap op
     }
 }
 
-double NumberOf(const pq::TextBox& box) { return grids::NumberOfText(box.Text()); }
+double NumberOf(pq::TextBox& box) { return pq::NumberBoxValue(box); }
 
 // Frames that take the focus of none of their own and are only a group of
 // options: no border, no caption.
@@ -310,6 +311,15 @@ void CompletedStateScreen::bind_events() {
   txt_gm3.Bind(lost, [this](int i) { txt_gm3_LostFocus(i); });
   txt_gm4.Bind(got, [this](int i) { txt_gm4_GotFocus(i); });
   txt_gm4.Bind(lost, [this](int i) { txt_gm4_LostFocus(i); });
+
+  // Every text is a number, named by the captions around it as they stand.
+  for (int i : {0, 1})
+    pq::WatchNumberBox(txt_gm3(i), [this, i] { return pq::FieldName({fra_gm3(5).Caption(), lbl_gm3(i).Caption()}); });
+  pq::WatchNumberBox(txt_gm4(0), [this] { return pq::FieldName({fra_gm4(0).Caption(), opt_gm4(0).Caption()}); });
+  for (int i = 1; i <= 3; ++i)
+    pq::WatchNumberBox(txt_gm4(i),
+                       [this, i] { return pq::FieldName({fra_gm4(0).Caption(), lbl_gm4(i - 1).Caption()}); });
+  pq::WatchNumberBox(txt_gm4(4), [this] { return pq::FieldName({fra_gm4(1).Caption(), opt_gm4(2).Caption()}); });
 }
 
 // ---- what the interlocks switch together ----

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "grids/grid_procedures.h"
+#include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 
 namespace vorenta::condition_formats {
@@ -46,6 +47,7 @@ bool IsNumberText(std::string_view s) {
 }
 
 void FormatTypedText(TextBox& box, std::string_view mask) {
+  if (!platform::qt::CheckNumberBox(box)) return;
   const std::string text = box.Text();
   if (!IsNumberText(text)) return;
   const double value = platform::qt::Val(text);
@@ -53,6 +55,7 @@ void FormatTypedText(TextBox& box, std::string_view mask) {
 }
 
 void FormatReadValue(TextBox& box, std::string_view mask) {
+  if (!platform::qt::CheckNumberBox(box)) return;
   box.SetText(platform::qt::format_mask(grids::NumberOfText(box.Text()), mask));
 }
 

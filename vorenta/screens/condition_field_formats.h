@@ -10,6 +10,9 @@
 //  - read-value formatting (txt_gm1, txt_gm3, txt_gm4, txt_gm5): the text's
 //    leading number (0 when there is none) is written with the mask, so a
 //    text that is no number becomes the mask's zero at once.
+// A box of a number that is watched (platform/qt/number_entry.h) first
+// refuses a text that is not a number, which puts its text before the entry
+// back; the mask then has nothing left to do.
 // None of these touches the status bar.
 #include <string>
 #include <string_view>

@@ -5,6 +5,7 @@
 #include "data/numeric_helpers.h"
 #include "grids/grid_procedures.h"
 #include "grids/wave_grids.h"
+#include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 #include "screens/condition_field_formats.h"
 #include "screens/condition_pictures.h"
@@ -23,7 +24,7 @@ constexpr int kTides = 4;
 constexpr int kGodaTab = 1;
 constexpr int kHiroiTab = 2;
 
-double NumberOf(const pq::TextBox& box) { return grids::NumberOfText(box.Text()); }
+double NumberOf(pq::TextBox& box) { return pq::NumberBoxValue(box); }
 
 }  // namespace
 
@@ -118,6 +119,15 @@ void ConstructionStageScreen::bind_events() {
   using TextEvent = pq::Event pq::TextBox::*;
   txt_gm5.Bind(static_cast<TextEvent>(&pq::Control::GotFocus), [this](int i) { txt_gm5_GotFocus(i); });
   txt_gm5.Bind(static_cast<TextEvent>(&pq::Control::LostFocus), [this](int i) { txt_gm5_LostFocus(i); });
+
+  // Every text is a number, named by its label (and the hb frame's caption).
+  for (int i = 1; i <= 3; ++i) pq::WatchNumberBox(txt_gm5(i), [this, i] { return lbl_gm5(i + 2).Caption(); });
+  for (int i = 4; i <= 8; ++i)
+    pq::WatchNumberBox(txt_gm5(i), [this, i] { return pq::FieldName({fra_gm5(4).Caption(), lbl_gm5(i + 2).Caption()}); });
+  pq::WatchNumberBox(txt_gm5(0), [this] { return pq::FieldName({lbl_gm5(2).Caption()}); });
+  pq::WatchNumberBox(txt_gm5(9), [this] { return lbl_gm5(11).Caption(); });
+  zubflg_nami_gouda->SetCaption(tab_gm(2).TabCaption(kGodaTab));
+  zubflg_nami_hiroi->SetCaption(tab_gm(2).TabCaption(kHiroiTab));
 }
 
 // ---- what the interlocks switch together ----

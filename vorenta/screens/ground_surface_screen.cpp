@@ -2,6 +2,7 @@
 
 #include "grids/grid_procedures.h"
 #include "grids/ground_shape_grids.h"
+#include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 #include "screens/condition_field_formats.h"
 
@@ -20,7 +21,7 @@ constexpr int kTextLength = 10;
 const char* LandMask(int Index) { return Index <= 1 ? kMaskAngle : kMaskLoad; }
 const char* SeaMask(int Index) { return Index == 0 ? kMaskAngle : kMaskLoad; }
 
-double Number(const pq::TextBox& box) { return grids::NumberOfText(box.Text()); }
+double Number(pq::TextBox& box) { return pq::NumberBoxValue(box); }
 
 }  // namespace
 
@@ -98,6 +99,25 @@ void GroundSurfaceScreen::bind_events() {
   txt_gm13.Bind(lost, [this](int i) { txt_gm13_LostFocus(i); });
   txt_gm14.Bind(got, [this](int i) { txt_gm14_GotFocus(i); });
   txt_gm14.Bind(lost, [this](int i) { txt_gm14_LostFocus(i); });
+
+  // Every text is a number, named by the captions around it as they stand
+  // (the river mode words the sea-side slope).
+  const std::string straight = tab_gm(4).TabCaption(0), arbitrary = tab_gm(4).TabCaption(1),
+                    sea = tab_gm(4).TabCaption(2);
+  pq::WatchNumberBox(txt_gm13(0), [this, straight] { return pq::FieldName({straight, fra_gm13(0).Caption()}); });
+  pq::WatchNumberBox(txt_gm13(1), [this, arbitrary] { return pq::FieldName({arbitrary, lbl_gm13(0).Caption()}); });
+  for (int i : {2, 3})
+    pq::WatchNumberBox(txt_gm13(i), [this, straight, i] {
+      return pq::FieldName({straight, fra_gm13(1).Caption(), lbl_gm13(i).Caption()});
+    });
+  pq::WatchNumberBox(txt_gm14(0), [this, sea] { return pq::FieldName({sea, fra_gm14(0).Caption()}); });
+  for (int i : {1, 2})
+    pq::WatchNumberBox(txt_gm14(i), [this, sea, i] {
+      return pq::FieldName({sea, fra_gm14(1).Caption(), lbl_gm14(i).Caption()});
+    });
+  zubflg_nini_dso->SetCaption(pq::FieldName({arbitrary, fra_gm13(3).Caption()}));
+  zubflg_nini_w->SetCaption(pq::FieldName({arbitrary, fra_gm13(4).Caption()}));
+  zubflg_nini_zahyo->SetCaption(pq::FieldName({arbitrary, fra_gm13(5).Caption()}));
 }
 
 void GroundSurfaceScreen::ApplyCalMode(Integer mode) {

@@ -18,6 +18,7 @@ OtherForcesScreen::OtherForcesScreen(QWidget* parent, ScreenHost& /*host*/) {
     // Wide and tall enough for every column, the header and the five rows,
     // so that neither scroll bar is needed.
     zubflg_sonota_gairyoku.Add(k, frame.container()).Move(240, 420, 6150, 2400);
+    zubflg_sonota_gairyoku(k).SetCaption(captions[k]);
   }
   cmdHelp.Add(21, page, "ﾍﾙﾌﾟ").Move(10000, 6800, 1300, 400);
 }

@@ -3,9 +3,12 @@
 #include <QFont>
 #include <QListWidget>
 #include <cmath>
+#include <functional>
+#include <tuple>
 
 #include "grids/grid_procedures.h"
 #include "grids/pipe_pile_grid.h"
+#include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 #include "platform/qt/services.h"
 #include "screens/condition_field_formats.h"
@@ -54,11 +57,11 @@ const char* Mask12(int Index) {
   }
 }
 
-double Number(const pq::TextBox& box) { return grids::NumberOfText(box.Text()); }
+double Number(pq::TextBox& box) { return pq::NumberBoxValue(box); }
 
 // The whole number a text stands for, rounded half to even, when it fits a
 // 16-bit field.
-bool IntegerOf(const pq::TextBox& box, Integer& out) {
+bool IntegerOf(pq::TextBox& box, Integer& out) {
   const double v = std::nearbyint(Number(box));  // default rounding: half to even
   if (!(v >= kIntegerMin && v <= kIntegerMax)) return false;
   out = static_cast<Integer>(v);
@@ -344,6 +347,30 @@ void SheetPileScreen::bind_events() {
   txt_gm8.Bind(lost, [this](int i) { txt_gm8_LostFocus(i); });
   txt_gm12.Bind(got, [this](int i) { txt_gm12_GotFocus(i); });
   txt_gm12.Bind(lost, [this](int i) { txt_gm12_LostFocus(i); });
+
+  // Every text is a number, named by the captions around it as they stand
+  // (the river mode words the virtual ground surface).
+  auto watch = [](pq::TextBox& box, std::function<std::string()> field) { pq::WatchNumberBox(box, std::move(field)); };
+  // txt_gm8: box, its frame (-1: none), its label.
+  const std::tuple<int, int, int> pile[] = {{0, 5, -1},  {1, 5, 20},  {2, 1, 2},   {3, 1, 3},   {4, 1, 4},
+                                            {12, 9, 12}, {13, 9, 13}, {14, 9, 14}, {5, 4, 5},   {6, 4, 6},
+                                            {7, 4, 7},   {9, 8, 10},  {10, 8, 9},  {11, 8, 11}, {17, -1, 21},
+                                            {15, 10, 16}, {8, 7, 8},  {16, 11, 19}, {18, 11, 22}};
+  for (auto [box, frame, label] : pile)
+    watch(txt_gm8(box), [this, frame, label] {
+      return pq::FieldName({frame < 0 ? "" : fra_gm8(frame).Caption(), label < 0 ? "" : lbl_gm8(label).Caption()});
+    });
+  // txt_gm12: box, its frame (-1: none), its side label (-1: none), its label.
+  const std::tuple<int, int, int, int> corrosion[] = {
+      {0, 0, 20, 0},   {1, 0, 20, 1},  {2, 0, 20, 2},  {3, 0, 20, 3},  {4, 0, 21, 4},
+      {5, 0, 21, 5},   {6, 0, 21, 6},  {7, -1, -1, 7}, {13, 9, -1, 14}, {14, 9, -1, 15},
+      {8, 3, -1, 8},   {9, 3, -1, 9},  {11, 7, -1, 12}, {12, 7, -1, 13}, {10, -1, -1, 11}};
+  for (auto [box, frame, side, label] : corrosion)
+    watch(txt_gm12(box), [this, frame, side, label] {
+      return pq::FieldName({frame < 0 ? "" : fra_gm12(frame).Caption(), side < 0 ? "" : lbl_gm12(side).Caption(),
+                            lbl_gm12(label).Caption()});
+    });
+  zubflg_kokan_yaita->SetCaption(tab_gm(3).TabCaption(2));
 }
 
 void SheetPileScreen::FillSteelPileList() {
@@ -528,6 +555,7 @@ void SheetPileScreen::txt_gm8_GotFocus(int Index) {
 
 void SheetPileScreen::txt_gm8_LostFocus(int Index) {
   if (const char* mask = FocusMask8(Index)) condition_formats::FormatTypedText(txt_gm8(Index), mask);
+  else pq::CheckNumberBox(txt_gm8(Index));
   host_.SetHintText("");
 }
 
@@ -689,7 +717,7 @@ bool SheetPileScreen::put_yaita_jk() {
   // The whole-number fields first: a text that does not fit refuses the
   // whole store, so no half-stored screen is left behind.
   struct WholeField {
-    const pq::TextBox* box;
+    pq::TextBox* box;
     const char* place;
     Integer value = 0;
   };

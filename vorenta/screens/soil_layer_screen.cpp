@@ -1,10 +1,12 @@
 #include "screens/soil_layer_screen.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "grids/arbitrary_pressure_grid.h"
 #include "grids/grid_procedures.h"
 #include "grids/soil_layer_grid.h"
+#include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 #include "screens/condition_field_formats.h"
 
@@ -41,7 +43,7 @@ const char* MaskOf(int Index) {
 
 std::string Masked(double value, int Index) { return pq::format_mask(value, MaskOf(Index)); }
 
-double Number(const pq::TextBox& box) { return grids::NumberOfText(box.Text()); }
+double Number(pq::TextBox& box) { return pq::NumberBoxValue(box); }
 
 bool ChangMethod(Integer em) { return em == 0 || em == 1; }
 bool CsGroundMethod(Integer em) { return em == 2 || em == 4; }
@@ -188,6 +190,38 @@ void SoilLayerScreen::bind_events() {
   txt_gm15.Bind(lost, [this](int i) { txt_gm15_LostFocus(i); });
   txt_gm16.Bind(got, [this](int i) { txt_gm16_GotFocus(i); });
   txt_gm16.Bind(lost, [this](int i) { txt_gm16_LostFocus(i); });
+
+  // Every text is a number, named by the captions around it; the grids by
+  // their tabs.
+  for (int side = 0; side < 2; ++side) {
+    auto& txt = side == 0 ? txt_gm15 : txt_gm16;
+    const auto* fra = side == 0 ? &fra_gm15 : &fra_gm16;
+    const auto* lbl = side == 0 ? &lbl_gm15 : &lbl_gm16;
+    const auto* opt = side == 0 ? &opt_gm15 : &opt_gm16;
+    const std::string tab = tab_gm(5).TabCaption(side);
+    pq::WatchNumberBox(txt(0),
+                       [tab, fra, lbl] { return pq::FieldName({tab, (*fra)(1).Caption(), (*lbl)(0).Caption()}); });
+    pq::WatchNumberBox(txt(1),
+                       [tab, fra, lbl] { return pq::FieldName({tab, (*fra)(0).Caption(), (*lbl)(1).Caption()}); });
+    const int first_alpha_label = side == 0 ? 2 : 3;
+    for (int k = 0; k < 2; ++k)
+      pq::WatchNumberBox(txt(2 + k), [tab, fra, lbl, label = first_alpha_label + k] {
+        return pq::FieldName({tab, (*fra)(2).Caption(), (*lbl)(label).Caption()});
+      });
+    for (int k = 0; k < 3; ++k) {
+      pq::WatchNumberBox(txt(10 + k), [tab, fra, opt, k] {
+        return pq::FieldName({tab, (*fra)(5).Caption(), (*opt)(6 + k).Caption()});
+      });
+      if (side == 1)
+        pq::WatchNumberBox(txt(13 + k), [tab, fra, opt, lbl, k] {
+          return pq::FieldName({tab, (*fra)(5).Caption(), (*opt)(6 + k).Caption(), (*lbl)(2).Caption()});
+        });
+    }
+    soil_grid(side).SetCaption(tab);
+    for (int use_case = 0; use_case < 2; ++use_case)
+      pressure_grid(side, use_case)
+          .SetCaption(pq::FieldName({tab_gm(5).TabCaption(2 + side), cbo_ndat(side).List(use_case)}));
+  }
 }
 
 // ---- C-type/S-type options ----

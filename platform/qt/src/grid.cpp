@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 
 namespace platform::qt {
@@ -52,12 +53,20 @@ struct LockRule {
   std::string text;
 };
 
+// A typed text a number cell refused, waiting to be reported.
+struct Refusal {
+  int row, col;
+  std::string text;
+};
+
 class GridModel;
 
-// A table view whose open editor can be committed from outside.
+// A table view whose open editor can be committed from outside. A typed
+// text the grid refused is reported once its editor has closed, so that the
+// box does not take the focus from an editor still open.
 class GridView : public QTableView {
  public:
-  GridView(QWidget* parent, const int& fixed_cols) : QTableView(parent), fixed_cols_(fixed_cols) {}
+  GridView(Grid::Data* d, QWidget* parent) : QTableView(parent), d_(d) {}
   void commit_open_editor() {
     if (state() != QAbstractItemView::EditingState) return;
     QWidget* editor = indexWidget(currentIndex());
@@ -72,25 +81,11 @@ class GridView : public QTableView {
   // after a row's last cell comes the next row's first data cell, not its
   // running number, which takes no input. The view's own step would land
   // there, and in a grid wider than its view would scroll back to it.
-  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
-    const QModelIndex now = currentIndex();
-    const int rows = model()->rowCount(), cols = model()->columnCount();
-    const int first = std::min(fixed_cols_, cols - 1);
-    if ((action != MoveNext && action != MovePrevious) || !now.isValid() || rows == 0 || first < 0)
-      return QTableView::moveCursor(action, modifiers);
-    int row = now.row(), col = now.column();
-    if (action == MoveNext && ++col >= cols) {
-      col = first;
-      row = (row + 1) % rows;
-    } else if (action == MovePrevious && --col < first) {
-      col = cols - 1;
-      row = (row + rows - 1) % rows;
-    }
-    return model()->index(row, col);
-  }
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
-  const int& fixed_cols_;
+  Grid::Data* d_;
 };
 
 // Column headers drawn with wrapped lines, as the headers are long Japanese
@@ -124,7 +119,8 @@ struct Grid::Data {
   std::vector<LockRule> locks;
   bool redraw = true, dirty = false, show_hints = false, enabled = true, mask_display_only = false;
   int style = 0;
-  std::string key;
+  std::string key, caption;
+  mutable std::optional<Refusal> refused;  // set by accept_typed
   StatusPanel* hint = nullptr;
   GridModel* model = nullptr;
   GridView* view = nullptr;
@@ -168,9 +164,24 @@ struct Grid::Data {
         if (choice == text) return text;
       return std::nullopt;
     }
-    if (!c.format.empty() && !blank(text) && !mask_display_only) return format_mask(Val(text), c.format);
+    if (c.format.empty() || blank(text)) return text;
+    if (!TakesAsNumber(text)) {
+      refused = Refusal{row, col, text};
+      return std::nullopt;
+    }
+    if (!mask_display_only) return format_mask(Val(text), c.format);
     return text;
   }
+  // The name of a cell in a refusal: the grid's caption, the row (its
+  // number, or the name column 0 gives it) and the column's heading.
+  std::string field(int row, int col) const {
+    const std::string name = cells[row][0];
+    const bool numbered = blank(name) || is_whole_number(name);
+    std::string heading;
+    for (int r = 0; r < fixed_rows; ++r) heading += cells[r][col];
+    return FieldName({caption, numbered ? std::to_string(row - fixed_rows + 1) + "行目" : name, heading});
+  }
+  void report_refusal();
   void resize() {
     cells.resize(rows);
     for (auto& r : cells) r.resize(cols);
@@ -313,6 +324,37 @@ class GridDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
+void Grid::Data::report_refusal() {
+  if (!refused) return;
+  const Refusal r = *refused;
+  refused.reset();
+  RefuseNotANumber(field(r.row, r.col), r.text);
+  // The cell the refusal names becomes current again.
+  if (r.row < rows && r.col < cols) view->setCurrentIndex(model->index(r.row - fixed_rows, r.col));
+}
+
+void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  QTableView::closeEditor(editor, hint);
+  d_->report_refusal();
+}
+
+QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex now = currentIndex();
+  const int rows = model()->rowCount(), cols = model()->columnCount();
+  const int first = std::min(d_->fixed_cols, cols - 1);
+  if ((action != MoveNext && action != MovePrevious) || !now.isValid() || rows == 0 || first < 0)
+    return QTableView::moveCursor(action, modifiers);
+  int row = now.row(), col = now.column();
+  if (action == MoveNext && ++col >= cols) {
+    col = first;
+    row = (row + 1) % rows;
+  } else if (action == MovePrevious && --col < first) {
+    col = cols - 1;
+    row = (row + rows - 1) % rows;
+  }
+  return model()->index(row, col);
+}
+
 void Grid::Data::structure_changed() {
   resize();
   model->reset();
@@ -339,7 +381,7 @@ void Grid::Data::apply_sizes() {
 Grid::Grid(QWidget* parent) : Control(new QWidget(parent)), d_(std::make_unique<Data>()) {
   auto* layout = new QVBoxLayout(widget());
   layout->setContentsMargins(0, 0, 0, 0);
-  d_->view = new GridView(widget(), d_->fixed_cols);
+  d_->view = new GridView(d_.get(), widget());
   d_->view->setHorizontalHeader(new WrapHeader(d_->view));
   d_->view->verticalHeader()->hide();
   d_->model = new GridModel(d_.get(), d_->view);
@@ -485,6 +527,8 @@ void Grid::SetGridStyle(int code) {
   d_->style = code;
   d_->view->setShowGrid(true);
 }
+std::string Grid::Caption() const { return d_->caption; }
+void Grid::SetCaption(const std::string& caption) { d_->caption = caption; }
 std::string Grid::GridKey() const { return d_->key; }
 void Grid::SetGridKey(const std::string& key) { d_->key = key; }
 StatusPanel* Grid::HintPanel() const { return d_->hint; }
@@ -518,7 +562,9 @@ bool Grid::TypeCell(int row, int col, const std::string& text) {
   // As the cell's editor takes it: no more characters than the column holds.
   QString typed = qs(text);
   if (const int max = d_->column(col).max_length; max > 0 && typed.size() > max) typed.truncate(max);
-  return d_->model->setData(d_->model->index(row - d_->fixed_rows, col), typed, Qt::EditRole);
+  const bool taken = d_->model->setData(d_->model->index(row - d_->fixed_rows, col), typed, Qt::EditRole);
+  d_->report_refusal();
+  return taken;
 }
 
 void Grid::SetCurrentCell(int row, int col) {

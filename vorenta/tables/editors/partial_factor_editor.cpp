@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 
+#include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 #include "platform/qt/services.h"
 #include "tables/editors/pile_editor_rows.h"
@@ -128,12 +129,15 @@ void frmGamma::build_controls() {
     Centre(l, h);
     return l;
   };
+  // Each box is named as every refusal of its value names it (FactorName).
   auto box = [&](QWidget* parent, int index, int left, int top) {
     pq::TextBox& t = txt_gmm.Add(index, parent);
     t.Move(left, top, kBoxWidth, kBoxHeight);
     t.SetMaxLength(10);
     t.edit()->setAlignment(Qt::AlignRight);
+    pq::WatchNumberBox(t, FactorName(index));
   };
+  const char* const kCompletedColumns[3] = {"変位量・根入れ長", "永続状態\n応力度", "変動状態"};
 
   // Completed state: columns 1 (permanent, stress) and 2 (variable); column
   // 0 (permanent, displacement and embedment) passes through hidden.
@@ -143,9 +147,9 @@ void frmGamma::build_controls() {
   constexpr int kCompletedHeight = 5835;
   completed.Move(300, 120, 5235, kCompletedHeight);
   QWidget* c = completed.container();
-  label(c, "変位量・根入れ長", kColumnLeft[0], 300, kBoxWidth, 480, Qt::AlignHCenter).SetVisible(false);
-  label(c, "永続状態\n応力度", kColumnLeft[1], 300, kBoxWidth, 480, Qt::AlignHCenter);
-  label(c, "変動状態", kColumnLeft[2], 300, kBoxWidth, 480, Qt::AlignHCenter);
+  label(c, kCompletedColumns[0], kColumnLeft[0], 300, kBoxWidth, 480, Qt::AlignHCenter).SetVisible(false);
+  label(c, kCompletedColumns[1], kColumnLeft[1], 300, kBoxWidth, 480, Qt::AlignHCenter);
+  label(c, kCompletedColumns[2], kColumnLeft[2], 300, kBoxWidth, 480, Qt::AlignHCenter);
   int top = 840;
   for (int r = 0; r < 11; ++r) {
     const TableRow& row = kCompletedRows[r];
@@ -157,7 +161,8 @@ void frmGamma::build_controls() {
       box(c, 21, kColumnLeft[2], box_top);
     } else {
       const int first = r < 7 ? 3 * r : 22 + 3 * (r - 8);
-      for (int col = 0; col < 3; ++col) box(c, first + col, kColumnLeft[col], box_top);
+      for (int col = 0; col < 3; ++col)
+        box(c, first + col, kColumnLeft[col], box_top);
       txt_gmm(first).SetVisible(false);
     }
     top += height + (kPitch - kBoxHeight);
@@ -266,6 +271,7 @@ bool frmGamma::StoreFactors() {
   for (int k = 0; k < kFactorBoxes; ++k) {
     const std::string text = txt_gmm(k).Text();
     if (text != shown_[k]) {  // unchanged: the value stays whole
+      if (!pq::CheckNumberBox(txt_gmm(k))) return false;
       double v = 0;
       if (!CellNumber(text, v)) return refuse(k, kFactorNotANumberMessage);
       Cell(stored, k) = v;
@@ -291,8 +297,9 @@ void frmGamma::txt_gmm_LostFocus(int Index) {
   pq::TextBox& t = txt_gmm(Index);
   const std::string text = t.Text();
   if (text == shown_[Index]) return;
+  if (!pq::CheckNumberBox(t)) return;
   double v = 0;
-  // A text that is not a number stays as typed, to be refused at OK.
+  // A number beyond the range of a Double stays as typed, to be refused at OK.
   if (!CellNumber(text, v)) return;
   Cell(copy_, Index) = v;
   shown_[Index] = pq::format_mask(v, kLeaveMask);

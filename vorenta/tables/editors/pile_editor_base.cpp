@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include "platform/qt/number_entry.h"
 #include "platform/qt/services.h"
 #include "tables/editors/pile_editor_rows.h"
 #include "tables/table_text.h"
@@ -97,7 +98,11 @@ void PileEditor<Row>::SetupGrid(const std::vector<Row>& rows) {
 template <class Row>
 void PileEditor<Row>::cmdOk_Click() {
   pq::Grid& g = *zubflg;
+  // A text still in a cell's editor that is not a number is refused there,
+  // and OK stops with the cell as it was.
+  const int refusals = pq::NotANumberRefusals();
   g.EndEdit();
+  if (pq::NotANumberRefusals() != refusals) return;
   std::vector<Row> rows;
   std::vector<std::string> names;
   for (int row : FilledGridRows(g)) {

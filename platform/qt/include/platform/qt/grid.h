@@ -10,9 +10,13 @@
 // Sizes are in twips.
 //
 // Choices of this control:
-//  - Typed input in a column with a number mask is written back through the
-//    mask ("12abc" in a "#0.00" column becomes "12.00"); an emptied cell stays
-//    empty. Texts written by code are kept as they are.
+//  - Typed input in a column with a number mask must be a number as a whole
+//    (blanks around it aside) and is written back through the mask ("12.5"
+//    in a "#0.00" column becomes "12.50"); an emptied cell stays empty. Any
+//    other text ("12abc") is refused: the cell keeps its text, and once the
+//    cell's editor has closed a box names the cell by the grid's Caption,
+//    its row (its number, or the name column 0 gives it) and its column's
+//    heading (number_entry.h). Texts written by code are kept as they are.
 //  - A drop-down column (ColEditKind 1) offers the texts of ColList; the cell
 //    takes only those. ColAlign codes: 0..8 left/centre/right by top/centre/
 //    bottom (4 centre), anything else: numbers right, texts left.
@@ -29,9 +33,7 @@
 //    until EndEdit commits it.
 //  - With MaskDisplayOnly set, the masks format only what the cells show: a
 //    cell keeps the text typed or written into it ("1234.567" shows as "1235"
-//    under "#0" and reads back whole), and a text that is not a number is
-//    kept and shown as typed, for the caller to refuse. The setting outlives
-//    Clear.
+//    under "#0" and reads back whole). The setting outlives Clear.
 //  - A column's max length (SetColMaxLength) stops typing at that many
 //    characters; Clear drops it with the rest of the column's layout.
 //  - A row or column outside the grid throws std::out_of_range.
@@ -92,6 +94,9 @@ class Grid : public Control {
   void SetColFlag(bool flag, int col);
   int GridStyle() const;
   void SetGridStyle(int code);
+  // The name the grid goes by in its refusals ("陸側土層"); empty by default.
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
   std::string GridKey() const;
   void SetGridKey(const std::string& key);
   std::string ColNote(int col) const;
@@ -107,7 +112,8 @@ class Grid : public Control {
 
   // The user's side, for tests and tools: whether a cell takes input now;
   // typing a whole text into a cell (false, nothing changed, when the cell
-  // takes no input or a drop-down cell is given a text outside its list);
+  // takes no input, a drop-down cell is given a text outside its list or a
+  // number cell a text that is not a number, whose refusal is shown);
   // opening the cell's editor as a double click does; making a cell current.
   bool CellTakesInput(int row, int col) const;
   bool TypeCell(int row, int col, const std::string& text);

@@ -1,0 +1,63 @@
+#pragma once
+// Numbers typed by the user: a text typed where a number belongs is taken
+// only when, blanks around it aside, it is one number as a whole ("1.5",
+// "-.5", "+3", "5.", "1E2"), or when it is blank (the field then keeps the
+// meaning an empty entry has there). Any other text ("l8", "1O.1", "12abc")
+// is refused where it was typed: a box names the field and the text, and
+// the field shows the value it held before again. Nothing else changes.
+//
+// The text boxes of numbers are watched from their construction on: a box
+// remembers the last number text written into it by code or accepted from
+// the user, which a refusal puts back. The grid refuses its own cells
+// (Grid, with the same box).
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/qt/controls.h"
+
+namespace platform::qt {
+
+inline constexpr const char* kNotANumberCaption = "入力エラー";
+
+// True for a blank text and for a text that is one number as a whole that
+// a Double holds ("1e400" is refused like "l8").
+bool TakesAsNumber(std::string_view text);
+
+// 「<field>」に入力された「<text>」は数値ではありません。数値を入力してください。
+std::string NotANumberMessage(std::string_view field, std::string_view text);
+
+// Shows the refusal (caption "入力エラー") and counts it.
+void RefuseNotANumber(std::string_view field, std::string_view text);
+
+// Refusals shown so far. A command compares the count before and after it
+// stores what the user typed: a refusal on the way stops the command.
+int NotANumberRefusals();
+
+// The name of a field from the captions that name it (a frame, a label, a
+// column heading, ...): each without the blanks around it and runs of
+// blanks inside it, the empty ones left out, joined by a blank.
+std::string FieldName(std::initializer_list<std::string> captions);
+
+// Makes `box` a box of a number named by `field` (asked when a refusal
+// names it, so a caption that changes with the mode is named as shown).
+void WatchNumberBox(TextBox& box, std::function<std::string()> field);
+void WatchNumberBox(TextBox& box, const std::string& field);
+
+// The field name of a watched box (or of the line edit of one); empty for a
+// box not watched.
+std::string NumberBoxField(const TextBox& box);
+std::string NumberBoxField(const QLineEdit* edit);
+
+// At the end of an entry (the box loses the focus, or its value is stored):
+// true when the box's text is taken as a number; otherwise the refusal is
+// shown, the box shows its text before the entry again, and false. A box
+// that is not watched is always taken.
+bool CheckNumberBox(TextBox& box);
+
+// The number a watched box holds, after CheckNumberBox: its leading number,
+// 0 for a blank text.
+double NumberBoxValue(TextBox& box);
+
+}  // namespace platform::qt

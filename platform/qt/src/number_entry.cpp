@@ -1,0 +1,133 @@
+#include "platform/qt/number_entry.h"
+
+#include <QLineEdit>
+#include <QObject>
+#include <cmath>
+
+#include "platform/qt/runtime.h"
+#include "platform/qt/services.h"
+
+namespace platform::qt {
+
+namespace {
+
+int g_refusals = 0;
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Rides on the line edit of a watched box: its name and the text a refusal
+// puts back. A text written by code (the edit is then not modified) that is
+// taken as a number becomes that text at once.
+class NumberGuard : public QObject {
+ public:
+  NumberGuard(QLineEdit* edit, std::function<std::string()> field) : QObject(edit), field_(std::move(field)) {
+    accepted_ = edit->text().toStdString();
+    QObject::connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& text) {
+      if (!edit->isModified() && TakesAsNumber(text.toStdString())) accepted_ = text.toStdString();
+    });
+  }
+  std::string field() const { return field_ ? field_() : std::string(); }
+  const std::string& accepted() const { return accepted_; }
+  void accept(std::string text) { accepted_ = std::move(text); }
+
+ private:
+  std::function<std::string()> field_;
+  std::string accepted_;
+};
+
+NumberGuard* guard_of(const QLineEdit* edit) {
+  if (!edit) return nullptr;
+  for (QObject* child : edit->children())
+    if (auto* g = dynamic_cast<NumberGuard*>(child)) return g;
+  return nullptr;
+}
+
+NumberGuard* guard_of(const TextBox& box) { return guard_of(box.edit()); }
+
+}  // namespace
+
+bool TakesAsNumber(std::string_view text) {
+  const std::string_view t = trimmed(text);
+  // "1e400" has the form of a number but no Double holds it: taken, it
+  // would be stored as 0.
+  return t.empty() || (is_number_text(t) && std::isfinite(Val(t)));
+}
+
+std::string NotANumberMessage(std::string_view field, std::string_view text) {
+  std::string m;
+  if (!field.empty()) m = "「" + std::string(field) + "」に";
+  return m + "入力された「" + std::string(trimmed(text)) + "」は数値ではありません。数値を入力してください。";
+}
+
+void RefuseNotANumber(std::string_view field, std::string_view text) {
+  ++g_refusals;
+  MsgBox(NotANumberMessage(field, text), BoxButtons::Ok, BoxIcon::Exclamation, kNotANumberCaption);
+}
+
+int NotANumberRefusals() { return g_refusals; }
+
+std::string FieldName(std::initializer_list<std::string> captions) {
+  std::string out;
+  for (const std::string& caption : captions) {
+    std::string part;
+    bool blank_run = false;
+    for (char c : trimmed(caption)) {
+      if (is_blank(c)) {
+        blank_run = true;
+        continue;
+      }
+      if (blank_run) part += ' ';
+      blank_run = false;
+      part += c;
+    }
+    if (part.empty()) continue;
+    if (!out.empty()) out += ' ';
+    out += part;
+  }
+  return out;
+}
+
+void WatchNumberBox(TextBox& box, std::function<std::string()> field) {
+  if (NumberGuard* old = guard_of(box)) delete old;
+  new NumberGuard(box.edit(), std::move(field));
+}
+
+void WatchNumberBox(TextBox& box, const std::string& field) {
+  WatchNumberBox(box, [field] { return field; });
+}
+
+std::string NumberBoxField(const TextBox& box) { return NumberBoxField(box.edit()); }
+
+std::string NumberBoxField(const QLineEdit* edit) {
+  const NumberGuard* g = guard_of(edit);
+  return g ? g->field() : std::string();
+}
+
+bool CheckNumberBox(TextBox& box) {
+  NumberGuard* g = guard_of(box);
+  if (!g) return true;
+  const std::string text = box.Text();
+  if (TakesAsNumber(text)) {
+    g->accept(text);
+    return true;
+  }
+  // The text before the entry goes back first, so that nothing the box
+  // does while the refusal is shown can take the typed text.
+  box.SetText(g->accepted());
+  RefuseNotANumber(g->field(), text);
+  return false;
+}
+
+double NumberBoxValue(TextBox& box) {
+  CheckNumberBox(box);
+  const double value = Val(box.Text());
+  return std::isfinite(value) ? value : 0.0;
+}
+
+}  // namespace platform::qt

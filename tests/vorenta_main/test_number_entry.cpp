@@ -1,0 +1,169 @@
+// A typed text that is not a number as a whole is refused where it was
+// typed, in the main window's text boxes and grid cells alike: a box names
+// the field, the value held before stays, and a command that stores it
+// stops. Numbers in any of their written forms are taken.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <set>
+
+#include "data/design_data.h"
+#include "main_fixture.h"
+#include "platform/qt/grid.h"
+#include "platform/qt/number_entry.h"
+#include "screens/basic_conditions_screen.h"
+#include "screens/other_forces_screen.h"
+#include "screens/soil_layer_screen.h"
+
+namespace maintest {
+namespace {
+
+using namespace vorenta;
+using namespace vorenta::app;
+using platform::qt::BoxAnswer;
+namespace pq = platform::qt;
+
+constexpr int kSoilScreen = 5;
+constexpr int kTopCol = 1;        // 層上限の標高(m)
+constexpr int kWetWeightCol = 3;  // 単位体積重量[湿潤](kN/m3)
+
+// Types `text` over the whole text of a box, as the user does after the box
+// selected its text on getting the focus.
+void Type(pq::TextBox& box, const std::string& text) {
+  box.edit()->selectAll();
+  box.edit()->insert(QString::fromStdString(text));
+}
+
+using NumberEntry = MainWindowTest;
+
+// 「陸側土層」row 1, γ湿潤: "l8" (a letter l) is refused, the cell keeps its
+// value and the layer its place, typed directly or left open in the cell's
+// editor when the user switches screens.
+TEST_F(NumberEntry, ALetterInASoilCellIsRefusedAndTheLayerKept) {
+  auto f = start();
+  f->opt_menu(kSoilScreen).SetValue(true);
+  pq::Grid& land = *f->SoilScreen().zubflg_gm15;
+  const std::string top = land.CellText(1, 1), weight = land.CellText(1, kWetWeightCol);
+  ASSERT_EQ(top, "3.00");
+  const std::string message =
+      "「陸側土層 1行目 単位体積重量[湿潤](kN/m3)」に入力された「l8」は数値ではありません。数値を入力してください。";
+
+  doubles->boxes.Expect(message, BoxAnswer::Ok, pq::kNotANumberCaption);
+  EXPECT_FALSE(land.TypeCell(1, kWetWeightCol, "l8"));
+  EXPECT_EQ(land.CellText(1, kWetWeightCol), weight);
+
+  // Left in the open editor: the switch stores the screen, which refuses
+  // the text and keeps the screen on show.
+  auto* editor = qobject_cast<QLineEdit*>(land.OpenEditor(1, kWetWeightCol));
+  ASSERT_NE(editor, nullptr);
+  editor->setText("l8");
+  doubles->boxes.Expect(message, BoxAnswer::Ok, pq::kNotANumberCaption);
+  f->opt_menu(0).SetValue(true);
+  EXPECT_EQ(f->tab_no, kSoilScreen);
+  EXPECT_EQ(land.CellText(1, kWetWeightCol), weight);
+
+  // Away and back: the layer is there with its weight.
+  f->opt_menu(0).SetValue(true);
+  ASSERT_EQ(f->tab_no, 0);
+  f->opt_menu(kSoilScreen).SetValue(true);
+  EXPECT_EQ(land.CellText(1, 1), top);
+  EXPECT_EQ(land.CellText(1, kWetWeightCol), weight);
+  EXPECT_DOUBLE_EQ(Module1::Design.LandSoilLayers[0].TopElevation, 3.0);
+  EXPECT_DOUBLE_EQ(Module1::Design.LandSoilLayers[0].UnitWeight[0], std::stod(weight));
+}
+
+// 水の単位体積重量: "1O.1" (a letter O) is refused on leaving the box, and
+// when Save stores it without the box losing the focus, Save stops.
+TEST_F(NumberEntry, ALetterInTheWaterWeightIsRefusedAndTheValueKept) {
+  auto f = start();
+  const fs::path p = project_copy("P.qm3");
+  doubles->files.ExpectOpen(p);
+  f->file_open_Click();
+  pq::TextBox& water = f->BasicScreen().txt_gm1(1);
+  const std::string before = water.Text();
+  const double stored = Module1::Design.DesignConditions.WaterUnitWeight;
+  const std::string message =
+      "「水の単位体積重量（kN/m3）」に入力された「1O.1」は数値ではありません。数値を入力してください。";
+
+  Type(water, "1O.1");
+  doubles->boxes.Expect(message, BoxAnswer::Ok, pq::kNotANumberCaption);
+  water.LostFocus();
+  EXPECT_EQ(water.Text(), before);
+
+  const std::string file = vkstest::read_bytes(p);
+  Type(water, "1O.1");
+  doubles->boxes.Expect(message, BoxAnswer::Ok, pq::kNotANumberCaption);
+  EXPECT_FALSE(f->file_save_Click());
+  EXPECT_EQ(water.Text(), before);
+  EXPECT_EQ(vkstest::read_bytes(p), file);
+  EXPECT_DOUBLE_EQ(Module1::Design.DesignConditions.WaterUnitWeight, stored);
+
+  // A number no Double holds would be stored as 0.
+  Type(water, "1e400");
+  doubles->boxes.Expect(
+      "「水の単位体積重量（kN/m3）」に入力された「1e400」は数値ではありません。数値を入力してください。",
+      BoxAnswer::Ok, pq::kNotANumberCaption);
+  water.LostFocus();
+  EXPECT_EQ(water.Text(), before);
+}
+
+// Every written form of a number is taken, in a text box and in a grid cell;
+// blanks around it do not count.
+TEST_F(NumberEntry, NumbersInAnyWrittenFormAreTaken) {
+  struct Case {
+    const char* typed;
+    double value;
+    const char* shown;  // the box's mask "###0.00", the cell's "#0.00"
+  };
+  const Case cases[] = {
+      {"1.5", 1.5, "1.50"}, {"-.5", -0.5, "-0.50"}, {"+3", 3, "3.00"},
+      {"5.", 5, "5.00"},    {"1E2", 100, "100.00"}, {" 2 ", 2, "2.00"},
+  };
+  auto f = start();
+  f->opt_menu(kSoilScreen).SetValue(true);
+  pq::TextBox& water = f->BasicScreen().txt_gm1(1);
+  pq::Grid& land = *f->SoilScreen().zubflg_gm15;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Type(water, c.typed);
+    water.LostFocus();
+    EXPECT_EQ(water.Text(), c.shown);
+    EXPECT_TRUE(land.TypeCell(1, kTopCol, c.typed));
+    EXPECT_EQ(land.CellText(1, kTopCol), c.shown);
+    // Stored without leaving the box: the typed text itself.
+    Type(water, c.typed);
+    ASSERT_TRUE(f->StoreAllScreens());
+    EXPECT_DOUBLE_EQ(Module1::Design.DesignConditions.WaterUnitWeight, c.value);
+    EXPECT_DOUBLE_EQ(Module1::Design.LandSoilLayers[0].TopElevation, c.value);
+  }
+  EXPECT_TRUE(doubles->boxes.shown().empty());
+}
+
+// Every text box of the screens is a number box named by its captions, but
+// the title, the tide name and the never-shown list entry of the other
+// forces; no two boxes share a name.
+TEST_F(NumberEntry, EveryNumberBoxOfTheScreensIsNamedByItsCaptions) {
+  auto f = start();
+  std::set<const QLineEdit*> texts = {f->BasicScreen().txt_gm1(0).edit(), f->BasicScreen().txt_gm2(4).edit()};
+  for (int i : f->ForcesScreen().txt_gm17.Indexes()) texts.insert(f->ForcesScreen().txt_gm17(i).edit());
+  std::set<std::string> names;
+  int boxes = 0;
+  for (const QLineEdit* edit : f->form.window()->findChildren<QLineEdit*>()) {
+    if (texts.count(edit)) {
+      EXPECT_EQ(pq::NumberBoxField(edit), "");
+      continue;
+    }
+    const std::string name = pq::NumberBoxField(edit);
+    EXPECT_NE(name, "");
+    EXPECT_TRUE(names.insert(name).second) << name;
+    ++boxes;
+  }
+  EXPECT_GE(boxes, 80);
+  // As the river mode words them.
+  EXPECT_TRUE(names.count("陸側土層 チャンの方式（道示） BH：矢板壁の場合の換算載荷幅(m)"));
+  f->mode_menu_Click(1);
+  EXPECT_EQ(pq::NumberBoxField(f->BasicScreen().txt_gm2(8)), "設計河床面高（m） 完成時[永続状態]");
+}
+
+}  // namespace
+}  // namespace maintest
