@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "main/form1.h"
@@ -30,6 +31,41 @@
 
 namespace pq = platform::qt;
 namespace fs = std::filesystem;
+
+namespace {
+
+// `over` drawn centred on the picture of the main window, written to `out`.
+bool SaveOverWindow(QWidget* window, QWidget* over, const char* out) {
+  QPixmap picture = shots::WithTitle(window);
+  const QPixmap shown = shots::WithTitle(over);
+  QPainter p(&picture);
+  p.drawPixmap((picture.width() - shown.width()) / 2, (picture.height() - shown.height()) / 2, shown);
+  p.end();
+  return shots::SavePng(picture, out, "main-window-shot");
+}
+
+// Runs `open`, which shows a modal window of type W in a loop of its own;
+// the first one is drawn over the main window from within that loop and
+// closed by `close`. True when the picture was written.
+template <class W>
+bool ShotOfModal(QWidget* window, const char* out, const std::function<void()>& open,
+                 const std::function<void(W*)>& close) {
+  bool drawn = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* modal = qobject_cast<W*>(QApplication::activeModalWidget());
+    if (!modal) return;
+    poll.stop();
+    QApplication::processEvents();
+    drawn = SaveOverWindow(window, modal, out);
+    close(modal);
+  });
+  poll.start(20);
+  open();
+  return drawn;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3 && argc != 4) {
@@ -63,60 +99,27 @@ int main(int argc, char** argv) {
       window.opt_menu(5).SetValue(true);
       QApplication::processEvents();
       pq::Grid& land = *window.SoilScreen().zubflg_gm15;
-      bool drawn = false;
-      QTimer poll;
-      QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        poll.stop();
-        QApplication::processEvents();
-        QPixmap picture = shots::WithTitle(window.form.window());
-        const QPixmap shown = shots::WithTitle(box);
-        QPainter p(&picture);
-        p.drawPixmap((picture.width() - shown.width()) / 2, (picture.height() - shown.height()) / 2, shown);
-        p.end();
-        drawn = shots::SavePng(picture, argv[2], "main-window-shot");
-        box->accept();
-      });
-      poll.start(20);
       // As the user types into the cell and leaves it with Enter.
-      if (auto* editor = qobject_cast<QLineEdit*>(land.OpenEditor(1, 3))) {
-        editor->setText("l8");
-        land.EndEdit();
-      }
-      if (!drawn) rc = 1;
+      const auto type = [&] {
+        if (auto* editor = qobject_cast<QLineEdit*>(land.OpenEditor(1, 3))) {
+          editor->setText("l8");
+          land.EndEdit();
+        }
+      };
+      if (!ShotOfModal<QMessageBox>(window.form.window(), argv[2], type, [](QMessageBox* b) { b->accept(); }))
+        rc = 1;
     } else if (argc == 4 && std::string(argv[3]) == "save-as") {
       // The dialog runs its own modal loop: it is drawn and cancelled from
       // within that loop.
-      bool drawn = false;
-      QTimer poll;
-      QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        poll.stop();
-        QApplication::processEvents();
-        QPixmap picture = shots::WithTitle(window.form.window());
-        const QPixmap box = shots::WithTitle(dialog);
-        QPainter p(&picture);
-        p.drawPixmap((picture.width() - box.width()) / 2, (picture.height() - box.height()) / 2, box);
-        p.end();
-        drawn = shots::SavePng(picture, argv[2], "main-window-shot");
-        dialog->reject();
-      });
-      poll.start(20);
-      window.file_add_Click();
-      if (!drawn) rc = 1;
+      if (!ShotOfModal<QFileDialog>(window.form.window(), argv[2], [&] { window.file_add_Click(); },
+                                    [](QFileDialog* d) { d->reject(); }))
+        rc = 1;
     } else if (argc == 4 && std::string(argv[3]) == "about") {
       vorenta::frmAbout about;
       about.Form_Load();
       about.form.Show();
       QApplication::processEvents();
-      QPixmap picture = shots::WithTitle(window.form.window());
-      const QPixmap box = shots::WithTitle(about.form.window());
-      QPainter p(&picture);
-      p.drawPixmap((picture.width() - box.width()) / 2, (picture.height() - box.height()) / 2, box);
-      p.end();
-      if (!shots::SavePng(picture, argv[2], "main-window-shot")) rc = 1;
+      if (!SaveOverWindow(window.form.window(), about.form.window(), argv[2])) rc = 1;
       about.form.Hide();
     } else {
       if (argc == 4) {
