@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "englib/frame.h"
-#include "englib/tidelevel.h"
+#include "englib/inputscope.h"
 #include "platform/numeric.h"
 
 namespace englib {
@@ -59,14 +59,6 @@ std::array<double, 4> slots(const SkbbnRecord& k) {
 void refuse_factor(double value, const std::string& where, const FactorName& factor) {
   if (!(value > 0.0))
     fatal_error(-1, "(ERROR)-" + where + "の部分係数" + factor.symbol + "(" + factor.name + ")が0.0以下になっています.");
-}
-
-// Stages and situations as the calculators choose them: the parser keeps
-// the stages at 1 to 3; a situation switch other than 1 or 2 studies both.
-bool completed_state_studied(const CalInput& in) { return in.swdat.stages != 2; }
-bool construction_stage_studied(const CalInput& in) { return in.swdat.stages == 2 || in.swdat.stages == 3; }
-bool situation_examined(const CalInput& in, int s) {
-  return completed_state_studied(in) && in.swdat.situations != (s == 0 ? 2 : 1);
 }
 
 // The joint-stress check of steel pipe sheet piles, the only user of gsbbn.
@@ -157,6 +149,7 @@ int refuse_unusable_input(const CalInput& in, const LayerTable& land, const Laye
   refuse_unusable_factors(in);
   refuse_pile_top_below_seabed(in);
   refuse_missing_apparent_seismic_coefficient(in, land, sea);
+  refuse_unphysical_input(in, land, sea);
   return 0;
 }
 

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "englib/calinput.h"
 #include "englib/runinfo.h"
@@ -295,6 +298,298 @@ TEST(LoadCalculationInput, WhatTheRunDoesNotUsePasses) {
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.err, "");
   }
+}
+
+// ---------------------------------------------------------------------------
+// Values no wall can have, each where the run uses it. Before, every one of
+// them read and ran: water above its own high water, slopes past the
+// vertical, a wall rougher than its soil, loads pulling the wall, codes read
+// as another choice, joints stronger than the pile.
+
+// The fixture's line of a record without texts, with the slots given
+// replaced (slot n is the n-th field after the tag).
+std::string fixture_line(std::string_view tag, std::initializer_list<std::pair<int, std::string>> slots) {
+  const std::string text = platform::cp932_to_utf8(vkstest::read_bytes(kFixture));
+  const std::size_t at = text.find("\n" + std::string(tag) + ",");
+  if (at == std::string::npos) throw std::runtime_error("no " + std::string(tag) + " line in the fixture");
+  const std::string line = text.substr(at + 1, text.find_first_of("\r\n", at + 1) - at - 1);
+  std::vector<std::string> fields;
+  for (std::size_t from = 0;;) {
+    const std::size_t comma = line.find(',', from);
+    fields.push_back(line.substr(from, comma - from));
+    if (comma == std::string::npos) break;
+    from = comma + 1;
+  }
+  for (const auto& [slot, value] : slots) fields.at(static_cast<std::size_t>(slot)) = " " + value + " ";
+  std::string out = fields[0];
+  for (std::size_t i = 1; i < fields.size(); ++i) out += "," + fields[i];
+  return out + "\r\n";
+}
+
+std::string joken(std::initializer_list<std::pair<int, std::string>> slots) { return fixture_line("joken", slots); }
+
+// The construction stage examining (and drawing) the tide levels marked 1,
+// drawing only those marked 3, the others neither.
+std::string wavsw(int hhwl, int hwl, int lwl) {
+  auto pair = [](int mark) { return std::string(mark == 1 ? " 1 , 1 ," : mark == 3 ? " 2 , 1 ," : " 2 , 2 ,"); };
+  return "wavsw,\"ETC\", 1 , 2 ," + pair(hhwl) + pair(hwl) + pair(lwl) + " 2 , 2 \r\n";
+}
+
+const std::string kArbitraryGround = fixture_line("swdat", {{7, "2"}});
+// Three land layers of sand (friction angles 30, 30 and `third`), soil type
+// and N value of the second given.
+std::string land_layers(const std::string& second_type = "0", const std::string& second_n = "10",
+                        const std::string& third_phi = "35") {
+  return "sdatu, 3 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 8 , 16000 , 0 \r\n"
+         "sdatu,-2 , 18 , 9.9 , 20 , " + second_type + " , 30 , 0 , 0 , 3 , " + second_n + " , 20000 , 0 \r\n"
+         "sdatu,-8 , 19 , 10.9 , 21 , 0 , " + third_phi + " , 0 , 0 , 3 , 20 , 40000 , 0 \r\n";
+}
+// Two sea layers of sand; the first with its soil type, subgrade method and
+// N value given.
+std::string sea_layers(const std::string& type = "0", const std::string& method = "3", const std::string& n = "10") {
+  return "jdatu,-5 , 18 , 9.9 , 20 , " + type + " , 30 , 0 , 0 , " + method + " , " + n + " , 20000 , 0 \r\n"
+         "jdatu,-8 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 , 3 , 20 , 40000 , 0 \r\n";
+}
+
+struct PassCase {
+  const char* what;
+  std::string file;
+};
+
+void expect_all_pass(std::initializer_list<PassCase> cases) {
+  vkstest::ScratchDir dir;
+  for (const PassCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto r = load(c.file);
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+// H.H.W.L. >= H.W.L. >= L.W.L. <= R.W.L., none above the superstructure top
+// (3.0 in the fixture; H.W.L. 1.8, L.W.L. 0, R.W.L. 1.2, H.H.W.L. 2.3).
+INSTANTIATE_TEST_SUITE_P(
+    WaterLevels, InputFatal,
+    ::testing::Values(
+        // The 2/3 rule then puts the residual water level below L.W.L.
+        FatalCase{"hwl_below_lwl", usable(joken({{1, "-.6"}, {4, "-.4"}})),
+                  "(ERROR)-設計潮位のＨ．Ｗ．Ｌ．(-0.60m)がＬ．Ｗ．Ｌ．(0.00m)より低く設定されています."},
+        FatalCase{"hwl_below_lwl_in_river_mode", usable(swdat(3, 1, 1) + joken({{1, "1"}, {2, "1.5"}, {4, "1.5"}})),
+                  "(ERROR)-設計水位のＨ．Ｗ．Ｌ．(1.00m)がＬ．Ｗ．Ｌ．(1.50m)より低く設定されています."},
+        // A figure scaled to it would draw a line per centimetre.
+        FatalCase{"lwl_99999", usable(joken({{2, "99999"}})),
+                  "(ERROR)-設計潮位のＨ．Ｗ．Ｌ．(1.80m)がＬ．Ｗ．Ｌ．(99999.00m)より低く設定されています."},
+        // Construction stage alone: the pair counts once both are examined or drawn.
+        FatalCase{"hwl_examined_below_lwl_drawn", usable(swdat(3, 2, 0) + wavsw(2, 1, 3) + joken({{1, "-.6"}, {4, "-.4"}})),
+                  "(ERROR)-設計潮位のＨ．Ｗ．Ｌ．(-0.60m)がＬ．Ｗ．Ｌ．(0.00m)より低く設定されています."},
+        FatalCase{"given_residual_level_below_lwl", usable(joken({{3, "0"}, {4, "-.5"}})),
+                  "(ERROR)-残留水位[入力値を使用](-0.50m)が設計潮位のＬ．Ｗ．Ｌ．(0.00m)より低く設定されています."},
+        // The level as the run takes it, under the rule that made it.
+        FatalCase{"residual_level_of_the_two_thirds_rule_below_lwl", usable(joken({{4, "-.01"}})),
+                  "(ERROR)-残留水位[2/3（H.W.L-L.W.L）+L.W.L](-0.01m)が設計潮位のＬ．Ｗ．Ｌ．(0.00m)より低く設定されて"
+                  "います."},
+        FatalCase{"hhwl_below_hwl", usable(swdat(3, 3, 0) + wavsw(1, 2, 2) + fixture_line("tjkn1", {{1, "1.5"}})),
+                  "(ERROR)-設計潮位のＨ．Ｈ．Ｗ．Ｌ．(1.50m)がＨ．Ｗ．Ｌ．(1.80m)より低く設定されています."},
+        FatalCase{"hwl_above_the_superstructure", usable(joken({{1, "3.5"}})),
+                  "(ERROR)-設計潮位のＨ．Ｗ．Ｌ．(3.50m)が上部工天端高(3.00m)より高く設定されています."},
+        FatalCase{"residual_level_above_the_superstructure", usable(joken({{3, "0"}, {4, "3.2"}})),
+                  "(ERROR)-残留水位[入力値を使用](3.20m)が上部工天端高(3.00m)より高く設定されています."}),
+    [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
+
+TEST(LoadCalculationInput, WaterLevelsInOrderOrNotUsedPass) {
+  expect_all_pass({
+      {"H.W.L. at L.W.L.", usable(joken({{1, "0"}, {4, "0"}}))},
+      {"residual water level given at L.W.L.", usable(joken({{3, "0"}, {4, "0"}}))},
+      {"H.W.L. and the residual water level at the superstructure top", usable(joken({{1, "3"}, {3, "0"}, {4, "3"}}))},
+      {"H.H.W.L. examined at H.W.L.", usable(swdat(3, 3, 0) + wavsw(1, 2, 2) + fixture_line("tjkn1", {{1, "1.8"}}))},
+      {"H.H.W.L. below H.W.L. with the completed state alone", usable(fixture_line("tjkn1", {{1, "0"}}))},
+      // H.W.L. 5 below L.W.L. 9, both above the superstructure and above H.H.W.L.
+      {"construction stage alone, H.W.L. and L.W.L. neither examined nor drawn",
+       usable(swdat(3, 2, 0) + wavsw(1, 2, 2) + joken({{1, "5"}, {2, "9"}, {4, "9"}}))},
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slopes, InputFatal,
+    ::testing::Values(
+        FatalCase{"land_slope_90", usable(joken({{10, "90"}})),
+                  "(ERROR)-陸側-直線形状の地表面傾斜角(90度)の大きさが90度以上です."},
+        FatalCase{"land_slope_minus_135", usable(joken({{10, "-135"}})),
+                  "(ERROR)-陸側-直線形状の地表面傾斜角(-135度)の大きさが90度以上です."},
+        FatalCase{"seabed_slope_91", usable(joken({{11, "91"}})),
+                  "(ERROR)-海側の設計海底面傾斜角(91度)の大きさが90度以上です."},
+        FatalCase{"river_bed_slope_minus_90", usable(swdat(3, 1, 1) + joken({{11, "-90"}})),
+                  "(ERROR)-海側の設計河床面傾斜角(-90度)の大きさが90度以上です."}),
+    [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
+
+TEST(LoadCalculationInput, SlopesBelowNinetyDegreesOrNotUsedPass) {
+  expect_all_pass({
+      {"89.9 degrees", usable(joken({{10, "89.9"}, {11, "89.9"}}))},
+      {"-89.9 degrees", usable(joken({{10, "-89.9"}, {11, "-89.9"}}))},
+      {"arbitrary ground: the land slope is not used", usable(kArbitraryGround + joken({{10, "100"}}))},
+      {"construction stage alone", usable(swdat(3, 2, 0) + joken({{10, "120"}, {11, "120"}}))},
+  });
+}
+
+// The fixture's friction angles: land 30, 30, 35; sea 30 (-5 to -8), 35;
+// wall friction 15 / -15 in both situations.
+INSTANTIATE_TEST_SUITE_P(
+    WallFriction, InputFatal,
+    ::testing::Values(
+        FatalCase{"passive_minus_40_on_sand_of_30", usable(fixture_line("add_1", {{2, "-40"}})),
+                  "(ERROR)-壁面摩擦角[永続状態・受働側](-40度)の大きさが海側土層 1 層目の内部摩擦角(30度)を超えていま"
+                  "す."},
+        FatalCase{"active_variable_30_5", usable(fixture_line("add_1", {{3, "30.5"}})),
+                  "(ERROR)-壁面摩擦角[変動状態・主働側](30.5度)の大きさが陸側土層 1 層目の内部摩擦角(30度)を超えていま"
+                  "す."},
+        FatalCase{"the_layer_that_is_exceeded_is_named",
+                  usable(land_layers("0", "10", "20") + fixture_line("add_1", {{1, "25"}}), {"sdatu"}),
+                  "(ERROR)-壁面摩擦角[永続状態・主働側](25度)の大きさが陸側土層 3 層目の内部摩擦角(20度)を超えていま"
+                  "す."},
+        FatalCase{"passive_of_the_variable_situation_alone",
+                  usable(swdat(2, 1, 0) + fixture_line("add_1", {{4, "-36"}})),
+                  "(ERROR)-壁面摩擦角[変動状態・受働側](-36度)の大きさが海側土層 1 層目の内部摩擦角(30度)を超えていま"
+                  "す."}),
+    [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
+
+TEST(LoadCalculationInput, WallFrictionWithinTheLayersOrNotUsedPasses) {
+  expect_all_pass({
+      {"equal to the friction angle", usable(fixture_line("add_1", {{1, "30"}, {2, "-30"}, {3, "30"}, {4, "-30"}}))},
+      {"a clay layer (friction angle 0)",
+       usable("sdatu, 3 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 8 , 16000 , 0 \r\n"
+              "sdatu,-2 , 16 , 6 , 16 , 1 , 0 , 30 , 2 , 3 , 0 , 20000 , 0 \r\n"
+              "sdatu,-8 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 , 3 , 20 , 40000 , 0 \r\n",
+              {"sdatu"})},
+      // The first sea layer (30 degrees) ends at -8, the variable situation's seabed.
+      {"a sea layer above the situation's seabed", usable(joken({{7, "-8"}}) + fixture_line("add_1", {{4, "-33"}}))},
+      {"given earth pressures", usable(fixture_line("add_3", {{6, "1"}}) + fixture_line("add_1", {{1, "40"}}))},
+      {"a situation not examined", usable(swdat(1, 1, 0) + fixture_line("add_1", {{3, "40"}, {4, "-40"}}))},
+      {"construction stage alone", usable(swdat(3, 2, 0) + fixture_line("add_1", {{1, "40"}}))},
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoadsAndCodes, InputFatal,
+    ::testing::Values(
+        FatalCase{"land_surcharge_minus_10", usable(joken({{13, "-10"}})),
+                  "(ERROR)-陸側-直線形状の上載荷重[永続状態](-10kN/m2)が負の値です."},
+        FatalCase{"land_surcharge_of_the_variable_situation", usable(joken({{14, "-.5"}})),
+                  "(ERROR)-陸側-直線形状の上載荷重[変動状態](-0.5kN/m2)が負の値です."},
+        FatalCase{"sea_surcharge", usable(fixture_line("add_3", {{5, "-5"}})),
+                  "(ERROR)-海側の上載荷重[変動状態](-5kN/m2)が負の値です."},
+        FatalCase{"surcharge_of_a_range", usable(kArbitraryGround + "josai, 0 , 2 , 10 , 5 \r\njosai, 2 , 4 ,-20 , 5 \r\n"),
+                  "(ERROR)-陸側-任意形状の上載荷重 No.2[永続状態](-20kN/m2)が負の値です."},
+        FatalCase{"seismic_coefficient_minus_0_12", usable(fixture_line("neire", {{6, "-.12"}})),
+                  "(ERROR)-照査用震度の特性値(-0.12)が負の値です."},
+        // 9 and -1 used to give k' = 0 under water without a word.
+        FatalCase{"apparent_seismic_rule_9", usable(fixture_line("neire", {{10, "9"}})),
+                  "(ERROR)-見かけの震度の計算方法(9)が0～3の範囲にありません."},
+        FatalCase{"apparent_seismic_rule_minus_1", usable(fixture_line("neire", {{10, "-1"}})),
+                  "(ERROR)-見かけの震度の計算方法(-1)が0～3の範囲にありません."},
+        FatalCase{"seismic_decimals_0", usable(fixture_line("add_3", {{8, "0"}})),
+                  "(ERROR)-震度の桁数(0)が2～3の範囲にありません."},
+        FatalCase{"seismic_decimals_99999", usable(fixture_line("add_3", {{8, "99999"}})),
+                  "(ERROR)-震度の桁数(99999)が2～3の範囲にありません."},
+        FatalCase{"soil_type_7", usable(land_layers("7"), {"sdatu"}),
+                  "(ERROR)-陸側土層 2 層目の土質(7)が0～3の範囲にありません."},
+        FatalCase{"sea_soil_type_minus_1", usable(sea_layers("-1"), {"jdatu"}),
+                  "(ERROR)-海側土層 1 層目の土質(-1)が0～3の範囲にありません."},
+        // 2 computed no earth pressure at all, nor took the tables.
+        FatalCase{"earth_pressure_source_2", usable(fixture_line("add_3", {{6, "2"}})),
+                  "(ERROR)-土圧強度の設定方法(2)が0～1の範囲にありません."},
+        FatalCase{"liquefaction_switch_2", usable(fixture_line("add_3", {{1, "2"}})),
+                  "(ERROR)-液状化層(2)が0～1の範囲にありません."},
+        FatalCase{"liquefaction_flag_of_a_layer_2",
+                  usable(fixture_line("add_3", {{1, "1"}}) + "ekisd, 2 , 0 , 0 , 0 , 0 \r\n", {"ekisd"}),
+                  "(ERROR)-陸側土層 1 層目の液状化(2)が0～1の範囲にありません."},
+        FatalCase{"embankment_collapse_angle_2", usable(kArbitraryGround + fixture_line("add_3", {{7, "2"}})),
+                  "(ERROR)-盛土形状内の崩壊角(2)が0～1の範囲にありません."},
+        // Chosen steel sheet piles took any grade but 1 and 2 as the third.
+        FatalCase{"steel_grade_4_of_chosen_piles", usable(joken({{17, "3"}, {19, "4"}})),
+                  "(ERROR)-材質(4)が1～3の範囲にありません."}),
+    [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
+
+TEST(LoadCalculationInput, LoadsOfZeroAndCodesInRangeOrNotUsedPass) {
+  std::string every_soil_type = "sdatu, 3 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 8 , 16000 , 0 \r\n"
+                                "sdatu, 1 , 16 , 6 , 16 , 1 , 0 , 30 , 2 , 3 , 0 , 20000 , 0 \r\n"
+                                "sdatu,-2 , 18 , 9.9 , 20 , 2 , 30 , 10 , 0 , 3 , 10 , 20000 , 0 \r\n"
+                                "sdatu,-8 , 19 , 10.9 , 21 , 3 , 35 , 0 , 0 , 3 , 20 , 40000 , 0 \r\n";
+  expect_all_pass({
+      {"surcharges and seismic coefficient 0",
+       usable(joken({{13, "0"}, {14, "0"}}) + fixture_line("neire", {{6, "0"}}))},
+      {"every apparent seismic rule: 0 (with k' given)", usable(fixture_line("neire", {{10, "0"}, {11, ".2"}}))},
+      {"every apparent seismic rule: 2", usable(fixture_line("neire", {{10, "2"}}))},
+      {"every apparent seismic rule: 3", usable(fixture_line("neire", {{10, "3"}}))},
+      {"3 decimals", usable(fixture_line("add_3", {{8, "3"}}))},
+      {"every soil type", usable(every_soil_type, {"sdatu"})},
+      {"liquefaction considered", usable(fixture_line("add_3", {{1, "1"}}))},
+      {"grade 3 of a hat-type pile", usable(joken({{17, "10"}, {19, "3"}}))},
+      {"any grade of a PC sheet pile", usable(joken({{17, "5"}, {19, "9"}}))},
+      {"persistent situation alone",
+       usable(swdat(1, 1, 0) + joken({{14, "-10"}}) + fixture_line("add_3", {{1, "2"}, {5, "-5"}, {8, "0"}}) +
+              fixture_line("neire", {{6, "-.12"}, {10, "9"}}))},
+      {"variable situation alone", usable(swdat(2, 1, 0) + joken({{13, "-10"}}) + fixture_line("add_3", {{4, "-5"}}))},
+      {"arbitrary ground: the straight surcharges are not used",
+       usable(kArbitraryGround + joken({{13, "-10"}, {14, "-10"}}))},
+      {"straight ground: the ranges are not used", usable("josai, 0 , 2 ,-20 ,-20 \r\n")},
+      {"given earth pressures: no ranges, no embankment, no liquefaction",
+       usable(kArbitraryGround + fixture_line("add_3", {{1, "2"}, {6, "1"}, {7, "5"}}) +
+              "josai, 0 , 2 ,-20 ,-20 \r\n")},
+      {"construction stage alone",
+       usable(swdat(3, 2, 0) + fixture_line("add_3", {{6, "2"}, {8, "0"}}) + fixture_line("neire", {{10, "9"}}) +
+                  sea_layers("7"),
+              {"jdatu"})},
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, InputFatal,
+    ::testing::Values(
+        FatalCase{"embedment_efficiency_2", usable("tugit, 2 , 1 , 1 \r\n"),
+                  "(ERROR)-矢板の継ぎ手効率(根入れ長計算時Ｉ)(2)が1.0を超えています."},
+        FatalCase{"modulus_efficiency_1_01", usable("tugit, 1 , 1 , 1.01 \r\n"),
+                  "(ERROR)-矢板の継ぎ手効率(矢板断面計算時Ｚ)(1.01)が1.0を超えています."},
+        // 200 % made the corroded section twice the sound one.
+        FatalCase{"retention_200_of_a_user_section",
+                  usable(joken({{17, "3"}}) + "apdyt, 1 \r\n" + fixture_line("fsyok", {{11, "200"}})),
+                  "(ERROR)-矢板の低減率[海中部](200%)が0～100%の範囲にありません."},
+        FatalCase{"retention_in_mud_below_0",
+                  usable(joken({{17, "3"}}) + "apdyt, 1 \r\n" + fixture_line("fsyok", {{12, "-1"}})),
+                  "(ERROR)-矢板の低減率[海底泥層中](-1%)が0～100%の範囲にありません."},
+        // The tf/m3 habit.
+        FatalCase{"water_1_03", usable(joken({{12, "1.03"}})),
+                  "(ERROR)-水の単位体積重量(1.03kN/m3)が9.0～11.0kN/m3の範囲にありません."},
+        FatalCase{"water_12345", usable(joken({{12, "12345"}})),
+                  "(ERROR)-水の単位体積重量(12345kN/m3)が9.0～11.0kN/m3の範囲にありません."},
+        FatalCase{"water_minus_10_1", usable(joken({{12, "-10.1"}})),
+                  "(ERROR)-水の単位体積重量(-10.1kN/m3)が9.0～11.0kN/m3の範囲にありません."},
+        // Before: "海側の横抵抗定数が0.0になっています."
+        FatalCase{"n_value_minus_5", usable(sea_layers("0", "3", "-5"), {"jdatu"}),
+                  "(ERROR)-海側土層 1 層目のN値(-5)が負の値です."},
+        FatalCase{"n_value_of_a_land_layer_in_the_construction_stage",
+                  usable(swdat(3, 3, 0) + land_layers("0", "-1"), {"sdatu"}),
+                  "(ERROR)-陸側土層 2 層目のN値(-1)が負の値です."},
+        FatalCase{"liquefied_n_value",
+                  usable(fixture_line("add_3", {{1, "1"}}) + "ekijd, 1 , 18 ,-3 , 0 , 0 \r\n", {"ekijd"}),
+                  "(ERROR)-海側土層 1 層目の液状化時のN値(-3)が負の値です."}),
+    [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
+
+TEST(LoadCalculationInput, ValuesWithinWhatTheyCanBeOrNotUsedPass) {
+  const std::string user_section = joken({{17, "3"}}) + "apdyt, 1 \r\n";
+  expect_all_pass({
+      {"retentions 100 and 0 of a user section", usable(user_section + fixture_line("fsyok", {{11, "100"}, {12, "0"}}))},
+      {"retention 200 without a user section", usable(joken({{17, "3"}}) + fixture_line("fsyok", {{11, "200"}}))},
+      {"retention 200 of a U-type pile", usable("apdyt, 1 \r\n" + fixture_line("fsyok", {{11, "200"}}))},
+      {"retention 200 in the construction stage alone", usable(swdat(3, 2, 0) + user_section + fixture_line("fsyok", {{11, "200"}}))},
+      {"water 0 (the calculators ask)", usable(joken({{12, "0"}}))},
+      {"water 9.0", usable(joken({{12, "9"}}))},
+      {"water 11.0", usable(joken({{12, "11"}}))},
+      {"N value 0", usable(sea_layers("0", "3", "0"), {"jdatu"})},
+      {"N value not used: coefficient given", usable(sea_layers("0", "1", "-5"), {"jdatu"})},
+      {"N value not used: E0 given", usable(sea_layers("0", "6", "-5"), {"jdatu"})},
+      {"N value of a land layer in the completed state", usable(land_layers("0", "-1"), {"sdatu"})},
+      {"liquefied N value without liquefaction", usable("ekijd, 1 , 18 ,-3 , 0 , 0 \r\n", {"ekijd"})},
+  });
 }
 
 // A numeric field is a number from its first to its last non-blank

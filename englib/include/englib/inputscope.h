@@ -1,0 +1,33 @@
+#pragma once
+// What a run studies, as the calculators decide it from the switches: the
+// stages, the design situations of the completed state and the tide levels
+// of the construction stage. The input checks ask here, so that they refuse
+// only what the run uses.
+#include "englib/calinput.h"
+#include "englib/tidelevel.h"
+
+namespace englib {
+
+// The parser keeps the stages (swdat slot 13) at 1 to 3.
+inline bool completed_state_studied(const CalInput& in) { return in.swdat.stages != 2; }
+inline bool construction_stage_studied(const CalInput& in) {
+  return in.swdat.stages == 2 || in.swdat.stages == 3;
+}
+
+// Situation s (0 persistent, 1 variable) of the completed state; a
+// situation switch (swdat slot 6) other than 1 or 2 studies both.
+inline bool situation_examined(const CalInput& in, int s) {
+  return completed_state_studied(in) && in.swdat.situations != (s == 0 ? 2 : 1);
+}
+
+// Tide level t (0 H.H.W.L., 1 H.W.L., 2 L.W.L., 3 arbitrary) is worked with:
+// the completed state takes H.W.L. and L.W.L., the construction stage every
+// level it examines or draws.
+inline bool tide_level_in_use(const CalInput& in, int t) {
+  if (t < 0 || t >= kTideLevelCount) return false;
+  if ((t == 1 || t == 2) && completed_state_studied(in)) return true;
+  return construction_stage_studied(in) &&
+         (tide_level_examined(in, t) || in.wavsw.draw[static_cast<std::size_t>(t)] == 1);
+}
+
+}  // namespace englib
