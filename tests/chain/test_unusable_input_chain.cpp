@@ -60,3 +60,70 @@ TEST(UnusableInput, EveryBatchProgramStopsOnItBeforeWritingAResult) {
       EXPECT_FALSE(fs::exists(result)) << result;
   }
 }
+
+// Values no wall can have stop every batch program the same way, and the
+// same sample made sound runs GRULEN and NEMRAT to an adopted pile. Before,
+// each faulty sample ran to an adoption too, most with every check passed
+// (H.W.L. below L.W.L. adopted IIIw -9.0 where the sample adopts IVw -9.5).
+TEST(UnphysicalInput, EveryBatchProgramStopsOnItAndTheSoundSampleRunsToAnAdoption) {
+  const std::string neire = "neire, 1 , 10 , 0 , 0 , 1 , .12 , .15 , 1 , .8 , ";
+  const std::string add_3 = "add_3, 0 , 0 , 0 , 0 , 0 , 0 , 0 , ";
+  const struct {
+    const char* what;
+    vkstest::TextEdits faulty;
+    const char* message;
+    vkstest::TextEdits sound;
+  } cases[] = {
+      {"H.W.L. below L.W.L. (residual water level by the 2/3 rule)",
+       {{"joken, 1.8 , 0 , 1 , 1.2 ,", "joken,-.6 , 0 , 1 ,-.4 ,"}},
+       "(ERROR)-設計潮位のＨ．Ｗ．Ｌ．(-0.60m)がＬ．Ｗ．Ｌ．(0.00m)より低く設定されています.",
+       {{"joken, 1.8 , 0 , 1 , 1.2 ,", "joken, .6 , 0 , 1 , .4 ,"}}},
+      {"land slope of 100 degrees",
+       {{"-20 ,-20 , 0 , 0 ,", "-20 ,-20 , 100 , 0 ,"}},
+       "(ERROR)-陸側-直線形状の地表面傾斜角(100度)の大きさが90度以上です.",
+       {{"-20 ,-20 , 0 , 0 ,", "-20 ,-20 , 10 , 0 ,"}}},
+      {"passive wall friction beyond the sand's friction angle",
+       {{"add_1, 15 ,-15 ,", "add_1, 15 ,-40 ,"}},
+       "(ERROR)-壁面摩擦角[永続状態・受働側](-40度)の大きさが海側土層 1 層目の内部摩擦角(30度)を超えています.",
+       {{"add_1, 15 ,-15 ,", "add_1, 15 ,-30 ,"}}},
+      {"negative land surcharge",
+       {{" , 10.1 , 10 , 5 ,", " , 10.1 ,-10 , 5 ,"}},
+       "(ERROR)-陸側-直線形状の上載荷重[永続状態](-10kN/m2)が負の値です.",
+       {{" , 10.1 , 10 , 5 ,", " , 10.1 , 0 , 5 ,"}}},
+      {"apparent seismic rule 9",
+       {{neire + "1 ,", neire + "9 ,"}},
+       "(ERROR)-見かけの震度の計算方法(9)が0～3の範囲にありません.",
+       {{neire + "1 ,", neire + "2 ,"}}},
+      {"seismic coefficient of 0 decimals",
+       {{add_3 + "2 ,", add_3 + "0 ,"}},
+       "(ERROR)-震度の桁数(0)が2～3の範囲にありません.",
+       {{add_3 + "2 ,", add_3 + "3 ,"}}},
+      {"joint efficiency 2.0",
+       {{"tugit, 1 , 1 , 1", "tugit, 2 , 2 , 2"}},
+       "(ERROR)-矢板の継ぎ手効率(根入れ長計算時Ｉ)(2)が1.0を超えています.",
+       {{"tugit, 1 , 1 , 1", "tugit, .8 , .8 , .8"}}},
+      {"water unit weight in tf/m3",
+       {{" , 10.1 , 10 , 5 ,", " , 1.03 , 10 , 5 ,"}},
+       "(ERROR)-水の単位体積重量(1.03kN/m3)が9.0～11.0kN/m3の範囲にありません.",
+       {{" , 10.1 , 10 , 5 ,", " , 9.8 , 10 , 5 ,"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      vkstest::ScratchDir dir;
+      prepare(c.faulty);
+      for (const char* program : {"GRULEN", "NEMRAT", "HUVRAX", "DASKEV", "STIBOR", "WOSPEL"}) {
+        SCOPED_TRACE(program);
+        const auto r = vkstest::run_capture(kProgramDir / program);
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.err, std::string("error: ") + c.message + "\n");
+      }
+      for (const char* result : {"GAIRYOK.DAT", "NEIRE.PRN", "KEKKA2.DAT", "OK_YAITA.DAT", "WAV_DATA.PRN"})
+        EXPECT_FALSE(fs::exists(result)) << result;
+    }
+    vkstest::ScratchDir dir;
+    prepare(c.sound);
+    vkstest::run_programs_cleanly(kProgramDir, {"GRULEN", "NEMRAT"});
+    EXPECT_TRUE(fs::exists("KEKKA2.DAT"));
+  }
+}
