@@ -42,8 +42,6 @@ constexpr std::array<FactorName, 4> kConstructionFactorNames = {{
     {"γa", "構造解析係数"},
 }};
 
-constexpr std::array<const char*, 2> kSituationNames = {"永続状態", "変動状態"};
-
 std::array<double, 11> slots(const KbbnRecord& k) {
   return {k.tan_phi,   k.cohesion,     k.unit_weight, k.wall_friction,   k.surcharge,         k.residual_water_level,
           k.other_forces, k.seismic_kh, k.ground_constant, k.yield_strength, k.structural_analysis};

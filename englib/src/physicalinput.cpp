@@ -1,4 +1,4 @@
-// Values no wall can have. Each of them used to run to a design that looked
+// Values no wall can have. Each of them would run to a design that looks
 // sound: water standing above its own high water, ground sloping past the
 // vertical, a wall rougher than the soil behind it, loads pulling the wall,
 // codes the calculators read as another choice, or a joint stronger than the
@@ -15,8 +15,6 @@
 
 namespace englib {
 namespace {
-
-constexpr const char* kSituationNames[2] = {"永続状態", "変動状態"};
 
 // A real as the engineer typed it: no padding, no trailing zeros.
 std::string typed(double value) { return platform::cformat("%.15g", value); }
@@ -215,8 +213,9 @@ void refuse_values_beyond_their_kind(const CalInput& in, const LayerTable& land,
     }
   }
 
-  // Water weighs about 9.8 kN/m3 (fresh) to 10.3 (sea); 0 keeps its own
-  // question of the calculators (no water pressure).
+  // Water weighs 9.8 kN/m3 (fresh) to about 10.1 (sea): a value far from
+  // these is in other units (1.03 in tf/m3) or mistyped. 0 keeps the
+  // calculators' own question (no water pressure at all).
   const double w = in.joken.water_unit_weight;
   if (w != 0.0 && !(w >= 9.0 && w <= 11.0))
     refuse("水の単位体積重量(" + typed(w) + "kN/m3)が9.0～11.0kN/m3の範囲にありません.");

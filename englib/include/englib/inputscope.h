@@ -3,6 +3,9 @@
 // stages, the design situations of the completed state and the tide levels
 // of the construction stage. The input checks ask here, so that they refuse
 // only what the run uses.
+#include <array>
+#include <cstddef>
+
 #include "englib/calinput.h"
 #include "englib/tidelevel.h"
 
@@ -13,6 +16,10 @@ inline bool completed_state_studied(const CalInput& in) { return in.swdat.stages
 inline bool construction_stage_studied(const CalInput& in) {
   return in.swdat.stages == 2 || in.swdat.stages == 3;
 }
+
+// The design situations of the completed state as the screens name them,
+// 0 persistent, 1 variable.
+inline constexpr std::array<const char*, 2> kSituationNames = {"永続状態", "変動状態"};
 
 // Situation s (0 persistent, 1 variable) of the completed state; a
 // situation switch (swdat slot 6) other than 1 or 2 studies both.
