@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 #include <optional>
+#include <vector>
 
 #include "englib/frame.h"
 #include "grulen/formulas.h"
@@ -340,6 +341,39 @@ int draw_ground_surcharges(ReportFile& f, const PageInt* points, int count, int 
   const double scale = figure_layout.surcharge_scale;
   const double pitch = figure_layout.arrow_pitch;
   const double last_tikei_x = in.tikei.count > 0 ? in.tikei.rows[in.tikei.count - 1].x : 0;
+  // The walk over the segments: those without surcharge or page length are
+  // passed over; it ends with the run whose last point is the last ground
+  // point, the last point of the ground input or stop_x.
+  auto drawn = [&](int i) {
+    return figure_ground_points.points[i].surcharge[s] != 0 && points[i + 1].x - points[i].x != 0;
+  };
+  auto ends_the_walk = [&](int i) {
+    const double next_x = figure_ground_points.points[i + 1].x;
+    return std::fabs(next_x - last_tikei_x) < 0.0001 || i + 2 == count ||
+           (stop_x && std::fabs(next_x - *stop_x) < 0.0001);
+  };
+
+  // Every outline of the walk, so that a text wider than its own range is
+  // set above the outlines of the ranges beside it as well.
+  struct Outline {
+    double x1, x2, top;
+  };
+  std::vector<Outline> outlines;
+  for (int i = 0; i + 1 < count; ++i) {
+    if (!drawn(i)) continue;
+    const double h = figure_ground_points.points[i].surcharge[s] * scale;
+    const PageInt a = points[i];
+    const PageInt b = points[i + 1];
+    outlines.push_back({double(std::min(a.x, b.x)), double(std::max(a.x, b.x)), std::min(a.y, b.y) - h});
+    if (ends_the_walk(i)) break;
+  }
+  // The texts placed so far: left and right ends, base line.
+  struct TextBox {
+    double x1, x2, base;
+  };
+  std::vector<TextBox> texts;
+  const double wall_x = page_x(0);
+
   double previous = 999.99;
   double carried = 0;
   double run_top = 99999.99;
@@ -352,11 +386,7 @@ int draw_ground_surcharges(ReportFile& f, const PageInt* points, int count, int 
     const PageInt b = points[i + 1];
     const double q = p.surcharge[s];
     const double length = b.x - a.x;
-    if (q == 0) {
-      previous = q;
-      continue;
-    }
-    if (length == 0) {
+    if (!drawn(i)) {
       previous = 0;
       continue;
     }
@@ -383,8 +413,7 @@ int draw_ground_surcharges(ReportFile& f, const PageInt* points, int count, int 
     }
     previous = q;
 
-    const bool at_last_tikei = std::fabs(next.x - last_tikei_x) < 0.0001 || i + 2 == count ||
-                               (stop_x && std::fabs(next.x - *stop_x) < 0.0001);
+    const bool at_last_tikei = ends_the_walk(i);
     if (next_differs || at_last_tikei) {
       // The text names and sits on the load range that gives the run its
       // surcharge, whatever the order in which the ranges were given.
@@ -398,12 +427,31 @@ int draw_ground_surcharges(ReportFile& f, const PageInt* points, int count, int 
       }
       std::string text = report_format(s == 0 ? "ｗ\\D%d =%*.2lf kN/m\\U2" : "ｗ\\D%d'=%*.2lf kN/m\\U2", number,
                                        value_width, q);
-      // Centred on its range, but never past the region: a range beside the
-      // wall or the far end would otherwise push its text off the paper.
+      // Centred on its range, but never left of the wall, where the wall
+      // line and the level texts stand, nor past the region: a range
+      // narrower than its text beside the wall or the far end would
+      // otherwise push it over them or off the paper.
       const double width = n_of(text) * th() / 2;
       double x = mid_x - width / 2;
-      x = std::max(std::min(x, figure_layout.region_x_max - width), figure_layout.region_x_min);
-      draw_text(f, x, run_top - tw() / 4, text);
+      x = std::max(std::min(x, figure_layout.region_x_max - width), std::max(figure_layout.region_x_min, wall_x));
+      // Above every outline the text spans: a text wider than its range
+      // reaches over its neighbours, whose loads may be higher.
+      double top = run_top;
+      for (const Outline& o : outlines)
+        if (o.x1 < x + width && x < o.x2) top = std::min(top, o.top);
+      double base = top - tw() / 4;
+      // Above any text of an earlier run that it would meet.
+      for (bool moved = true; moved;) {
+        moved = false;
+        for (const TextBox& t : texts) {
+          if (t.x1 < x + width && x < t.x2 && base - th() < t.base && t.base - th() < base) {
+            base = t.base - th() - tw() / 4;
+            moved = true;
+          }
+        }
+      }
+      texts.push_back({x, x + width, base});
+      draw_text(f, x, base, text);
       ++load;
       carried = 0;
       run_top = 99999.99;

@@ -363,7 +363,7 @@ int write_design_condition_document(const ConditionListInput& data) {
   const englib::CalInput& in = data.in;
   const std::string digits = check_item_digits(in);
 
-  ReportFile temp = open_report_file(kTempFile);
+  ReportFile temp = open_work_file(kTempFile);
   Sections sections(temp, data);
   sections.dimensions();
   sections.tide_levels();

@@ -25,8 +25,8 @@ std::vector<std::string> cut_condition_sections(const char* work_file, const cha
                                                 const char* title_file, const char* page_format) {
   // Counts and titles of the sections as the work file holds them.
   const std::vector<std::string> lines = read_work_lines(work_file);
-  ReportFile counts = open_report_file(count_file);
-  ReportFile titles = open_report_file(title_file);
+  ReportFile counts = open_work_file(count_file);
+  ReportFile titles = open_work_file(title_file);
   int counter = -1;
   for (const std::string& l : lines) {
     if (is_marker(l)) {

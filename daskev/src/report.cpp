@@ -150,17 +150,24 @@ std::string report_header_line(const englib::RunInfo& info) {
          englib::data_name_for_header(info);
 }
 
-ReportFile::ReportFile(std::filesystem::path path) : path_(std::move(path)), open_(true) {}
+ReportFile::ReportFile(std::filesystem::path path, Placement placement)
+    : path_(std::move(path)),
+      written_(placement == Placement::WithTheReport ? englib::hold_until_run_ends(path_) : path_),
+      open_(true) {}
 
 ReportFile::ReportFile(ReportFile&& other) noexcept
-    : path_(std::move(other.path_)), body_(std::move(other.body_)), lines_(other.lines_), open_(other.open_) {
+    : path_(std::move(other.path_)),
+      written_(std::move(other.written_)),
+      body_(std::move(other.body_)),
+      lines_(other.lines_),
+      open_(other.open_) {
   other.open_ = false;
 }
 
 ReportFile::~ReportFile() {
   if (!open_) return;
   std::error_code ec;
-  std::filesystem::remove(path_, ec);
+  std::filesystem::remove(written_, ec);
 }
 
 void ReportFile::line(std::string_view utf8) {
@@ -251,20 +258,33 @@ void ReportFile::fieldf(int number, const char* fmt, ...) {
 
 void ReportFile::close() {
   if (!open_) return;
-  if (!platform::write_file_atomic(path_, body_, platform::Durability::RenameOnly)) {
+  if (!platform::write_file_atomic(written_, body_, platform::Durability::RenameOnly)) {
     englib::fatal_error(-1, "印字用ファイル(" + path_.string() + ")に書き込めません.");
   }
   open_ = false;
 }
 
-ReportFile open_report_file(const std::string& name) {
+namespace {
+
+ReportFile open_file(const std::string& name, ReportFile::Placement placement) {
+  ReportFile file(name, placement);
   // Create (or empty) the file now, so that a file that cannot be created is
-  // reported before anything is computed for it.
-  std::FILE* f = std::fopen(name.c_str(), "wb");
+  // reported before anything is computed for it. A held file is created
+  // beside its place; a folder standing in that place would refuse the
+  // rename at the end of the run, so it is refused now.
+  std::error_code ec;
+  const bool place_taken = file.written_path() != file.path() && std::filesystem::is_directory(file.path(), ec);
+  std::FILE* f = place_taken ? nullptr : std::fopen(file.written_path().c_str(), "wb");
   if (!f || std::fclose(f) != 0)
     englib::fatal_error(-1, "印字用ファイル(" + name + ")がオープンできません.");
-  return ReportFile(name);
+  return file;
 }
+
+}  // namespace
+
+ReportFile open_report_file(const std::string& name) { return open_file(name, ReportFile::Placement::WithTheReport); }
+
+ReportFile open_work_file(const std::string& name) { return open_file(name, ReportFile::Placement::AtClose); }
 
 void check_capacity(int count, int capacity, std::string_view what) {
   if (count > capacity)

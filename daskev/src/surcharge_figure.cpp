@@ -182,8 +182,16 @@ void draw_load_width_dimensions(ReportFile& f, int r, const SurchargeFigureInput
   constexpr double kBase = 600;
   const englib::CalInput& in = data.in;
   const double reach = hit_x(data, r);
+  // Every range that starts within the wedge gets its dimension, whatever
+  // the order the ranges were given in: they are taken from the wall
+  // outward, the order in which the text rows keep clear of each other.
+  std::vector<int> order(static_cast<std::size_t>(std::max(in.josai.count, 0)));
+  for (std::size_t j = 0; j < order.size(); ++j) order[j] = static_cast<int>(j);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return in.josai.rows[a].start_x < in.josai.rows[b].start_x; });
   DimensionTextSlots slots;
-  for (int j = 0; j < in.josai.count; ++j) {
+  int slot = 0;
+  for (int j : order) {
     const englib::JosaiRecord& load = in.josai.rows[j];
     if (load.start_x > reach) break;
     const double length = std::min(load.end_x, reach) - load.start_x;
@@ -193,7 +201,7 @@ void draw_load_width_dimensions(ReportFile& f, int r, const SurchargeFigureInput
     draw_line(f, x1, kBase - 20, x1, kBase + 20, 0, 1);
     draw_line(f, x2, kBase - 20, x2, kBase + 20, 0, 1);
     std::string text = report_format("%1.4lfm", length);
-    PointD at = place_dimension_text(j, slots, label_text_length(text), length, x1, kBase);
+    PointD at = place_dimension_text(slot++, slots, label_text_length(text), length, x1, kBase);
     draw_text(f, at.x, at.y, text);
   }
 }

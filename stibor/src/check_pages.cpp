@@ -155,13 +155,7 @@ int write_max_moment_page(daskev::ReportFile& f, int s) {
 
 double pile_toe_depth(const nemrat::OtherForceList& levels) {
   const englib::CalInput& in = englib::cal_input;
-  const nemrat::DesignValues& d = nemrat::design_values;
-  const double top = in.tjkn1.pile_top;
-  // The toe the engineer adopted in the result dialog; until then (the
-  // calculator leaves a length of 0) the toe of the length it worked out.
-  double toe = d.adopted_pile_length > 0.0
-                   ? d.adopted_embedment_depth
-                   : top - nemrat::round_up_pile_length(top, d.required_toe_level, in.cstm1.pile_length_unit);
+  double toe = reported_pile().toe_level;
   // The transfer matrix takes the pile down to the given toe and no further:
   // below it the calculator computed no moment.
   const int method = in.swdat.embedment_method;

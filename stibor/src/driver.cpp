@@ -68,6 +68,9 @@ void run_stability_report() {
   nemrat::BinaryInput neire_tl(nemrat::kNeireTideFile, 72);
   // The embedment results must be those of this stage's run.
   if (nemrat::corrosion.stage != nemrat::stage) englib::result_file_mismatch(nemrat::kNeireCmFile);
+  // The adopted pile heads the summary and ends the depths of the pages:
+  // one that cannot be is refused before any page is written.
+  refuse_unusable_adopted_pile();
 
   const englib::CalInput& in = englib::cal_input;
   pc_pile_flag = nemrat::kind_flag_of(in.joken.pile_kind);

@@ -3,11 +3,14 @@
 #include <cmath>
 
 #include "englib/calinput.h"
+#include "englib/frame.h"
 #include "englib/tidelevel.h"
+#include "nemrat/checks.h"
 #include "nemrat/gairyok.h"
 #include "nemrat/materials.h"
 #include "nemrat/results.h"
 #include "nemrat/runstate.h"
+#include "platform/numeric.h"
 #include "platform/text.h"
 #include "stibor/stibor.h"
 
@@ -188,6 +191,45 @@ int write_dash_rows(daskev::ReportFile& f, int k) {
   return 0;
 }
 
+ReportedPile reported_pile() {
+  const englib::CalInput& in = englib::cal_input;
+  const nemrat::DesignValues& d = nemrat::design_values;
+  if (d.adopted_embedment_depth != 0.0 || d.adopted_pile_length != 0.0)
+    return {d.adopted_embedment_depth, d.adopted_pile_length};
+  const double top = in.tjkn1.pile_top;
+  const double length = nemrat::round_up_pile_length(top, d.required_toe_level, in.cstm1.pile_length_unit);
+  return {top - length, length};
+}
+
+void refuse_unusable_adopted_pile() {
+  const englib::CalInput& in = englib::cal_input;
+  const nemrat::DesignValues& d = nemrat::design_values;
+  const double toe = d.adopted_embedment_depth;
+  const double length = d.adopted_pile_length;
+  if (toe == 0.0 && length == 0.0) return;  // nothing adopted yet
+  const std::string file = std::string("(ERROR)-採用値ファイル(") + nemrat::kCalNeiFile + ")の";
+  // A pile of no length holds nothing up, and the summary would adopt it.
+  if (!(length > 0.0))
+    englib::fatal_error(-1, file + platform::cformat("矢板長の採用値(%.3lfm)が0.0以下になっています. "
+                                                     "矢板長は0.0より長くしてください.",
+                                                     length));
+  // A toe at or above the design seabed has no embedment at all.
+  const char* seabed = in.swdat.mode != 0 ? "設計河床面高" : "設計海底面高";
+  auto refuse_at_or_above = [&](double level, const char* situation) {
+    if (!(toe < level))
+      englib::fatal_error(-1, file + platform::cformat("施工根入れ深度の採用値(%.3lfm)が%s[%s](%.2lfm)と等しいか高くなっています. "
+                                                       "施工根入れ深度は%sより低くしてください.",
+                                                       toe, seabed, situation, level, seabed));
+  };
+  if (nemrat::stage == 1) {
+    refuse_at_or_above(in.tjkn1.construction_seabed, "施工時");
+    return;
+  }
+  const nemrat::LoopRange situations = nemrat::get_situation_range();
+  for (int s = situations.first; s < situations.end; ++s)
+    refuse_at_or_above(in.joken.design_seabed[static_cast<std::size_t>(s)], s == 0 ? "永続状態" : "変動状態");
+}
+
 int write_summary_report(int tide_count) {
   const englib::CalInput& in = englib::cal_input;
   const int stage = nemrat::stage;
@@ -275,8 +317,9 @@ int write_summary_report(int tide_count) {
     f.field(2, d.required_toe_level < 0.0 ? " + " : " - ");
     f.fieldf(3, "%7.3lf", std::fabs(d.required_toe_level));
     f.fieldf(4, "%7.3lf", top - d.required_toe_level);
-    f.fieldf(5, "%7.3lf", d.adopted_pile_length);
-    f.fieldf(6, "%7.3lf", d.adopted_embedment_depth);
+    const ReportedPile pile = reported_pile();
+    f.fieldf(5, "%7.3lf", pile.length);
+    f.fieldf(6, "%7.3lf", pile.toe_level);
   }
   f.close();
   return 0;

@@ -34,6 +34,16 @@ void driver() {
     ReportFile f = open_report_file("JD101KJU.PDT");
     f.title("完成時-永続状態:上載荷重(海底面)");
     englib::fatal_error(60);
+  } else if (g_mode == "commit") {
+    // Two documents written whole; then a folder takes the place of the
+    // second one, so the report cannot be put in place when the run ends.
+    ReportFile first = open_report_file("JD100FOR.PDT");
+    first.title("完成時-永続状態:外力算出式");
+    first.close();
+    ReportFile second = open_report_file("JD101KJU.PDT");
+    second.title("完成時-永続状態:上載荷重(海底面)");
+    std::filesystem::create_directories("JD101KJU.PDT/SUB");
+    second.close();
   } else if (g_mode == "overflow") {
     check_capacity(11, 10, "多角形の点");
   } else if (g_mode == "scale57" || g_mode == "scale63") {

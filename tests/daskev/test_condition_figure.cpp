@@ -32,6 +32,37 @@ englib::LayerRow layer(double top, int kind, double wet, double submerged, doubl
 
 using daskevtest::water_mark;
 
+// The design-condition figure of state s over a flat ground at +2.00 from
+// the wall to 16 m (20 m with the dummy ground) with the given surcharge
+// ranges; the wall top at +3.00, DL -8.00. Written and read back as UTF-8.
+std::string ranges_figure(int s, const std::vector<englib::JosaiRecord>& ranges) {
+  englib::CalInput in;
+  in.swdat.ground_shape = 2;
+  in.tjkn1.superstructure_top = 3.0;
+  in.joken.hwl = 1.5;
+  in.joken.residual_water_level = 0.5;
+  in.joken.land_layer_top = 2.0;
+  in.joken.design_seabed = {-8.0, -8.0};
+  in.joken.calculation_lower_limit = -17.0;
+  in.tikei.count = 2;
+  in.tikei.rows[0] = {0, 2};
+  in.tikei.rows[1] = {16, 2};
+  in.josai.count = static_cast<int>(ranges.size());
+  for (std::size_t j = 0; j < ranges.size(); ++j) in.josai.rows[j] = ranges[j];
+  englib::LayerTable land, sea;
+  land.count = 1;
+  land.rows[0] = layer(2.0, 0, 18, 10, 30, 0);
+  sea.count = 1;
+  sea.rows[0] = layer(-8.0, 0, 19, 10, 35, 0);
+  grulen::SurfaceProfile profile;
+  in.cstm1.dummy_ground_length = 4;
+  grulen::build_surface_profile(in, profile);
+  grulen::extend_surface_profile(in, profile);
+  daskev::find_max_surcharge(in);
+  daskev::write_condition_figure(s, {in, land, sea, profile});
+  return platform::cp932_to_utf8(vkstest::read_bytes(s == 0 ? "JOKEN_Z0.PZK" : "JOKEN_Z1.PZK"));
+}
+
 TEST(ConditionFigure, StraightGroundQuayWorkedOutByHand) {
   vkstest::ScratchDir dir;
   englib::CalInput in;
@@ -155,7 +186,8 @@ TEST(ConditionFigure, GroundSurchargeArrowsCarryOverAndSkipSegmentEnds) {
   // on its end; 100 is carried. Segment 2 (150) starts its arrows at
   // 1300 - 100 + 100 = 1300: 1300 and 1400. The run ends at the change of
   // surcharge: the text "ｗ\D1 =   10.00 kN/m\U2" (23 bytes, n 21) centred on
-  // the range's middle 1.5 m (1150): 1150 - 21*75/4 = 756.25, 990 - 17.5.
+  // the range's middle 1.5 m (1150) would start at 1150 - 21*75/4 = 756.25,
+  // left of the wall (0 m, 1000): it starts at the wall; 990 - 17.5.
   EXPECT_EQ(platform::cp932_to_utf8(f.bytes()),
             "L 1000 1000 1000  990 0 1\n"
             "L 1000  990 1300  990 0 1\n"
@@ -165,7 +197,7 @@ TEST(ConditionFigure, GroundSurchargeArrowsCarryOverAndSkipSegmentEnds) {
             "L 1450  990 1450 1000 0 1\n"
             "Y 1300  990 1300 1000 30 20 1\n"
             "Y 1400  990 1400 1000 30 20 1\n"
-            "K  756  972   70   75    0 2\n"
+            "K 1000  972   70   75    0 2\n"
             "ｗ\\D1 =   10.00 kN/m\\U2\n");
   f.close();
 }
@@ -180,35 +212,10 @@ TEST(ConditionFigure, EachSurchargeTextSitsOnItsOwnRangeWhateverTheOrder) {
   for (bool near_first : {true, false}) {
     SCOPED_TRACE(near_first ? "near range first" : "far range first");
     vkstest::ScratchDir dir;
-    englib::CalInput in;
-    in.swdat.ground_shape = 2;
-    in.tjkn1.superstructure_top = 3.0;
-    in.joken.hwl = 1.5;
-    in.joken.residual_water_level = 0.5;
-    in.joken.land_layer_top = 2.0;
-    in.joken.design_seabed = {-8.0, -8.0};
-    in.joken.calculation_lower_limit = -17.0;
-    in.tikei.count = 2;
-    in.tikei.rows[0] = {0, 2};
-    in.tikei.rows[1] = {16, 2};
-    in.josai.count = 2;
-    in.josai.rows[0] = near_first ? near_range : far_range;
-    in.josai.rows[1] = near_first ? far_range : near_range;
-    englib::LayerTable land, sea;
-    land.count = 1;
-    land.rows[0] = layer(2.0, 0, 18, 10, 30, 0);
-    sea.count = 1;
-    sea.rows[0] = layer(-8.0, 0, 19, 10, 35, 0);
-    grulen::SurfaceProfile profile;
-    in.cstm1.dummy_ground_length = 4;
-    grulen::build_surface_profile(in, profile);
-    grulen::extend_surface_profile(in, profile);
-    daskev::find_max_surcharge(in);
-    daskev::write_condition_figure(0, {in, land, sea, profile});
+    const std::string figure = ranges_figure(0, {near_first ? near_range : far_range, near_first ? far_range : near_range});
 
     // The outline's upright strokes (the thin lines) mark the ends of the
     // ranges on the page: the wall, the common end, the far end.
-    const std::string figure = platform::cp932_to_utf8(vkstest::read_bytes("JOKEN_Z0.PZK"));
     std::istringstream lines(figure);
     std::string line;
     std::set<int> ends;
@@ -244,6 +251,101 @@ TEST(ConditionFigure, EachSurchargeTextSitsOnItsOwnRangeWhateverTheOrder) {
       const bool near = text == near_text;
       EXPECT_GE(left, near ? x[0] : x[1]) << text;
       EXPECT_LE(right, near ? x[1] : x[2]) << text;
+    }
+  }
+}
+
+// Surcharge ranges narrower on the page than their texts (0-3 m and 3-6 m
+// at 100 page units a metre, a text 787.5 wide) and ranges wider than them
+// (0-8 m and 8-16 m, given near the wall first and far first), the variable
+// loads half the persistent ones (10/5 and 20/10 kN/m2; 20 is drawn 200
+// high, so the variable outlines stand 50 and 100 above the ground). In both
+// situations each surcharge text meets no other text of the figure (the
+// level texts beside the wall among them), is crossed by no line of the
+// wall, stands above every outline it spans and, where its range is wide
+// enough, wholly within its own range's ends.
+TEST(ConditionFigure, EachSurchargeTextStandsClearInBothSituations) {
+  struct Case {
+    const char* what;
+    std::vector<englib::JosaiRecord> ranges;
+    bool within_own_range;
+  };
+  const std::vector<Case> cases = {
+      {"narrow ranges beside the wall", {{0, 3, {10, 5}}, {3, 6, {20, 10}}}, false},
+      {"wide ranges near first", {{0, 8, {10, 5}}, {8, 16, {20, 10}}}, true},
+      {"wide ranges far first", {{8, 16, {20, 10}}, {0, 8, {10, 5}}}, true},
+  };
+  for (const Case& c : cases) {
+    for (int s : {0, 1}) {
+      SCOPED_TRACE(std::string(c.what) + (s == 0 ? ", persistent" : ", variable"));
+      vkstest::ScratchDir dir;
+      const std::string figure = ranges_figure(s, c.ranges);
+      struct Line {
+        int x1, y1, x2, y2, pen;
+      };
+      struct Text {
+        double left, right, top, base;
+        std::string text;
+      };
+      std::vector<Line> lines;
+      std::vector<Text> texts;
+      std::istringstream in(figure);
+      for (std::string line; std::getline(in, line);) {
+        std::istringstream w(line);
+        std::string kind;
+        w >> kind;
+        if (kind == "L") {
+          int x1, y1, x2, y2, style, pen;
+          w >> x1 >> y1 >> x2 >> y2 >> style >> pen;
+          lines.push_back({x1, y1, x2, y2, pen});
+        } else if (kind == "K") {
+          int x, y, width, height;
+          w >> x >> y >> width >> height;
+          std::string text;
+          std::getline(in, text);
+          const double length = daskev::label_text_length(platform::utf8_to_cp932(text)) * height / 2.0;
+          if (height < 100) texts.push_back({double(x), x + length, double(y - height), double(y), text});
+        }
+      }
+      // The wall is the first line after the frame; the outlines are the
+      // thin level lines; the ends of the ranges their thin upright strokes.
+      ASSERT_GE(lines.size(), 2u);
+      const Line wall = lines[1];
+      ASSERT_EQ(wall.x1, wall.x2);
+      std::vector<Line> outlines;
+      std::set<int> ends;
+      for (const Line& l : lines) {
+        if (l.pen != 1) continue;
+        if (l.y1 == l.y2) outlines.push_back(l);
+        if (l.x1 == l.x2) ends.insert(l.x1);
+      }
+      ASSERT_EQ(outlines.size(), 2u) << figure;
+      int surcharge_texts = 0;
+      for (const Text& t : texts) {
+        if (t.text.rfind("ｗ\\D", 0) != 0) continue;
+        ++surcharge_texts;
+        SCOPED_TRACE(t.text);
+        for (const Text& other : texts) {
+          if (&other == &t) continue;
+          const bool meet = t.left < other.right && other.left < t.right && t.top < other.base && other.top < t.base;
+          EXPECT_FALSE(meet) << other.text;
+        }
+        const bool wall_between = t.left < wall.x1 && wall.x1 < t.right;
+        EXPECT_FALSE(wall_between && t.base > std::min(wall.y1, wall.y2));
+        for (const Line& o : outlines) {
+          const bool spanned = std::min(o.x1, o.x2) < t.right && t.left < std::max(o.x1, o.x2);
+          EXPECT_TRUE(!spanned || t.base <= o.y1) << "outline at " << o.y1;
+        }
+        if (c.within_own_range) {
+          // ｗ1 belongs to the first range given.
+          const englib::JosaiRecord& own = c.ranges[t.text.rfind("ｗ\\D1", 0) == 0 ? 0 : 1];
+          const std::vector<int> x(ends.begin(), ends.end());
+          ASSERT_EQ(x.size(), 3u);
+          EXPECT_GE(t.left, own.start_x == 0 ? x[0] : x[1]);
+          EXPECT_LE(t.right, own.start_x == 0 ? x[1] : x[2]);
+        }
+      }
+      EXPECT_EQ(surcharge_texts, 2);
     }
   }
 }

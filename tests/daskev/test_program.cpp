@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -251,6 +252,59 @@ TEST(DaskevProgram, FilesThatCannotBeHadEndTheRun) {
     const auto r = run("DASKEV");
     EXPECT_EQ(r.exit_code, 1) << c.what;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.what << ": " << r.err;
+  }
+}
+
+// DASKEV stopping in the variable state, after the persistent state's
+// documents and figures: its dump missing, its print data cut short. In a
+// fresh folder the run leaves no page, figure or generated page; made
+// sound, the same folder gets the whole report; stopping again under a
+// later run stamp, it leaves the sound run's report as it was, so no
+// document of the stopped run stands beside those of another.
+TEST(DaskevProgram, ARunThatStopsLeavesNoPageOrFigureOfItsOwn) {
+  struct Case {
+    const char* what;
+    const char* file;
+    void (*spoil)(const char* file);
+    const char* message;
+  };
+  const Case cases[] = {
+      {"dump missing", "GAI_JIS1.PRN", [](const char* file) { fs::remove(file); }, "GAI_JIS1.PRN"},
+      {"print data cut short", "DAT_GNM11.PRN",
+       [](const char* file) {
+         const std::string b = vkstest::read_bytes(file);
+         vkstest::write_bytes(file, b.substr(0, b.find('\n') + 1));
+       },
+       "(ERROR)-部分係数印刷用ファイル(DAT_GNM11.PRN)が途中で終わっています(2行目)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    vkstest::ScratchDir dir;
+    write_input(kQuaySand);
+    write_sjoken();
+    ASSERT_EQ(run("GRULEN").exit_code, 0);
+    const std::string kept = vkstest::read_bytes(c.file);
+    c.spoil(c.file);
+    const auto failed = run("DASKEV");
+    EXPECT_EQ(failed.exit_code, 1);
+    EXPECT_NE(failed.err.find(c.message), std::string::npos) << failed.err;
+    EXPECT_EQ(vkstest::report_files(), (std::map<std::string, std::string>{}));
+
+    vkstest::write_bytes(c.file, kept);
+    const auto sound = run("DASKEV");
+    ASSERT_EQ(sound.exit_code, 0) << sound.err;
+    const auto report = vkstest::report_files();
+    for (const char* name : {"JD000JKN.PDT", "JD100FOR.PDT", "JD102DAT.PDT", "JD112DAT.PDT", "JD200FOR.PDT",
+                             "JD212DAT.PDT", "JOKEN_Z0.PZK", "JOKEN_Z1.PZK", "DOATUZ01.PZK", "DOATUZ11.PZK",
+                             "DSKLST0.PFM"})
+      EXPECT_TRUE(report.count(name)) << name;
+
+    vkstest::write_bytes("CAL_FILE.INF", "quay\nQuay\n26\n4\n2\n10\n30\n0\n");
+    c.spoil(c.file);
+    const auto again = run("DASKEV");
+    EXPECT_EQ(again.exit_code, 1);
+    EXPECT_NE(again.err.find(c.message), std::string::npos) << again.err;
+    EXPECT_EQ(vkstest::report_files(), report);
   }
 }
 

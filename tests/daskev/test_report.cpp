@@ -191,6 +191,14 @@ TEST(ReportFileFailures, EndTheRunWithExitOneAndAMessage) {
   EXPECT_EQ(unfinished.exit_code, 1);
   EXPECT_FALSE(fs::exists("JD101KJU.PDT"));
 
+  // The run's files take their places together when it ends: one that
+  // cannot leaves none of them behind, nor any under its held name.
+  auto commit = vkstest::run_capture(kProbe, {"commit"});
+  EXPECT_EQ(commit.exit_code, 1);
+  EXPECT_EQ(commit.err, "error: 印字用ファイル(JD101KJU.PDT)に書き込めません.\n");
+  for (const char* name : {"JD100FOR.PDT", "JD100FOR.PDT.run~", "JD101KJU.PDT.run~"})
+    EXPECT_FALSE(fs::exists(name)) << name;
+
   auto overflow = vkstest::run_capture(kProbe, {"overflow"});
   EXPECT_EQ(overflow.exit_code, 1);
   EXPECT_EQ(overflow.err, "error: (ERROR)-多角形の点が上限の10個を超えました.\n");

@@ -2,8 +2,13 @@
 // files of a state, and the choice of an upright or a turned page.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "daskev/surcharge_figure.h"
 #include "figure_test_util.h"
@@ -170,6 +175,55 @@ TEST(SurchargeFigure, StraightGroundWritesNoFigureAndOneLayerModeOne) {
   EXPECT_FALSE(std::filesystem::exists("JKJUZ101.PZK"));
   std::string head = platform::cp932_to_utf8(vkstest::read_bytes("JKJUZ100.PZK"));
   EXPECT_EQ(head.substr(0, head.find('\n')), "JKJUZ100.PZK  上載荷重図[変動状態]");
+}
+
+// Load ranges 0-4 m, 4-8 m and 12-16 m, given from the wall outward and from
+// the far end inward. The face of layer 1 meets the ground at 10 m: the two
+// near ranges get their dimensions of 4 m, the far one, beyond the face,
+// none; the face of layer 2 at 14 m takes the far range's first 2 m as
+// well. Page x = 185 x + 100: 0 -> 100, 4 -> 840, 8 -> 1580, 12 -> 2320,
+// 14 -> 2690. The texts (n 7, 262.5 wide) centred on their dimensions at
+// 338, 1078 and 2373 do not reach each other: all stand in row 1, 600 - 17.5.
+TEST(SurchargeFigure, EveryRangeWithinTheWedgeHasItsDimensionWhateverTheOrder) {
+  const englib::JosaiRecord ranges[3] = {{0, 4, {10, 10}}, {4, 8, {5, 5}}, {12, 16, {8, 8}}};
+  struct Dimension {
+    int x1, x2;
+    std::string text;
+    bool operator==(const Dimension&) const = default;
+  };
+  const std::vector<Dimension> layer1 = {{100, 840, "K  338  582   70   75    0 2\n4.0000m"},
+                                         {840, 1580, "K 1078  582   70   75    0 2\n4.0000m"}};
+  std::vector<Dimension> layer2 = layer1;
+  layer2.push_back({2320, 2690, "K 2373  582   70   75    0 2\n2.0000m"});
+  for (bool outward : {true, false}) {
+    SCOPED_TRACE(outward ? "given from the wall outward" : "given from the far end inward");
+    vkstest::ScratchDir dir;
+    Quay q;
+    q.in.josai.count = 3;
+    for (int j = 0; j < 3; ++j) q.in.josai.rows[j] = ranges[outward ? j : 2 - j];
+    daskev::find_max_surcharge(q.in);
+    daskev::write_surcharge_figures(0, q.data());
+    for (const auto& [name, expected] : {std::pair{"JKJUZ001.PZK", layer1}, std::pair{"JKJUZ002.PZK", layer2}}) {
+      SCOPED_TRACE(name);
+      const std::string figure = platform::cp932_to_utf8(vkstest::read_bytes(name));
+      // A dimension: its arrow at y 600, its two ticks, its text.
+      std::vector<Dimension> found;
+      std::istringstream lines(figure);
+      for (std::string line; std::getline(lines, line);) {
+        int x1, y1, x2, y2;
+        if (std::sscanf(line.c_str(), "Y %d %d %d %d 30 20 2", &x1, &y1, &x2, &y2) != 4 || y1 != 600) continue;
+        std::string tick1, tick2, command, text;
+        std::getline(lines, tick1);
+        std::getline(lines, tick2);
+        std::getline(lines, command);
+        std::getline(lines, text);
+        EXPECT_EQ(tick1, daskev::report_format("L %4d  580 %4d  620 0 1", x1, x1));
+        EXPECT_EQ(tick2, daskev::report_format("L %4d  580 %4d  620 0 1", x2, x2));
+        found.push_back({x1, x2, command + "\n" + text});
+      }
+      EXPECT_EQ(found, expected);
+    }
+  }
 }
 
 }  // namespace

@@ -250,3 +250,123 @@ TEST(StiborProgram, MissingResultFileIsFatal) {
   EXPECT_NE(r.err.find("(ERROR)-根入れ部計算結果ファイル(neire_tl.prn)がオープンできません."), std::string::npos) << r.err;
   EXPECT_FALSE(fs::exists("JD131CYN.PDT"));
 }
+
+namespace {
+
+// The method-1 file set of the sample: both situations' case reports, the
+// figures and charts, the summary.
+const std::set<std::string> kSampleReport = {
+    "JD131CYN.PDT", "JD130CYN.PDT", "JD231CYN.PDT", "JD230CYN.PDT", "JD999MTM.PDT", "HENI_Z.PZK",
+    "FYAITA.PZK",   "KHKSKC00.PZK", "KHKSKC01.PZK", "ZM_JMT00.PZK", "ZM_JMT01.PZK"};
+
+// The sample's completed state computed by GRULEN and NEMRAT, with a run
+// stamp of its own.
+void sample_results(const std::string& stamp) {
+  write_input(kSource / "samples/CAL_FILE.DAT", {});
+  vkstest::write_bytes("CAL_FILE.INF", "sample01\nquay\n" + stamp);
+  copy_tables();
+  run({"GRULEN", "NEMRAT"});
+}
+
+}  // namespace
+
+// STIBOR stopping on an error late in its run, after the case reports and
+// their figures: an adopted length no page can hold (the summary comes
+// last), bytes that no case of the input reads at the end of a result file.
+// In a fresh folder the run adds no file at all; made sound, the same
+// folder gets the whole report; stopping again under a later run stamp, it
+// leaves every page and figure of the sound run as it was, so the folder
+// never holds a report of two runs.
+TEST(StiborProgram, ARunThatStopsLeavesNoPageOrFigureOfItsOwn) {
+  struct Case {
+    const char* what;
+    void (*spoil)();
+    void (*mend)();
+    const char* message;
+  };
+  const Case cases[] = {
+      {"adopted length no page can hold", [] { vkstest::write_bytes("CAL_NEI.DAT", "-13.000\r\n1e30\r\n"); },
+       [] { vkstest::write_bytes("CAL_NEI.DAT", "-13.000\r\n15.000\r\n"); },
+       "(ERROR)-印字用ファイル(JD999MTM.PDT)の欄05に収まらない値"},
+      {"bytes after the last case",
+       [] {
+         fs::copy_file("NEIRE.PRN", "NEIRE.KEPT", fs::copy_options::overwrite_existing);
+         vkstest::write_bytes("NEIRE.PRN", vkstest::read_bytes("NEIRE.KEPT") + std::string(64, '\x7f'));
+       },
+       [] { fs::copy_file("NEIRE.KEPT", "NEIRE.PRN", fs::copy_options::overwrite_existing); },
+       "(ERROR)-計算結果ファイル(NEIRE.PRN)の内容がこの入力データの計算結果と合いません."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    vkstest::ScratchDir dir;
+    sample_results("26\n4\n1\n9\n0\n0\n");
+    c.spoil();
+    const std::set<std::string> before = listing();
+    const auto failed = vkstest::run_capture(kProgramDir / "STIBOR");
+    EXPECT_EQ(failed.exit_code, 1);
+    EXPECT_NE(failed.err.find(c.message), std::string::npos) << failed.err;
+    EXPECT_EQ(listing(), before);
+
+    c.mend();
+    EXPECT_EQ(stibor_files(), kSampleReport);
+    const auto sound = vkstest::report_files();
+
+    vkstest::write_bytes("CAL_FILE.INF", "sample01\nquay\n26\n4\n2\n10\n30\n0\n");
+    c.spoil();
+    const auto again = vkstest::run_capture(kProgramDir / "STIBOR");
+    EXPECT_EQ(again.exit_code, 1);
+    EXPECT_NE(again.err.find(c.message), std::string::npos) << again.err;
+    EXPECT_EQ(vkstest::report_files(), sound);
+  }
+}
+
+// Adopted values no pile can have are refused before any page, with a
+// message that names "CAL_NEI.DAT", the value and what it must be: a length
+// of 0 or less, a toe at or above the design seabed of a situation examined
+// (persistent -2.0 and variable -4.0 here; -5.0 in the construction stage).
+// A sound adoption is printed as the pile adopted.
+TEST(StiborProgram, AdoptedPileThatCannotBeIsRefused) {
+  const std::string length_head = "(ERROR)-採用値ファイル(CAL_NEI.DAT)の矢板長の採用値(";
+  const std::string length_tail = "m)が0.0以下になっています. 矢板長は0.0より長くしてください.";
+  const std::string toe_head = "(ERROR)-採用値ファイル(CAL_NEI.DAT)の施工根入れ深度の採用値(";
+  const std::string toe_tail = "と等しいか高くなっています. 施工根入れ深度は設計海底面高より低くしてください.";
+  struct Case {
+    bool construction;
+    const char* adopted;
+    std::string message;
+  };
+  const Case cases[] = {
+      {false, "-13.000\r\n0.000\r\n", length_head + "0.000" + length_tail},
+      {false, "-13.000\r\n-15.000\r\n", length_head + "-15.000" + length_tail},
+      {false, "-2.000\r\n15.000\r\n", toe_head + "-2.000m)が設計海底面高[永続状態](-2.00m)" + toe_tail},
+      {false, "3.000\r\n15.000\r\n", toe_head + "3.000m)が設計海底面高[永続状態](-2.00m)" + toe_tail},
+      {false, "-3.000\r\n15.000\r\n", toe_head + "-3.000m)が設計海底面高[変動状態](-4.00m)" + toe_tail},
+      {true, "-5.000\r\n7.500\r\n", toe_head + "-5.000m)が設計海底面高[施工時](-5.00m)" + toe_tail},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.adopted);
+    vkstest::ScratchDir dir;
+    copy_tables();
+    if (c.construction) {
+      write_input(kSource / "tests/huvrax/fixtures/construction_goda.dat", {});
+      run({"HUVRAX", "NEMRAT"});
+    } else {
+      write_input(kSource / "samples/CAL_FILE.DAT", {{",-2 ,-2 ,-20 ,-20 ,", ",-2 ,-4 ,-20 ,-20 ,"}});
+      run({"GRULEN", "NEMRAT"});
+    }
+    vkstest::write_bytes("CAL_NEI.DAT", c.adopted);
+    const std::set<std::string> before = listing();
+    const auto r = vkstest::run_capture(kProgramDir / "STIBOR");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "error: " + c.message + "\n");
+    EXPECT_EQ(listing(), before);
+  }
+
+  // A toe below both seabeds on a pile of positive length.
+  vkstest::ScratchDir dir;
+  sample_results("0\n0\n0\n0\n0\n0\n");
+  vkstest::write_bytes("CAL_NEI.DAT", "-13.000\r\n15.000\r\n");
+  run({"STIBOR"});
+  const std::string summary = platform::cp932_to_utf8(vkstest::read_bytes("JD999MTM.PDT"));
+  EXPECT_NE(summary.find("\n05   15.000\n06  -13.000\n"), std::string::npos) << summary;
+}

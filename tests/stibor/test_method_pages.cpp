@@ -674,7 +674,8 @@ void make_curve_result_set() {
 }
 
 // A result file cut short inside the last case's curve values: STIBOR ends
-// with a message before that case's report; the cases before it are whole.
+// with a message before that case's report, and the reports of the cases
+// before it, written by then, do not stay as half a report.
 TEST(MethodReportRun, ShortResultFileEndsTheRunBeforeItsCase) {
   vkstest::ScratchDir dir;
   make_curve_result_set();
@@ -685,9 +686,8 @@ TEST(MethodReportRun, ShortResultFileEndsTheRunBeforeItsCase) {
   const auto r = vkstest::run_capture(fs::path(VKS_PROGRAM_DIR) / "STIBOR");
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_NE(r.err.find("(ERROR)-計算結果ファイル(NEIRE.PRN)が途中で終わっています."), std::string::npos) << r.err;
-  for (const char* whole : {"JD131KKN.PDT", "JD130KKN.PDT", "JD231KKN.PDT"}) EXPECT_TRUE(fs::exists(whole)) << whole;
-  EXPECT_FALSE(fs::exists("JD230KKN.PDT"));
-  EXPECT_FALSE(fs::exists("JD999MTM.PDT"));
+  for (const char* page : {"JD131KKN.PDT", "JD130KKN.PDT", "JD231KKN.PDT", "JD230KKN.PDT", "JD999MTM.PDT"})
+    EXPECT_FALSE(fs::exists(page)) << page;
 }
 
 }  // namespace

@@ -257,6 +257,34 @@ TEST_F(StiborPage, SummaryOfTheSwitchedOnChecksAndThePileLength) {
   EXPECT_EQ(body().second, lines(passed));
 }
 
+// Nothing adopted yet (the calculator writes 0 twice): the pile-length page
+// names the calculated pile, its length rounded up to the length unit, and
+// never a length of 0. Pile top 3.0 and required toe -12.5 need 15.5 m: a
+// unit of 1 m gives 16 m with its toe at -13.0, a unit of 0.5 m 15.5 m at
+// -12.5.
+TEST_F(StiborPage, SummaryWithNothingAdoptedNamesTheCalculatedPile) {
+  struct Case {
+    double unit;
+    const char* length_and_toe;
+  };
+  for (const Case& c : {Case{1.0, "05   16.000\n06  -13.000\n"}, Case{0.5, "05   15.500\n06  -12.500\n"}}) {
+    SCOPED_TRACE(c.unit);
+    auto& in = englib::cal_input;
+    in.swdat.deciding_checks = 0;
+    in.swdat.situations = 1;
+    in.tjkn1.pile_top = 3.0;
+    in.cstm1.pile_length_unit = c.unit;
+    nemrat::corrosion.corrosion_case_count = -1;
+    nemrat::design_values.required_toe_level = -12.5;
+    nemrat::gairyok_work.characteristic_seabed_level[0] = -8.5;
+    nemrat::check_table.embedment_value[0][0][0] = 4.0;
+    stibor::write_summary_report(1);
+    const std::string text = vkstest::read_bytes("JD999MTM.PDT");
+    EXPECT_NE(text.find(lines({"$0  MATOME6.PFM"})), std::string::npos) << text;
+    EXPECT_NE(text.find(c.length_and_toe), std::string::npos) << text;
+  }
+}
+
 // Both situations, a single corroded zone: case 1 has no stress, so its rows
 // and judgement are dashes; the variable situation's failure marks case 2.
 TEST_F(StiborPage, SummaryStressTableWithTheMudZoneOnly) {

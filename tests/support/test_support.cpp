@@ -64,6 +64,16 @@ void write_cp932(const std::filesystem::path& p, const std::string& utf8) {
   write_bytes(p, platform::utf8_to_cp932(utf8));
 }
 
+std::map<std::string, std::string> report_files() {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(".")) {
+    const std::string name = e.path().filename().string();
+    const std::string ext = e.path().extension().string();
+    if (ext == ".PDT" || ext == ".PZK" || ext == ".PFM" || ext == ".run~") files[name] = read_bytes(e.path());
+  }
+  return files;
+}
+
 void copy_program_tables(const std::filesystem::path& program_dir) {
   for (const char* f : {"KOKENSW.DAT", "CGATA.MST", "SGATA.MST", "YAITA.D01", "YAITA.D02", "YAITA.D03", "YAITA.D04",
                         "YAITA.D05", "YAITA.C01", "YAITA.C02", "YAITA.FDM"})

@@ -3,6 +3,7 @@
 // file helpers, and running a program with its stderr captured.
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,11 @@ void write_cp932(const std::filesystem::path& p, const std::string& utf8);
 // the current folder. The program switch "PRG_SW.DAT" is not among them:
 // each test chooses its own.
 void copy_program_tables(const std::filesystem::path& program_dir);
+
+// The report files of the current folder, name and bytes: page data
+// ("*.PDT"), figures ("*.PZK"), generated pages ("*.PFM") and any file a
+// run holds back until it ends ("*.run~").
+std::map<std::string, std::string> report_files();
 
 struct RunResult {
   int exit_code = -1;    // -1 when it did not exit normally

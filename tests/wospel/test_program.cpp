@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -262,6 +263,59 @@ TEST(WospelProgram, RunStampOutsideItsRangeEndsTheRun) {
             std::string::npos)
       << r.err;
   EXPECT_FALSE(fs::exists("JW000JKN.PDT"));
+}
+
+// WOSPEL stopping on its wave results after it has written pages and
+// figures of their cases: a second block cut short, blocks of cases the
+// input does not make after the last one. In a fresh folder the run leaves
+// no page, figure or generated page; made sound, the same folder gets the
+// whole report; stopping again under a later run stamp, it leaves the sound
+// run's report as it was.
+TEST(WospelProgram, ARunThatStopsLeavesNoPageOrFigureOfItsOwn) {
+  std::string sound_results;
+  {
+    vkstest::ScratchDir dir;
+    write_inputs({});
+    run_ok("HUVRAX");
+    sound_results = vkstest::read_bytes("WAV_DATA.PRN");
+  }
+  // The first block (characteristic values) and three lines of the second.
+  std::size_t cut = 0;
+  for (int i = 0; i < 30; ++i) cut = sound_results.find('\n', cut) + 1;
+  struct Case {
+    const char* what;
+    std::string results;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"second block cut short", sound_results.substr(0, cut), "(WAV_DATA.PRN)が途中で終わっています"},
+      {"blocks of other cases after the last", sound_results + sound_results, "検討するケースにない結果があります"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    vkstest::ScratchDir dir;
+    write_inputs({});
+    fs::copy_file(kSjoken, "SJOKEN.DAT");
+    vkstest::write_bytes("WAV_DATA.PRN", c.results);
+    const auto failed = vkstest::run_capture(kProgramDir / "WOSPEL");
+    EXPECT_EQ(failed.exit_code, 1);
+    EXPECT_NE(failed.err.find(c.message), std::string::npos) << failed.err;
+    EXPECT_EQ(vkstest::report_files(), (std::map<std::string, std::string>{}));
+
+    vkstest::write_bytes("WAV_DATA.PRN", sound_results);
+    run_ok("WOSPEL");
+    const auto report = vkstest::report_files();
+    for (const char* name : {"JW000JKN.PDT", "JW102HAT.PDT", "JW112HAT.PDT", "HMMNTZ00.PZK", "HMMNTZ01.PZK",
+                             "W_JOKENZ.PZK", "WSKLST0.PFM"})
+      EXPECT_TRUE(report.count(name)) << name;
+
+    vkstest::write_bytes("CAL_FILE.INF", "name\ntitle\n26\n4\n2\n10\n30\n0\n");
+    vkstest::write_bytes("WAV_DATA.PRN", c.results);
+    const auto again = vkstest::run_capture(kProgramDir / "WOSPEL");
+    EXPECT_EQ(again.exit_code, 1);
+    EXPECT_NE(again.err.find(c.message), std::string::npos) << again.err;
+    EXPECT_EQ(vkstest::report_files(), report);
+  }
 }
 
 TEST(WospelProgram, MissingDesignSummaryEndsTheRun) {

@@ -228,7 +228,7 @@ void write_wave_design_condition_document() {
   const englib::CalInput& in = englib::cal_input;
   const std::string checks = platform::cformat("%04d", in.swdat.deciding_checks);
 
-  ReportFile temp = daskev::open_report_file(kTempFile);
+  ReportFile temp = daskev::open_work_file(kTempFile);
   Sections sections(temp, in);
   sections.dimensions();
   sections.tide_levels();
@@ -248,8 +248,8 @@ void write_wave_design_condition_document() {
 
   // Line counts and titles of the sections.
   const std::vector<std::string> lines = read_work_lines(kTempFile);
-  ReportFile counts = daskev::open_report_file(kCountFile);
-  ReportFile titles = daskev::open_report_file(kTitleFile);
+  ReportFile counts = daskev::open_work_file(kCountFile);
+  ReportFile titles = daskev::open_work_file(kTitleFile);
   int count = 0;
   bool started = false;
   for (const std::string& l : lines) {

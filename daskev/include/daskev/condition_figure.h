@@ -87,8 +87,11 @@ int place_condition_points(ConditionFigureArea& area, int s, const ConditionFigu
 // (page points of `figure_ground_points`), run by run: a run of one
 // surcharge gets one outline, arrows at the pitch carried over from segment
 // to segment (none exactly on a segment end) and one text, its value
-// `value_width` wide, at the middle of its range. The walk stops at the last
-// ground point, at the last point of the ground input and at stop_x (m).
+// `value_width` wide, centred on its range but never left of the wall (the
+// level texts stand there) nor past the region. The text stands above every
+// outline it spans and, where it would meet the text of a run before it,
+// above that text. The walk stops at the last ground point, at the last
+// point of the ground input and at stop_x (m).
 int draw_ground_surcharges(ReportFile& f, const PageInt* points, int count, int s, const englib::CalInput& in,
                            int value_width, std::optional<double> stop_x = std::nullopt);
 

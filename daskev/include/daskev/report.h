@@ -4,10 +4,12 @@
 // calculator's trial pages write through this one writer, so the line forms
 // exist in one place.
 //
-// A file is built in memory and put in place in one step when it is closed:
-// a run that ends early never leaves a document that looks complete. Texts
-// are UTF-8 here and CP932 in the file; every width is counted in CP932
-// bytes, as the viewer counts columns.
+// A file is built in memory and written in one step when it is closed; in a
+// batch program's run it reaches its place only with all the others when
+// the run has ended well (englib::hold_until_run_ends): a run that stops on
+// an error leaves no document and no figure of its own. Texts are UTF-8
+// here and CP932 in the file; every width is counted in CP932 bytes, as the
+// viewer counts columns.
 #include <cstdarg>
 #include <cstddef>
 #include <filesystem>
@@ -51,7 +53,12 @@ std::string report_header_line(const englib::RunInfo& info = englib::run_info);
 // line end. Moving is allowed, copying is not.
 class ReportFile {
  public:
-  explicit ReportFile(std::filesystem::path path);
+  // Where a closed file goes: with the rest of the run's report when the
+  // run ends well, or to its place at once (a work file that the run reads
+  // back before it ends).
+  enum class Placement { WithTheReport, AtClose };
+
+  explicit ReportFile(std::filesystem::path path, Placement placement = Placement::WithTheReport);
   ReportFile(ReportFile&& other) noexcept;
   ReportFile& operator=(ReportFile&&) = delete;
   ReportFile(const ReportFile&) = delete;
@@ -59,7 +66,10 @@ class ReportFile {
   // A file that was never closed is removed: the document is unfinished.
   ~ReportFile();
 
+  // The file's own name (as the messages and the pages name it).
   const std::filesystem::path& path() const { return path_; }
+  // Where its bytes are written: path(), or its held name during a run.
+  const std::filesystem::path& written_path() const { return written_; }
   // The file's contents so far, in CP932.
   const std::string& bytes() const { return body_; }
 
@@ -112,6 +122,7 @@ class ReportFile {
   std::string vformat(const char* fmt, va_list ap) const;
 
   std::filesystem::path path_;
+  std::filesystem::path written_;  // path_, or its held name during a run
   std::string body_;
   std::size_t lines_ = 0;
   bool open_ = false;
@@ -120,9 +131,16 @@ class ReportFile {
 // Opens a report or figure file of the current folder for writing. A file
 // that cannot be created shows "印字用ファイル(name)がオープンできません." and
 // ends the program with exit code 1; the function never returns without an
-// open file. The file is emptied at once, so a stale document of an earlier
-// run never survives this one.
+// open file. The file (or, during a run, its held name) is created empty at
+// once, so that a place no file can take is reported before anything is
+// computed for it; a run that ends well replaces a stale document of an
+// earlier run of the same name.
 ReportFile open_report_file(const std::string& name);
+
+// The same for a work file of a report builder that the run reads back
+// before it ends (the sections of a design-condition list): it is put in
+// place when it is closed, not held with the report.
+ReportFile open_work_file(const std::string& name);
 
 // Ends the program with a message when a list sized at `capacity` would get
 // entry number `count` (counted from 1); `what` names the list.

@@ -3,6 +3,7 @@
 // when it returns, 1 after a fatal error. Every fatal condition shows its
 // box first, then ends the program through BatchExit so that files held by
 // the driver are closed on the way out.
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,23 @@ const std::string& program_title();
 
 // Runs driver() once under the frame and returns the process exit code:
 // 0 when the driver returned, the BatchExit code when it ended the program,
-// 1 (after an error box) for any other escaped exception.
+// 1 (after an error box) for any other escaped exception. The files held
+// for the run (below) are put in place when the run ends with exit code 0
+// and removed otherwise.
 int run_batch_program(std::string_view title, void (*driver)());
+
+// The report pages and figures of a run belong together: a run that stops
+// on an error must not leave the pages it had written so far, which beside
+// an earlier run's pages would read as one report of two runs. While a
+// batch program runs, such a file is written under a name of its own beside
+// its place (the name with ".run~" added), and all of them are renamed into
+// place together when the driver has returned. On an error they are
+// removed, and the files of an earlier run stay as they were.
+//
+// Returns the name to write `target` under: the held name during a run (the
+// same one each time the run asks for the same target), `target` itself
+// outside a run (a routine called on its own writes straight to its place).
+std::filesystem::path hold_until_run_ends(const std::filesystem::path& target);
 
 // Ends the program with the given exit code.
 [[noreturn]] void exit_program(int code);

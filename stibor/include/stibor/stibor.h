@@ -61,6 +61,22 @@ int write_chang_beta_length_page(daskev::ReportFile& f, int s, int n);
 // The summary of results over the examined tide levels.
 int write_summary_report(int tide_count);
 
+// The toe level and the length of the pile the report names: those the
+// engineer adopted in the result dialog ("CAL_NEI.DAT"), or, while nothing
+// is adopted (the calculator writes 0 twice, and a missing file reads so
+// too), those of the calculated length rounded up to the length unit.
+struct ReportedPile {
+  double toe_level = 0;
+  double length = 0;
+};
+ReportedPile reported_pile();
+
+// Ends the program with a message naming "CAL_NEI.DAT", the value and what
+// it must be when the adopted values are no pile: a length of 0 or less
+// (or not a number), or a toe at or above the design seabed of a situation
+// the stage examines. Nothing adopted (0 twice) is no such value.
+void refuse_unusable_adopted_pile();
+
 // Shared helpers of the pages.
 // Character `index` (1-based) of `swdat` slot 9 as "%04d" is "1".
 bool check_digit_on(int index);
