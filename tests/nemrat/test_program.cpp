@@ -207,9 +207,11 @@ TEST(NemratProgram, NoCandidatePassesEndsNormallyWithTheLastOne) {
 
 TEST(NemratProgram, ConstructionStageExaminesTheAdoptedPile) {
   vkstest::ScratchDir dir;
-  // Both stages; H.H.W.L. examined only; hydrostatic pressure considered.
+  // Both stages; H.H.W.L. examined only, with its wave; hydrostatic pressure
+  // considered.
   const std::string swdat_both = "swdat, 1 , 1 , 1 , 1 , 2 , 3 , 1 , 1 , 111 , 1 , 1 , 2 , 3 , 1 , 1 , 0 ";
-  auto r = run_nemrat({swdat_both, "wavsw,\"任意潮位\", 1 , 2 , 1 , 1 , 2 , 2 , 2 , 2 , 2 , 2 ", "wav_t, 1 "});
+  auto r = run_nemrat({swdat_both, "wavsw,\"任意潮位\", 1 , 2 , 1 , 1 , 2 , 2 , 2 , 2 , 2 , 2 ", "wav_t, 1 ",
+                       "hhwl_, 1 , 2 , 3.6 , 2 , 8 , 60 , 0 , 0 , 1 , 1 "});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const std::string adopted = lines_of(file_text("OK_YAITA.DAT"))[1];
 

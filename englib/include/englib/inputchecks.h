@@ -21,7 +21,15 @@ namespace englib {
 // - the variable situation is examined with a design seismic coefficient
 //   above 0, the apparent coefficient is given directly (neire slot 10 = 0)
 //   as 0 or less, and soil of `land` lies below the residual water level or
-//   soil of `sea` below the L.W.L.
+//   soil of `sea` below the L.W.L.;
+// - the construction stage is studied and an examined tide level has no wave
+//   record, an incident angle outside 0 to 90 degrees, a wave height of 0 or
+//   less that its formula takes, or H1/3 above 1/7 of the wave length;
+// - a transfer-matrix run is given a toe (joken slot 8) below the lower limit
+//   of the calculation range (slot 9), or the non-linear one a division pitch
+//   below 0.01 m;
+// - Chang's method or the transfer matrix is to print more moments at given
+//   depths than depths are listed, in a stage studied.
 // `land` and `sea` are the soil layers of the two sides as read. Returns 0
 // otherwise.
 int refuse_unusable_input(const CalInput& in, const LayerTable& land, const LayerTable& sea);
