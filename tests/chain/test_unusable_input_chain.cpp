@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "platform/text.h"
@@ -99,3 +100,30 @@ TEST(UnusableInput, TheSameInputsMadeSoundRunToTheEnd) {
   }
 }
 
+// The toe the embedment calculator works out must stand in the ground
+// described. With the soil and the calculation range ending at -8.5 m the
+// sample's pile needs a toe near -9.5 m (Chang's method takes the last
+// layer as endless): before, it was adopted with every check passed. With
+// the range down to -10 m the same wall runs through the report.
+TEST(UnusableInput, AToeWorkedOutBelowTheDescribedGroundIsRefused) {
+  {
+    vkstest::ScratchDir dir;
+    prepare({{",-2 ,-2 ,-20 ,-20 ,", ",-2 ,-2 ,-8.5 ,-8.5 ,"}});
+    ASSERT_EQ(vkstest::run_capture(kProgramDir / "GRULEN").exit_code, 0);
+    const auto r = vkstest::run_capture(kProgramDir / "NEMRAT");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_TRUE(std::regex_match(r.err, std::regex("error: \\(ERROR\\)-計算した矢板下端高\\(-9\\.\\d{3}m\\)が"
+                                                   "最終土層の下限高\\(-8\\.50m\\)より低くなっています\\."
+                                                   "土層と最終土層の下限高を矢板下端高より深くまで入力してください\\.\n")))
+        << r.err;
+    for (const char* result : {"KEKKA1.DAT", "KEKKA2.DAT", "NEIRE_CM.PRN"}) EXPECT_FALSE(fs::exists(result)) << result;
+  }
+  vkstest::ScratchDir dir;
+  prepare({{",-2 ,-2 ,-20 ,-20 ,", ",-2 ,-2 ,-10 ,-10 ,"}});
+  vkstest::run_programs_cleanly(kProgramDir, {"GRULEN", "NEMRAT", "DASKEV", "STIBOR"});
+  // "完成時","name", toe, length: the toe adopted lies within the range.
+  const std::string kekka2 = platform::cp932_to_utf8(vkstest::read_bytes("KEKKA2.DAT"));
+  const double toe = std::stod(kekka2.substr(kekka2.rfind("\",") + 2));
+  EXPECT_LT(toe, -8.5);
+  EXPECT_GE(toe, -10.0);
+}
