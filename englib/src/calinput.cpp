@@ -235,6 +235,7 @@ int parse_moment_depth(const SplitLine& l, InputReadState& st, KopmdRecord& rec)
     input_line_error(st, platform::cp932_to_utf8(l.tag()) + " の番号(" + std::to_string(k) + ")が0～" +
                              std::to_string(kMaxMomentDepths - 1) + "の範囲外です.");
   rec.depth[static_cast<std::size_t>(k)] = s.r(2);
+  rec.given[static_cast<std::size_t>(k)] = true;
   return 0;
 }
 
@@ -464,6 +465,7 @@ int parse_tide_wave(const SplitLine& l, InputReadState& st, int tide) {
   r.reserved = s.r(8);
   r.lambda1 = s.r(9);
   r.lambda2 = s.r(10);
+  st.input.tide_wave_present.at(static_cast<std::size_t>(tide)) = true;
   return 0;
 }
 
@@ -712,6 +714,10 @@ int read_input_records(const std::filesystem::path& path, LayerTable& land_buffe
 
   reset_input_lists();
   for (NdatTable& t : cal_input.ndat) t.count = 0;
+  // What this file gives, not an earlier one.
+  cal_input.tide_wave_present = {};
+  cal_input.kopmd.given = {};
+  cal_input.sopmd.given = {};
   land_buffer = LayerTable{};
   sea_buffer = LayerTable{};
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "englib/frame.h"
 #include "englib/inputscope.h"
@@ -123,6 +125,110 @@ void refuse_missing_apparent_seismic_coefficient(const CalInput& in, const Layer
     fatal_error(-1, "(ERROR)-見かけの震度(直接入力)が0.0以下になっています.");
 }
 
+// ---------------------------------------------------------------------------
+// Waves of the construction stage, the toe a transfer-matrix run is given,
+// the division pitch and the depths of the moment print.
+
+// A typed value as a message shows it: with the decimals it has.
+std::string value_text(double v) {
+  if (!(std::fabs(v) < 1e10)) return platform::cformat("%g", v);
+  std::string s = platform::cformat("%.10f", v);
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
+constexpr std::array<const char*, kTideLevelCount> kTideWaveTags = {"hhwl_", "hwl__", "lwl__", "ewl__"};
+
+// The wave of every tide level the construction stage examines, as the
+// formula of the run takes it. Goda takes H1/3 when Hmax is worked out from
+// it (breaking slot 1) and the given Hmax otherwise; Hiroi/Kuroda takes H1/3
+// for its breaking test and HD as the design wave. H1/3, or Goda's given
+// Hmax where H1/3 is not used, is held against the wave length. A missing
+// record used to be read as a wave length of 0, a height of 0 as a load of 0
+// (or as a result that is no number), an angle beyond 0 to 90 degrees as a
+// smaller load.
+void refuse_unusable_waves(const CalInput& in) {
+  if (!construction_stage_studied(in)) return;
+  const bool goda = in.wavsw.wave_formula == 1;
+  for (int t = 0; t < kTideLevelCount; ++t) {
+    if (!tide_level_examined(in, t)) continue;
+    const auto i = static_cast<std::size_t>(t);
+    const std::string where = "(ERROR)-潮位[" + tide_level_label(in, t) + "]の";
+    if (!in.tide_wave_present[i])
+      fatal_error(-1, where + "波浪条件がありません(" + kTideWaveTags[i] + "の行がありません).");
+    const TideWaveRecord& w = in.tide_wave[i];
+    if (!(w.incident_angle >= 0.0 && w.incident_angle <= 90.0))
+      fatal_error(-1, where + "入射角β(" + value_text(w.incident_angle) + "度)が0度以上90度以下ではありません.");
+    // The heights the formula takes, the one that describes the wave first.
+    std::vector<std::pair<const char*, double>> heights;
+    if (!goda || w.breaking == 1) heights.emplace_back("有義波高H1/3", w.significant_height);
+    if (!goda) heights.emplace_back("波高HD", w.max_height);
+    if (goda && w.breaking != 1) heights.emplace_back("波高Hmax", w.max_height);
+    for (const auto& [name, h] : heights) {
+      if (!(h > 0.0)) fatal_error(-1, where + name + "(" + value_text(h) + "m)が0.0以下になっています.");
+    }
+    // No wave is higher than 1/7 of its length: it breaks before. (The
+    // breaking wave of Hiroi's formula needs no length; none given is no
+    // length to compare with.)
+    const auto& [name, h] = heights.front();
+    if (w.wave_length > 0.0 && h * 7.0 > w.wave_length)
+      fatal_error(-1, where + name + "(" + value_text(h) + "m)が波長L(" + value_text(w.wave_length) +
+                          "m)の1/7を超えています.波長の1/7より高い波はありません.");
+  }
+}
+
+bool transfer_matrix_method(const CalInput& in) {
+  return in.swdat.embedment_method == 2 || in.swdat.embedment_method == 4;
+}
+
+// The transfer matrix takes the pile from the virtual seabed down to the toe
+// typed as its embedment level. Below the lower limit of the calculation
+// range no soil is described: no spring could hold the pile there.
+void refuse_given_toe_below_range(const CalInput& in) {
+  if (!transfer_matrix_method(in)) return;
+  const double toe = in.joken.last_layer_bottom;
+  const double limit = in.joken.calculation_lower_limit;
+  if (toe < limit)
+    fatal_error(-1, platform::cformat("(ERROR)-矢板の根入れ高(%.2lfm)が最終土層の下限高(%.2lfm)より低く設定されています."
+                                      "土層と最終土層の下限高を矢板の根入れ高より深くまで入力してください.",
+                                      toe, limit));
+}
+
+// The non-linear transfer matrix cuts every layer below the virtual seabed
+// into elements no longer than this pitch. Its field shows two decimals, so
+// 0.01 m is the finest pitch the screen gives; it cuts the 41 m of embedment
+// that the method's trace can hold into some 4,100 elements, which a run
+// solves in seconds. A finer pitch only comes from an edited file: 0.0001 m
+// ran for most of a minute, 0.00006 m stopped on a message about the ground
+// springs.
+constexpr double kMinDivisionPitch = 0.01;
+
+void refuse_division_pitch_too_fine(const CalInput& in) {
+  if (in.swdat.embedment_method != 4) return;
+  const double pitch = in.cstm2.division_pitch;
+  if (!(pitch >= kMinDivisionPitch))
+    fatal_error(-1, "(ERROR)-杭部の分割ピッチ(" + value_text(pitch) +
+                        "m)が0.01mより小さく設定されています.0.01m以上を入力してください.");
+}
+
+// Chang's method and the transfer matrix print the moments at the depths
+// listed, as many as the count says (the standard curves print none). A
+// depth the count calls for but no line gives was printed as 0.000 m.
+void refuse_missing_moment_depths(const CalInput& in) {
+  const int m = in.swdat.embedment_method;
+  if (m != 1 && !transfer_matrix_method(in)) return;
+  auto refuse_missing = [](const KopmnRecord& n, const KopmdRecord& d, const char* stage) {
+    for (int k = 0; k < n.count && k < kMaxMomentDepths; ++k) {
+      if (!d.given[static_cast<std::size_t>(k)])
+        fatal_error(-1, platform::cformat("(ERROR)-%sの曲げモーメント出力深さの個数(%d)に対し、%d番目の深さがありません.",
+                                          stage, n.count, k + 1));
+    }
+  };
+  if (completed_state_studied(in)) refuse_missing(in.kopmn, in.kopmd, "完成時");
+  if (construction_stage_studied(in)) refuse_missing(in.sopmn, in.sopmd, "施工時");
+}
+
 }  // namespace
 
 int refuse_unusable_input(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
@@ -148,6 +254,10 @@ int refuse_unusable_input(const CalInput& in, const LayerTable& land, const Laye
   refuse_pile_top_below_seabed(in);
   refuse_missing_apparent_seismic_coefficient(in, land, sea);
   refuse_unphysical_input(in, land, sea);
+  refuse_unusable_waves(in);
+  refuse_given_toe_below_range(in);
+  refuse_division_pitch_too_fine(in);
+  refuse_missing_moment_depths(in);
   return 0;
 }
 

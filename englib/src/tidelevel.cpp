@@ -14,6 +14,12 @@ bool tide_level_examined(const CalInput& in, int tide) {
   return in.wavsw.examine[static_cast<std::size_t>(tide)] == 1;
 }
 
+std::string tide_level_label(const CalInput& in, int tide) {
+  static const char* const kFixed[3] = {"H.H.W.L.", "H.W.L.", "L.W.L."};
+  if (tide >= 0 && tide < 3) return kFixed[tide];
+  return in.wavsw.tide_name.empty() ? std::string("任意潮位") : in.wavsw.tide_name;
+}
+
 int examined_tide_level_count(const CalInput& in) {
   int n = 0;
   for (int t = 0; t < kTideLevelCount; ++t) n += tide_level_examined(in, t) ? 1 : 0;

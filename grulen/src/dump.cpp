@@ -125,14 +125,17 @@ void validate_dump(int situation, const DumpTables& d, const std::string& name) 
   const int sea = checked_count(t.passive_layer_rows.count, 0, kMaxRows, name, "受働側土層の数");
   checked_count(t.surface_profile.count, 0, kMaxProfilePoints, name, "地表面の点の数");
   // A row index is -1 when there is no such row, else a row of its table.
-  for (int i : {r.active_dl_row, r.residual_water_row, r.superstructure_top_row, r.ground_top_row,
-                r.active_vs_row[0], r.active_vs_row[1]})
+  for (int i : {r.active_dl_row, r.residual_water_row, r.superstructure_top_row, r.ground_top_row})
     checked_count(i, -1, land, name, "主働側土層の行");
-  for (int i : {r.passive_dl_row, r.passive_water_row, r.passive_vs_row[0], r.passive_vs_row[1]})
-    checked_count(i, -1, sea, name, "受働側土層の行");
+  for (int i : {r.passive_dl_row, r.passive_water_row}) checked_count(i, -1, sea, name, "受働側土層の行");
   checked_count(r.virtual_seabed_candidate_count, 0, kMaxCandidates, name, "仮想海底面の候補の数");
   const int active = checked_rows(p.active_table, name, "主働側土圧強度表の行数");
   const int passive = checked_rows(p.passive_table, name, "受働側土圧強度表の行数");
+  // The virtual seabed's rows are rows of the pressure tables, which hold the
+  // levels of both sides: with many layers on one side they lie beyond the
+  // other side's layer count.
+  for (int i : r.active_vs_row) checked_count(i, -1, active - 1, name, "主働側土圧強度表の仮想海底面の行");
+  for (int i : r.passive_vs_row) checked_count(i, -1, passive - 1, name, "受働側土圧強度表の仮想海底面の行");
   checked_rows(p.active_list, name, "主働側の位置の数");
   checked_rows(p.passive_list, name, "受働側の位置の数");
   checked_rows(p.net_list, name, "差し引きの位置の数");

@@ -6,6 +6,7 @@
 
 #include "englib/frame.h"
 #include "grulen/guard.h"
+#include "platform/numeric.h"
 
 namespace grulen {
 namespace {
@@ -28,9 +29,22 @@ double cohesion_at(const LayerRow& row, double z, double reference_level) {
   return (reference_level - z) * row.cohesion_increase + row.cohesion;
 }
 
+// A side's list holds the layers typed and the rows the calculation adds
+// (the rows above the ground, boundaries at the water level, the seabed,
+// DL - 10 m, the ground and superstructure tops, and the closing row at the
+// lower limit of the calculation range). Past its capacity the message
+// counts in the engineer's terms: the layers typed and what is added.
+void require_layer_room(const LayerTable& table, int n, const char* what) {
+  if (table.count + n <= englib::kMaxLayerRows) return;
+  const int typed = (what == kLandRows ? englib::land_layer_input : englib::sea_layer_input).count;
+  englib::fatal_error(-1, platform::cformat("(ERROR)-%sが多すぎます.入力した%d層に、計算で加わる行(海底面・水位などの"
+                                            "境界と計算範囲下限)を合わせると上限の%d行を超えます.%sを減らしてください.",
+                                            what, typed, englib::kMaxLayerRows, what));
+}
+
 // Opens a gap of n rows at `at` (rows from `at` on move down by n).
 void open_rows(LayerTable& table, int at, int n, const char* what) {
-  require_capacity(table.count + n, englib::kMaxLayerRows, what);
+  require_layer_room(table, n, what);
   for (int i = table.count - 1; i >= at; --i) table.rows[i + n] = table.rows[i];
   table.count += n;
 }
@@ -145,7 +159,7 @@ void get_state_range(const englib::CalInput& in, int& first, int& end) {
 
 void append_lower_limit_level(const englib::CalInput& in, LayerTable& land, LayerTable& sea) {
   for (auto [table, what] : {std::pair{&land, kLandRows}, std::pair{&sea, kSeaRows}}) {
-    require_capacity(table->count + 1, englib::kMaxLayerRows, what);
+    require_layer_room(*table, 1, what);
     table->rows[table->count].top_level = in.joken.calculation_lower_limit;
     ++table->count;
   }

@@ -23,6 +23,10 @@ void set_goda_conditions(const englib::CalInput& in, int tide, WaveCase& c) {
                                     : wave.max_height;
   c.goda.hb = c.common.tide_level - in.wlvl.breaking_depth[static_cast<std::size_t>(tide)];
   if (c.goda.hb < 0.0001) englib::fatal_error(-1, kHbMessage);
+  // A wave of no height leaves alpha2 (2 d / H) without a value: said as the
+  // height, which the engineer typed or which 1.8 H1/3 rounds to.
+  require_positive_wave_value(in, tide, c.common.design_wave_height,
+                              wave.breaking == 1 ? "の波高(Hmax=1.8H1/3)" : "の波高(Hmax)");
   // The formula divides by h, d and L (alpha1, alpha2, alpha3, p2): at 0
   // or below it has no value, and the tide level is what the engineer must
   // look at.

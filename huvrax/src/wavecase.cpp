@@ -4,6 +4,7 @@
 #include <string>
 
 #include "englib/frame.h"
+#include "englib/tidelevel.h"
 #include "grulen/force_pieces.h"
 #include "grulen/guard.h"
 #include "huvrax/formulas.h"
@@ -86,15 +87,9 @@ double tide_level_of(const englib::CalInput& in, int tide) {
   }
 }
 
-std::string tide_level_label(const englib::CalInput& in, int tide) {
-  static const char* const kFixed[3] = {"H.H.W.L.", "H.W.L.", "L.W.L."};
-  if (tide >= 0 && tide < 3) return kFixed[tide];
-  return in.wavsw.tide_name.empty() ? std::string("任意潮位") : in.wavsw.tide_name;
-}
-
 void require_positive_wave_value(const englib::CalInput& in, int tide, double value, const char* what) {
   if (value >= 0.0001) return;
-  englib::fatal_error(-1, "(ERROR)-潮位[" + tide_level_label(in, tide) + "]" + what +
+  englib::fatal_error(-1, "(ERROR)-潮位[" + englib::tide_level_label(in, tide) + "]" + what +
                               "が0.0以下となっています.入力データを確認してください.");
 }
 

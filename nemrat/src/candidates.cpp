@@ -182,6 +182,15 @@ std::vector<PileCandidate> read_user_piles(int pc, const englib::ApdytRecord& ch
     } else {
       c.area[0] = split.real(5);
     }
+    // I and Z are the section: at 0 or below the pile has no stiffness or
+    // no strength, and the methods divide by them.
+    const auto refuse = [&](const char* what, double value, const char* unit) {
+      if (!(value > 0.0))
+        englib::fatal_error(-1, platform::cformat("(ERROR)-追加矢板(No.%d %s)の%s(%g%s)が0.0以下です.", number,
+                                                  c.name.c_str(), what, value, unit));
+    };
+    refuse("断面二次ﾓｰﾒﾝﾄ", c.moment_of_inertia[0], "cm4/m");
+    refuse("断面係数", c.section_modulus[0], "cm3/m");
     picked.push_back(c);
   }
   for (int k = 0; k < chosen.count; ++k)

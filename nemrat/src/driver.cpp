@@ -223,7 +223,8 @@ void run_embedment_calculation() {
   // 13.
   if (last_skipped) englib::fatal_error(-1, kCorrosionTooLarge);
 
-  // 14.
+  // 14. The toe reported must stand in the ground described.
+  refuse_toe_below_range();
   write_kekka_files(tides.first, tides.end);
   write_neire_cm();
   trial.close();

@@ -249,6 +249,15 @@ int read_neire_cm() {
   decode(f, joint_stress);
   f.finish();
   englib::checked_count(corrosion.corrosion_case_count, -1, 1, kNeireCmFile, "腐食ケースの数");
+  // Every column of the adopted pile was computed (a candidate whose
+  // corroded section fails is never adopted): a section value of 0 or below
+  // is a damaged file, and the pages would divide by it.
+  const AdoptedPile& a = adopted_pile;
+  for (const auto* values : {&a.section_modulus, &a.moment_of_inertia, &a.bending_stiffness, &a.section_inertia,
+                             &a.section_stiffness, &a.embedment_inertia, &a.embedment_stiffness, &a.stress_modulus}) {
+    for (double v : *values)
+      if (!(v > 0.0)) englib::result_file_broken(kNeireCmFile, "矢板の断面性能");
+  }
   return 0;
 }
 
@@ -556,6 +565,17 @@ double compute_required_length() {
   }
   design_values.required_toe_level = lowest;
   return lowest;
+}
+
+int refuse_toe_below_range() {
+  const double toe = compute_required_length();
+  const double limit = englib::cal_input.joken.calculation_lower_limit;
+  // Compared as the result files print the toe (3 decimals).
+  if (englib::round_digits(toe, 3) < limit)
+    englib::fatal_error(-1, platform::cformat("(ERROR)-計算した矢板下端高(%.3lfm)が最終土層の下限高(%.2lfm)より低くなっています."
+                                              "土層と最終土層の下限高を矢板下端高より深くまで入力してください.",
+                                              toe, limit));
+  return 0;
 }
 
 KekkaColumns fill_kekka_columns(int first_tide, int end_tide) {

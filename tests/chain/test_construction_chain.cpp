@@ -89,3 +89,64 @@ TEST(HuvraxThenNemrat, NoKekkaFileOfAnEarlierRunSurvives) {
     EXPECT_EQ(vkstest::read_bytes("KEKKA2.DAT"), "earlier\n");
   }
 }
+
+// Waves no sea has, each refused with its own message before HUVRAX writes
+// a case, and the same wave made sound running through NEMRAT. Before, the
+// angles, the wave of no HD and the wave 2 m high on 0.6 m ran to an adopted
+// pile; the missing record was said as a wave length of 0 and Goda's wave
+// of no height as a result that is no number.
+TEST(HuvraxThenNemrat, WavesNoSeaHasAreRefusedAndTheSameWavesMadeSoundRun) {
+  const std::string goda = "hwl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 0 ,";
+  // The Hiroi/Kuroda form's record, after kKuroda.
+  const std::string hiroi = "hwl__, 1 , 3 , 5 , 2 , 8 , 80 , 0 ,";
+  auto with = [](std::vector<std::pair<std::string, std::string>> base, const std::string& from,
+                 const std::string& to) {
+    base.push_back({from, to});
+    return base;
+  };
+  const struct {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> refused;
+    const char* message;
+    std::vector<std::pair<std::string, std::string>> sound;
+    bool before_any_file;  // refused with the input, before HUVRAX opens its files
+  } cases[] = {
+      {"incident angle 100", {{goda, "hwl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 100 ,"}},
+       "(ERROR)-潮位[H.W.L.]の入射角β(100度)が0度以上90度以下ではありません.",
+       {{goda, "hwl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 90 ,"}}, true},
+      {"incident angle -60 (Hiroi)", with(kKuroda, hiroi, "hwl__, 1 , 3 , 5 , 2 , 8 , 80 ,-60 ,"),
+       "(ERROR)-潮位[H.W.L.]の入射角β(-60度)が0度以上90度以下ではありません.",
+       with(kKuroda, hiroi, "hwl__, 1 , 3 , 5 , 2 , 8 , 80 , 60 ,"), true},
+      {"HD 0 (Hiroi)", with(kKuroda, hiroi, "hwl__, 1 , 3 , 0 , 2 , 8 , 80 , 0 ,"),
+       "(ERROR)-潮位[H.W.L.]の波高HD(0m)が0.0以下になっています.", kKuroda, true},
+      {"H1/3 2 m on a length of 0.6 m", {{goda, "hwl__, 1 , 2 , 3.6 , 2 , 8 , .6 , 0 ,"}},
+       "(ERROR)-潮位[H.W.L.]の有義波高H1/3(2m)が波長L(0.6m)の1/7を超えています."
+       "波長の1/7より高い波はありません.",
+       {}, true},
+      {"Goda's H1/3 of 0", {{goda, "hwl__, 1 , 0 , 3.6 , 2 , 8 , 60 , 0 ,"}},
+       "(ERROR)-潮位[H.W.L.]の有義波高H1/3(0m)が0.0以下になっています.", {}, true},
+      // 1.8 x 0.002 = 0.0036, 0.00 to 2 decimals; 1.8 x 0.01 = 0.018, 0.02.
+      {"Goda's Hmax of 1.8 H1/3 rounding to 0", {{goda, "hwl__, 1 , .002 , 3.6 , 2 , 8 , 60 , 0 ,"}},
+       "(ERROR)-潮位[H.W.L.]の波高(Hmax=1.8H1/3)が0.0以下となっています.入力データを確認してください.",
+       {{goda, "hwl__, 1 , .01 , 3.6 , 2 , 8 , 60 , 0 ,"}}, false},
+      {"the record of H.W.L. missing", {{goda, "#" + goda}},
+       "(ERROR)-潮位[H.W.L.]の波浪条件がありません(hwl__の行がありません).", {}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      vkstest::ScratchDir dir;
+      write_inputs({c.what, c.refused, "0"});
+      const auto wave = vkstest::run_capture(kProgramDir / "HUVRAX");
+      EXPECT_EQ(wave.exit_code, 1);
+      EXPECT_EQ(wave.err, std::string("error: ") + c.message + "\n");
+      if (c.before_any_file) {
+        for (const char* f : {"WAV_DATA.PRN", "GAIRYOK.DAT"}) EXPECT_FALSE(fs::exists(f)) << f;
+      }
+    }
+    vkstest::ScratchDir dir;
+    write_inputs({c.what, c.sound, "0"});
+    vkstest::run_programs_cleanly(kProgramDir, {"HUVRAX", "NEMRAT"});
+    EXPECT_TRUE(fs::exists("KEKKA4.DAT"));
+  }
+}

@@ -95,3 +95,50 @@ TEST(LargestInputsChain, DeepQuayWithDynamicWaterPressure) {
     EXPECT_EQ(rows, pieces) << report;
   }
 }
+
+// A side holds 25 rows: the layers typed and the rows the calculation adds.
+// The sample's land side gets three (the row above the ground, R.W.L. 1.2
+// inside the first layer, the closing row; its other boundaries fall on
+// layer tops), its sea side one (the closing row). Before, one layer more
+// than fits was said as "陸側の土層が上限(25件)を超えました.", a count the
+// engineer never typed; and the layers that do fit stopped the report
+// builder, whose dump check took the virtual seabed's row of a pressure
+// table for a row of the other side's layers.
+TEST(LargestInputsChain, LayersBeyondTheListsAreSaidAsTheLayersTyped) {
+  // The sample's layer at -2 m split into n layers of 0.25 m, its others kept.
+  const auto split = [](const char* tag, int n) {
+    const std::string from = std::string(tag) + ",-2 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 0 \r\n";
+    std::string to;
+    for (int i = 0; i < n; ++i)
+      to += std::string(tag) + "," + std::to_string(-2.0 - 0.25 * i).substr(0, 6) +
+            " , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 0 \r\n";
+    return std::pair{from, to};
+  };
+  const char* const kAdded = "に、計算で加わる行(海底面・水位などの境界と計算範囲下限)を合わせると上限の25行を超えます.";
+  const struct {
+    const char* what;
+    Changes refused;
+    std::string message;
+    Changes sound;
+  } cases[] = {
+      {"23 land layers", {split("sdatu", 21)},
+       std::string("(ERROR)-陸側の土層が多すぎます.入力した23層") + kAdded + "陸側の土層を減らしてください.",
+       {split("sdatu", 20)}},
+      {"25 sea layers", {split("jdatu", 24)},
+       std::string("(ERROR)-海側の土層が多すぎます.入力した25層") + kAdded + "海側の土層を減らしてください.",
+       {split("jdatu", 23)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      vkstest::ScratchDir dir;
+      prepare(kSource / "samples/CAL_FILE.DAT", c.refused);
+      const auto r = vkstest::run_capture(kProgramDir / "GRULEN");
+      EXPECT_EQ(r.exit_code, 1);
+      EXPECT_EQ(r.err, "error: " + c.message + "\n");
+    }
+    vkstest::ScratchDir dir;
+    prepare(kSource / "samples/CAL_FILE.DAT", c.sound);
+    vkstest::run_programs_cleanly(kProgramDir, {"GRULEN", "NEMRAT", "DASKEV", "STIBOR"});
+  }
+}

@@ -1,10 +1,13 @@
 // An input no engineer means stops every batch program at its start with
 // the same message, before any of them writes a result: before, the sample
 // with gamma_a 0, with the pile top below the seabed or with a given k' of 0
-// in river mode ran GRULEN and NEMRAT to an adopted pile with exit code 0.
+// in river mode ran GRULEN and NEMRAT to an adopted pile with exit code 0,
+// and the later cases ran or stopped only in the program that used the
+// value. The same inputs made sound run to the end.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "platform/text.h"
@@ -16,6 +19,8 @@ namespace fs = std::filesystem;
 
 const fs::path kProgramDir = VKS_PROGRAM_DIR;
 const fs::path kSample = fs::path(VKS_SOURCE_DIR) / "samples";
+
+const std::string kSwdat = "swdat, 1 , 1 , 1 , 1 , 2 , 3 , 1 , 1 , 111 , 1 , 1 , 2 , 1 , 1 , 1 , 0 ";
 
 // The sample (seabed -2.0, pile top +2.0, kh 0.12) with its texts replaced.
 void prepare(const vkstest::TextEdits& edits) {
@@ -41,10 +46,22 @@ TEST(UnusableInput, EveryBatchProgramStopsOnItBeforeWritingAResult) {
        {{"tjkn1, 2.3 , 0 , 2.5 , 2 ,", "tjkn1, 2.3 , 0 , 2.5 ,-3 ,"}},
        "(ERROR)-矢板天端高(-3.00m)が設計海底面高[永続状態](-2.00m)と等しいか低く設定されています."},
       {"given k' of 0 in river mode",
-       {{"swdat, 1 , 1 , 1 , 1 , 2 , 3 , 1 , 1 , 111 , 1 , 1 , 2 , 1 , 1 , 1 , 0 ",
-         "swdat, 1 , 1 , 1 , 1 , 2 , 3 , 1 , 1 , 111 , 1 , 1 , 2 , 1 , 1 , 1 , 1 "},
+       {{kSwdat, "swdat, 1 , 1 , 1 , 1 , 2 , 3 , 1 , 1 , 111 , 1 , 1 , 2 , 1 , 1 , 1 , 1 "},
         {"neire, 1 , 10 , 0 , 0 , 1 , .12 , .15 , 1 , .8 , 1 , 0 ,", "neire, 1 , 10 , 0 , 0 , 1 , .12 , .15 , 1 , .8 , 0 , 0 ,"}},
        "(ERROR)-見かけの震度(直接入力)が0.0以下になっています."},
+      {"an incident angle of 100 degrees in the construction stage",
+       {{kSwdat, "swdat, 1 , 1 , 1 , 1 , 2 , 3 , 1 , 1 , 111 , 1 , 1 , 2 , 3 , 1 , 1 , 0 "},
+        {"任意潮位\", 1 , 2 , 2 , 2 , 2 , 2 ,", "任意潮位\", 1 , 2 , 2 , 2 , 1 , 1 ,"},
+        {"wlvl_,", "hwl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 100 , 0 , 1 , 1 \r\nwlvl_,"}},
+       "(ERROR)-潮位[H.W.L.]の入射角β(100度)が0度以上90度以下ではありません."},
+      {"a toe given to the transfer matrix below the calculation range",
+       {{"swdat, 1 , 1 ,", "swdat, 1 , 2 ,"}, {",-2 ,-2 ,-20 ,-20 ,", ",-2 ,-2 ,-98 ,-20 ,"}},
+       "(ERROR)-矢板の根入れ高(-98.00m)が最終土層の下限高(-20.00m)より低く設定されています."
+       "土層と最終土層の下限高を矢板の根入れ高より深くまで入力してください."},
+      {"a division pitch of 0.0001 m", {{"swdat, 1 , 1 ,", "swdat, 1 , 4 ,"}, {"cstm2, .1 ,", "cstm2, .0001 ,"}},
+       "(ERROR)-杭部の分割ピッチ(0.0001m)が0.01mより小さく設定されています.0.01m以上を入力してください."},
+      {"three moment depths of two", {{"kopmn, 2 ", "kopmn, 3 "}},
+       "(ERROR)-完成時の曲げモーメント出力深さの個数(3)に対し、3番目の深さがありません."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -126,4 +143,54 @@ TEST(UnphysicalInput, EveryBatchProgramStopsOnItAndTheSoundSampleRunsToAnAdoptio
     vkstest::run_programs_cleanly(kProgramDir, {"GRULEN", "NEMRAT"});
     EXPECT_TRUE(fs::exists("KEKKA2.DAT"));
   }
+}
+
+// The same inputs made sound run through the completed state: the toe given
+// at the lower limit of the range, the pitch of 0.01 m the screen allows, the
+// third depth listed.
+TEST(UnusableInput, TheSameInputsMadeSoundRunToTheEnd) {
+  const struct {
+    const char* what;
+    vkstest::TextEdits edits;
+  } cases[] = {
+      // The sample gives the toe at -20 m, the lower limit of its range.
+      {"a toe given to the transfer matrix at the calculation range", {{"swdat, 1 , 1 ,", "swdat, 1 , 2 ,"}}},
+      {"a division pitch of 0.01 m", {{"swdat, 1 , 1 ,", "swdat, 1 , 4 ,"}, {"cstm2, .1 ,", "cstm2, .01 ,"}}},
+      {"three moment depths of three", {{"kopmn, 2 ", "kopmn, 3 "}, {"kopmd, 1 ,", "kopmd, 2 , 10 \r\nkopmd, 1 ,"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    vkstest::ScratchDir dir;
+    prepare(c.edits);
+    vkstest::run_programs_cleanly(kProgramDir, {"GRULEN", "NEMRAT", "DASKEV", "STIBOR"});
+    EXPECT_TRUE(fs::exists("JD999MTM.PDT"));
+  }
+}
+
+// The toe the embedment calculator works out must stand in the ground
+// described. With the soil and the calculation range ending at -8.5 m the
+// sample's pile needs a toe near -9.5 m (Chang's method takes the last
+// layer as endless): before, it was adopted with every check passed. With
+// the range down to -10 m the same wall runs through the report.
+TEST(UnusableInput, AToeWorkedOutBelowTheDescribedGroundIsRefused) {
+  {
+    vkstest::ScratchDir dir;
+    prepare({{",-2 ,-2 ,-20 ,-20 ,", ",-2 ,-2 ,-8.5 ,-8.5 ,"}});
+    ASSERT_EQ(vkstest::run_capture(kProgramDir / "GRULEN").exit_code, 0);
+    const auto r = vkstest::run_capture(kProgramDir / "NEMRAT");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_TRUE(std::regex_match(r.err, std::regex("error: \\(ERROR\\)-計算した矢板下端高\\(-9\\.\\d{3}m\\)が"
+                                                   "最終土層の下限高\\(-8\\.50m\\)より低くなっています\\."
+                                                   "土層と最終土層の下限高を矢板下端高より深くまで入力してください\\.\n")))
+        << r.err;
+    for (const char* result : {"KEKKA1.DAT", "KEKKA2.DAT", "NEIRE_CM.PRN"}) EXPECT_FALSE(fs::exists(result)) << result;
+  }
+  vkstest::ScratchDir dir;
+  prepare({{",-2 ,-2 ,-20 ,-20 ,", ",-2 ,-2 ,-10 ,-10 ,"}});
+  vkstest::run_programs_cleanly(kProgramDir, {"GRULEN", "NEMRAT", "DASKEV", "STIBOR"});
+  // "完成時","name", toe, length: the toe adopted lies within the range.
+  const std::string kekka2 = platform::cp932_to_utf8(vkstest::read_bytes("KEKKA2.DAT"));
+  const double toe = std::stod(kekka2.substr(kekka2.rfind("\",") + 2));
+  EXPECT_LT(toe, -8.5);
+  EXPECT_GE(toe, -10.0);
 }

@@ -82,6 +82,11 @@ TEST(DaskevResultFiles, DumpCountsAndIndicesOutsideTheirTablesAreRefused) {
        [](Dump& x) { x.tables.active_layer_rows.count = 2000000000; }, "主働側土層の数"},
       {"passive row index", "GAI_JYO1.PRN", 0,
        [](Dump& x) { x.tables.rows.passive_dl_row = x.tables.passive_layer_rows.count + 1; }, "受働側土層の行"},
+      // The virtual seabed's rows index the pressure tables.
+      {"virtual-seabed row beyond the active table", "GAI_JYO0.PRN", 0,
+       [](Dump& x) { x.tables.rows.active_vs_row[0] = x.pass.active_table.count; }, "主働側土圧強度表の仮想海底面の行"},
+      {"virtual-seabed row beyond the passive table", "GAI_JYO1.PRN", 0,
+       [](Dump& x) { x.tables.rows.passive_vs_row[1] = x.pass.passive_table.count; }, "受働側土圧強度表の仮想海底面の行"},
       {"seismic decimals", "GAI_JIS1.PRN", 1, [](Dump& x) { x.land.digits = 1000000; }, "見かけの震度の桁数"},
       {"seismic layers", "GAI_JIS0.PRN", 1, [](Dump& x) { x.sea.layer_count = -5; }, "見かけの震度の土層の数"},
       {"no number in the table", "GAI_JYO0.PRN", 0,

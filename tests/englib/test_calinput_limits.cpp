@@ -196,6 +196,12 @@ const std::string kPipePileChecked =
     "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 4 , 3 , 1 , 5 , 5 \r\n"
     "nir_t, 1 , 1 , .2 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 \r\n";
 
+// The construction stage examining H.W.L. only, by Goda's or Hiroi's
+// formula, and a sound wave for Goda's.
+const std::string kGodaAtHwl = "wavsw,\"ETC\", 1 , 2 , 2 , 2 , 1 , 1 , 2 , 2 , 2 , 2 \r\n";
+const std::string kHiroiAtHwl = "wavsw,\"ETC\", 2 , 2 , 2 , 2 , 1 , 1 , 2 , 2 , 2 , 2 \r\n";
+const std::string kGodaWave = "hwl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 0 , 0 , 1 , 1 \r\n";
+
 INSTANTIATE_TEST_SUITE_P(
     RunValues, InputFatal,
     ::testing::Values(
@@ -278,12 +284,13 @@ TEST(LoadCalculationInput, WhatTheRunDoesNotUsePasses) {
       {"persistent situation only", swdat(1, 1, 0) + zero_kbbn1 + zero_skbbn + seabeds("-5", "3") + kSeismicZero},
       {"variable situation only", swdat(2, 1, 0) + zero_kbbn0 + seabeds("3", "-5")},
       {"completed state only", zero_skbbn + "tjkn1, 2.3 , 0 , 3 , 2.5 , 0 , 0 , 0 , 0 , 0 , 3 , 0 , 0 , 0 \r\n"},
-      {"construction stage only", swdat(3, 2, 0) + zero_kbbn0 + zero_kbbn1 + seabeds("3", "4") + kSeismicZero},
+      {"construction stage only",
+       swdat(3, 2, 0) + kGodaAtHwl + kGodaWave + zero_kbbn0 + zero_kbbn1 + seabeds("3", "4") + kSeismicZero},
       {"steel sheet pile", zero_gsbbn},
       {"pipe pile without the joint check",
        "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 4 , 3 , 1 , 5 , 5 \r\n" +
            zero_gsbbn},
-      {"pipe pile in the construction stage", swdat(3, 2, 0) + kPipePileChecked + zero_gsbbn},
+      {"pipe pile in the construction stage", swdat(3, 2, 0) + kGodaAtHwl + kGodaWave + kPipePileChecked + zero_gsbbn},
       {"pipe pile in the variable situation alone", swdat(2, 1, 0) + kPipePileChecked + zero_gsbbn},
       {"no earthquake", "neire, 1 , 10 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 1 , 10 , 0 , 0 \r\n"},
       {"k' by a formula", "neire, 1 , 10 , 0 , 0 , 1 , .12 , .15 , 1 , .8 , 2 , 0 , 1 , 10 , 0 , 0 \r\n"},
@@ -647,6 +654,135 @@ INSTANTIATE_TEST_SUITE_P(
         FatalCase{"wall_friction_minus_90", "add_1, 15 ,-90.5 , 15 ,-15 , 0 , 0 , 0 \r\n",
                   "(ERROR)-CAL_FILE.DAT 1行目: 常時受働側の壁面摩擦角(-90.5)の大きさが90度以上です."}),
     [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
+
+// The waves of the construction stage, for the tide levels it examines:
+// before, an angle of 100 degrees ran, -60 degrees gave a smaller load than
+// +60, HD = 0 gave no load at all, a wave 2 m high on a length of 0.6 m
+// ran, a missing record was said as a wave length of 0 and Goda's H1/3 = 0
+// as a result that is no number.
+const std::string kBothStages = swdat(3, 3, 0);
+
+std::string construction(const std::string& wavsw, const std::string& waves) {
+  return usable(kBothStages + wavsw + waves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ConstructionWaves, InputFatal,
+    ::testing::Values(
+        FatalCase{"angle_100", construction(kGodaAtHwl, "hwl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 100 , 0 , 1 , 1 \r\n"),
+                  "(ERROR)-潮位[H.W.L.]の入射角β(100度)が0度以上90度以下ではありません."},
+        FatalCase{"angle_minus_60", construction(kHiroiAtHwl, "hwl__, 0 , 2 , 3 , 2 , 8 , 60 ,-60 , 0 , 0 , 0 \r\n"),
+                  "(ERROR)-潮位[H.W.L.]の入射角β(-60度)が0度以上90度以下ではありません."},
+        FatalCase{"hiroi_hd_0", construction(kHiroiAtHwl, "hwl__, 0 , 2 , 0 , 2 , 8 , 60 , 0 , 0 , 0 , 0 \r\n"),
+                  "(ERROR)-潮位[H.W.L.]の波高HD(0m)が0.0以下になっています."},
+        FatalCase{"hiroi_h13_negative",
+                  construction(kHiroiAtHwl, "hwl__, 0 ,-1.5 , 3 , 2 , 8 , 60 , 0 , 0 , 0 , 0 \r\n"),
+                  "(ERROR)-潮位[H.W.L.]の有義波高H1/3(-1.5m)が0.0以下になっています."},
+        FatalCase{"goda_h13_0", construction(kGodaAtHwl, "hwl__, 1 , 0 , 3.6 , 2 , 8 , 60 , 0 , 0 , 1 , 1 \r\n"),
+                  "(ERROR)-潮位[H.W.L.]の有義波高H1/3(0m)が0.0以下になっています."},
+        FatalCase{"goda_given_hmax_0", construction(kGodaAtHwl, "hwl__, 2 , 2 , 0 , 2 , 8 , 60 , 0 , 0 , 1 , 1 \r\n"),
+                  "(ERROR)-潮位[H.W.L.]の波高Hmax(0m)が0.0以下になっています."},
+        FatalCase{"h13_above_a_seventh_of_the_length",
+                  construction(kGodaAtHwl, "hwl__, 1 , 2 , 3.6 , 2 , 8 , .6 , 0 , 0 , 1 , 1 \r\n"),
+                  "(ERROR)-潮位[H.W.L.]の有義波高H1/3(2m)が波長L(0.6m)の1/7を超えています."
+                  "波長の1/7より高い波はありません."},
+        // 7 x 2.01 = 14.07 > 14.
+        FatalCase{"hiroi_h13_just_above_a_seventh",
+                  construction(kHiroiAtHwl, "hwl__, 0 , 2.01 , 3 , 2 , 8 , 14 , 0 , 0 , 0 , 0 \r\n"),
+                  "(ERROR)-潮位[H.W.L.]の有義波高H1/3(2.01m)が波長L(14m)の1/7を超えています."
+                  "波長の1/7より高い波はありません."},
+        FatalCase{"goda_given_hmax_above_a_seventh",
+                  construction(kGodaAtHwl, "hwl__, 2 , 0 , 3.6 , 2 , 8 , 25 , 0 , 0 , 1 , 1 \r\n"),
+                  "(ERROR)-潮位[H.W.L.]の波高Hmax(3.6m)が波長L(25m)の1/7を超えています."
+                  "波長の1/7より高い波はありません."},
+        FatalCase{"record_missing", construction(kGodaAtHwl, ""),
+                  "(ERROR)-潮位[H.W.L.]の波浪条件がありません(hwl__の行がありません)."},
+        FatalCase{"record_of_the_arbitrary_level_missing",
+                  construction("wavsw,\"ETC\", 1 , 2 , 2 , 2 , 1 , 1 , 2 , 2 , 1 , 1 \r\n", kGodaWave),
+                  "(ERROR)-潮位[ETC]の波浪条件がありません(ewl__の行がありません)."}),
+    [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
+
+// What the method of the run takes: the toe given to the transfer matrix
+// (before, -98 m with the soil described down to -20 m ended on "the last
+// layer is shallower than the embedment"), the pitch of the non-linear
+// transfer matrix (0.0001 m ran for most of a minute, 0.00006 m blamed the
+// ground springs), and the depths of the moment print (a count beyond the
+// depths listed printed depths of 0.000 m no one entered).
+std::string swdat_method(int method, int stages = 1) {
+  return "swdat, 1 , " + std::to_string(method) + " , 1 , 1 , 2 , 3 , 1 , 1 , 111 , 1 , 1 , 2 , " +
+         std::to_string(stages) + " , 1 , 1 , 0 \r\n";
+}
+std::string joken_toe(const char* toe) {
+  return std::string("joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,") + toe +
+         " ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 1 , 3 , 1 , 5 , 5 \r\n";
+}
+std::string pitch(const char* value) {
+  return std::string("cstm2, ") + value + " , 1 , 0 , 3 , 0 , 0 , 0 , 0 , 0 \r\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MethodValues, InputFatal,
+    ::testing::Values(
+        FatalCase{"given_toe_below_the_range_linear", usable(swdat_method(2) + joken_toe("-20.5")),
+                  "(ERROR)-矢板の根入れ高(-20.50m)が最終土層の下限高(-20.00m)より低く設定されています."
+                  "土層と最終土層の下限高を矢板の根入れ高より深くまで入力してください."},
+        FatalCase{"given_toe_below_the_range_non_linear", usable(swdat_method(4) + joken_toe("-98")),
+                  "(ERROR)-矢板の根入れ高(-98.00m)が最終土層の下限高(-20.00m)より低く設定されています."
+                  "土層と最終土層の下限高を矢板の根入れ高より深くまで入力してください."},
+        FatalCase{"pitch_0_0001", usable(swdat_method(4) + pitch(".0001")),
+                  "(ERROR)-杭部の分割ピッチ(0.0001m)が0.01mより小さく設定されています.0.01m以上を入力してください."},
+        FatalCase{"pitch_0_00006", usable(swdat_method(4) + pitch(".00006")),
+                  "(ERROR)-杭部の分割ピッチ(0.00006m)が0.01mより小さく設定されています.0.01m以上を入力してください."},
+        FatalCase{"pitch_0_009", usable(swdat_method(4) + pitch(".009")),
+                  "(ERROR)-杭部の分割ピッチ(0.009m)が0.01mより小さく設定されています.0.01m以上を入力してください."},
+        FatalCase{"pitch_0", usable(swdat_method(4) + pitch("0")),
+                  "(ERROR)-杭部の分割ピッチ(0m)が0.01mより小さく設定されています.0.01m以上を入力してください."},
+        // The fixture lists the depths 0 and 1.
+        FatalCase{"three_depths_of_two", usable("kopmn, 3 \r\n"),
+                  "(ERROR)-完成時の曲げモーメント出力深さの個数(3)に対し、3番目の深さがありません."},
+        FatalCase{"a_gap_in_the_depths", usable(swdat_method(2) + "kopmn, 4 \r\nkopmd, 3 , 9 \r\n"),
+                  "(ERROR)-完成時の曲げモーメント出力深さの個数(4)に対し、3番目の深さがありません."},
+        FatalCase{"construction_depth_missing",
+                  usable(swdat_method(4, 3) + kGodaAtHwl + kGodaWave + "sopmn, 1 \r\n"),
+                  "(ERROR)-施工時の曲げモーメント出力深さの個数(1)に対し、1番目の深さがありません."}),
+    [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
+
+// What the stage and the method of the run do not take is not refused, and
+// the limits themselves pass.
+TEST(LoadCalculationInput, WavesAndMethodValuesTheRunDoesNotTakePass) {
+  vkstest::ScratchDir dir;
+  const struct {
+    const char* what;
+    std::string more;
+  } cases[] = {
+      {"angles 0 and 90, H1/3 of exactly 1/7 of the length",
+       kBothStages + "wavsw,\"ETC\", 1 , 2 , 2 , 2 , 1 , 1 , 1 , 1 , 2 , 2 \r\n" +
+           "hwl__, 1 , 2 , 3.6 , 2 , 8 , 14 , 0 , 0 , 1 , 1 \r\nlwl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 90 , 0 , 1 , 1 \r\n"},
+      {"a bad wave of a tide level not examined",
+       kBothStages + kGodaAtHwl + kGodaWave + "lwl__, 1 , 0 , 0 , 2 , 8 , 0 , 100 , 0 , 1 , 1 \r\n"},
+      {"the waves of a construction stage not studied",
+       swdat(3, 1, 0) + kGodaAtHwl + "hwl__, 1 , 0 , 0 , 2 , 8 , .6 , 100 , 0 , 1 , 1 \r\n"},
+      {"Goda's Hmax of 0 when it comes from H1/3",
+       kBothStages + kGodaAtHwl + "hwl__, 1 , 2 , 0 , 2 , 8 , 60 , 0 , 0 , 1 , 1 \r\n"},
+      {"Goda's H1/3 of 0 beside a given Hmax",
+       kBothStages + kGodaAtHwl + "hwl__, 2 , 0 , 3.6 , 2 , 8 , 60 , 0 , 0 , 1 , 1 \r\n"},
+      {"Hiroi's breaking wave without a length",
+       kBothStages + kHiroiAtHwl + "hwl__, 0 , 4 , 5 , 2 , 0 , 0 , 30 , 0 , 0 , 0 \r\n"},
+      {"given toe at the range", swdat_method(2) + joken_toe("-20")},
+      {"given toe below the range, Chang's method", swdat_method(1) + joken_toe("-98")},
+      {"given toe below the range, standard curves", swdat_method(5) + joken_toe("-98")},
+      {"pitch 0.01 for the non-linear transfer matrix", swdat_method(4) + pitch(".01")},
+      {"pitch 0.0001 for the linear transfer matrix", swdat_method(2) + pitch(".0001")},
+      {"three depths of two, standard curves", swdat_method(3) + "kopmn, 3 \r\n"},
+      {"construction depths missing, completed state only", "sopmn, 5 \r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto r = load(usable(c.more));
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.err, "");
+  }
+}
 
 TEST(LoadCalculationInput, MissingFileIsFatal) {
   vkstest::ScratchDir dir;

@@ -116,13 +116,24 @@ TEST(LayerLists, LevelsOutsideTheLayers) {
 }
 
 TEST(LayerLists, TooManyRowsEndTheProgramInsteadOfOverflowing) {
+  // The message counts the layers as typed (the reader's rows), not the
+  // rows the list holds when it overflows.
+  englib::land_layer_input.count = 22;
+  englib::sea_layer_input.count = 24;
   englib::LayerTable land;
   for (int i = 0; i < englib::kMaxLayerRows; ++i) land.rows[land.count++] = layer(-i * 1.0, 0);
   const std::string err = exit_text([&] { insert_active_boundary_level(land, -0.5, kBoundaryDl, 0.0); });
-  EXPECT_EQ(err, "error: (ERROR)-陸側の土層が上限(25件)を超えました.\n");
+  EXPECT_EQ(err, "error: (ERROR)-陸側の土層が多すぎます.入力した22層に、計算で加わる行(海底面・水位などの境界と"
+                 "計算範囲下限)を合わせると上限の25行を超えます.陸側の土層を減らしてください.\n");
   EXPECT_EQ(land.count, englib::kMaxLayerRows);
   englib::CalInput in;
-  EXPECT_NE(exit_text([&] { append_lower_limit_level(in, land, land); }).find("上限(25件)"), std::string::npos);
+  englib::LayerTable sea = land;
+  land.count = 3;
+  EXPECT_EQ(exit_text([&] { append_lower_limit_level(in, land, sea); }),
+            "error: (ERROR)-海側の土層が多すぎます.入力した24層に、計算で加わる行(海底面・水位などの境界と"
+            "計算範囲下限)を合わせると上限の25行を超えます.海側の土層を減らしてください.\n");
+  englib::land_layer_input.count = 0;
+  englib::sea_layer_input.count = 0;
 }
 
 TEST(LayerLists, CohesionOfClayLayersAndItsSign) {

@@ -259,7 +259,9 @@ TEST(WaveLandLayers, ATableBeyondItsRowsIsRefused) {
   englib::sea_layer_input.rows[0].top_level = -15.5;
   huvrax::WaveLayerTable t;
   int seabed_row = 0;
-  EXPECT_EQ(prepare(in, t, seabed_row), "error: (ERROR)-陸側の土層が上限(25件)を超えました.\n");
+  EXPECT_EQ(prepare(in, t, seabed_row),
+            "error: (ERROR)-陸側の土層が多すぎます.入力した24層に、計算で加わる行(海底面・水位などの境界と計算範囲下限)を"
+            "合わせると上限の25行を超えます.陸側の土層を減らしてください.\n");
 }
 
 // Only flag 1 examines a tide level; 2 (and anything else) does not.

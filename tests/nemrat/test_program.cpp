@@ -205,11 +205,82 @@ TEST(NemratProgram, NoCandidatePassesEndsNormallyWithTheLastOne) {
   EXPECT_NE(page.find("03  OUT"), std::string::npos);
 }
 
+// The toe worked out must lie within the ground described, down to the
+// lower limit of the calculation range (joken slot 9). By hand: IIw, I =
+// 13000 cm4/m, EI = 200 x 1e6 x 13000 x 1e-8 = 26000 kN m2/m; the layer at
+// the virtual seabed -8.0 has kh 7500 (three quarters taken) and is the last
+// one, so Chang's layered rule reaches m = 3 in it: beta = (7500 / 4 /
+// 26000)^0.25 = 0.518, depth 3 / 0.518 = 5.7915 m, toe -13.7915 m (-13.792).
+// Before, any lower limit ran to the adopted pile.
+TEST(NemratProgram, AToeBelowTheLowerLimitOfTheRangeIsRefused) {
+  const auto run_with_lower_limit = [](const std::string& limit) {
+    return run_nemrat({swdat(1, 1, 0), kNoCorrosion, "tyait, 401 ",
+                       "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ," + limit +
+                           " , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 3 , 3 , 1 , 5 , 5 "},
+                      true, false);
+  };
+  const struct {
+    const char* limit;
+    const char* shown;
+  } refused[] = {{"-13.5", "-13.50"}, {"-13.79", "-13.79"}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.limit);
+    vkstest::ScratchDir dir;
+    const auto r = run_with_lower_limit(c.limit);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, std::string("error: (ERROR)-計算した矢板下端高(-13.792m)が最終土層の下限高(") + c.shown +
+                         "m)より低くなっています.土層と最終土層の下限高を矢板下端高より深くまで入力してください.\n");
+    EXPECT_FALSE(std::filesystem::exists("KEKKA2.DAT"));
+  }
+  for (const char* limit : {"-13.792", "-14"}) {
+    SCOPED_TRACE(limit);
+    vkstest::ScratchDir dir;
+    const auto r = run_with_lower_limit(limit);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(lines_of(file_text("KEKKA1.DAT"))[7].substr(0, 11), "-13.791506,");
+  }
+}
+
+// A user section is its I and Z: one of 0 or below is said as that value of
+// that section. Before, Z = 0 was said as corrosion too large and I = 0 as a
+// beta that is no number.
+TEST(NemratProgram, AUserSectionWithoutStiffnessOrStrengthIsRefused) {
+  const auto run_with_section = [](const std::string& i_and_z) {
+    vkstest::write_cp932("KOUYAITA.APD", "KOUYAITA 1\n1\n9001,\"追加IIw\"," + i_and_z + ",0,600,131.2\n");
+    return run_nemrat({swdat(1, 1, 111), kNoCorrosion, "apdyt, 9001 ",
+                       "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 3 , 3 , "
+                       "1 , 5 , 5 "},
+                      true, false);
+  };
+  const struct {
+    const char* i_and_z;
+    const char* message;
+  } refused[] = {
+      {"0,1000", "(ERROR)-追加矢板(No.9001 追加IIw)の断面二次ﾓｰﾒﾝﾄ(0cm4/m)が0.0以下です."},
+      {"-13000,1000", "(ERROR)-追加矢板(No.9001 追加IIw)の断面二次ﾓｰﾒﾝﾄ(-13000cm4/m)が0.0以下です."},
+      {"13000,0", "(ERROR)-追加矢板(No.9001 追加IIw)の断面係数(0cm3/m)が0.0以下です."},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.i_and_z);
+    vkstest::ScratchDir dir;
+    const auto r = run_with_section(c.i_and_z);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, std::string("error: ") + c.message + "\n");
+    EXPECT_FALSE(std::filesystem::exists("NEIRE.PRN"));
+  }
+  vkstest::ScratchDir dir;
+  const auto r = run_with_section("13000,1000");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(file_text("KEKKA2.DAT").find("\"追加IIw\""), std::string::npos);
+}
+
 TEST(NemratProgram, ConstructionStageExaminesTheAdoptedPile) {
   vkstest::ScratchDir dir;
-  // Both stages; H.H.W.L. examined only; hydrostatic pressure considered.
+  // Both stages; H.H.W.L. examined only, with its wave; hydrostatic pressure
+  // considered.
   const std::string swdat_both = "swdat, 1 , 1 , 1 , 1 , 2 , 3 , 1 , 1 , 111 , 1 , 1 , 2 , 3 , 1 , 1 , 0 ";
-  auto r = run_nemrat({swdat_both, "wavsw,\"任意潮位\", 1 , 2 , 1 , 1 , 2 , 2 , 2 , 2 , 2 , 2 ", "wav_t, 1 "});
+  auto r = run_nemrat({swdat_both, "wavsw,\"任意潮位\", 1 , 2 , 1 , 1 , 2 , 2 , 2 , 2 , 2 , 2 ", "wav_t, 1 ",
+                       "hhwl_, 1 , 2 , 3.6 , 2 , 8 , 60 , 0 , 0 , 1 , 1 "});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const std::string adopted = lines_of(file_text("OK_YAITA.DAT"))[1];
 

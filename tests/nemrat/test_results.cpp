@@ -86,6 +86,11 @@ TEST(ResultBlocks, NeireCmWrittenAndReadBack) {
   vkstest::ScratchDir dir;
   fresh_results();
   adopted_pile.number = 403;
+  // A pile has section values above 0 in every column.
+  AdoptedPile& a = adopted_pile;
+  for (auto* values : {&a.section_modulus, &a.moment_of_inertia, &a.bending_stiffness, &a.section_inertia,
+                       &a.section_stiffness, &a.embedment_inertia, &a.embedment_stiffness, &a.stress_modulus})
+    values->fill(2700.0);
   check_table.stress_out[0][1][2] = 1;
   corrosion.corrosion_case_count = 1;
   design_values.allowable_joint_stress = 123.4;

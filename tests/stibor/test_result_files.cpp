@@ -16,6 +16,7 @@
 #include "daskev/report.h"
 #include "englib/frame.h"
 #include "nemrat/loaddiagram.h"
+#include "nemrat/results.h"
 #include "platform/text.h"
 #include "stibor/figures.h"
 #include "test_support.h"
@@ -141,6 +142,38 @@ TEST(StiborResultFiles, RunStampOutsideItsRangeIsRefused) {
   vkstest::write_bytes("CAL_FILE.INF", "sample01\nsample\n0\n99999999999\n0\n0\n0\n0\n");
   expect_refused("(ERROR)-実行情報ファイル(CAL_FILE.INF)の月(99999999999)が0から12の範囲にありません.");
   EXPECT_FALSE(any_page_file());
+}
+
+// Section values of the adopted pile that no pile has: a damaged
+// "NEIRE_CM.PRN". Before, a moment of inertia below 0 was printed as a
+// 19-digit number with exit code 0. The file as written runs through.
+TEST(StiborResultFiles, SectionValuesOfZeroOrBelowAreRefused) {
+  const struct {
+    const char* what;
+    std::size_t offset;
+    double value;
+  } cases[] = {
+      {"I before corrosion far below 0", offsetof(nemrat::AdoptedPile, moment_of_inertia), -2.8e18},
+      {"Z of the embedded zone 0", offsetof(nemrat::AdoptedPile, section_modulus) + 16, 0.0},
+      {"EI in sea water 0", offsetof(nemrat::AdoptedPile, bending_stiffness) + 8, 0.0},
+      {"EI of the embedment below 0", offsetof(nemrat::AdoptedPile, embedment_stiffness), -1.0},
+      {"Z of the stresses 0", offsetof(nemrat::AdoptedPile, stress_modulus) + 16, 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    vkstest::ScratchDir dir;
+    make_result_set(1);
+    std::string cm = vkstest::read_bytes("NEIRE_CM.PRN");
+    put_f64(cm, c.offset, c.value);
+    vkstest::write_bytes("NEIRE_CM.PRN", cm);
+    expect_refused("(ERROR)-計算結果ファイル(NEIRE_CM.PRN)の矢板の断面性能が正しくありません.");
+    EXPECT_FALSE(any_page_file());
+  }
+  vkstest::ScratchDir dir;
+  make_result_set(1);
+  const auto r = vkstest::run_capture(kProgramDir / "STIBOR");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(fs::exists("JD999MTM.PDT"));
 }
 
 // The embedment results of the construction stage are not those of the

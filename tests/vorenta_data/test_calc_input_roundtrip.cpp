@@ -104,7 +104,10 @@ void put_ndat(englib::NdatTable& t, const ArbitraryPressureTable& a) {
 
 void put_depths(englib::KopmnRecord& n, englib::KopmdRecord& list, const DepthList& d) {
   n.count = d.Count;
-  for (int i = 0; i < d.Count; ++i) list.depth[i] = d.Depth[i];
+  for (int i = 0; i < d.Count; ++i) {
+    list.depth[i] = d.Depth[i];
+    list.given[i] = true;
+  }
 }
 
 englib::KbbnRecord kbbn(const PartialFactorTable& f, int col, double kh) {
@@ -214,6 +217,7 @@ Expected expected_input(const DesignData& d, const CalcInputContext& c, const De
              cn.SeabedSlopeX, {cn.Hb[0], cn.Hb[1], cn.Hb[2], cn.Hb[3]}};
   for (int t = 0; t < 4; ++t) {
     if (!cn.CheckTide[t]) continue;
+    in.tide_wave_present[t] = true;
     if (cn.WaveFormula == 0) {
       const GodaWaveRecord& w = d.GodaWaves[t];
       in.tide_wave[t] = {w.Breaking + 1, w.H13, w.Hmax, w.LengthMode + 1, w.Period, v.wave_length[t],
@@ -277,10 +281,10 @@ void check_round_trip(DesignData d, const CalcInputContext& c, const Derived& v)
   VKS_SAME(versi); VKS_SAME(gyonm); VKS_SAME(swdat); VKS_SAME(wavsw); VKS_SAME(joken);
   VKS_SAME(tjkn1); VKS_SAME(tjkn1_present); VKS_SAME(neire); VKS_SAME(ekine); VKS_SAME(fsyok);
   VKS_SAME(tugit); VKS_SAME(tyait); VKS_SAME(apdyt); VKS_SAME(josai); VKS_SAME(etcjo); VKS_SAME(etcjs);
-  VKS_SAME(kokan); VKS_SAME(tikei); VKS_SAME(morid); VKS_SAME(wlvl); VKS_SAME(tide_wave); VKS_SAME(nirt);
-  VKS_SAME(wavt); VKS_SAME(add1); VKS_SAME(add2); VKS_SAME(add3); VKS_SAME(ndat); VKS_SAME(cstm1);
-  VKS_SAME(cstm2); VKS_SAME(kopmn); VKS_SAME(kopmd); VKS_SAME(sopmn); VKS_SAME(sopmd); VKS_SAME(kbbn);
-  VKS_SAME(skbbn); VKS_SAME(gsbbn);
+  VKS_SAME(kokan); VKS_SAME(tikei); VKS_SAME(morid); VKS_SAME(wlvl); VKS_SAME(tide_wave);
+  VKS_SAME(tide_wave_present); VKS_SAME(nirt); VKS_SAME(wavt); VKS_SAME(add1); VKS_SAME(add2); VKS_SAME(add3);
+  VKS_SAME(ndat); VKS_SAME(cstm1); VKS_SAME(cstm2); VKS_SAME(kopmn); VKS_SAME(kopmd); VKS_SAME(sopmn);
+  VKS_SAME(sopmd); VKS_SAME(kbbn); VKS_SAME(skbbn); VKS_SAME(gsbbn);
 #undef VKS_SAME
   EXPECT_TRUE(got == want) << "some member of the whole input differs";
   EXPECT_EQ(land.count, e.land.count);

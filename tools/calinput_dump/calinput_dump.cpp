@@ -136,7 +136,8 @@ void dump_moments(const char* ntag, const char* dtag, const KopmnRecord& n, cons
     if (d.depth[static_cast<std::size_t>(i)] != 0.0 && i > last) last = i;
   record(dtag, "KopmdRecord", "depths 0.." + std::to_string(last));
   for (int i = 0; i <= last; ++i)
-    field("2", "depth[" + std::to_string(i) + "]", d.depth[static_cast<std::size_t>(i)]);
+    field("2", "depth[" + std::to_string(i) + "]" + (d.given[static_cast<std::size_t>(i)] ? "" : " (no line)"),
+          d.depth[static_cast<std::size_t>(i)]);
 }
 
 void dump() {
@@ -327,7 +328,9 @@ void dump() {
   const char* tide_tags[4] = {"hhwl_", "hwl__", "lwl__", "ewl__"};
   for (int t = 0; t < 4; ++t) {
     const TideWaveRecord& r = c.tide_wave[static_cast<std::size_t>(t)];
-    record(tide_tags[t], "TideWaveRecord", "tide_wave[" + std::to_string(t) + "]");
+    record(tide_tags[t], "TideWaveRecord",
+           "tide_wave[" + std::to_string(t) + "]" +
+               (c.tide_wave_present[static_cast<std::size_t>(t)] ? "" : " (no line: defaults)"));
     field("1", "breaking", r.breaking);
     field("2", "significant_height", r.significant_height);
     field("3", "max_height", r.max_height);

@@ -393,6 +393,7 @@ using SopmnRecord = KopmnRecord;
 
 struct KopmdRecord {                 // kopmd / sopmd: depth of slot 2 stored at index slot 1
   std::array<double, kMaxMomentDepths> depth{};  // (m), indices 0..100
+  std::array<bool, kMaxMomentDepths> given{};    // a line of the file gave the depth at the index
   bool operator==(const KopmdRecord&) const = default;
 };
 using SopmdRecord = KopmdRecord;
@@ -455,6 +456,7 @@ struct CalInput {
   RecordList<MoridRecord, kMaxMoridRows> morid;
   WlvlRecord wlvl;                   // wlvl_
   std::array<TideWaveRecord, kTideRecords> tide_wave;  // hhwl_, hwl__, lwl__, ewl__ = 0..3
+  std::array<bool, kTideRecords> tide_wave_present{};  // a line of the tide level was read
   NirtRecord nirt;                   // nir_t
   WavtRecord wavt;                   // wav_t
   VersiRecord versi;

@@ -22,7 +22,15 @@ namespace englib {
 //   above 0, the apparent coefficient is given directly (neire slot 10 = 0)
 //   as 0 or less, and soil of `land` lies below the residual water level or
 //   soil of `sea` below the L.W.L.;
-// - refuse_unphysical_input refuses a value.
+// - the construction stage is studied and an examined tide level has no wave
+//   record, an incident angle outside 0 to 90 degrees, a wave height of 0 or
+//   less that its formula takes, or H1/3 above 1/7 of the wave length;
+// - a transfer-matrix run is given a toe (joken slot 8) below the lower limit
+//   of the calculation range (slot 9), or the non-linear one a division pitch
+//   below 0.01 m;
+// - Chang's method or the transfer matrix is to print more moments at given
+//   depths than depths are listed, in a stage studied;
+// - refuse_unphysical_input (below) refuses a value.
 // `land` and `sea` are the soil layers of the two sides as read. Returns 0
 // otherwise.
 int refuse_unusable_input(const CalInput& in, const LayerTable& land, const LayerTable& sea);

@@ -2,6 +2,8 @@
 // Which tide levels the construction stage examines. The wave-pressure
 // calculator writes one group of cases per examined tide level and the
 // embedment calculator reads them back in the same order, so both ask here.
+#include <string>
+
 #include "englib/calinput.h"
 
 namespace englib {
@@ -12,6 +14,10 @@ inline constexpr int kTideLevelCount = 4;
 // True when tide level `tide` (0 to 3) is examined: its flag in wavsw is 1.
 // Any other flag, or an index outside 0 to 3, is not examined.
 bool tide_level_examined(const CalInput& in, int tide);
+
+// The name of tide level t in messages: "H.H.W.L.", "H.W.L.", "L.W.L." or
+// the arbitrary tide level's own name ("任意潮位" when it has none).
+std::string tide_level_label(const CalInput& in, int tide);
 
 // The number of examined tide levels (0 to 4).
 int examined_tide_level_count(const CalInput& in);

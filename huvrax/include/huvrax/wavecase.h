@@ -126,10 +126,6 @@ struct WaveCase {
 // arbitrary tide level.
 double tide_level_of(const englib::CalInput& in, int tide);
 
-// The name of tide level t in messages: "H.H.W.L.", "H.W.L.", "L.W.L." or
-// the arbitrary tide level's own name ("任意潮位" when it has none).
-std::string tide_level_label(const englib::CalInput& in, int tide);
-
 // Ends the program when a water depth or wave length that the formula
 // divides by is below 0.0001, naming the tide level and the value:
 // "(ERROR)-潮位[L.W.L.]での水深(d)が0.0以下となっています.入力データを確認

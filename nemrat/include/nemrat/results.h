@@ -287,6 +287,12 @@ int read_cal_nei(double default_length, double default_depth);
 
 // Lowest toe level of the examined cases, into design_values; returns it.
 double compute_required_length();
+// The layers end at the lower limit of the calculation range (joken slot
+// 9); a toe the methods worked out below it stands in ground no one
+// described (Chang's layered rule takes the last layer as endless). Ends
+// the program, naming both levels, when the lowest toe of the examined
+// cases lies below that limit; returns 0 otherwise.
+int refuse_toe_below_range();
 // Pile length from the pile top and the required toe, rounded up to the
 // unit (unrounded for a unit of 0 or less).
 double round_up_pile_length(double pile_top, double required_toe, double unit);
