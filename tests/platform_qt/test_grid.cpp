@@ -159,6 +159,31 @@ TEST_F(GridTest, ATypedTextThatIsNotANumberIsRefusedAndTheCellKept) {
   EXPECT_EQ(g.CellText(1, 1), "2.00");
 }
 
+// Numbers typed with the input method on: full-width digits, point, signs,
+// exponent letters and blanks, and the "ー" and "。" its kana modes give for
+// "-" and ".", are the number they spell; a full-width comma is no point.
+TEST_F(GridTest, FullWidthNumbersAreTakenAsTheNumberTheySpell) {
+  struct Case {
+    const char* typed;
+    const char* shown;  // "#0.00"
+  } cases[] = {
+      {"１０．２", "10.20"}, {"－３", "-3.00"},      {"−３", "-3.00"},    {"ー３．５", "-3.50"},
+      {"１０。２", "10.20"}, {"＋１Ｅ２", "100.00"}, {"２ｅ－１", "0.20"}, {"　７　", "7.00"},
+      {"　", " "},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(g.TypeCell(3, 1, c.typed)) << c.typed;
+    EXPECT_EQ(g.CellText(3, 1), c.shown) << c.typed;
+  }
+  boxes.Expect("「3行目 層上限の標高(m)」に入力された「１，５」は数値ではありません。数値を入力してください。",
+               pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+  EXPECT_FALSE(g.TypeCell(3, 1, "１，５"));
+  // Cells that keep what is typed keep the number in half-width forms.
+  g.SetMaskDisplayOnly(true);
+  ASSERT_TRUE(g.TypeCell(3, 1, "－１２３４．５６７８"));
+  EXPECT_EQ(g.CellText(3, 1), "-1234.5678");
+}
+
 TEST_F(GridTest, WithMaskDisplayOnlyCellsKeepTheirWholeTextAndShowTheMask) {
   g.SetMaskDisplayOnly(true);
   g.Clear();  // the setting outlives Clear

@@ -164,13 +164,15 @@ struct Grid::Data {
         if (choice == text) return text;
       return std::nullopt;
     }
-    if (c.format.empty() || blank(text)) return text;
-    if (!TakesAsNumber(text)) {
+    if (c.format.empty()) return text;
+    const std::string number = HalfWidthNumberText(text);
+    if (blank(number)) return number;
+    if (!TakesAsNumber(number)) {
       refused = Refusal{row, col, text};
       return std::nullopt;
     }
-    if (!mask_display_only) return format_mask(Val(text), c.format);
-    return text;
+    if (!mask_display_only) return format_mask(Val(number), c.format);
+    return number;
   }
   // The name of a cell in a refusal: the grid's caption, the row (its
   // number, or the name column 0 gives it) and the column's heading.

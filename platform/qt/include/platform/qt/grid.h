@@ -11,8 +11,10 @@
 //
 // Choices of this control:
 //  - Typed input in a column with a number mask must be a number as a whole
-//    (blanks around it aside) and is written back through the mask ("12.5"
-//    in a "#0.00" column becomes "12.50"); an emptied cell stays empty. Any
+//    (blanks around it aside; full-width forms are taken as their half-width
+//    ones, number_entry.h) and is written back through the mask ("12.5" or
+//    "１２．５" in a "#0.00" column becomes "12.50"); an emptied cell stays
+//    empty. Any
 //    other text ("12abc") is refused: the cell keeps its text, and once the
 //    cell's editor has closed a box names the cell by the grid's Caption,
 //    its row (its number, or the name column 0 gives it) and its column's
