@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTableView>
 #include <QWidget>
@@ -159,6 +160,31 @@ TEST_F(GridTest, ATypedTextThatIsNotANumberIsRefusedAndTheCellKept) {
   EXPECT_EQ(g.CellText(1, 1), "2.00");
 }
 
+// Numbers typed with the input method on: full-width digits, point, signs,
+// exponent letters and blanks, and the "ー" and "。" its kana modes give for
+// "-" and ".", are the number they spell; a full-width comma is no point.
+TEST_F(GridTest, FullWidthNumbersAreTakenAsTheNumberTheySpell) {
+  struct Case {
+    const char* typed;
+    const char* shown;  // "#0.00"
+  } cases[] = {
+      {"１０．２", "10.20"}, {"－３", "-3.00"},      {"−３", "-3.00"},    {"ー３．５", "-3.50"},
+      {"１０。２", "10.20"}, {"＋１Ｅ２", "100.00"}, {"２ｅ－１", "0.20"}, {"　７　", "7.00"},
+      {"　", " "},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(g.TypeCell(3, 1, c.typed)) << c.typed;
+    EXPECT_EQ(g.CellText(3, 1), c.shown) << c.typed;
+  }
+  boxes.Expect("「3行目 層上限の標高(m)」に入力された「１，５」は数値ではありません。数値を入力してください。",
+               pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+  EXPECT_FALSE(g.TypeCell(3, 1, "１，５"));
+  // Cells that keep what is typed keep the number in half-width forms.
+  g.SetMaskDisplayOnly(true);
+  ASSERT_TRUE(g.TypeCell(3, 1, "－１２３４．５６７８"));
+  EXPECT_EQ(g.CellText(3, 1), "-1234.5678");
+}
+
 TEST_F(GridTest, WithMaskDisplayOnlyCellsKeepTheirWholeTextAndShowTheMask) {
   g.SetMaskDisplayOnly(true);
   g.Clear();  // the setting outlives Clear
@@ -256,4 +282,82 @@ TEST_F(GridTest, FocusInItsCellEditorStaysWithTheGrid) {
   txt.SetFocus();
   QApplication::processEvents();
   EXPECT_EQ(events, (std::vector<std::string>{"grid got", "grid lost"}));
+}
+
+// Keys go to the current cell. A click on the cell already current opens
+// its editor once a double click's time has passed, a double click at once;
+// a key in a cell that takes no input leaves everything where it was (the
+// grid does not look for a row beginning with the key).
+TEST_F(GridTest, AClickOnTheCurrentCellEditsItAndKeysNeverMoveTheCurrentCell) {
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTableView* view = g.view();
+  const auto at = [&](int row, int col) { return view->visualRect(view->model()->index(row - 1, col)).center(); };
+  const auto editor_of = [&](int row, int col) { return view->indexWidget(view->model()->index(row - 1, col)); };
+
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at(1, 1));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at(1, 1));
+  EXPECT_EQ(editor_of(1, 1), nullptr);
+  QTest::qWait(QApplication::doubleClickInterval() + 100);
+  ASSERT_NE(editor_of(1, 1), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_EQ(editor_of(1, 1), nullptr);
+
+  // A double click on the current cell: its second press comes as a double
+  // click event.
+  g.SetCurrentCell(2, 1);
+  QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, at(2, 1));
+  QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at(2, 1));
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, at(2, 1), view->viewport()->mapToGlobal(at(2, 1)), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &dbl);
+  QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at(2, 1));
+  QWidget* editor = editor_of(2, 1);
+  ASSERT_NE(editor, nullptr);
+  QTest::qWait(QApplication::doubleClickInterval() + 100);
+  EXPECT_EQ(editor_of(2, 1), editor);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+  // Row 2's K is locked; row 1's reads "10.0".
+  g.SetCurrentCell(2, 3);
+  for (char key : {'1', '-', ' '}) {
+    QTest::keyClick(view, key);
+    EXPECT_EQ(view->currentIndex().row(), 1) << key;
+    EXPECT_EQ(view->currentIndex().column(), 3) << key;
+    EXPECT_EQ(editor_of(2, 3), nullptr);
+  }
+  EXPECT_EQ(g.CellText(2, 3), "0.0");
+  EXPECT_EQ(g.CellText(1, 3), "10.0");
+}
+
+// Delete empties the current cell as typing an empty text into it does; a
+// cell that takes no input, a drop-down cell (it takes only its choices)
+// and the running number stay.
+TEST_F(GridTest, DeleteEmptiesTheCurrentCellWhereItTakesInput) {
+  struct Case {
+    int row, col;
+    const char* after;
+  } cases[] = {{1, 1, ""}, {1, 3, ""}, {2, 1, ""}, {2, 3, "0.0"}, {1, 2, "砂質土"}, {2, 0, "2"}};
+  for (const auto& c : cases) {
+    g.SetCurrentCell(c.row, c.col);
+    QTest::keyClick(g.view(), Qt::Key_Delete);
+    EXPECT_EQ(g.CellText(c.row, c.col), c.after) << c.row << "," << c.col;
+    EXPECT_EQ(g.view()->indexWidget(g.view()->currentIndex()), nullptr);  // no editor opened
+  }
+  EXPECT_EQ(g.LastDataRow(), 2);  // the soil cells are left
+}
+
+// A row the user gives its first text is numbered at once by its place; an
+// empty text makes no row. Without the running-number flag column 0 is not
+// written (the wave grids name their rows there).
+TEST_F(GridTest, ARowIsNumberedWithItsFirstTypedText) {
+  ASSERT_TRUE(g.TypeCell(4, 3, "5"));
+  EXPECT_EQ(g.CellText(4, 0), "4");
+  ASSERT_TRUE(g.TypeCell(3, 1, ""));
+  EXPECT_EQ(g.CellText(3, 0), "");
+  ASSERT_TRUE(g.TypeCell(3, 2, "粘性土"));
+  EXPECT_EQ(g.CellText(3, 0), "3");
+  g.SetColFlag(false, 0);
+  ASSERT_TRUE(g.TypeCell(5, 1, "1"));
+  EXPECT_EQ(g.CellText(5, 0), "");
 }

@@ -323,6 +323,7 @@ TEST_F(Settlement, TheDialogsAnswers) {
       {"letters and Enter", "abc", [](settlement_Dlg& g) { PressKey(g, Qt::Key_Return, "\r"); }, false, "0.00", 3.0},
       {"three decimals", "0.456", [](settlement_Dlg& g) { g.OKButton->Press(); }, true, "0.46", 2.54},
       {"blanks around", " 0.25 ", [](settlement_Dlg& g) { g.OKButton->Press(); }, true, "0.25", 2.29},
+      {"full width", "０．２５", [](settlement_Dlg& g) { g.OKButton->Press(); }, true, "0.25", 2.04},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -4,7 +4,10 @@
 // stops. Numbers in any of their written forms are taken.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QTableView>
 #include <set>
 
 #include "data/design_data.h"
@@ -137,6 +140,65 @@ TEST_F(NumberEntry, NumbersInAnyWrittenFormAreTaken) {
     EXPECT_DOUBLE_EQ(Module1::Design.LandSoilLayers[0].TopElevation, c.value);
   }
   EXPECT_TRUE(doubles->boxes.shown().empty());
+}
+
+// Numbers typed with the input method on are the numbers they spell, in a
+// text box and in a grid cell alike: full-width digits, point, signs,
+// exponent and blanks, and the "ー" and "。" its kana modes give for "-" and
+// "."; the box and the cell show the number, and the store takes it. The
+// cell gets its text from the input method as the view receives it, with a
+// composition or committed at once.
+TEST_F(NumberEntry, FullWidthNumbersAreStoredAsTheNumbersTheySpell) {
+  struct Case {
+    const char* typed;
+    double value;
+    const char* shown;  // the box's mask "###0.00", the cell's "#0.00"
+  };
+  const Case cases[] = {
+      {"１０．２", 10.2, "10.20"}, {"－３", -3, "-3.00"},   {"−０．５", -0.5, "-0.50"}, {"ー１．５", -1.5, "-1.50"},
+      {"＋１Ｅ２", 100, "100.00"}, {"　２　", 2, "2.00"},  {"１０。２", 10.2, "10.20"},
+  };
+  auto f = start();
+  f->opt_menu(kSoilScreen).SetValue(true);
+  pq::TextBox& water = f->BasicScreen().txt_gm1(1);
+  pq::Grid& land = *f->SoilScreen().zubflg_gm15;
+  QTableView* view = land.view();
+  for (const Case& c : cases) {
+    for (bool composed : {true, false}) {
+      SCOPED_TRACE(std::string(c.typed) + (composed ? " composed" : " committed"));
+      Type(water, c.typed);
+      water.LostFocus();
+      EXPECT_EQ(water.Text(), c.shown);
+
+      land.SetCurrentCell(1, kTopCol);
+      const QString typed = QString::fromStdString(c.typed);
+      if (composed) {
+        QInputMethodEvent preedit(typed, {});
+        QApplication::sendEvent(view, &preedit);
+      }
+      QInputMethodEvent commit;
+      commit.setCommitString(typed);
+      QApplication::sendEvent(view, &commit);
+      land.EndEdit();
+      EXPECT_EQ(land.CellText(1, kTopCol), c.shown);
+
+      // Stored without leaving the box: the typed text itself.
+      Type(water, c.typed);
+      ASSERT_TRUE(f->StoreAllScreens());
+      EXPECT_DOUBLE_EQ(Module1::Design.DesignConditions.WaterUnitWeight, c.value);
+      EXPECT_DOUBLE_EQ(Module1::Design.LandSoilLayers[0].TopElevation, c.value);
+    }
+  }
+  EXPECT_TRUE(doubles->boxes.shown().empty());
+  // A full-width comma is no decimal point.
+  Type(water, "１０．２");
+  water.LostFocus();
+  Type(water, "１０，２");
+  doubles->boxes.Expect(
+      "「水の単位体積重量（kN/m3）」に入力された「１０，２」は数値ではありません。数値を入力してください。",
+      BoxAnswer::Ok, pq::kNotANumberCaption);
+  water.LostFocus();
+  EXPECT_EQ(water.Text(), "10.20");
 }
 
 // Every text box of the screens is a number box named by its captions, but

@@ -101,6 +101,20 @@ TEST_F(FactorEditorTest, ATypedValueShowsTwoDecimalsAndIsKeptWhole) {
   EXPECT_EQ(data.CombinedStressFactors[1], 0.875);
 }
 
+// Factors typed with the input method on are the numbers they spell, left
+// or still in the box at OK.
+TEST_F(FactorEditorTest, AFullWidthFactorIsTheNumberItSpells) {
+  Type(4, "１．２３４");
+  EXPECT_EQ(editor.txt_gmm(4).Text(), "1.23");
+  Type(21, "　２．５");
+  editor.txt_gmm(36).SetText("０．８７５");  // still being typed at OK
+  editor.cmdOk_Click();
+  ASSERT_TRUE(editor.Confirmed());
+  EXPECT_EQ(data.PartialFactors.Values[1][1], 1.234);
+  EXPECT_EQ(data.PartialFactors.Values[7][0], 2.5);
+  EXPECT_EQ(data.CombinedStressFactors[1], 0.875);
+}
+
 // A text that is not a number is refused where it is typed, naming the
 // factor; typed and not left before OK or export, it is refused there. The
 // box shows the value before again.

@@ -1,10 +1,15 @@
 #include "platform/qt/grid.h"
 
-#include <QAbstractTableModel>
 #include <QAbstractItemView>
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QBasicTimer>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -64,6 +69,12 @@ class GridModel;
 // A table view whose open editor can be committed from outside. A typed
 // text the grid refused is reported once its editor has closed, so that the
 // box does not take the focus from an editor still open.
+//
+// Keys go to the current cell. A click on the cell that is already current
+// opens its editor once a double click's time has passed (a double click
+// opens it at once); a key typed before that opens the editor with that key
+// instead, so that no key is lost or lands elsewhere. The view never jumps
+// to a row by typed text.
 class GridView : public QTableView {
  public:
   GridView(Grid::Data* d, QWidget* parent) : QTableView(parent), d_(d) {}
@@ -74,8 +85,16 @@ class GridView : public QTableView {
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
   }
+  void keyboardSearch(const QString&) override {}
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
   // Tab and Shift+Tab, in a cell or its editor, go cell by cell along the
   // row and on to the next (previous) row, passing over the fixed columns:
   // after a row's last cell comes the next row's first data cell, not its
@@ -86,6 +105,9 @@ class GridView : public QTableView {
 
  private:
   Grid::Data* d_;
+  QPersistentModelIndex pressed_on_current_;  // a press on the current cell
+  QPersistentModelIndex click_edit_;          // the cell a click will edit
+  QBasicTimer click_timer_;
 };
 
 // Column headers drawn with wrapped lines, as the headers are long Japanese
@@ -164,13 +186,15 @@ struct Grid::Data {
         if (choice == text) return text;
       return std::nullopt;
     }
-    if (c.format.empty() || blank(text)) return text;
-    if (!TakesAsNumber(text)) {
+    if (c.format.empty()) return text;
+    const std::string number = HalfWidthNumberText(text);
+    if (blank(number)) return number;
+    if (!TakesAsNumber(number)) {
       refused = Refusal{row, col, text};
       return std::nullopt;
     }
-    if (!mask_display_only) return format_mask(Val(text), c.format);
-    return text;
+    if (!mask_display_only) return format_mask(Val(number), c.format);
+    return number;
   }
   // The name of a cell in a refusal: the grid's caption, the row (its
   // number, or the name column 0 gives it) and the column's heading.
@@ -182,6 +206,17 @@ struct Grid::Data {
     return FieldName({caption, numbered ? std::to_string(row - fixed_rows + 1) + "行目" : name, heading});
   }
   void report_refusal();
+  // A row the user gives its first text gets its running number at once,
+  // where column 0 holds the running number: the row's place in the grid,
+  // as the set-up numbers the rows it fills.
+  void number_row(int row) {
+    if (fixed_cols < 1 || !columns[0].flag || !blank(cells[row][0])) return;
+    for (int c = fixed_cols; c < cols; ++c)
+      if (!blank(cells[row][c])) {
+        cells[row][0] = std::to_string(row - fixed_rows + 1);
+        return;
+      }
+  }
   void resize() {
     cells.resize(rows);
     for (auto& r : cells) r.resize(cols);
@@ -255,6 +290,7 @@ class GridModel : public QAbstractTableModel {
     auto text = d_->accept_typed(row, col, value.toString().toStdString());
     if (!text) return false;
     d_->cells[row][col] = *text;
+    d_->number_row(row);
     one_changed(row, col);
     return true;
   }
@@ -338,6 +374,74 @@ void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
   d_->report_refusal();
 }
 
+void GridView::mousePressEvent(QMouseEvent* event) {
+  click_timer_.stop();
+  const QModelIndex at = indexAt(event->position().toPoint());
+  const bool on_current = event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier &&
+                          at.isValid() && at == currentIndex() && state() != EditingState;
+  pressed_on_current_ = on_current ? QPersistentModelIndex(at) : QPersistentModelIndex();
+  QTableView::mousePressEvent(event);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event) {
+  QTableView::mouseReleaseEvent(event);
+  const QModelIndex at = indexAt(event->position().toPoint());
+  if (pressed_on_current_.isValid() && at == pressed_on_current_ && at == currentIndex() && state() != EditingState) {
+    click_edit_ = pressed_on_current_;
+    click_timer_.start(QApplication::doubleClickInterval(), this);
+  }
+  pressed_on_current_ = QPersistentModelIndex();
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
+  click_timer_.stop();
+  QTableView::mouseDoubleClickEvent(event);
+}
+
+void GridView::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != click_timer_.timerId()) {
+    QTableView::timerEvent(event);
+    return;
+  }
+  click_timer_.stop();
+  if (state() != EditingState && click_edit_.isValid() && click_edit_ == currentIndex()) edit(currentIndex());
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+  click_timer_.stop();
+  if (state() == EditingState) {
+    QTableView::keyPressEvent(event);
+    return;
+  }
+  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  // Delete empties the current cell, as typing an empty text into it does.
+  if (event->key() == Qt::Key_Delete && plain) {
+    if (currentIndex().isValid()) model()->setData(currentIndex(), QString(), Qt::EditRole);
+    event->accept();
+    return;
+  }
+  // A printable key starts editing the current cell with that key; in a
+  // cell that takes no input it does nothing.
+  const QString text = event->text();
+  if (plain && !text.isEmpty() && text.at(0).isPrint()) {
+    if (!edit(currentIndex(), AnyKeyPressed, event)) event->ignore();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+// The view opens the current cell's editor with the input method's text, as
+// with a key.
+void GridView::inputMethodEvent(QInputMethodEvent* event) {
+  click_timer_.stop();
+  QTableView::inputMethodEvent(event);
+}
+
+void GridView::focusOutEvent(QFocusEvent* event) {
+  click_timer_.stop();
+  QTableView::focusOutEvent(event);
+}
+
 QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
   const QModelIndex now = currentIndex();
   const int rows = model()->rowCount(), cols = model()->columnCount();
@@ -388,8 +492,9 @@ Grid::Grid(QWidget* parent) : Control(new QWidget(parent)), d_(std::make_unique<
   d_->view->setModel(d_->model);
   d_->view->setItemDelegate(new GridDelegate(d_.get(), d_->view));
   d_->view->setSelectionMode(QAbstractItemView::SingleSelection);
+  // A click on the current cell is the view's own (GridView).
   d_->view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+                            QAbstractItemView::AnyKeyPressed);
   d_->view->horizontalHeader()->setSectionsClickable(false);
   layout->addWidget(d_->view);
   QObject::connect(d_->view->selectionModel(), &QItemSelectionModel::currentChanged, d_->view,

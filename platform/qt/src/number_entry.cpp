@@ -52,8 +52,37 @@ NumberGuard* guard_of(const TextBox& box) { return guard_of(box.edit()); }
 
 }  // namespace
 
+std::string HalfWidthNumberText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // Every form taken is a three-byte UTF-8 sequence.
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    if ((byte(0) & 0xF0) != 0xE0 || i + 2 >= text.size()) {
+      out += text[i];
+      continue;
+    }
+    const char32_t c = (char32_t(byte(0) & 0x0F) << 12) | (char32_t(byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+    char half = 0;
+    if (c >= U'０' && c <= U'９') half = static_cast<char>('0' + (c - U'０'));
+    else if (c == U'．' || c == U'。' || c == U'｡') half = '.';
+    else if (c == U'－' || c == U'−' || c == U'ー' || c == U'ｰ') half = '-';
+    else if (c == U'＋') half = '+';
+    else if (c == U'Ｅ' || c == U'ｅ' || c == U'Ｄ' || c == U'ｄ') half = static_cast<char>(c - 0xFEE0);
+    else if (c == U'　') half = ' ';
+    if (!half) {
+      out += text[i];
+      continue;
+    }
+    out += half;
+    i += 2;
+  }
+  return out;
+}
+
 bool TakesAsNumber(std::string_view text) {
-  const std::string_view t = trimmed(text);
+  const std::string half = HalfWidthNumberText(text);
+  const std::string_view t = trimmed(half);
   // "1e400" has the form of a number but no Double holds it: taken, it
   // would be stored as 0.
   return t.empty() || (is_number_text(t) && std::isfinite(Val(t)));
@@ -114,7 +143,9 @@ bool CheckNumberBox(TextBox& box) {
   if (!g) return true;
   const std::string text = box.Text();
   if (TakesAsNumber(text)) {
-    g->accept(text);
+    const std::string number = HalfWidthNumberText(text);
+    if (number != text) box.SetText(number);
+    g->accept(number);
     return true;
   }
   // The text before the entry goes back first, so that nothing the box

@@ -273,7 +273,8 @@ bool frmGamma::StoreFactors() {
     if (text != shown_[k]) {  // unchanged: the value stays whole
       if (!pq::CheckNumberBox(txt_gmm(k))) return false;
       double v = 0;
-      if (!CellNumber(text, v)) return refuse(k, kFactorNotANumberMessage);
+      // The box's text as taken (a full-width number in half-width forms).
+      if (!CellNumber(txt_gmm(k).Text(), v)) return refuse(k, kFactorNotANumberMessage);
       Cell(stored, k) = v;
     }
     // A factor multiplies or divides a value of the design: 0 would take
@@ -300,7 +301,7 @@ void frmGamma::txt_gmm_LostFocus(int Index) {
   if (!pq::CheckNumberBox(t)) return;
   double v = 0;
   // A number beyond the range of a Double stays as typed, to be refused at OK.
-  if (!CellNumber(text, v)) return;
+  if (!CellNumber(t.Text(), v)) return;
   Cell(copy_, Index) = v;
   shown_[Index] = pq::format_mask(v, kLeaveMask);
   t.SetText(shown_[Index]);

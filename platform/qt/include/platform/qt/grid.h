@@ -11,8 +11,10 @@
 //
 // Choices of this control:
 //  - Typed input in a column with a number mask must be a number as a whole
-//    (blanks around it aside) and is written back through the mask ("12.5"
-//    in a "#0.00" column becomes "12.50"); an emptied cell stays empty. Any
+//    (blanks around it aside; full-width forms are taken as their half-width
+//    ones, number_entry.h) and is written back through the mask ("12.5" or
+//    "１２．５" in a "#0.00" column becomes "12.50"); an emptied cell stays
+//    empty. Any
 //    other text ("12abc") is refused: the cell keeps its text, and once the
 //    cell's editor has closed a box names the cell by the grid's Caption,
 //    its row (its number, or the name column 0 gives it) and its column's
@@ -21,7 +23,16 @@
 //    takes only those. ColAlign codes: 0..8 left/centre/right by top/centre/
 //    bottom (4 centre), anything else: numbers right, texts left.
 //  - A locked cell (AddLockRule) and a column flagged by SetColFlag(True, c)
-//    (the running number) take no input; locked cells show grey.
+//    (the running number) take no input; locked cells show grey. A row the
+//    user gives its first text gets its running number (its place in the
+//    grid) at once when column 0 is so flagged.
+//  - Keys go to the current cell: a printable key (or text the input method
+//    commits) starts editing it with that key, however soon after a click;
+//    a click on the current cell opens its editor once a double click's time
+//    has passed, a double click at once. Delete empties the current cell as
+//    typing an empty text into it does (a drop-down cell, which takes only
+//    its choices, and a cell that takes no input stay). No key ever moves
+//    the current cell to a row by its text.
 //  - GridStyle 4 draws the cell lines; other codes are accepted and kept.
 //  - A column note shows in the hint panel when a cell of that column becomes
 //    current, while ShowHints is True.

@@ -21,8 +21,17 @@ namespace platform::qt {
 
 inline constexpr const char* kNotANumberCaption = "入力エラー";
 
+// A number typed with the input method on, in its half-width form: the
+// full-width digits, point, signs, exponent letters and blanks
+// ("１０．２", "－３", "＋１Ｅ２", "　") become "10.2", "-3", "+1E2", " ".
+// So do the minus sign "−", and the long-vowel mark "ー" and the full stop
+// "。" (also their half-width "ｰ", "｡") that the input method gives for the
+// keys "-" and "." in its kana modes. Every other character is kept.
+std::string HalfWidthNumberText(std::string_view text);
+
 // True for a blank text and for a text that is one number as a whole that
-// a Double holds ("1e400" is refused like "l8").
+// a Double holds ("1e400" is refused like "l8"), typed in half-width or
+// full-width forms (HalfWidthNumberText).
 bool TakesAsNumber(std::string_view text);
 
 // 「<field>」に入力された「<text>」は数値ではありません。数値を入力してください。
@@ -51,9 +60,10 @@ std::string NumberBoxField(const TextBox& box);
 std::string NumberBoxField(const QLineEdit* edit);
 
 // At the end of an entry (the box loses the focus, or its value is stored):
-// true when the box's text is taken as a number; otherwise the refusal is
-// shown, the box shows its text before the entry again, and false. A box
-// that is not watched is always taken.
+// true when the box's text is taken as a number, which the box then shows
+// in half-width forms; otherwise the refusal is shown, the box shows its
+// text before the entry again, and false. A box that is not watched is
+// always taken.
 bool CheckNumberBox(TextBox& box);
 
 // The number a watched box holds, after CheckNumberBox: its leading number,

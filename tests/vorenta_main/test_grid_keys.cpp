@@ -1,0 +1,303 @@
+// Keys typed into the grids of the main window and of the table editors,
+// with the mouse and keyboard events a user makes: a key typed while a cell
+// is current edits that cell, however soon after a click on it.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QTableView>
+#include <QTest>
+#include <functional>
+
+#include "data/design_data.h"
+#include "main_fixture.h"
+#include "platform/qt/grid.h"
+#include "screens/basic_conditions_screen.h"
+#include "screens/construction_stage_screen.h"
+#include "screens/ground_surface_screen.h"
+#include "screens/other_forces_screen.h"
+#include "screens/sheet_pile_screen.h"
+#include "screens/soil_layer_screen.h"
+#include "tables/editors/pc_pile_editor.h"
+#include "tables/editors/steel_pile_editor.h"
+
+namespace maintest {
+namespace {
+
+using namespace vorenta;
+using namespace vorenta::app;
+namespace pq = platform::qt;
+
+using GridKeys = MainWindowTest;
+
+// Every grid of the main window takes input in this design: both studies,
+// the earth pressure by input, the ground by points, pipe piles, ﾁｬﾝの方式.
+void OfferEveryGrid(DesignData& d) {
+  d.DesignConditions.CheckCompleted = 1;
+  d.DesignConditions.CheckConstruction = 1;
+  d.DesignConditions.EmbedmentMethod = 0;
+  d.CompletedStateConditions.CheckPermanent = 1;
+  d.CompletedStateConditions.EarthPressureByInput = 1;
+  d.CompletedStateConditions.GroundShape = 1;
+  d.SheetPileConditions.PileType = 3;
+  d.ConstructionStageConditions.CheckTide[0] = 1;
+}
+
+// Two sea layers of sand: tops -5 and -12, γ 17 and 19.
+void TwoSeaLayers(DesignData& d) {
+  d.DesignConditions.CheckCompleted = 1;
+  for (int i : {0, 1}) {
+    SoilLayer& l = d.SeaSoilLayers[i];
+    l = {};
+    l.TopElevation = i == 0 ? -5 : -12;
+    l.UnitWeight = {i == 0 ? 17.0 : 19.0, 20, 0};
+    l.Strength = {30, 0, 0, 0};
+  }
+}
+
+void ShowActive(QWidget* window) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+// Brings the tab that holds `grid` to the front, as the user's click on it.
+void ShowTabOf(pq::TabStrip& tab, const pq::Grid& grid) {
+  for (int t = 0; t < tab.Tabs(); ++t)
+    if (tab.Page(t)->isAncestorOf(grid.widget())) tab.ClickTab(t);
+  QApplication::processEvents();
+}
+
+// Clicks the cell (twice: as the user makes it current and clicks it
+// again), waits `delay_ms`, types `keys` to whatever has the focus (a text
+// that is not ASCII as the input method gives it: shown as a composition,
+// then committed), lets a double click's time pass and ends the entry with
+// Return.
+void ClickAndType(pq::Grid& g, int row, int col, const char* keys, int delay_ms, int clicks) {
+  QTableView* view = g.view();
+  const QModelIndex index = view->model()->index(row - g.FixedRows(), col);
+  view->scrollTo(index);
+  QApplication::processEvents();
+  const QPoint at = view->visualRect(index).center();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  ASSERT_EQ(view->currentIndex(), index);
+  if (clicks == 2) QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  if (delay_ms > 0) QTest::qWait(delay_ms);
+  if (static_cast<unsigned char>(keys[0]) >= 0x80) {
+    QInputMethodEvent composing(QString::fromUtf8(keys), {});
+    QApplication::sendEvent(QApplication::focusWidget(), &composing);
+    QInputMethodEvent committed;
+    committed.setCommitString(QString::fromUtf8(keys));
+    QApplication::sendEvent(QApplication::focusWidget(), &committed);
+  } else {
+    // Each key goes where the focus is at that moment, as typed keys do.
+    for (const char* k = keys; *k; ++k) QTest::keyClick(QApplication::focusWidget(), *k);
+  }
+  QTest::qWait(QApplication::doubleClickInterval() + 100);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QApplication::processEvents();
+}
+
+void ClickTwiceAndType(pq::Grid& g, int row, int col, const char* keys, int delay_ms) {
+  ClickAndType(g, row, col, keys, delay_ms, 2);
+}
+
+struct GridCase {
+  const char* name;
+  int screen;
+  std::function<pq::Grid&(Form1&)> grid;
+  int col;
+  const char* shown;  // "-6" through the column's mask
+  int wave_formula = 0;
+};
+
+// "-6" typed right after the second click on row 1 lands in row 1, whose
+// neighbour below begins with the same "-", in every layout of the main
+// window.
+TEST_F(GridKeys, TypingRightAfterAClickOnTheCurrentCellEditsThatCellInEveryGrid) {
+  const GridCase cases[] = {
+      {"陸側土層", 5, [](Form1& f) -> pq::Grid& { return *f.SoilScreen().zubflg_gm15; }, 1, "-6.00"},
+      {"海側土層", 5, [](Form1& f) -> pq::Grid& { return *f.SoilScreen().zubflg_gm16; }, 1, "-6.00"},
+      {"陸側-任意土圧", 5, [](Form1& f) -> pq::Grid& { return f.SoilScreen().zubflg_ndat(0); }, 1, "-6.00"},
+      {"盛土", 4, [](Form1& f) -> pq::Grid& { return *f.SurfaceScreen().zubflg_nini_dso; }, 1, "-6.00"},
+      {"上載荷重", 4, [](Form1& f) -> pq::Grid& { return *f.SurfaceScreen().zubflg_nini_w; }, 1, "-6.000"},
+      {"地表面形状", 4, [](Form1& f) -> pq::Grid& { return *f.SurfaceScreen().zubflg_nini_zahyo; }, 1, "-6.000"},
+      {"合田式", 2, [](Form1& f) -> pq::Grid& { return *f.ConstructionScreen().zubflg_nami_gouda; }, 2, "-6.00"},
+      {"広井式", 2, [](Form1& f) -> pq::Grid& { return *f.ConstructionScreen().zubflg_nami_hiroi; }, 1, "-6.00", 1},
+      {"鋼管矢板", 3, [](Form1& f) -> pq::Grid& { return *f.PileScreen().zubflg_kokan_yaita; }, 1, "-6.0"},
+      {"他外力", 6, [](Form1& f) -> pq::Grid& { return f.ForcesScreen().zubflg_sonota_gairyoku(1); }, 4, "-6.000"},
+      {"曲げﾓｰﾒﾝﾄ深度", 0, [](Form1& f) -> pq::Grid& { return f.BasicScreen().zubflg_optposM(0); }, 1, "-6.000"},
+  };
+  for (const GridCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Module1::Design = {};
+    auto f = start();
+    OfferEveryGrid(Module1::Design);
+    Module1::Design.ConstructionStageConditions.WaveFormula = static_cast<Integer>(c.wave_formula);
+    f->LoadAllScreens();
+    ShowActive(f->form.window());
+    f->opt_menu(c.screen).SetValue(true);
+    ASSERT_EQ(f->tab_no, c.screen);
+    pq::Grid& g = c.grid(*f);
+    ShowTabOf(f->tab_gm(c.screen), g);
+    const int row1 = g.FixedRows(), row2 = g.FixedRows() + 1;
+    ASSERT_TRUE(g.CellTakesInput(row1, c.col));
+    g.SetCellText(row1, c.col, "-5.00");
+    g.SetCellText(row2, c.col, "-12.00");
+
+    ClickTwiceAndType(g, row1, c.col, "-6", 0);
+    EXPECT_EQ(g.CellText(row1, c.col), c.shown);
+    EXPECT_EQ(g.CellText(row2, c.col), "-12.00");
+    EXPECT_EQ(g.view()->currentIndex().row(), 0);
+    f->form.window()->hide();
+    Module1::SessionReady = 0;
+  }
+}
+
+// Sea layers -5.00 and -12.00 with 17.000 and 19.000 in γ湿潤: typed 0.1 s
+// or 0.3 s after the second click on row 1, the keys land in row 1 and the
+// store takes them; row 2 keeps its values.
+TEST_F(GridKeys, TypingSoonAfterTheSecondClickLandsInTheSeaSoilLayerClicked) {
+  struct Case {
+    int col;
+    const char* keys;
+    int delay_ms;
+    const char* shown;
+    double top, wet;  // layer 1 as stored
+  };
+  const Case cases[] = {
+      {1, "-6", 100, "-6.00", -6, 17},   {1, "-6", 300, "-6.00", -6, 17},  {3, "2.5", 100, "2.500", -5, 2.5},
+      {3, "2.5", 300, "2.500", -5, 2.5}, {3, "18", 300, "18.000", -5, 18},
+      // With the input method on.
+      {1, "－６", 0, "-6.00", -6, 17},   {3, "２．５", 300, "2.500", -5, 2.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.keys) + " after " + std::to_string(c.delay_ms) + " ms");
+    Module1::Design = {};
+    auto f = start();
+    TwoSeaLayers(Module1::Design);
+    auto& sea = Module1::Design.SeaSoilLayers;
+    f->LoadAllScreens();
+    ShowActive(f->form.window());
+    f->opt_menu(5).SetValue(true);
+    pq::Grid& g = *f->SoilScreen().zubflg_gm16;
+    ShowTabOf(f->tab_gm(5), g);
+    const int row1 = g.FixedRows(), row2 = g.FixedRows() + 1;
+    ASSERT_EQ(g.CellText(row1, 1), "-5.00");
+    ASSERT_EQ(g.CellText(row2, 1), "-12.00");
+
+    ClickTwiceAndType(g, row1, c.col, c.keys, c.delay_ms);
+    EXPECT_EQ(g.CellText(row1, c.col), c.shown);
+    EXPECT_EQ(g.CellText(row2, 1), "-12.00");
+    EXPECT_EQ(g.CellText(row2, 3), "19.000");
+    ASSERT_TRUE(f->StoreAllScreens());
+    EXPECT_DOUBLE_EQ(sea[0].TopElevation, c.top);
+    EXPECT_DOUBLE_EQ(sea[0].UnitWeight[0], c.wet);
+    EXPECT_DOUBLE_EQ(sea[1].TopElevation, -12.0);
+    EXPECT_DOUBLE_EQ(sea[1].UnitWeight[0], 19.0);
+    f->form.window()->hide();
+    Module1::SessionReady = 0;
+  }
+}
+
+// Delete empties the current cell as an empty text typed into it does, and
+// the store reads the empty cell as the soil grid reads one: a top of 0, a
+// layer without its wet unit weight dropped. A locked cell, the soil type
+// (a list cell takes only its choices) and the running number stay.
+TEST_F(GridKeys, DeleteEmptiesTheCurrentSoilCellAndTheStoreReadsItEmpty) {
+  auto f = start();
+  TwoSeaLayers(Module1::Design);
+  f->LoadAllScreens();
+  f->opt_menu(5).SetValue(true);
+  pq::Grid& g = *f->SoilScreen().zubflg_gm16;
+  struct Case {
+    int row, col;
+    const char* after;
+  } cases[] = {
+      {1, 1, ""},       // 層上限の標高 of layer 1
+      {2, 3, ""},       // γ湿潤 of layer 2
+      {1, 6, "0.000"},  // C0 of a sand layer: locked
+      {1, 2, "砂質土"},  // 土質
+      {1, 0, "1"},      // No
+  };
+  for (const auto& c : cases) {
+    g.SetCurrentCell(c.row, c.col);
+    QTest::keyClick(g.view(), Qt::Key_Delete);
+    EXPECT_EQ(g.CellText(c.row, c.col), c.after) << c.row << "," << c.col;
+  }
+  ASSERT_TRUE(f->StoreAllScreens());
+  const auto& sea = Module1::Design.SeaSoilLayers;
+  EXPECT_EQ(Module1::Design.SoilLayerCount[1], 1);
+  EXPECT_DOUBLE_EQ(sea[0].TopElevation, 0.0);
+  EXPECT_DOUBLE_EQ(sea[0].UnitWeight[0], 17.0);
+  EXPECT_DOUBLE_EQ(sea[1].UnitWeight[0], 0.0);
+  EXPECT_TRUE(doubles->boxes.shown().empty());
+}
+
+// A row the user starts shows its No at once, before any store, and keeps
+// it after the screen is stored and loaded again.
+TEST_F(GridKeys, ANewRowIsNumberedAsSoonAsItIsTyped) {
+  auto f = start();
+  TwoSeaLayers(Module1::Design);
+  f->LoadAllScreens();
+  ShowActive(f->form.window());
+  f->opt_menu(5).SetValue(true);
+  pq::Grid& g = *f->SoilScreen().zubflg_gm16;
+  ShowTabOf(f->tab_gm(5), g);
+  const int row3 = g.FixedRows() + 2;
+  ASSERT_EQ(g.CellText(row3, 0), "");
+  ClickAndType(g, row3, 3, "18", 0, 1);
+  EXPECT_EQ(g.CellText(row3, 3), "18.000");
+  EXPECT_EQ(g.CellText(row3, 0), "3");
+  // Away and back: the layer is the third.
+  f->opt_menu(0).SetValue(true);
+  f->opt_menu(5).SetValue(true);
+  EXPECT_EQ(Module1::Design.SoilLayerCount[1], 3);
+  EXPECT_EQ(g.CellText(row3, 0), "3");
+  EXPECT_EQ(g.CellText(row3, 3), "18.000");
+  // The other-force grid of the variable state too.
+  f->opt_menu(6).SetValue(true);
+  pq::Grid& forces = f->ForcesScreen().zubflg_sonota_gairyoku(1);
+  ASSERT_EQ(forces.CellText(forces.FixedRows(), 0), "");
+  ClickAndType(forces, forces.FixedRows(), 3, "10", 0, 1);
+  EXPECT_EQ(forces.CellText(forces.FixedRows(), 0), "1");
+  f->form.window()->hide();
+  Module1::SessionReady = 0;
+}
+
+// The table editors of the user steel and PC sheet piles, opened from the
+// main window: "-6" typed right after the second click on row 1's 断面二次
+// ﾓｰﾒﾝﾄ lands there.
+TEST_F(GridKeys, TypingRightAfterAClickOnTheCurrentCellEditsThatCellInTheTableEditors) {
+  auto f = start();
+  ASSERT_TRUE(f->file_new_Click());
+  const auto play = [&](pq::Grid* g, QWidget& window) {
+    EXPECT_NE(g, nullptr);
+    if (!g) return 0;
+    ShowActive(&window);
+    const int row1 = g->FixedRows(), row2 = g->FixedRows() + 1;
+    g->SetCellText(row1, 1, "A");
+    g->SetCellText(row2, 1, "B");
+    g->SetCellText(row1, 2, "-5");
+    g->SetCellText(row2, 2, "-12");
+    ClickTwiceAndType(*g, row1, 2, "-6", 0);
+    EXPECT_EQ(g->CellText(row1, 2), "-6");
+    EXPECT_EQ(g->CellText(row2, 2), "-12");
+    window.hide();
+    return 0;
+  };
+  doubles->forms.Expect("frmAPDKouYaita", [&](QWidget& w) {
+    auto* d = editors::frmAPDKouYaita::Open();
+    return play(d ? d->zubflg.get() : nullptr, w);
+  });
+  f->edit_kyit_Click();
+  doubles->forms.Expect("frmAPDPCYaita", [&](QWidget& w) {
+    auto* d = editors::frmAPDPCYaita::Open();
+    return play(d ? d->zubflg.get() : nullptr, w);
+  });
+  f->edit_pyit_Click();
+  EXPECT_EQ(doubles->forms.shown().size(), 2u);
+}
+
+}  // namespace
+}  // namespace maintest
