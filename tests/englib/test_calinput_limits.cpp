@@ -336,10 +336,15 @@ std::string fixture_line(std::string_view tag, std::initializer_list<std::pair<i
 std::string joken(std::initializer_list<std::pair<int, std::string>> slots) { return fixture_line("joken", slots); }
 
 // The construction stage examining (and drawing) the tide levels marked 1,
-// drawing only those marked 3, the others neither.
+// drawing only those marked 3, the others neither; by Goda's formula, with a
+// sound wave for each level examined.
 std::string wavsw(int hhwl, int hwl, int lwl) {
   auto pair = [](int mark) { return std::string(mark == 1 ? " 1 , 1 ," : mark == 3 ? " 2 , 1 ," : " 2 , 2 ,"); };
-  return "wavsw,\"ETC\", 1 , 2 ," + pair(hhwl) + pair(hwl) + pair(lwl) + " 2 , 2 \r\n";
+  std::string waves;
+  const std::pair<int, const char*> levels[] = {{hhwl, "hhwl_"}, {hwl, "hwl__"}, {lwl, "lwl__"}};
+  for (const auto& [mark, tag] : levels)
+    if (mark == 1) waves += std::string(tag) + ", 1 , 2 , 3.6 , 2 , 8 , 60 , 0 , 0 , 1 , 1 \r\n";
+  return "wavsw,\"ETC\", 1 , 2 ," + pair(hhwl) + pair(hwl) + pair(lwl) + " 2 , 2 \r\n" + waves;
 }
 
 const std::string kArbitraryGround = fixture_line("swdat", {{7, "2"}});
