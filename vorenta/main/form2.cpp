@@ -34,6 +34,7 @@ using Module1::Design;
 Form2* g_open = nullptr;
 
 constexpr double kMissingValue = -99999;
+constexpr int kKeyEscape = 27;
 constexpr std::array<int, 4> kColumnLeft = {3000, 4320, 5640, 6960};
 constexpr std::array<int, 4> kSecondHeadings = {6, 7, 27, 28};
 
@@ -278,6 +279,10 @@ Form2::Form2() {
     if (!closing_by_ok_ && deciding() && !adopt_values()) cancel = true;
   };
   form.Unloaded = [this] { Form_Unload(); };
+  // Escape closes the dialog as its close box does, through the same checks.
+  form.KeyPress = [this](int key_ascii) {
+    if (key_ascii == kKeyEscape) form.Unload();
+  };
   g_open = this;
 }
 
