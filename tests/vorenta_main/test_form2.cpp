@@ -290,6 +290,39 @@ TEST_F(ResultDialog, ATextThatIsNotANumberIsRefusedAndNothingAdopted) {
   EXPECT_EQ(cal_nei(), "-15.500\r\n20.000\r\n");
 }
 
+// The adopted values are written with three decimals into fields of eight
+// characters beside the sign: 9999.999 at most. A number beyond is refused
+// at OK like a typo, and nothing is adopted or written.
+TEST_F(ResultDialog, ANumberTheAdoptedFieldsCannotHoldIsRefused) {
+  struct Case {
+    int box;
+    const char* typed;
+    const char* name;
+  };
+  const Case cases[] = {
+      {0, "1E300", "施工根入れ深度 （m）"},
+      {0, "-10000", "施工根入れ深度 （m）"},
+      {1, "123456789", "矢板長 （m）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    auto d = load(1);
+    pq::TextBox& box = d->txt_gm1(c.box);
+    const std::string before = box.Text();
+    box.edit()->selectAll();
+    box.edit()->insert(c.typed);
+    doubles->boxes.Expect(std::string("「") + c.name + "」に入力された「" + c.typed +
+                              "」は範囲外です。-9999.999 から 9999.999 までの数値を入力してください。",
+                          BoxAnswer::Ok, pq::kNotANumberCaption);
+    d->Command1->Press();
+    EXPECT_EQ(box.Text(), before);
+    EXPECT_DOUBLE_EQ(Module1::Design.AdoptedEmbedmentDepth, 0);
+    EXPECT_DOUBLE_EQ(Module1::Design.AdoptedPileLength, 0);
+    EXPECT_FALSE(fs::exists(program() / kAdoptedValuesFile));
+    d->form.Hide();
+  }
+}
+
 // The decide dialog shown over the main window as the run shows it, closed
 // by its close box or by Escape with "abc" in 施工根入れ深度: the refusal
 // keeps it open at the box, nothing is adopted and nothing written; the

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/numeric_helpers.h"
+#include "grids/grid_procedures.h"
 #include "main/main_globals.h"
 #include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
@@ -230,6 +231,7 @@ Form2::Form2() {
     txt_gm1(i).GotFocus = [this, i] { txt_gm1_GotFocus(i); };
     txt_gm1(i).LostFocus = [this, i] { txt_gm1_LostFocus(i); };
     pq::WatchNumberBox(txt_gm1(i), Label1(i).Caption());
+    pq::LimitNumberBox(txt_gm1(i), [] { return grids::FieldRange(kAdoptedMask); });
   }
 
   // Headings; 49 first so that 47 and 48 lie over it.
