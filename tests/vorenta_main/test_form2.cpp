@@ -2,12 +2,15 @@
 // each mode and pile class, and what deciding stores and writes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include "data/design_data.h"
@@ -285,6 +288,110 @@ TEST_F(ResultDialog, ATextThatIsNotANumberIsRefusedAndNothingAdopted) {
   d->Command1->Press();
   EXPECT_DOUBLE_EQ(Module1::Design.AdoptedEmbedmentDepth, -15.5);
   EXPECT_EQ(cal_nei(), "-15.500\r\n20.000\r\n");
+}
+
+// The adopted values are written with three decimals into fields of eight
+// characters beside the sign: 9999.999 at most. A number beyond is refused
+// at OK like a typo, and nothing is adopted or written.
+TEST_F(ResultDialog, ANumberTheAdoptedFieldsCannotHoldIsRefused) {
+  struct Case {
+    int box;
+    const char* typed;
+    const char* name;
+  };
+  const Case cases[] = {
+      {0, "1E300", "施工根入れ深度 （m）"},
+      {0, "-10000", "施工根入れ深度 （m）"},
+      {1, "123456789", "矢板長 （m）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    auto d = load(1);
+    pq::TextBox& box = d->txt_gm1(c.box);
+    const std::string before = box.Text();
+    box.edit()->selectAll();
+    box.edit()->insert(c.typed);
+    doubles->boxes.Expect(std::string("「") + c.name + "」に入力された「" + c.typed +
+                              "」は範囲外です。-9999.999 から 9999.999 までの数値を入力してください。",
+                          BoxAnswer::Ok, pq::kNotANumberCaption);
+    d->Command1->Press();
+    EXPECT_EQ(box.Text(), before);
+    EXPECT_DOUBLE_EQ(Module1::Design.AdoptedEmbedmentDepth, 0);
+    EXPECT_DOUBLE_EQ(Module1::Design.AdoptedPileLength, 0);
+    EXPECT_FALSE(fs::exists(program() / kAdoptedValuesFile));
+    d->form.Hide();
+  }
+}
+
+// The decide dialog shown over the main window as the run shows it, closed
+// by its close box or by Escape with "abc" in 施工根入れ深度: the refusal
+// keeps it open at the box, nothing is adopted and nothing written; the
+// same way out with a number then adopts it and closes the dialog.
+TEST_F(ResultDialog, TheCloseBoxAndEscapeRefuseATypoAndKeepTheDialogOpen) {
+  auto f = start();  // New removes the result files
+  WriteSteelCompleted(program());
+  pq::QtModalForms real_forms;
+  pq::Services real;
+  real.forms = &real_forms;
+  pq::ServicesScope scope(real);
+  struct Case {
+    const char* way_out;
+    std::function<void(Form2&)> leave;
+  };
+  const Case cases[] = {
+      {"close box", [](Form2& d) { d.form.window()->windowHandle()->close(); }},
+      {"Escape", [](Form2& d) { QTest::keyClick(d.txt_gm1(0).edit(), Qt::Key_Escape); }},
+  };
+  const std::string refusal =
+      "「施工根入れ深度 （m）」に入力された「abc」は数値ではありません。数値を入力してください。";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way_out);
+    fs::remove(program() / kAdoptedValuesFile);
+    Module1::Design.AdoptedEmbedmentDepth = Module1::Design.AdoptedPileLength = 0;
+    Module1::Design.HeightConditions.PileTop = 2.0;
+    bool modal = false, open_after_refusal = false, written_after_refusal = true, closed_by_number = true;
+    std::string depth_after_refusal;
+    double adopted_after_refusal = -1;
+    auto type = [](Form2& d, const char* text) {
+      QLineEdit* depth = d.txt_gm1(0).edit();
+      depth->setFocus();
+      depth->selectAll();
+      QTest::keyClicks(depth, text);
+    };
+    // Each step runs inside the dialog's own modal loop; a dialog that has
+    // gone takes its pending steps with it.
+    QTimer::singleShot(0, [&] {
+      Form2* d = Form2::Open();
+      ASSERT_NE(d, nullptr);
+      QWidget* window = d->form.window();
+      type(*d, "abc");
+      doubles->boxes.Expect(refusal, BoxAnswer::Ok, pq::kNotANumberCaption);
+      c.leave(*d);
+      QTimer::singleShot(20, window, [&, d, window] {
+        open_after_refusal = modal && window->isVisible();
+        written_after_refusal = fs::exists(program() / kAdoptedValuesFile);
+        depth_after_refusal = d->txt_gm1(0).Text();
+        adopted_after_refusal = Module1::Design.AdoptedEmbedmentDepth;
+        type(*d, "-16");
+        c.leave(*d);
+        QTimer::singleShot(20, window, [&, d] {
+          // Still open: the way out did not close it; OK ends the test.
+          closed_by_number = false;
+          d->Command1_Click();
+        });
+      });
+    });
+    modal = true;
+    ShowResultDialog(1, f->form.window());
+    modal = false;
+    EXPECT_TRUE(open_after_refusal);
+    EXPECT_FALSE(written_after_refusal);
+    EXPECT_EQ(depth_after_refusal, "-15.500");  // the value before the typo
+    EXPECT_DOUBLE_EQ(adopted_after_refusal, 0);
+    EXPECT_TRUE(closed_by_number);
+    EXPECT_DOUBLE_EQ(Module1::Design.AdoptedEmbedmentDepth, -16);
+    EXPECT_EQ(cal_nei(), "-16.000\r\n20.000\r\n");
+  }
 }
 
 // The depth question answered No in a real message box puts the user back

@@ -4,13 +4,18 @@
 // written as result-dialog-steel-port.png and result-dialog-pc-river.png;
 // then the question OK asks over the deciding dialog when the adopted pile
 // does not reach from the pile top down to the adopted toe, written as
-// result-dialog-pile-too-short.png.
+// result-dialog-pile-too-short.png; last the refusal of "abc" typed into
+// the depth box when the deciding dialog is closed by its close box, drawn
+// over the dialog (result-dialog-typo-refused.png), and the dialog still
+// open after the refusal was answered (result-dialog-typo-kept-open.png).
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -31,6 +36,21 @@ struct Shot {
   vorenta::Integer mode, pile_type, cal_mode;
   std::array<vorenta::Integer, 5> tides;
 };
+
+// `over` drawn in the middle of `under`, each with its caption.
+QPixmap BoxOverWindow(QWidget* under_window, QWidget* over_window) {
+  const QPixmap under = shots::WithTitle(under_window);
+  const QPixmap over = shots::WithTitle(over_window);
+  QPixmap shot = under;
+  QPainter p(&shot);
+  const QPoint at((under.width() - over.width()) / 2, (under.height() - over.height()) / 2);
+  p.fillRect(QRect(at + QPoint(4, 4), over.size()), QColor(0, 0, 0, 60));
+  p.drawPixmap(at, over);
+  p.setPen(QColor(90, 90, 90));
+  p.drawRect(QRect(at, over.size() - QSize(1, 1)));
+  p.end();
+  return shot;
+}
 
 // The deciding dialog with the pile top at +5.000 and the calculated toe
 // -15.500 and length 20.000 adopted: 20.500 m are needed, so OK asks. The
@@ -58,17 +78,7 @@ bool ShootPileTooShort(const fs::path& png) {
     if (!box || asked) return;
     asked = true;
     QApplication::processEvents();
-    const QPixmap under = shots::WithTitle(dialog.form.window());
-    const QPixmap over = shots::WithTitle(box);
-    QPixmap shot = under;
-    QPainter p(&shot);
-    const QPoint at((under.width() - over.width()) / 2, (under.height() - over.height()) / 2);
-    p.fillRect(QRect(at + QPoint(4, 4), over.size()), QColor(0, 0, 0, 60));
-    p.drawPixmap(at, over);
-    p.setPen(QColor(90, 90, 90));
-    p.drawRect(QRect(at, over.size() - QSize(1, 1)));
-    p.end();
-    saved = shots::SavePng(shot, png, "result-dialog-shots");
+    saved = shots::SavePng(BoxOverWindow(dialog.form.window(), box), png, "result-dialog-shots");
     for (QAbstractButton* b : box->buttons())
       if (box->buttonRole(b) == QMessageBox::NoRole) b->click();
   });
@@ -78,6 +88,56 @@ bool ShootPileTooShort(const fs::path& png) {
   if (!asked) std::fprintf(stderr, "result-dialog-shots: the pile-length question was not asked\n");
   dialog.form.Hide();
   return saved;
+}
+
+// The deciding dialog shown modally as the run shows it, "abc" typed into
+// the depth box and the dialog closed by its close box: the refusal is
+// drawn over the dialog and answered OK, and the dialog, still open with
+// the value before the typo back in the box, is drawn once more. It is
+// then hidden without being unloaded, so no "CAL_NEI.DAT" is written.
+bool ShootTypoRefusal(const fs::path& refused_png, const fs::path& kept_png) {
+  using namespace vorenta;
+  pq::QtMessageBoxes real_boxes;
+  pq::QtModalForms real_forms;
+  pq::Services real;
+  real.boxes = &real_boxes;
+  real.forms = &real_forms;
+  pq::ServicesScope scope(real);
+  Module1::CalMode = 0;
+  Module1::Design.SheetPileConditions.PileType = 0;
+  Module1::Design.HeightConditions.PileTop = 2.0;
+  Module1::Design.AdoptedEmbedmentDepth = Module1::Design.AdoptedPileLength = 0;
+  bool refused = false, kept = false, saved = true;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    app::Form2* dialog = app::Form2::Open();
+    if (!box || !dialog || refused) return;
+    refused = true;
+    QApplication::processEvents();
+    saved = shots::SavePng(BoxOverWindow(dialog->form.window(), box), refused_png, "result-dialog-shots") && saved;
+    for (QAbstractButton* b : box->buttons())
+      if (box->buttonRole(b) == QMessageBox::AcceptRole) b->click();
+  });
+  QTimer::singleShot(0, [&] {
+    app::Form2* dialog = app::Form2::Open();
+    if (!dialog) return;
+    QLineEdit* depth = dialog->txt_gm1(0).edit();
+    depth->setFocus();
+    depth->selectAll();
+    depth->insert("abc");
+    poll.start(20);
+    dialog->form.window()->windowHandle()->close();
+    poll.stop();
+    QApplication::processEvents();
+    kept = dialog->form.window()->isVisible();
+    if (kept) saved = shots::SavePng(shots::WithTitle(dialog->form.window()), kept_png, "result-dialog-shots") && saved;
+    dialog->form.Hide();
+  });
+  app::ShowResultDialog(1, nullptr);
+  if (!refused) std::fprintf(stderr, "result-dialog-shots: the typo was not refused\n");
+  if (!kept) std::fprintf(stderr, "result-dialog-shots: the dialog closed after refusing the typo\n");
+  return refused && kept && saved;
 }
 
 }  // namespace
@@ -124,5 +184,6 @@ int main(int argc, char** argv) {
     dialog.form.Hide();
   }
   if (!ShootPileTooShort(out / "result-dialog-pile-too-short.png")) rc = 1;
+  if (!ShootTypoRefusal(out / "result-dialog-typo-refused.png", out / "result-dialog-typo-kept-open.png")) rc = 1;
   return rc;
 }

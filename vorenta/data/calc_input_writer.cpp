@@ -42,7 +42,7 @@ std::string tidy_fixed(std::string s) {
   return s;
 }
 
-constexpr std::size_t kMaxDigits = 8;  // field of 10: sign position and trailing blank
+constexpr std::size_t kMaxDigits = kRealFieldDigits;  // field of 10: sign position and trailing blank
 
 }  // namespace
 

@@ -71,6 +71,10 @@ class CalcInputError : public std::runtime_error {
   CalcInputStatus status_;
 };
 
+// Characters of a number field beside its sign: the digits and the point.
+// A number the screens show with more is refused where it is typed.
+inline constexpr int kRealFieldDigits = 8;
+
 // Field forms. They throw CalcInputError (DataError) for a value that has no
 // form: not finite, or more than 8 digits before the point. A real whose
 // form would be longer than 8 characters keeps as many decimals as fit

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "data/calc_input_writer.h"
 #include "platform/qt/runtime.h"
 
 namespace vorenta::grids {
@@ -54,7 +55,10 @@ void BeginSetup(Grid& grid, const GridLayout& layout, std::optional<int> data_ro
   for (int c = 0; c < cols; ++c) grid.SetColWidth(c, layout.columns[c].width);
   for (int c = 0; c < cols; ++c) grid.SetCellText(0, c, layout.columns[c].header);
   for (int c = 1; c < cols; ++c)
-    if (!layout.columns[c].mask.empty()) grid.SetColFormat(c, layout.columns[c].mask);
+    if (!layout.columns[c].mask.empty()) {
+      grid.SetColFormat(c, layout.columns[c].mask);
+      grid.SetColRange(c, FieldRange(layout.columns[c].mask));
+    }
   for (int c = 1; c < cols; ++c)
     if (layout.columns[c].max_length > 0) grid.SetColMaxLength(c, layout.columns[c].max_length);
   grid.SetGridStyle(4);
@@ -75,6 +79,12 @@ void BeginSetup(Grid& grid, const GridLayout& layout, std::optional<int> data_ro
 void EndSetup(Grid& grid) { grid.SetRedraw(true); }
 
 std::string NumberCell(double value, std::string_view mask) { return platform::qt::format_mask(value, mask); }
+
+platform::qt::NumberRange FieldRange(std::string_view mask) {
+  return platform::qt::MaskedRange(mask, kRealFieldDigits);
+}
+
+platform::qt::NumberRange WholeFieldRange() { return {0, -32768, 32767}; }
 
 void WriteRow(Grid& grid, int i, std::string_view first, const std::vector<std::string>& cells) {
   std::string text(first);

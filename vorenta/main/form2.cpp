@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/numeric_helpers.h"
+#include "grids/grid_procedures.h"
 #include "main/main_globals.h"
 #include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
@@ -34,6 +35,7 @@ using Module1::Design;
 Form2* g_open = nullptr;
 
 constexpr double kMissingValue = -99999;
+constexpr int kKeyEscape = 27;
 constexpr std::array<int, 4> kColumnLeft = {3000, 4320, 5640, 6960};
 constexpr std::array<int, 4> kSecondHeadings = {6, 7, 27, 28};
 
@@ -229,6 +231,7 @@ Form2::Form2() {
     txt_gm1(i).GotFocus = [this, i] { txt_gm1_GotFocus(i); };
     txt_gm1(i).LostFocus = [this, i] { txt_gm1_LostFocus(i); };
     pq::WatchNumberBox(txt_gm1(i), Label1(i).Caption());
+    pq::LimitNumberBox(txt_gm1(i), [] { return grids::FieldRange(kAdoptedMask); });
   }
 
   // Headings; 49 first so that 47 and 48 lie over it.
@@ -278,6 +281,10 @@ Form2::Form2() {
     if (!closing_by_ok_ && deciding() && !adopt_values()) cancel = true;
   };
   form.Unloaded = [this] { Form_Unload(); };
+  // Escape closes the dialog as its close box does, through the same checks.
+  form.KeyPress = [this](int key_ascii) {
+    if (key_ascii == kKeyEscape) form.Unload();
+  };
   g_open = this;
 }
 

@@ -108,6 +108,7 @@ settlement_Dlg::settlement_Dlg() : form(kSettlementCaption) {
   Text1->GotFocus = [this] { Text1_GotFocus(); };
   Text1->LostFocus = [this] { Text1_LostFocus(); };
   pq::WatchNumberBox(*Text1, [this] { return Label1->Caption(); });
+  pq::LimitNumberBox(*Text1, [] { return grids::FieldRange(kSettlementMask); });
   OKButton->Click = [this] { OKButton_Click(); };
   CancelButton->Click = [this] { CancelButton_Click(); };
   // "変換" is the default button (Enter) and "ｷｬﾝｾﾙ" the cancel button (Esc).

@@ -285,6 +285,11 @@ void BasicConditionsScreen::bind_events() {
     });
   for (int i : {10, 11, 12}) watch(txt_gm2(i), [this, caption, i] { return caption(lbl_gm2(i - 1)); });
   for (int k : {0, 1}) zubflg_optposM(k).SetCaption(fra_gm1(18 + k).Caption());
+
+  // A number the box's mask shows longer than the calculation input holds
+  // is refused where it is typed.
+  condition_formats::LimitToMasks(txt_gm1, condition_formats::txt_gm1_Mask);
+  condition_formats::LimitToMasks(txt_gm2, condition_formats::txt_gm2_Mask);
 }
 
 // ---- values the interlocks read ----

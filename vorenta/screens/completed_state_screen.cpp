@@ -320,6 +320,10 @@ void CompletedStateScreen::bind_events() {
     pq::WatchNumberBox(txt_gm4(i),
                        [this, i] { return pq::FieldName({fra_gm4(0).Caption(), lbl_gm4(i - 1).Caption()}); });
   pq::WatchNumberBox(txt_gm4(4), [this] { return pq::FieldName({fra_gm4(1).Caption(), opt_gm4(2).Caption()}); });
+  // A number the box's mask shows longer than the calculation input holds
+  // is refused where it is typed; the seismic texts follow the digits list.
+  condition_formats::LimitToMasks(txt_gm3, condition_formats::txt_gm3_Mask);
+  condition_formats::LimitToMasks(txt_gm4, [this](int i) { return condition_formats::txt_gm4_Mask(i, cbo_gm4(3)); });
 }
 
 // ---- what the interlocks switch together ----

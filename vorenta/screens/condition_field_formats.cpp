@@ -59,34 +59,51 @@ void FormatReadValue(TextBox& box, std::string_view mask) {
   box.SetText(platform::qt::format_mask(grids::NumberOfText(box.Text()), mask));
 }
 
-void txt_gm1_LostFocus(TextBox& box, int Index) {
-  if (Index == 1 || Index == 11 || Index == 12) {
-    FormatReadValue(box, "###0.00");
-  } else if (Index >= 2 && Index <= 10) {
-    FormatReadValue(box, "###0.0");
+const char* txt_gm1_Mask(int Index) {
+  if (Index == 1 || Index == 11 || Index == 12) return "###0.00";
+  if (Index >= 2 && Index <= 10) return "###0.0";
+  return nullptr;
+}
+
+const char* txt_gm2_Mask(int Index) { return Index == 4 ? nullptr : "###0.00"; }
+
+const char* txt_gm3_Mask(int Index) { return Index == 0 || Index == 1 ? "###0.000" : nullptr; }
+
+const char* txt_gm4_Mask(int Index, const ComboBox& digits_list) {
+  if (Index == 0 || Index == 4) {
+    if (digits_list.ListIndex() == 0) return "###0.00";
+    if (digits_list.ListIndex() == 1) return "###0.000";
+    return nullptr;
   }
+  return "###0.00";
+}
+
+const char* txt_gm5_Mask(int /*Index*/) { return "###0.00"; }
+
+void txt_gm1_LostFocus(TextBox& box, int Index) {
+  if (const char* mask = txt_gm1_Mask(Index)) FormatReadValue(box, mask);
 }
 
 void txt_gm2_LostFocus(TextBox& box, int Index) {
-  if (Index != 4) FormatTypedText(box, "###0.00");
+  if (const char* mask = txt_gm2_Mask(Index)) FormatTypedText(box, mask);
 }
 
 void txt_gm3_LostFocus(TextBox& box, int Index) {
-  if (Index == 0 || Index == 1) FormatReadValue(box, "###0.000");
+  if (const char* mask = txt_gm3_Mask(Index)) FormatReadValue(box, mask);
 }
 
 void txt_gm4_LostFocus(TextBox& box, int Index, const ComboBox& digits_list) {
-  if (Index == 0 || Index == 4) {
-    if (digits_list.ListIndex() == 0) {
-      FormatReadValue(box, "###0.00");
-    } else if (digits_list.ListIndex() == 1) {
-      FormatReadValue(box, "###0.000");
-    }
-    return;
-  }
-  FormatReadValue(box, "###0.00");
+  if (const char* mask = txt_gm4_Mask(Index, digits_list)) FormatReadValue(box, mask);
 }
 
-void txt_gm5_LostFocus(TextBox& box, int /*Index*/) { FormatReadValue(box, "###0.00"); }
+void txt_gm5_LostFocus(TextBox& box, int Index) { FormatReadValue(box, txt_gm5_Mask(Index)); }
+
+void LimitToMasks(ControlArray<TextBox>& boxes, const std::function<const char*(int Index)>& mask) {
+  for (int i : boxes.Indexes())
+    platform::qt::LimitNumberBox(boxes(i), [mask, i] {
+      const char* m = mask(i);
+      return grids::FieldRange(m ? m : "");
+    });
+}
 
 }  // namespace vorenta::condition_formats

@@ -14,6 +14,7 @@
 // refuses a text that is not a number, which puts its text before the entry
 // back; the mask then has nothing left to do.
 // None of these touches the status bar.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,7 @@
 namespace vorenta::condition_formats {
 
 using platform::qt::ComboBox;
+using platform::qt::ControlArray;
 using platform::qt::TextBox;
 
 // Selection start 0, length the whole text.
@@ -34,17 +36,31 @@ bool IsNumberText(std::string_view text);
 void FormatTypedText(TextBox& box, std::string_view mask);
 void FormatReadValue(TextBox& box, std::string_view mask);
 
-// Leaving handlers by array. txt_gm1 (basic conditions): index 1, 11, 12
-// "###0.00", 2 to 10 "###0.0", 0 (the title) left alone. txt_gm2 (heights):
-// every index but 4 (the tide name) "###0.00", typed-text formatting.
+// Masks by array, nullptr for a box left alone. txt_gm1 (basic conditions):
+// index 1, 11, 12 "###0.00", 2 to 10 "###0.0", 0 (the title) none.
+// txt_gm2 (heights): every index but 4 (the tide name) "###0.00".
 // txt_gm3 (completed state): index 0 and 1 "###0.000". txt_gm4 (seismic):
 // index 0 and 4 "###0.00" or "###0.000" as the digits list cbo_gm4(3) shows
-// its first or second item, unchanged with no item; the others "###0.00".
+// its first or second item, none with no item; the others "###0.00".
 // txt_gm5 (construction stage): "###0.00" for every index.
+const char* txt_gm1_Mask(int Index);
+const char* txt_gm2_Mask(int Index);
+const char* txt_gm3_Mask(int Index);
+const char* txt_gm4_Mask(int Index, const ComboBox& digits_list);
+const char* txt_gm5_Mask(int Index);
+
+// Leaving handlers by array: the array's mask, typed-text formatting for
+// txt_gm2, read-value formatting for the others; a box without a mask is
+// left as it is.
 void txt_gm1_LostFocus(TextBox& box, int Index);
 void txt_gm2_LostFocus(TextBox& box, int Index);
 void txt_gm3_LostFocus(TextBox& box, int Index);
 void txt_gm4_LostFocus(TextBox& box, int Index, const ComboBox& digits_list);
 void txt_gm5_LostFocus(TextBox& box, int Index);
+
+// Gives every watched number box of `boxes` the range of numbers its mask
+// holds (grids::FieldRange; a box without a mask is held to whole digits),
+// the mask asked at each check so a mask that follows a choice is followed.
+void LimitToMasks(ControlArray<TextBox>& boxes, const std::function<const char*(int Index)>& mask);
 
 }  // namespace vorenta::condition_formats

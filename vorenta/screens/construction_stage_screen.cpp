@@ -126,6 +126,7 @@ void ConstructionStageScreen::bind_events() {
     pq::WatchNumberBox(txt_gm5(i), [this, i] { return pq::FieldName({fra_gm5(4).Caption(), lbl_gm5(i + 2).Caption()}); });
   pq::WatchNumberBox(txt_gm5(0), [this] { return pq::FieldName({lbl_gm5(2).Caption()}); });
   pq::WatchNumberBox(txt_gm5(9), [this] { return lbl_gm5(11).Caption(); });
+  condition_formats::LimitToMasks(txt_gm5, condition_formats::txt_gm5_Mask);
   zubflg_nami_gouda->SetCaption(tab_gm(2).TabCaption(kGodaTab));
   zubflg_nami_hiroi->SetCaption(tab_gm(2).TabCaption(kHiroiTab));
 }

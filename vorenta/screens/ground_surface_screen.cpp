@@ -115,6 +115,8 @@ void GroundSurfaceScreen::bind_events() {
     pq::WatchNumberBox(txt_gm14(i), [this, sea, i] {
       return pq::FieldName({sea, fra_gm14(1).Caption(), lbl_gm14(i).Caption()});
     });
+  condition_formats::LimitToMasks(txt_gm13, LandMask);
+  condition_formats::LimitToMasks(txt_gm14, SeaMask);
   zubflg_nini_dso->SetCaption(pq::FieldName({arbitrary, fra_gm13(3).Caption()}));
   zubflg_nini_w->SetCaption(pq::FieldName({arbitrary, fra_gm13(4).Caption()}));
   zubflg_nini_zahyo->SetCaption(pq::FieldName({arbitrary, fra_gm13(5).Caption()}));

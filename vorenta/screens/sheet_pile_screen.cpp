@@ -57,6 +57,14 @@ const char* Mask12(int Index) {
   }
 }
 
+// The numbers a text holds: the whole-number texts (the store's 16-bit
+// fields) -32768 to 32767, the others what their mask shows within the
+// calculation input's fields.
+pq::NumberRange Range8(int Index) { return Index == 1 ? grids::WholeFieldRange() : grids::FieldRange(LoadMask8(Index)); }
+pq::NumberRange Range12(int Index) {
+  return Index >= 8 && Index <= 10 ? grids::WholeFieldRange() : grids::FieldRange(Mask12(Index));
+}
+
 double Number(pq::TextBox& box) { return pq::NumberBoxValue(box); }
 
 // The whole number a text stands for, rounded half to even, when it fits a
@@ -370,6 +378,8 @@ void SheetPileScreen::bind_events() {
       return pq::FieldName({frame < 0 ? "" : fra_gm12(frame).Caption(), side < 0 ? "" : lbl_gm12(side).Caption(),
                             lbl_gm12(label).Caption()});
     });
+  for (int i : txt_gm8.Indexes()) pq::LimitNumberBox(txt_gm8(i), [i] { return Range8(i); });
+  for (int i : txt_gm12.Indexes()) pq::LimitNumberBox(txt_gm12(i), [i] { return Range12(i); });
   zubflg_kokan_yaita->SetCaption(tab_gm(3).TabCaption(2));
 }
 

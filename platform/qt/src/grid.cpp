@@ -48,6 +48,7 @@ struct Column {
   int align = -1;
   int edit_kind = 0;
   int max_length = 0;  // characters a typed text may hold, 0 no limit
+  std::optional<NumberRange> range;  // of a typed number
   bool editable = true;
   bool flag = false;
   int width_twips = kDefaultColTwips;
@@ -62,6 +63,7 @@ struct LockRule {
 struct Refusal {
   int row, col;
   std::string text;
+  std::optional<NumberRange> range;  // set for a number outside it
 };
 
 class GridModel;
@@ -190,7 +192,11 @@ struct Grid::Data {
     const std::string number = HalfWidthNumberText(text);
     if (blank(number)) return number;
     if (!TakesAsNumber(number)) {
-      refused = Refusal{row, col, text};
+      refused = Refusal{row, col, text, std::nullopt};
+      return std::nullopt;
+    }
+    if (c.range && !c.range->Holds(Val(number))) {
+      refused = Refusal{row, col, text, c.range};
       return std::nullopt;
     }
     if (!mask_display_only) return format_mask(Val(number), c.format);
@@ -364,7 +370,10 @@ void Grid::Data::report_refusal() {
   if (!refused) return;
   const Refusal r = *refused;
   refused.reset();
-  RefuseNotANumber(field(r.row, r.col), r.text);
+  if (r.range)
+    RefuseOutOfRange(field(r.row, r.col), r.text, *r.range);
+  else
+    RefuseNotANumber(field(r.row, r.col), r.text);
   // The cell the refusal names becomes current again.
   if (r.row < rows && r.col < cols) view->setCurrentIndex(model->index(r.row - fixed_rows, r.col));
 }
@@ -619,6 +628,10 @@ bool Grid::ColEditable(int col) const { return d_->column(col).editable; }
 void Grid::SetColEditable(int col, bool on) { d_->set_column(col, &Column::editable, on); }
 int Grid::ColMaxLength(int col) const { return d_->column(col).max_length; }
 void Grid::SetColMaxLength(int col, int chars) { d_->set_column(col, &Column::max_length, chars < 0 ? 0 : chars); }
+std::optional<NumberRange> Grid::ColRange(int col) const { return d_->column(col).range; }
+void Grid::SetColRange(int col, const NumberRange& range) {
+  d_->set_column(col, &Column::range, std::optional<NumberRange>(range));
+}
 bool Grid::ColFlag(int col) const { return d_->column(col).flag; }
 void Grid::SetColFlag(bool flag, int col) { d_->set_column(col, &Column::flag, flag); }
 void Grid::AddLockRule(int locked_col, int col, const std::string& text) {

@@ -2,8 +2,11 @@
 
 #include <QLineEdit>
 #include <QObject>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "platform/numeric.h"
 #include "platform/qt/runtime.h"
 #include "platform/qt/services.h"
 
@@ -35,9 +38,19 @@ class NumberGuard : public QObject {
   std::string field() const { return field_ ? field_() : std::string(); }
   const std::string& accepted() const { return accepted_; }
   void accept(std::string text) { accepted_ = std::move(text); }
+  void limit(std::function<NumberRange()> range) { range_ = std::move(range); }
+  std::optional<NumberRange> range() const { return range_ ? std::optional<NumberRange>(range_()) : std::nullopt; }
+  // The range a typed number text is outside of, if any.
+  std::optional<NumberRange> refused_range(const std::string& text) const {
+    if (text == accepted_) return std::nullopt;
+    const std::optional<NumberRange> r = range();
+    if (!r || r->Holds(Val(text))) return std::nullopt;
+    return r;
+  }
 
  private:
   std::function<std::string()> field_;
+  std::function<NumberRange()> range_;
   std::string accepted_;
 };
 
@@ -99,6 +112,41 @@ void RefuseNotANumber(std::string_view field, std::string_view text) {
   MsgBox(NotANumberMessage(field, text), BoxButtons::Ok, BoxIcon::Exclamation, kNotANumberCaption);
 }
 
+bool NumberRange::Holds(double value) const {
+  // As the field shows it: 99999.994 shows as 99999.99, 99999.996 as
+  // 100000.00.
+  const double shown = Val(format_mask(value, decimals > 0 ? "0." + std::string(decimals, '0') : "0"));
+  return std::isfinite(value) && shown >= lowest && shown <= highest;
+}
+
+NumberRange MaskedRange(std::string_view mask, int width) {
+  NumberRange r;
+  const std::size_t point = mask.find('.');
+  if (point != std::string_view::npos)
+    for (char c : mask.substr(point + 1))
+      if (c == '0') ++r.decimals;
+  // The largest number of `width` characters with those decimals: all nines.
+  const int whole = r.decimals > 0 ? width - 1 - r.decimals : width;
+  std::string nines = std::string(std::max(whole, 1), '9');
+  if (r.decimals > 0) nines += "." + std::string(r.decimals, '9');
+  r.highest = Val(nines);
+  r.lowest = -r.highest;
+  return r;
+}
+
+std::string OutOfRangeMessage(std::string_view field, std::string_view text, const NumberRange& range) {
+  std::string m;
+  if (!field.empty()) m = "「" + std::string(field) + "」に";
+  const auto shown = [&range](double v) { return cformat("%.*f", range.decimals, v); };
+  return m + "入力された「" + std::string(trimmed(text)) + "」は範囲外です。" + shown(range.lowest) + " から " +
+         shown(range.highest) + " までの数値を入力してください。";
+}
+
+void RefuseOutOfRange(std::string_view field, std::string_view text, const NumberRange& range) {
+  ++g_refusals;
+  MsgBox(OutOfRangeMessage(field, text, range), BoxButtons::Ok, BoxIcon::Exclamation, kNotANumberCaption);
+}
+
 int NotANumberRefusals() { return g_refusals; }
 
 std::string FieldName(std::initializer_list<std::string> captions) {
@@ -131,6 +179,15 @@ void WatchNumberBox(TextBox& box, const std::string& field) {
   WatchNumberBox(box, [field] { return field; });
 }
 
+void LimitNumberBox(TextBox& box, std::function<NumberRange()> range) {
+  if (NumberGuard* g = guard_of(box)) g->limit(std::move(range));
+}
+
+std::optional<NumberRange> NumberBoxRange(const QLineEdit* edit) {
+  const NumberGuard* g = guard_of(edit);
+  return g ? g->range() : std::nullopt;
+}
+
 std::string NumberBoxField(const TextBox& box) { return NumberBoxField(box.edit()); }
 
 std::string NumberBoxField(const QLineEdit* edit) {
@@ -144,6 +201,11 @@ bool CheckNumberBox(TextBox& box) {
   const std::string text = box.Text();
   if (TakesAsNumber(text)) {
     const std::string number = HalfWidthNumberText(text);
+    if (const std::optional<NumberRange> range = g->refused_range(number)) {
+      box.SetText(g->accepted());
+      RefuseOutOfRange(g->field(), text, *range);
+      return false;
+    }
     if (number != text) box.SetText(number);
     g->accept(number);
     return true;

@@ -154,12 +154,14 @@ std::optional<std::filesystem::path> QtFileDialogs::ShowSave(const FileDialogReq
 
 namespace {
 
-// Ends a local event loop when the watched window is hidden or closed.
+// Ends a local event loop when the watched window is hidden. Closing hides
+// a window only when the window takes the close: a form that refuses it
+// (a value the user has to correct first) stays open, and so does the loop.
 class HideWatcher : public QObject {
  public:
   HideWatcher(QEventLoop& loop) : loop_(loop) {}
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Hide || e->type() == QEvent::Close) loop_.quit();
+    if (e->type() == QEvent::Hide) loop_.quit();
     return false;
   }
 

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 
+#include "grids/grid_procedures.h"
 #include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 #include "platform/qt/services.h"
@@ -136,6 +137,7 @@ void frmGamma::build_controls() {
     t.SetMaxLength(10);
     t.edit()->setAlignment(Qt::AlignRight);
     pq::WatchNumberBox(t, FactorName(index));
+    pq::LimitNumberBox(t, [] { return grids::FieldRange(kLeaveMask); });
   };
   const char* const kCompletedColumns[3] = {"変位量・根入れ長", "永続状態\n応力度", "変動状態"};
 

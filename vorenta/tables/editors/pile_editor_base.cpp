@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include "grids/grid_procedures.h"
 #include "platform/qt/number_entry.h"
 #include "platform/qt/services.h"
 #include "tables/editors/pile_editor_rows.h"
@@ -84,6 +85,9 @@ void PileEditor<Row>::SetupGrid(const std::vector<Row>& rows) {
   for (int c = 0; c < cols; ++c) g.SetColWidth(c, columns[c].width);
   for (int c = 0; c < cols; ++c) g.SetCellText(0, c, columns[c].header);
   for (int c = 1; c < cols; ++c) g.SetColFormat(c, columns[c].mask);
+  // The same limits as the section properties typed on the main window.
+  for (int c = 1; c < cols; ++c)
+    if (*columns[c].mask) g.SetColRange(c, grids::FieldRange(columns[c].mask));
   g.SetGridStyle(4);
   g.SetColAlign(0, 4);
   g.SetColFlag(true, 0);

@@ -47,12 +47,18 @@
 //    under "#0" and reads back whole). The setting outlives Clear.
 //  - A column's max length (SetColMaxLength) stops typing at that many
 //    characters; Clear drops it with the rest of the column's layout.
+//  - A number column can be given the range of numbers its field holds
+//    (SetColRange): a typed number outside it is refused like a text that is
+//    no number, the box naming the cell and the range. Texts written by code
+//    are not held to it; Clear drops it with the column's layout.
 //  - A row or column outside the grid throws std::out_of_range.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/qt/controls.h"
+#include "platform/qt/number_entry.h"
 
 class QTableView;
 
@@ -96,6 +102,8 @@ class Grid : public Control {
   // (0: no limit); texts written by code are kept whole.
   int ColMaxLength(int col) const;
   void SetColMaxLength(int col, int chars);
+  std::optional<NumberRange> ColRange(int col) const;
+  void SetColRange(int col, const NumberRange& range);
   bool ColEditable(int col) const;
   void SetColEditable(int col, bool on);
   // While a row's cell in `col` shows `text`, its cell in `locked_col` takes

@@ -10,8 +10,13 @@
 // remembers the last number text written into it by code or accepted from
 // the user, which a refusal puts back. The grid refuses its own cells
 // (Grid, with the same box).
+//
+// A field can also be given the range of numbers it holds (LimitNumberBox,
+// Grid::SetColRange): a typed number outside it is refused in the same way,
+// with a box that names the field and the range.
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +45,27 @@ std::string NotANumberMessage(std::string_view field, std::string_view text);
 // Shows the refusal (caption "入力エラー") and counts it.
 void RefuseNotANumber(std::string_view field, std::string_view text);
 
+// The numbers a field holds, compared as the field shows them: rounded to
+// `decimals` decimals, from `lowest` to `highest`.
+struct NumberRange {
+  int decimals = 0;
+  double lowest = 0;
+  double highest = 0;
+  bool Holds(double value) const;
+};
+
+// The range of a field shown through the display mask `mask` (its decimals;
+// none for an empty mask) whose number must fit `width` characters beside
+// its sign, digits and point: "###0.00" in 8 holds -99999.99 to 99999.99.
+NumberRange MaskedRange(std::string_view mask, int width);
+
+// 「<field>」に入力された「<text>」は範囲外です。<lowest> から <highest> までの数値を入力してください。
+std::string OutOfRangeMessage(std::string_view field, std::string_view text, const NumberRange& range);
+
+// Shows the refusal of a number outside its range (caption "入力エラー")
+// and counts it with the others.
+void RefuseOutOfRange(std::string_view field, std::string_view text, const NumberRange& range);
+
 // Refusals shown so far. A command compares the count before and after it
 // stores what the user typed: a refusal on the way stops the command.
 int NotANumberRefusals();
@@ -54,16 +80,26 @@ std::string FieldName(std::initializer_list<std::string> captions);
 void WatchNumberBox(TextBox& box, std::function<std::string()> field);
 void WatchNumberBox(TextBox& box, const std::string& field);
 
+// Gives a watched box the range of numbers its field holds, asked at each
+// check (so a range that follows a choice on the screen is followed). Only
+// a text typed into the box is held to it: a value written by code (a load)
+// passes as it stands. A box that is not watched is left alone.
+void LimitNumberBox(TextBox& box, std::function<NumberRange()> range);
+
+// The range a watched box (or the line edit of one) holds its typed numbers
+// to, as it stands; none for a box without one.
+std::optional<NumberRange> NumberBoxRange(const QLineEdit* edit);
+
 // The field name of a watched box (or of the line edit of one); empty for a
 // box not watched.
 std::string NumberBoxField(const TextBox& box);
 std::string NumberBoxField(const QLineEdit* edit);
 
 // At the end of an entry (the box loses the focus, or its value is stored):
-// true when the box's text is taken as a number, which the box then shows
-// in half-width forms; otherwise the refusal is shown, the box shows its
-// text before the entry again, and false. A box that is not watched is
-// always taken.
+// true when the box's text is taken as a number (within the box's range,
+// when it has one), which the box then shows in half-width forms; otherwise
+// the refusal is shown, the box shows its text before the entry again, and
+// false. A box that is not watched is always taken.
 bool CheckNumberBox(TextBox& box);
 
 // The number a watched box holds, after CheckNumberBox: its leading number,

@@ -1,0 +1,141 @@
+// The range of numbers a field holds: derived from its display mask and the
+// characters its file field has beside the sign, compared as the field
+// shows the number, and held to where a number is typed (a watched box, a
+// grid column) but not where code writes one.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QWidget>
+
+#include "platform/qt/controls.h"
+#include "platform/qt/grid.h"
+#include "platform/qt/number_entry.h"
+#include "qt_doubles.h"
+
+namespace pq = platform::qt;
+
+namespace {
+
+// Characters beside the sign: whole digits + point + decimals, so a field
+// of 8 leaves 8 - 1 - d digits before the point for d decimals, and 8
+// without decimals.
+TEST(NumberRange, TheMaskDecimalsAndTheWidthGiveTheRange) {
+  struct Case {
+    const char* mask;
+    int width;
+    int decimals;
+    double highest;
+  };
+  const Case cases[] = {
+      {"###0.00", 8, 2, 99999.99}, {"#0.000", 8, 3, 9999.999}, {"#####0.0", 8, 1, 999999.9},
+      {"#0", 8, 0, 99999999},      {"", 8, 0, 99999999},       {"0.00", 5, 2, 99.99},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mask);
+    const pq::NumberRange r = pq::MaskedRange(c.mask, c.width);
+    EXPECT_EQ(r.decimals, c.decimals);
+    EXPECT_DOUBLE_EQ(r.highest, c.highest);
+    EXPECT_DOUBLE_EQ(r.lowest, -c.highest);
+  }
+}
+
+// Rounded as the mask shows it, half away from zero: 99999.994 shows as
+// 99999.99, 99999.995 as 100000.00.
+TEST(NumberRange, ANumberIsHeldAsTheFieldShowsIt) {
+  const pq::NumberRange r = pq::MaskedRange("###0.00", 8);
+  struct Case {
+    double value;
+    bool holds;
+  };
+  const Case cases[] = {
+      {99999.99, true},  {99999.994, true}, {99999.995, false}, {-99999.994, true}, {-99999.995, false},
+      {-100000, false},  {123456789, false}, {1e300, false},     {-1e300, false},    {0, true},
+      {1e-300, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(r.Holds(c.value), c.holds) << c.value;
+  EXPECT_EQ(pq::OutOfRangeMessage("水の単位体積重量（kN/m3）", " 123456789 ", r),
+            "「水の単位体積重量（kN/m3）」に入力された「123456789」は範囲外です。-99999.99 から 99999.99 "
+            "までの数値を入力してください。");
+  EXPECT_EQ(pq::OutOfRangeMessage("", "4E4", pq::NumberRange{0, -32768, 32767}),
+            "入力された「4E4」は範囲外です。-32768 から 32767 までの数値を入力してください。");
+}
+
+class NumberRangeEntry : public ::testing::Test {
+ protected:
+  static pq::Services BoxesOnly(vkstest::ScriptedBoxes& b) {
+    pq::Services s;
+    s.boxes = &b;
+    return s;
+  }
+  vkstest::ScriptedBoxes boxes;
+  pq::ServicesScope scope{BoxesOnly(boxes)};
+  QWidget w;
+};
+
+// A box: a typed number outside its range is refused and the text before
+// comes back; a number written by code (a load) passes as it stands; the
+// range is asked at each check.
+TEST_F(NumberRangeEntry, ABoxHoldsTypedNumbersToItsRange) {
+  pq::TextBox box(&w);
+  pq::WatchNumberBox(box, "欄");
+  int decimals = 2;
+  pq::LimitNumberBox(box, [&decimals] { return pq::MaskedRange(decimals == 2 ? "0.00" : "0.000", 8); });
+  box.SetText("12.50");
+  const auto type = [&box](const char* text) {
+    box.edit()->selectAll();
+    box.edit()->insert(text);
+  };
+  const int refusals = pq::NotANumberRefusals();
+  type("100000");
+  boxes.Expect("「欄」に入力された「100000」は範囲外です。-99999.99 から 99999.99 までの数値を入力してください。",
+               pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+  EXPECT_FALSE(pq::CheckNumberBox(box));
+  EXPECT_EQ(box.Text(), "12.50");
+  EXPECT_EQ(pq::NotANumberRefusals(), refusals + 1);
+  type("99999.99");
+  EXPECT_TRUE(pq::CheckNumberBox(box));
+
+  decimals = 3;
+  type("10000");
+  boxes.Expect("「欄」に入力された「10000」は範囲外です。-9999.999 から 9999.999 までの数値を入力してください。",
+               pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+  EXPECT_FALSE(pq::CheckNumberBox(box));
+  EXPECT_EQ(box.Text(), "99999.99");  // taken before, under the other range
+
+  box.SetText("1E+300");  // as a load writes it
+  EXPECT_TRUE(pq::CheckNumberBox(box));
+  EXPECT_EQ(pq::NumberBoxRange(box.edit())->decimals, 3);
+}
+
+// A grid column: a typed number outside its range is refused, named by the
+// cell, with or without MaskDisplayOnly; code writes any number; Clear
+// drops the range with the column's layout.
+TEST_F(NumberRangeEntry, AGridColumnHoldsTypedNumbersToItsRange) {
+  pq::Grid g(&w);
+  for (bool display_only : {false, true}) {
+    SCOPED_TRACE(display_only);
+    g.SetMaskDisplayOnly(display_only);
+    g.Clear();
+    g.SetRows(3);
+    g.SetCols(2);
+    g.SetFixedRows(1);
+    g.SetFixedCols(1);
+    g.SetRowText(0, "No\t標高(m)");
+    g.SetCaption("土層");
+    g.SetColFormat(1, "#0.00");
+    g.SetColRange(1, pq::MaskedRange("#0.00", 8));
+    g.SetRowText(1, "1\t2.00");
+    boxes.Expect("「土層 1行目 標高(m)」に入力された「1E300」は範囲外です。-99999.99 から 99999.99 までの数値を入力してください。",
+                 pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+    EXPECT_FALSE(g.TypeCell(1, 1, "1E300"));
+    EXPECT_EQ(g.CellText(1, 1), "2.00");
+    EXPECT_TRUE(g.TypeCell(1, 1, "-99999.99"));
+    EXPECT_EQ(g.CellText(1, 1), "-99999.99");
+    g.SetCellText(2, 1, "123456789");
+    EXPECT_EQ(g.CellText(2, 1), "123456789");
+  }
+  g.Clear();
+  EXPECT_FALSE(g.ColRange(1).has_value());
+}
+
+}  // namespace
