@@ -36,7 +36,10 @@
 //    under "#0" and reads back whole). The setting outlives Clear.
 //  - A column's max length (SetColMaxLength) stops typing at that many
 //    characters; Clear drops it with the rest of the column's layout.
+//  - SetCellTyped's handler hears of every text the user puts into a cell;
+//    Clear drops it with the layout.
 //  - A row or column outside the grid throws std::out_of_range.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +112,10 @@ class Grid : public Control {
   void SetGridEnabled(bool on);
   void EndEdit();  // commits a cell still in edit
   int LastDataRow() const;
+  // Runs after the cell (row, col) took a text the user typed or chose,
+  // never for a text written by code: a layout whose cells show values
+  // worked out from others of the row refreshes them here. Clear drops it.
+  void SetCellTyped(std::function<void(int row, int col)> handler);
 
   // The user's side, for tests and tools: whether a cell takes input now;
   // typing a whole text into a cell (false, nothing changed, when the cell
