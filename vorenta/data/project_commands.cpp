@@ -242,6 +242,42 @@ bool CheckSaveTarget(const fs::path& project_path) {
   return true;
 }
 
+namespace {
+
+std::string UpperExtension(const fs::path& p) {
+  std::string ext = p.extension().string();
+  for (char& c : ext)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return ext;
+}
+
+}  // namespace
+
+std::optional<fs::path> ProjectFileForName(const fs::path& chosen) {
+  const std::string ext = UpperExtension(chosen);
+  for (const char* companion :
+       {basNYaita::kSteelCompanionExt, basNYaita::kPcCompanionExt, basGamma::kFactorCompanionExt})
+    if (ext == companion) return std::nullopt;
+  if (ext == ".QM3") return chosen;
+  fs::path project = chosen;
+  project += kProjectFileExt;
+  return project;
+}
+
+std::string CompanionNameRefusal(const fs::path& chosen) {
+  return "「" + DisplayName(chosen) + "」はプロジェクトファイルの名前にできません。拡張子 " +
+         basNYaita::kSteelCompanionExt + "、" + basNYaita::kPcCompanionExt + "、" + basGamma::kFactorCompanionExt +
+         " は、プロジェクトファイルと一緒に保存される追加矢板と部分係数のファイルのものです。別の名前を指定してください。";
+}
+
+std::string NotAProjectMessage(const fs::path& chosen) {
+  return "「" + DisplayName(chosen) + "」はプロジェクトファイル（*.qm3、*.qm2）ではありません。開けるのはプロジェクトファイルだけです。";
+}
+
+std::string MissingProjectMessage(const fs::path& listed) {
+  return "プロジェクトファイル「" + listed.string() + "」が見つかりません。移動または削除された可能性があります。";
+}
+
 bool SaveProjectFiles(const fs::path& project_path) {
   if (!CheckSaveTarget(project_path)) return false;
   const ProjectPaths p = PathsOf(project_path);

@@ -14,6 +14,7 @@
 // The calculation input stays the measure of "changed since the last run".
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "data/design_data.h"
@@ -23,6 +24,7 @@ namespace vorenta {
 
 inline constexpr const char* kTemplateProjectFile = tables::kTemplateProjectFile;
 inline constexpr const char* kUntitledProject = "無題";
+inline constexpr const char* kProjectFileExt = ".qm3";
 
 // Work files and snapshots, bare names in the program folder.
 inline constexpr const char* kCalcWorkFile = "CAL_FILE.DAT";
@@ -80,6 +82,20 @@ bool CheckSavableTexts();
 // new project in the program folder is refused: the message says why and
 // the answer is false. True when the save may go ahead.
 bool CheckSaveTarget(const std::filesystem::path& project_path);
+
+// The project file Save As writes for a name chosen in its dialog: the name
+// itself when it ends in ".qm3" (in any letter case), else the name with
+// ".qm3" appended. Nothing for a name ending in the extension of a
+// companion (".KYT", ".PCY", ".QMG" in any letter case): its project would
+// share a name with its own companion, which on a disk that does not tell
+// letter cases apart is one file.
+std::optional<std::filesystem::path> ProjectFileForName(const std::filesystem::path& chosen);
+// The refusal of such a name.
+std::string CompanionNameRefusal(const std::filesystem::path& chosen);
+// Open and the recent files: a file that is not a project, and a project
+// file that is no longer there.
+std::string NotAProjectMessage(const std::filesystem::path& chosen);
+std::string MissingProjectMessage(const std::filesystem::path& listed);
 
 // Save and Save As: the project file and its three companions are written
 // beside each other under temporary names and put in place only when all
