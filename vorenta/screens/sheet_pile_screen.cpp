@@ -732,6 +732,18 @@ bool SheetPileScreen::put_yaita_jk() {
       return false;
     }
   }
+  // A user section keeps at most all of its section after corrosion: a
+  // retention above 100 % would make the corroded section the larger one.
+  // River design takes the first rate for both zones and hides the second.
+  const int retention_boxes = Module1::CalMode == 0 ? 2 : 1;
+  for (int k = 0; k < retention_boxes; ++k) {
+    const WholeField& f = whole[1 + k];
+    if (f.value < 0 || f.value > 100) {
+      pq::MsgBox("「" + pq::NumberBoxField(*f.box) + "」の値は 0 ～ 100 の範囲で入力してください。", pq::BoxButtons::Ok,
+                 pq::BoxIcon::Exclamation, "確認");
+      return false;
+    }
+  }
 
   DesignData& d = Module1::Design;
   SheetPileConditionsGroup& sp = d.SheetPileConditions;
