@@ -168,7 +168,7 @@ bool ReadCatalogues(const fs::path* project, SteelPileCatalog& steel, PcPileCata
 
 }  // namespace
 
-std::string UnsavableTextMessage() {
+std::string UnsavableTextMessage(TextCommand command) {
   const DesignData& d = Module1::Design;
   std::vector<std::pair<std::string, std::string>> texts = {
       {"業務名称", Module1::ProjectTitle}, {"任意潮位の名称", d.HeightConditions.ArbitraryTideName}};
@@ -185,15 +185,18 @@ std::string UnsavableTextMessage() {
     if (r.UserFlag == 1) texts.push_back({"追加したＰＣ矢板の矢板名称", r.Name});
   for (const auto& [place, text] : texts) {
     const std::string bad = tables::UnsavableCharacters(text);
-    if (!bad.empty())
+    if (bad.empty()) continue;
+    if (command == TextCommand::Calculate)
       return "「" + place + "」の文字「" + bad +
-             "」はファイルに保存できません（Shift-JIS にない文字です）。別の文字に直してから保存してください。";
+             "」は計算用のファイルに書き込めません（Shift-JIS にない文字です）。別の文字に直してから計算してください。";
+    return "「" + place + "」の文字「" + bad +
+           "」はファイルに保存できません（Shift-JIS にない文字です）。別の文字に直してから保存してください。";
   }
   return {};
 }
 
-bool CheckSavableTexts() {
-  const std::string message = UnsavableTextMessage();
+bool CheckSavableTexts(TextCommand command) {
+  const std::string message = UnsavableTextMessage(command);
   if (message.empty()) return true;
   ShowError(message);
   return false;

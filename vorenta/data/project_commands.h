@@ -68,15 +68,19 @@ bool WriteProjectFile(const std::filesystem::path& path);
 // after a read the conversion notices are shown in their order.
 bool ReadProjectFile(const std::filesystem::path& path);
 
+// The command that writes the typed texts into files: a save, or the
+// calculation, whose input and report carry the title and the names.
+enum class TextCommand { Save, Calculate };
+
 // Texts typed by the user that go into the project's files (the title, the
 // arbitrary tide name, the names of the other forces and of the user
 // sheet piles) must be texts of code page 932: a character it cannot hold
-// would be saved as "?". The message names the first such text by the
-// name the screens give it and the characters; empty when every text can
-// be saved.
-std::string UnsavableTextMessage();
+// would be written as "?". The message names the first such text by the
+// name the screens give it and the characters, in the words of the command
+// refused; empty when every text can be written.
+std::string UnsavableTextMessage(TextCommand command = TextCommand::Save);
 // Shows that message and answers false, or answers true.
-bool CheckSavableTexts();
+bool CheckSavableTexts(TextCommand command = TextCommand::Save);
 
 // A save whose project file or a companion would replace a template of a
 // new project in the program folder is refused: the message says why and
