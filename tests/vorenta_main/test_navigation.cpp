@@ -10,9 +10,13 @@
 
 #include "data/design_data.h"
 #include "main_fixture.h"
+#include "platform/qt/runtime.h"
 #include "schematic/schematic_screen.h"
 #include "screens/basic_conditions_screen.h"
 #include "screens/completed_state_screen.h"
+#include "screens/other_forces_screen.h"
+#include "screens/ground_surface_screen.h"
+#include "screens/construction_stage_screen.h"
 #include "screens/sheet_pile_screen.h"
 #include "screens/soil_layer_screen.h"
 
@@ -260,6 +264,27 @@ TEST_F(Navigation, AScreenChosenFromTheMenuTakesTheFocusOnItsFirstInput) {
   f->inp_menu(0).Trigger();
   EXPECT_EQ(window->focusWidget(), static_cast<QWidget*>(f->BasicScreen().txt_gm1(0).edit()));
   window->hide();
+}
+
+// Every tab of the data screens has its ﾍﾙﾌﾟ in the same place, bottom
+// right (the third tab of 完成時 a little higher, where its frames end).
+TEST_F(Navigation, EveryHelpButtonOfTheDataScreensStandsBottomRight) {
+  auto f = start();
+  std::vector<platform::qt::ControlArray<platform::qt::CommandButton>*> arrays = {
+      &f->BasicScreen().cmdHelp, &f->CompletedScreen().cmdHelp, &f->ConstructionScreen().cmdHelp,
+      &f->PileScreen().cmdHelp,  &f->SurfaceScreen().cmdHelp,   &f->SoilScreen().cmdHelp,
+      &f->ForcesScreen().cmdHelp};
+  int buttons = 0;
+  for (auto* array : arrays) {
+    for (int i : array->Indexes()) {
+      SCOPED_TRACE(i);
+      const QRect r = (*array)(i).widget()->geometry();  // in its tab's frame
+      EXPECT_GE(r.left(), platform::qt::twips_to_px(9900));
+      EXPECT_GE(r.top(), platform::qt::twips_to_px(6500));
+      ++buttons;
+    }
+  }
+  EXPECT_EQ(buttons, 22);
 }
 
 TEST_F(Navigation, TheGroundSurfaceScreenOpensOnTheTabOfTheGroundShape) {
