@@ -207,8 +207,8 @@ bool GroundShot(const std::filesystem::path& out) {
   a.PointCount = 6;
   const Integer mode = Module1::CalMode;
   Module1::CalMode = 1;
-  Shot shot("地表面 - 陸側-任意形状（河川）", 6200, 11000);
-  shot.set_width(6200);
+  Shot shot("地表面 - 陸側-任意形状（河川）", 6800, 11000);
+  shot.set_width(6800);
   pq::Grid& dso = shot.grid(1700);
   pq::Grid& w = shot.grid(2400);
   pq::Grid& zahyo = shot.grid(5200);
