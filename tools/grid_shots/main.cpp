@@ -2,7 +2,9 @@
 // writes one PNG per picture into OUT_DIR:
 //   soil-sea-17-columns.png  the sea-side soil layers with every column (K
 //       method with kh and E0, liquefaction with its values): each row shows
-//       other locked cells, the N-value note in the status bar;
+//       other locked cells, each with the value the calculation takes for it
+//       (6000.0 for k=1500N at N 4) or empty, the N-value note in the status
+//       bar;
 //   soil-sea-drop-down.png   the same grid with the soil-type list of the
 //       second layer open in its narrow column;
 //   soil-land-set3.png       the land side without K columns (8 + 2 columns);
