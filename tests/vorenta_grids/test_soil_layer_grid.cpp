@@ -500,6 +500,64 @@ TEST(SoilLayerGrid, ListTextsAndLockedCellsOnReading) {
   EXPECT_EQ(g.layers[0].KMethod, 12);
 }
 
+// A locked cell shows what the calculation takes (worked by hand:
+// 1500 × 10 = 15000, 1500 × 12 = 18000, 1500 × 4 = 6000) or nothing; a cell
+// that takes input again shows what it held when it was locked, or, locked
+// from the start, the layer's stored value for the method now chosen. The
+// read takes only the cells that take input.
+TEST(SoilLayerGrid, LockedCellsFollowTheRowAndReopenWithTheirInput) {
+  SoilGrid g;
+  g.layers[0] = Layer(-5, 18);
+  SoilLayer& s = g.layers[0];
+  s.Strength = {35, 40, 1.5, 0};  // C0 and K left from an earlier clay
+  s.KMethod = 1;
+  s.NValueByMethod[1] = 10;
+  s.CoefficientByMethod[0] = 12000;
+  s.CoefficientByMethod[1] = 30000;  // stored earlier; k=1500N takes 1500 N
+  s.DeformationModulus = 28000;
+  g.liquefaction[0] = {1, 18.5, {}, {}, 0};
+  g.liquefaction[0].NValueByMethod[1] = 4;
+  g.Setup(1, {1, 3});  // L = 12: 液状化, γs, liquefied N, kh, E0 in 12..16
+  Grid& grid = g.grid;
+  auto shown = [&] {
+    std::vector<std::string> cells;
+    for (int col : {5, 6, 7, 9, 10, 11, 14, 15, 16}) cells.push_back(grid.CellText(1, col));
+    return cells;
+  };
+  using Cells = std::vector<std::string>;
+  EXPECT_EQ(shown(), (Cells{"35.0", "", "", "10.0", "15000.0", "", "4.0", "6000.0", ""}));
+
+  struct Step {
+    int col;
+    const char* typed;
+    Cells after;  // columns 5, 6, 7, 9, 10, 11, 14, 15, 16
+  };
+  const Step steps[] = {
+      {8, "直接入力", {"35.0", "", "", "", "12000.0", "", "", "0.0", ""}},
+      {8, "k=1500N", {"35.0", "", "", "10.0", "15000.0", "", "4.0", "6000.0", ""}},
+      {9, "12", {"35.0", "", "", "12.0", "18000.0", "", "4.0", "6000.0", ""}},
+      {8, "道示 E0→k", {"35.0", "", "", "", "", "28000.0", "", "", "0.0"}},
+      {8, "k=1500N", {"35.0", "", "", "12.0", "18000.0", "", "4.0", "6000.0", ""}},
+      {12, "しない", {"35.0", "", "", "12.0", "18000.0", "", "4.0", "", ""}},
+      {12, "する", {"35.0", "", "", "12.0", "18000.0", "", "4.0", "6000.0", ""}},
+      {2, "粘性土", {"", "40.000", "1.500", "12.0", "18000.0", "", "4.0", "6000.0", ""}},
+      {9, "0", {"", "40.000", "1.500", "0.0", "", "", "4.0", "", ""}},  // N from the cohesion
+      {9, "8", {"", "40.000", "1.500", "8.0", "12000.0", "", "4.0", "6000.0", ""}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::to_string(step.col) + " " + step.typed);
+    ASSERT_TRUE(grid.TypeCell(1, step.col, step.typed));
+    EXPECT_EQ(shown(), step.after);
+  }
+  ASSERT_EQ(g.Read(), 1);
+  EXPECT_EQ(s.SoilType, 1);
+  EXPECT_EQ(s.KMethod, 1);
+  EXPECT_EQ(s.NValueByMethod[1], 8);
+  EXPECT_EQ(s.CoefficientByMethod[1], 30000);  // not read: the calculation passes it by
+  EXPECT_EQ(s.Strength, (std::array<double, 4>{35, 40, 1.5, 0}));
+  EXPECT_EQ(g.liquefaction[0].NValueByMethod[1], 4);
+}
+
 TEST(SoilLayerGrid, FixtureModelsAreUnchangedByLoadAndStore) {
   // Whatever the column sets, a load and a store of an untouched grid give
   // back every record of the side as it was (a clay layer's friction

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <algorithm>
 #include <QtTest/QTest>
 
 #include "data/design_data.h"
@@ -160,6 +161,8 @@ TEST_F(FileCommands, OpenRefusesWhatIsNotAProjectAndSaveWritesInPlace) {
   const fs::path text = work() / "memo.txt";
   vkstest::write_bytes(text, "x\n");
   doubles->files.ExpectOpen(text);
+  doubles->boxes.Expect("「memo.txt」はプロジェクトファイル（*.qm3、*.qm2）ではありません。開けるのはプロジェクトファイルだけです。",
+                        BoxAnswer::Ok, "エラー");
   f->file_open_Click();
   EXPECT_EQ(f->ProjectPath(), "無題");
   doubles->files.ExpectOpen(std::nullopt);
@@ -192,6 +195,84 @@ TEST_F(FileCommands, SaveAsOntoAnExistingFileAsksAndNoChoosesAgain) {
   EXPECT_EQ(vkstest::read_bytes(first), before);
   EXPECT_TRUE(fs::exists(work() / "別名.qm3"));  // the extension is added
   EXPECT_EQ(f->ProjectPath(), (work() / "別名.qm3").string());
+}
+
+// Save As writes the project as a ".qm3" file: the extension is appended to
+// a name without it, and a name ending in a companion's extension, whose
+// project and companion would be one file on a disk that does not tell
+// letter cases apart, is refused and asked again.
+TEST_F(FileCommands, SaveAsWritesAQm3ProjectAndRefusesACompanionsName) {
+  const std::string refusal_end =
+      "」はプロジェクトファイルの名前にできません。拡張子 .KYT、.PCY、.QMG は、プロジェクトファイルと一緒に保存"
+      "される追加矢板と部分係数のファイルのものです。別の名前を指定してください。";
+  struct Case {
+    const char* typed;
+    const char* project;  // written; nullptr: refused
+  };
+  const Case cases[] = {{"x.qmg", nullptr},      {"y.KYT", nullptr},           {"z.Pcy", nullptr},
+                        {"w.txt", "w.txt.qm3"},  {"v.QM3", "v.QM3"},           {"u", "u.qm3"}};
+  auto f = start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    vkstest::ScratchDir folder;
+    const fs::path typed = folder.path() / c.typed;
+    std::string written = c.project ? c.project : "";
+    doubles->files.ExpectSave(typed);
+    if (!c.project) {
+      // Asked again in the same folder with the name proposed as a project's.
+      doubles->boxes.Expect(std::string("「") + c.typed + refusal_end, BoxAnswer::Ok, "名前を付けて保存");
+      written = typed.stem().string() + ".qm3";
+      doubles->files.ExpectSave(folder.path() / typed.stem());
+    }
+    const std::size_t asked = doubles->files.requests().size();
+    ASSERT_TRUE(f->file_add_Click());
+    EXPECT_EQ(f->ProjectPath(), (folder.path() / written).string());
+    EXPECT_EQ(vkstest::read_bytes(folder.path() / written), vkstest::read_bytes(program() / "新規.qm3"));
+    if (!c.project) {
+      ASSERT_EQ(doubles->files.requests().size(), asked + 2);
+      EXPECT_EQ(doubles->files.requests().back().initial_dir, folder.path());
+      EXPECT_EQ(doubles->files.requests().back().file_name, typed.stem().string());
+      // No project under the refused name: beside the project only its companions.
+      std::vector<std::string> names;
+      for (const auto& e : fs::directory_iterator(folder.path())) names.push_back(e.path().filename().string());
+      std::sort(names.begin(), names.end());
+      const std::string base = typed.stem().string();
+      EXPECT_EQ(names, (std::vector<std::string>{base + ".KYT", base + ".PCY", base + ".QMG", base + ".qm3"}));
+      EXPECT_NE(vkstest::read_bytes(folder.path() / (base + ".QMG")), vkstest::read_bytes(program() / "新規.qm3"));
+    }
+  }
+}
+
+// Open proposes the open project's own file, which opens, or no name at all;
+// a file that is not a project is said to be none.
+TEST_F(FileCommands, OpenProposesANameThatOpensAndSaysWhatIsNotAProject) {
+  auto f = start();
+  doubles->files.ExpectOpen(std::nullopt);
+  f->file_open_Click();
+  EXPECT_EQ(doubles->files.requests().back().file_name, "");  // 無題 has no file
+
+  const fs::path p = project_copy("sample1.qm3");
+  doubles->files.ExpectOpen(p);
+  f->file_open_Click();
+  ASSERT_EQ(f->ProjectPath(), p.string());
+  doubles->files.ExpectOpen(std::nullopt);
+  f->file_open_Click();
+  EXPECT_EQ(doubles->files.requests().back().file_name, "sample1.qm3");
+  EXPECT_EQ(doubles->files.requests().back().initial_dir, work());
+
+  // The project's own factor file is no project.
+  doubles->files.ExpectOpen(work() / "sample1.QMG");
+  doubles->boxes.Expect(
+      "「sample1.QMG」はプロジェクトファイル（*.qm3、*.qm2）ではありません。開けるのはプロジェクトファイルだけです。",
+      BoxAnswer::Ok, "エラー");
+  f->file_open_Click();
+  EXPECT_EQ(f->ProjectPath(), p.string());
+
+  // A project that has lost its file proposes none.
+  fs::remove(p);
+  doubles->files.ExpectOpen(std::nullopt);
+  f->file_open_Click();
+  EXPECT_EQ(doubles->files.requests().back().file_name, "");
 }
 
 }  // namespace

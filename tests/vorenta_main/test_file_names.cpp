@@ -158,8 +158,7 @@ TEST_F(FileNames, OpenAndSaveAsStartInTheProjectsFolderElseTheLastElseHome) {
   EXPECT_EQ(doubles->files.requests().back().initial_dir, work() / "港");
 }
 
-// Save As onto a template of the program folder, in any letter case and
-// also as a project whose factor companion would be the factor template, is
+// Save As onto a template of the program folder, in any letter case, is
 // refused before the question about overwriting; the dialog is shown again
 // and the templates stay as shipped. A template opened as a project is not
 // saved over either.
@@ -168,17 +167,26 @@ TEST_F(FileNames, NoSaveReplacesATemplate) {
   const std::string factor_template = vkstest::read_bytes(program() / "新規.qmg");
   auto f = start();
   edit_title(*f, "岸壁の改良");
+  auto template_refusal = [](const char* refused) {
+    return std::string("「") + refused + "」は新規作成用のひな形です。別の名前で保存してください。";
+  };
   struct Case {
     const char* chosen;
-    const char* refused;
+    std::string message, caption;
   };
-  const Case cases[] = {{"新規.qm3", "新規.qm3"}, {"新規.QM3", "新規.qm3"}, {"新規.qmg", "新規.qmg"},
-                        {"新規", "新規.qm3"},     {"新規.txt", "新規.qmg"}};
+  // The factor template's name is no project's name at all.
+  const Case cases[] = {
+      {"新規.qm3", template_refusal("新規.qm3"), "エラー"},
+      {"新規.QM3", template_refusal("新規.qm3"), "エラー"},
+      {"新規", template_refusal("新規.qm3"), "エラー"},
+      {"新規.qmg",
+       "「新規.qmg」はプロジェクトファイルの名前にできません。拡張子 .KYT、.PCY、.QMG は、プロジェクトファイルと"
+       "一緒に保存される追加矢板と部分係数のファイルのものです。別の名前を指定してください。",
+       "名前を付けて保存"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chosen);
     doubles->files.ExpectSave(program() / c.chosen).ExpectSave(std::nullopt);
-    doubles->boxes.Expect(std::string("「") + c.refused + "」は新規作成用のひな形です。別の名前で保存してください。",
-                          BoxAnswer::Ok, "エラー");
+    doubles->boxes.Expect(c.message, BoxAnswer::Ok, c.caption);
     EXPECT_FALSE(f->file_add_Click());
     EXPECT_EQ(doubles->files.requests().back().initial_dir, program());
   }

@@ -4,13 +4,19 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTableView>
+#include <QtTest/QTest>
 
 #include "data/design_data.h"
 #include "main_fixture.h"
+#include "platform/qt/runtime.h"
 #include "schematic/schematic_screen.h"
 #include "screens/basic_conditions_screen.h"
 #include "screens/completed_state_screen.h"
+#include "screens/other_forces_screen.h"
+#include "screens/ground_surface_screen.h"
+#include "screens/construction_stage_screen.h"
 #include "screens/sheet_pile_screen.h"
 #include "screens/soil_layer_screen.h"
 
@@ -226,6 +232,59 @@ TEST_F(Navigation, TheSheetPileScreenShowsTheTemplatePileAndKeepsARefusedEntryOn
   EXPECT_EQ(trace, (Trace{"put_yaita_jk"}));
   EXPECT_EQ(vkstest::read_bytes(saved), before);
   EXPECT_EQ(doubles->boxes.shown().size(), 2u);
+}
+
+// A screen chosen from the ﾃﾞｰﾀ入力 menu takes the focus on its first input:
+// typing goes there, and Space is no click on a screen button that would
+// switch back.
+TEST_F(Navigation, AScreenChosenFromTheMenuTakesTheFocusOnItsFirstInput) {
+  auto f = start();
+  QWidget* window = f->form.window();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  f->BasicScreen().txt_gm1(0).edit()->setFocus();
+  int entered = 0;
+  for (int screen : {1, 2, 3, 4, 5, 6, 7, 0, 5}) {
+    SCOPED_TRACE(screen);
+    if (!f->inp_menu(screen).Enabled()) continue;  // a stage the template does not study
+    ++entered;
+    f->inp_menu(screen).Trigger();
+    ASSERT_EQ(f->tab_no, screen);
+    QWidget* focus = window->focusWidget();
+    ASSERT_NE(focus, nullptr);
+    const platform::qt::TabStrip& tab = f->tab_gm(screen);
+    EXPECT_TRUE(tab.Page(tab.Tab())->isAncestorOf(focus)) << focus->metaObject()->className();
+    EXPECT_TRUE(focus->isVisible());
+    for (int i = 0; i < kScreenCount; ++i) EXPECT_NE(focus, f->opt_menu(i).widget()) << i;
+    QTest::keyClick(focus, Qt::Key_Space);
+    EXPECT_EQ(f->tab_no, screen);
+  }
+  EXPECT_GE(entered, 7);
+  // The title box of 基本条件 is its first input.
+  f->inp_menu(0).Trigger();
+  EXPECT_EQ(window->focusWidget(), static_cast<QWidget*>(f->BasicScreen().txt_gm1(0).edit()));
+  window->hide();
+}
+
+// Every tab of the data screens has its ﾍﾙﾌﾟ in the same place, bottom
+// right (the third tab of 完成時 a little higher, where its frames end).
+TEST_F(Navigation, EveryHelpButtonOfTheDataScreensStandsBottomRight) {
+  auto f = start();
+  std::vector<platform::qt::ControlArray<platform::qt::CommandButton>*> arrays = {
+      &f->BasicScreen().cmdHelp, &f->CompletedScreen().cmdHelp, &f->ConstructionScreen().cmdHelp,
+      &f->PileScreen().cmdHelp,  &f->SurfaceScreen().cmdHelp,   &f->SoilScreen().cmdHelp,
+      &f->ForcesScreen().cmdHelp};
+  int buttons = 0;
+  for (auto* array : arrays) {
+    for (int i : array->Indexes()) {
+      SCOPED_TRACE(i);
+      const QRect r = (*array)(i).widget()->geometry();  // in its tab's frame
+      EXPECT_GE(r.left(), platform::qt::twips_to_px(9900));
+      EXPECT_GE(r.top(), platform::qt::twips_to_px(6500));
+      ++buttons;
+    }
+  }
+  EXPECT_EQ(buttons, 22);
 }
 
 TEST_F(Navigation, TheGroundSurfaceScreenOpensOnTheTabOfTheGroundShape) {

@@ -73,5 +73,25 @@ TEST_F(RecentFiles, AnEmptyEntryIsNotCopiedDownwards) {
   EXPECT_EQ(doubles->settings.sections["Recent Files"], want);
 }
 
+// An entry whose file is gone says so, naming the file, before anything is
+// asked or changed; the entry stays where it is.
+TEST_F(RecentFiles, AnEntryWhoseFileIsGoneIsSaidSoAndStays) {
+  auto f = start();
+  const fs::path a = project_copy("A.qm3"), b = project_copy("B.qm3");
+  doubles->files.ExpectOpen(a).ExpectOpen(b);
+  f->file_open_Click();
+  f->file_open_Click();
+  ASSERT_EQ(menu_paths(*f), (std::vector<std::string>{b.string(), a.string()}));
+  fs::remove(a);
+  edit_title(*f, "未保存の変更");  // no save question for an entry that cannot open
+
+  doubles->boxes.Expect("プロジェクトファイル「" + a.string() + "」が見つかりません。移動または削除された可能性があります。",
+                        platform::qt::BoxAnswer::Ok, "エラー");
+  f->mnuRecentFile_Click(2);
+  EXPECT_EQ(f->ProjectPath(), b.string());
+  EXPECT_EQ(menu_paths(*f), (std::vector<std::string>{b.string(), a.string()}));
+  EXPECT_EQ(doubles->boxes.shown().size(), 1u);
+}
+
 }  // namespace
 }  // namespace maintest

@@ -216,8 +216,8 @@ TEST_F(CalculationRun, FreeSectionChoiceNotices) {
 
 // 計算 refuses what the programs would get other than typed, before any
 // file is written or any program started: a title Shift-JIS cannot hold
-// (the save's refusal: it would be "?" in "CAL_FILE.DAT", "CAL_FILE.INF" and
-// the report), and a layer whose weight is not above the water's, from
+// (as the save refuses it, in the words of 計算: it would be "?" in
+// "CAL_FILE.DAT", "CAL_FILE.INF" and the report), and a layer whose weight is not above the water's, from
 // which a submerged weight of 0 or less would be computed.
 TEST_F(CalculationRun, WhatTheProgramsWouldGetOtherThanTypedIsRefusedBeforeAnythingIsWritten) {
   const std::string water = "kN/m3 が、水中単位体積重量の計算に使う水の単位体積重量 ";
@@ -230,8 +230,8 @@ TEST_F(CalculationRun, WhatTheProgramsWouldGetOtherThanTypedIsRefusedBeforeAnyth
   const Case cases[] = {
       {"title",
        [](app::Form1&, DesignData&) { Module1::ProjectTitle = "岸壁é改良"; },
-       "「業務名称」の文字「é」はファイルに保存できません（Shift-JIS にない文字です）。別の文字に直してから保存して"
-       "ください。"},
+       "「業務名称」の文字「é」は計算用のファイルに書き込めません（Shift-JIS にない文字です）。別の文字に直してから"
+       "計算してください。"},
       {"sea layer below water",
        [](app::Form1&, DesignData& d) { d.SeaSoilLayers[0] = {-4, {18, 10.0, 0}, 0, {30, 0, 0, 0}}; },
        "海側土層 1 層目の単位体積重量[飽和] 10.000 " + water + "10.100" + end},

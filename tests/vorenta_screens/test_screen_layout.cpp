@@ -9,12 +9,15 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QHeaderView>
 #include <QTableView>
+#include <QTextLayout>
 
 #include "fixture_models.h"
 #include "hosted_screen.h"
 #include "platform/qt/grid.h"
 #include "screens/completed_state_screen.h"
+#include "screens/ground_surface_screen.h"
 #include "screens/other_forces_screen.h"
 #include "screens/soil_layer_screen.h"
 
@@ -91,6 +94,66 @@ TEST(ScreenLayout, OtherForceGridsShowEveryRowAndColumn) {
     EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
     EXPECT_TRUE(screen.fra_gm17(k).widget()->rect().contains(grid.widget()->geometry()));
   }
+}
+
+// The lines a header text of the grid is drawn in: wrapped at the width of
+// its column as the grid's header draws it (2 px spared each side).
+std::vector<QString> HeaderLines(QTableView* view, int col) {
+  QHeaderView* header = view->horizontalHeader();
+  const QString text = view->model()->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+  QTextLayout layout(text, header->font());
+  QTextOption wrap;
+  wrap.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(wrap);
+  std::vector<QString> lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(header->sectionSize(col) - 4);
+    lines.push_back(text.mid(line.textStart(), line.textLength()));
+  }
+  layout.endLayout();
+  return lines;
+}
+
+// The embankment and surcharge grids of 陸側-任意形状 show every row and
+// column inside their frames with nothing to scroll, and each header shows
+// in the two lines its row holds, broken nowhere inside a run of Latin
+// letters, digits and signs ("永続状態" / "(kN/m2)", never "(kN/" / "m2)").
+TEST(ScreenLayout, EmbankmentAndSurchargeGridsShowTheirRowsAndHeadersWhole) {
+  Module1::Design = fixtures::port_model();
+  QWidget parent;
+  FakeHost host;
+  GroundSurfaceScreen screen(&parent, host);
+  screen.set_tihyou_jk();
+  screen.tab_gm(4).SetTab(1);
+  parent.resize(900, 700);
+  parent.show();
+  QApplication::processEvents();
+  const std::pair<platform::qt::Grid*, int> grids[] = {{screen.zubflg_nini_dso.get(), 3},
+                                                       {screen.zubflg_nini_w.get(), 4}};
+  for (auto [grid, frame] : grids) {
+    SCOPED_TRACE(grid->GridKey());
+    QTableView* view = grid->view();
+    EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(screen.fra_gm13(frame).widget()->rect().contains(grid->widget()->geometry()));
+    auto latin = [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7F; };
+    for (int col = 0; col < grid->Cols(); ++col) {
+      const std::vector<QString> lines = HeaderLines(view, col);
+      SCOPED_TRACE(view->model()->headerData(col, Qt::Horizontal).toString().toStdString());
+      EXPECT_LE(lines.size(), 2u);
+      for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        EXPECT_FALSE(latin(lines[i].back()) && latin(lines[i + 1].front()))
+            << lines[i].toStdString() << " / " << lines[i + 1].toStdString();
+    }
+  }
+  // The frames keep clear of each other and of the ground points beside them.
+  for (int a : {2, 3, 4, 5})
+    for (int b : {2, 3, 4, 5})
+      if (a < b) {
+        EXPECT_FALSE(screen.fra_gm13(a).widget()->geometry().intersects(screen.fra_gm13(b).widget()->geometry()))
+            << a << " " << b;
+      }
 }
 
 }  // namespace

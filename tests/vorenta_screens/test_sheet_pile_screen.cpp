@@ -364,13 +364,14 @@ TEST(SheetPileStore, WholeNumberBeyondItsFieldIsRefusedAndNothingStored) {
     EXPECT_EQ(Module1::Design.CorrosionConditions.ReductionRate[1], 60) << text;
     EXPECT_EQ(Module1::Design.SheetPileConditions.PileLengthRoundingUnit, 0) << text;
   }
-  // The limits themselves fit.
+  // The limits themselves fit (a retention, a share of the section, takes
+  // no more than 100 %).
   Screen s(AllStudies());
   s.screen.set_yaita_jk();
-  s.screen.txt_gm12(8).SetText("32767");
+  s.screen.txt_gm8(1).SetText("32767");
   s.screen.txt_gm12(10).SetText("-32768");
   const DesignData d = s.Store();
-  EXPECT_EQ(d.CorrosionConditions.ReductionRate[0], 32767);
+  EXPECT_EQ(d.SheetPileConditions.YoungModulusExponent, 32767);
   EXPECT_EQ(d.CorrosionConditions.SignificantDigits, -32768);
 }
 

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 
 #include "platform/qt/grid.h"
@@ -432,6 +434,27 @@ TEST_F(PileEditorTest, TooManyRowsForTheTableAreRefused) {
   d.cmdOk_Click();
   EXPECT_FALSE(d.Confirmed());
   EXPECT_EQ(steel, before);
+}
+
+// The steel editor shows its six columns whole, with nothing to scroll
+// sideways, and its buttons inside the dialog.
+TEST_F(PileEditorTest, TheSteelEditorShowsEveryColumnWithoutScrollingSideways) {
+  steel.Append(Steel(1, "SP-U400 追加", 38600, 1520, 400, 242.5));
+  frmAPDKouYaita d(steel);
+  d.SetPath(program());
+  d.Form_Load();
+  d.form.Show();
+  QApplication::processEvents();
+  QTableView* view = d.zubflg->view();
+  EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+  int columns = 0;
+  for (int c = 0; c < d.zubflg->Cols(); ++c) columns += view->columnWidth(c);
+  EXPECT_LE(columns, view->viewport()->width());
+  const QRect client = d.form.client()->rect();
+  for (auto* b : {d.cmdImport.get(), d.cmdOk.get(), d.cmdCancel.get(), d.cmdHelp.get()})
+    EXPECT_TRUE(client.contains(b->widget()->geometry()));
+  EXPECT_TRUE(client.contains(d.zubflg->widget()->geometry()));
+  d.cmdCancel_Click();
 }
 
 TEST_F(PileEditorTest, HelpOpensThePageOfEachEditorInTheHelpFolder) {

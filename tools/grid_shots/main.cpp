@@ -2,10 +2,16 @@
 // writes one PNG per picture into OUT_DIR:
 //   soil-sea-17-columns.png  the sea-side soil layers with every column (K
 //       method with kh and E0, liquefaction with its values): each row shows
-//       other locked cells, the N-value note in the status bar;
+//       other locked cells, each with the value the calculation takes for it
+//       (6000.0 for k=1500N at N 4) or empty, the N-value note in the status
+//       bar;
 //   soil-sea-drop-down.png   the same grid with the soil-type list of the
 //       second layer open in its narrow column;
 //   soil-land-set3.png       the land side without K columns (8 + 2 columns);
+//   soil-sea-typed.png       the sea side as the user edits it: N 10 typed
+//       over the layer's 20 under k=1500N (kh 15000.0, not the 30000.0
+//       stored), a clay layer typed in with k=1500N and N 0 (no kh: the N
+//       comes from the cohesion) and a sand layer under 道示 N→k (E0 only);
 //   arbitrary-pressure.png   an arbitrary earth-pressure case, variable
 //       columns locked as by the check box;
 //   ground-shape.png         the embankment layers (river mode: the
@@ -143,6 +149,31 @@ bool SoilShots(const std::filesystem::path& out) {
     Form1::SetupDosouGrid(0, g, land, liq, 3, 2, &shot.hints());
     ok &= shot.save(out / "soil-land-set3.png");
   }
+  {
+    std::array<SoilLayer, 16> typed{};
+    std::array<LiquefactionLayer, 16> none{};
+    typed[0] = Layer(-4, 18, 20, 0, {35, 0, 0, 0}, 1);
+    typed[0].NValueByMethod[1] = 20;
+    typed[0].CoefficientByMethod[1] = 30000;
+    Shot shot("土層 - 海側（入力中）", 14000, 4200);
+    shot.set_width(14000);
+    pq::Grid& g = shot.grid(3000);
+    Form1::SetupDosouGrid(1, g, typed, none, 1, 1, &shot.hints());
+    // Typed as the user types: each cell through the grid's own input.
+    const std::vector<std::pair<int, std::string>> rows[] = {
+        {{9, "10"}},
+        {{1, "-8"}, {2, "粘性土"}, {3, "16"}, {4, "17"}, {6, "30"}, {7, "2"}, {8, "k=1500N"}, {9, "0"}},
+        {{1, "-12"}, {2, "砂質土"}, {3, "19"}, {4, "20"}, {5, "32"}, {8, "道示 N→k"}, {9, "10"}},
+    };
+    for (int r = 0; r < 3; ++r)
+      for (const auto& [col, text] : rows[r])
+        if (!g.TypeCell(1 + r, col, text)) {
+          std::fprintf(stderr, "grid-shots: row %d column %d took no \"%s\"\n", 1 + r, col, text.c_str());
+          return false;
+        }
+    g.SetCurrentCell(1, 9);
+    ok &= shot.save(out / "soil-sea-typed.png");
+  }
   return ok;
 }
 
@@ -178,8 +209,8 @@ bool GroundShot(const std::filesystem::path& out) {
   a.PointCount = 6;
   const Integer mode = Module1::CalMode;
   Module1::CalMode = 1;
-  Shot shot("地表面 - 陸側-任意形状（河川）", 6200, 11000);
-  shot.set_width(6200);
+  Shot shot("地表面 - 陸側-任意形状（河川）", 6800, 11000);
+  shot.set_width(6800);
   pq::Grid& dso = shot.grid(1700);
   pq::Grid& w = shot.grid(2400);
   pq::Grid& zahyo = shot.grid(5200);

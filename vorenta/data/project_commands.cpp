@@ -168,7 +168,7 @@ bool ReadCatalogues(const fs::path* project, SteelPileCatalog& steel, PcPileCata
 
 }  // namespace
 
-std::string UnsavableTextMessage() {
+std::string UnsavableTextMessage(TextCommand command) {
   const DesignData& d = Module1::Design;
   std::vector<std::pair<std::string, std::string>> texts = {
       {"業務名称", Module1::ProjectTitle}, {"任意潮位の名称", d.HeightConditions.ArbitraryTideName}};
@@ -185,15 +185,18 @@ std::string UnsavableTextMessage() {
     if (r.UserFlag == 1) texts.push_back({"追加したＰＣ矢板の矢板名称", r.Name});
   for (const auto& [place, text] : texts) {
     const std::string bad = tables::UnsavableCharacters(text);
-    if (!bad.empty())
+    if (bad.empty()) continue;
+    if (command == TextCommand::Calculate)
       return "「" + place + "」の文字「" + bad +
-             "」はファイルに保存できません（Shift-JIS にない文字です）。別の文字に直してから保存してください。";
+             "」は計算用のファイルに書き込めません（Shift-JIS にない文字です）。別の文字に直してから計算してください。";
+    return "「" + place + "」の文字「" + bad +
+           "」はファイルに保存できません（Shift-JIS にない文字です）。別の文字に直してから保存してください。";
   }
   return {};
 }
 
-bool CheckSavableTexts() {
-  const std::string message = UnsavableTextMessage();
+bool CheckSavableTexts(TextCommand command) {
+  const std::string message = UnsavableTextMessage(command);
   if (message.empty()) return true;
   ShowError(message);
   return false;
@@ -240,6 +243,42 @@ bool CheckSaveTarget(const fs::path& project_path) {
     return false;
   }
   return true;
+}
+
+namespace {
+
+std::string UpperExtension(const fs::path& p) {
+  std::string ext = p.extension().string();
+  for (char& c : ext)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return ext;
+}
+
+}  // namespace
+
+std::optional<fs::path> ProjectFileForName(const fs::path& chosen) {
+  const std::string ext = UpperExtension(chosen);
+  for (const char* companion :
+       {basNYaita::kSteelCompanionExt, basNYaita::kPcCompanionExt, basGamma::kFactorCompanionExt})
+    if (ext == companion) return std::nullopt;
+  if (ext == ".QM3") return chosen;
+  fs::path project = chosen;
+  project += kProjectFileExt;
+  return project;
+}
+
+std::string CompanionNameRefusal(const fs::path& chosen) {
+  return "「" + DisplayName(chosen) + "」はプロジェクトファイルの名前にできません。拡張子 " +
+         basNYaita::kSteelCompanionExt + "、" + basNYaita::kPcCompanionExt + "、" + basGamma::kFactorCompanionExt +
+         " は、プロジェクトファイルと一緒に保存される追加矢板と部分係数のファイルのものです。別の名前を指定してください。";
+}
+
+std::string NotAProjectMessage(const fs::path& chosen) {
+  return "「" + DisplayName(chosen) + "」はプロジェクトファイル（*.qm3、*.qm2）ではありません。開けるのはプロジェクトファイルだけです。";
+}
+
+std::string MissingProjectMessage(const fs::path& listed) {
+  return "プロジェクトファイル「" + listed.string() + "」が見つかりません。移動または削除された可能性があります。";
 }
 
 bool SaveProjectFiles(const fs::path& project_path) {

@@ -14,6 +14,7 @@
 // The calculation input stays the measure of "changed since the last run".
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "data/design_data.h"
@@ -23,6 +24,7 @@ namespace vorenta {
 
 inline constexpr const char* kTemplateProjectFile = tables::kTemplateProjectFile;
 inline constexpr const char* kUntitledProject = "無題";
+inline constexpr const char* kProjectFileExt = ".qm3";
 
 // Work files and snapshots, bare names in the program folder.
 inline constexpr const char* kCalcWorkFile = "CAL_FILE.DAT";
@@ -66,20 +68,38 @@ bool WriteProjectFile(const std::filesystem::path& path);
 // after a read the conversion notices are shown in their order.
 bool ReadProjectFile(const std::filesystem::path& path);
 
+// The command that writes the typed texts into files: a save, or the
+// calculation, whose input and report carry the title and the names.
+enum class TextCommand { Save, Calculate };
+
 // Texts typed by the user that go into the project's files (the title, the
 // arbitrary tide name, the names of the other forces and of the user
 // sheet piles) must be texts of code page 932: a character it cannot hold
-// would be saved as "?". The message names the first such text by the
-// name the screens give it and the characters; empty when every text can
-// be saved.
-std::string UnsavableTextMessage();
+// would be written as "?". The message names the first such text by the
+// name the screens give it and the characters, in the words of the command
+// refused; empty when every text can be written.
+std::string UnsavableTextMessage(TextCommand command = TextCommand::Save);
 // Shows that message and answers false, or answers true.
-bool CheckSavableTexts();
+bool CheckSavableTexts(TextCommand command = TextCommand::Save);
 
 // A save whose project file or a companion would replace a template of a
 // new project in the program folder is refused: the message says why and
 // the answer is false. True when the save may go ahead.
 bool CheckSaveTarget(const std::filesystem::path& project_path);
+
+// The project file Save As writes for a name chosen in its dialog: the name
+// itself when it ends in ".qm3" (in any letter case), else the name with
+// ".qm3" appended. Nothing for a name ending in the extension of a
+// companion (".KYT", ".PCY", ".QMG" in any letter case): its project would
+// share a name with its own companion, which on a disk that does not tell
+// letter cases apart is one file.
+std::optional<std::filesystem::path> ProjectFileForName(const std::filesystem::path& chosen);
+// The refusal of such a name.
+std::string CompanionNameRefusal(const std::filesystem::path& chosen);
+// Open and the recent files: a file that is not a project, and a project
+// file that is no longer there.
+std::string NotAProjectMessage(const std::filesystem::path& chosen);
+std::string MissingProjectMessage(const std::filesystem::path& listed);
 
 // Save and Save As: the project file and its three companions are written
 // beside each other under temporary names and put in place only when all

@@ -35,8 +35,9 @@ const GridLayout& NiniWLayout() {
                                  {{"No", 500, "", nullptr},
                                   {"作用範囲 Xmin (m)", 1200, "#0.000", nullptr},
                                   {"作用範囲 Xmax (m)", 1200, "#0.000", nullptr},
-                                  {"永続状態 (kN/m2)", 1200, "#0.00", nullptr},
-                                  {"変動状態 (kN/m2)", 1200, "#0.00", nullptr}},
+                                  // Wide enough that the unit stays on one line.
+                                  {"永続状態 (kN/m2)", 1700, "#0.00", nullptr},
+                                  {"変動状態 (kN/m2)", 1700, "#0.00", nullptr}},
                                  true,
                                  {},
                                  false};

@@ -9,7 +9,6 @@ using grids::DataRow;
 const grids::CodeList kJointTypes{{1, "二港湾型(L-T型) [L-65×65×8]"},  {4, "二港湾型(L-T型) [L-75×75×9]"},
                                   {5, "二港湾型(L-T型) [L-100×75×10]"}, {2, "パイプ型(P-T型)"},
                                   {3, "パイプ型(P-P型)"},                {0, "継手有効間隔入力"}};
-constexpr Integer kEnteredSpacing = 0;
 constexpr int kJointCol = 3;
 constexpr int kSpacingCol = 4;
 constexpr double kDimensionKey = 0.001;

@@ -4,9 +4,15 @@
 #include <QVariantList>
 #include <QWidget>
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "data/numeric_helpers.h"
 
 namespace vorenta::Form1 {
 namespace {
@@ -191,6 +197,139 @@ Integer ListCode(const DataRow& row, int col, const CodeList& table, const std::
 
 constexpr double kLayerKey = 0.0001;  // wet unit weight of a layer
 
+// ---- cells the soil type or the K method lock ----
+//
+// Such a cell takes no input, and the calculation never takes what it held
+// as typed: it shows the value the calculation will use, where that follows
+// from the row alone (the coefficient of k=1500N and of the N charts and
+// formulas, E0 = 2800 N of 道示 N→k), and nothing where the calculation
+// works the value out of more than the row (the coefficient of the road-bridge
+// methods, anything from an N value it takes from the cohesion) or has no
+// use for it (the N value of 直接入力 and 道示 E0→k, E0 of the other
+// methods, the strengths the soil type leaves out, the liquefied values of
+// a layer that does not liquefy). The values shown follow
+// every change of the row's soil type, K method or N values. A cell that
+// takes input again shows what it held when it was locked, or, for a cell
+// locked from the start, the row's stored value for the method now chosen,
+// as the next set-up would; the read never reads a locked cell.
+
+// What the cells of the grid came from, and what the locked ones held.
+struct LockedCells {
+  DosouSets sets;
+  int side = 0;
+  std::vector<int> rows;  // table index of the layer each data row showed, -1 none
+  std::array<SoilLayer, 16> layers;
+  std::array<LiquefactionLayer, 16> liquefaction;
+  std::vector<LockRule> rules;             // the rules of the soil-type and K-method columns
+  std::set<std::pair<int, int>> locked;    // (data row, column) now showing a worked-out value
+  std::map<std::pair<int, int>, std::string> held;  // what such a cell held as an input
+};
+
+// The columns whose cells the soil type or the K method may lock.
+std::vector<int> LockableColumns(const DosouColumns& c, int cols) {
+  std::vector<int> out{5, 6, 7};
+  if (c.k_columns()) {
+    for (int col : {9, 10, 11}) out.push_back(col);
+    if (c.liquefied_values())
+      for (int col : {c.L() + 2, c.L() + 3, c.L() + 4}) out.push_back(col);
+  }
+  out.erase(std::remove_if(out.begin(), out.end(),
+                           [&](int col) { return col >= cols || (!c.kh() && (col == 11 || col == c.L() + 4)); }),
+            out.end());
+  return out;
+}
+
+bool LockedNow(const LockedCells& m, const DataRow& row, int col) {
+  for (const LockRule& r : m.rules)
+    if (r.locked_col == col && row.Text(r.col) == r.text) return true;
+  return false;
+}
+
+// The soil type of a row as the read takes it.
+Integer SoilCode(const LockedCells& m, const DataRow& row, int i) {
+  const int was = m.rows[i];
+  if (was < 0) return kSoilTypes.CodeOf(row.Text(2)).value_or(0);
+  const Integer stored = m.layers[was].SoilType;
+  return ListCode(row, 2, kSoilTypes, SoilText(m.side, stored), stored);
+}
+
+// The value a locked cell shows.
+std::string WorkedOutText(const LockedCells& m, const DataRow& row, int i, int col) {
+  const DosouColumns c{m.sets};
+  const int L = c.L();
+  const Integer soil = SoilCode(m, row, i);
+  if (col <= 7) {
+    // A ｃ－φ layer of the sea side shows as 粘性土, whose friction angle
+    // is locked; the calculation takes it all the same.
+    const int was = m.rows[i];
+    if (col == 5 && soil == 2 && was >= 0) return grids::NumberCell(m.layers[was].Strength[0], "#0.0");
+    return "";
+  }
+  const std::optional<Integer> method = kKMethods.CodeOf(row.Text(8));
+  if (!method) return "";
+  const bool liquefied = c.liquefied_values() && col >= L + 2;
+  const int n_col = liquefied ? L + 2 : 9;
+  const int kind = col - n_col;  // 0 N value, 1 coefficient, 2 E0
+  if (kind == 0) return "";
+  // The liquefied values serve only a layer that liquefies.
+  if (liquefied && row.Text(L) != "する") return "";
+  // An N value taken from the cohesion makes both the coefficient and E0
+  // the calculation's own.
+  if (Module2::NValueFromCohesion(soil, *method, row.Number(9))) return "";
+  const double n = row.Number(n_col);
+  try {
+    if (kind == 1) {
+      const std::optional<double> k = Module2::CoefficientFromN(*method, n);
+      return k ? grids::NumberCell(*k, "#0.0") : "";
+    }
+    return *method == 4 ? grids::NumberCell(Module2::DeformationModulusFromN(n), "#0.0") : "";
+  } catch (const NumericError&) {
+    return "";
+  }
+}
+
+// What a cell that takes input again shows when it held nothing before:
+// the row's stored value for the soil type and method it shows now.
+std::string StoredText(const LockedCells& m, const DataRow& row, int i, int col) {
+  const int was = m.rows[i];
+  if (was < 0) return "";
+  const SoilLayer& s = m.layers[was];
+  if (col <= 7) return grids::NumberCell(s.Strength[col - 5], col == 5 ? "#0.0" : "#0.000");
+  const DosouColumns c{m.sets};
+  const std::optional<Integer> method = kKMethods.CodeOf(row.Text(8));
+  if (!method) return "";
+  std::vector<std::string> cells;
+  const bool liquefied = c.liquefied_values() && col >= c.L() + 2;
+  if (liquefied)
+    MethodCells(cells, *method, m.liquefaction[was], c.kh());
+  else
+    MethodCells(cells, *method, s, c.kh());
+  const std::size_t at = static_cast<std::size_t>(col - (liquefied ? c.L() + 2 : 9));
+  return at < cells.size() ? cells[at] : "";
+}
+
+// Brings the lockable cells of data row i in line with its soil type and
+// K method.
+void ShowLockedCells(grids::Grid& grid, LockedCells& m, int i) {
+  const DataRow row(grid, i);
+  const int r = grid.FixedRows() + i;
+  for (int col : LockableColumns(DosouColumns{m.sets}, grid.Cols())) {
+    const std::pair<int, int> key{i, col};
+    std::string text;
+    if (LockedNow(m, row, col)) {
+      if (m.locked.insert(key).second) m.held[key] = grid.CellText(r, col);
+      text = WorkedOutText(m, row, i, col);
+    } else if (m.locked.erase(key)) {
+      auto h = m.held.find(key);
+      text = h != m.held.end() ? h->second : StoredText(m, row, i, col);
+      if (h != m.held.end()) m.held.erase(h);
+    } else {
+      continue;
+    }
+    if (grid.CellText(r, col) != text) grid.SetCellText(r, col, text);
+  }
+}
+
 }  // namespace
 
 DosouSets DosouSetsFor(int side, const DesignData& d) {
@@ -259,6 +398,25 @@ void SetupDosouGrid(Integer side, grids::Grid& grid, std::array<SoilLayer, 16>& 
         return cells;
       });
   Remember(grid, memory);
+
+  // The locked cells show what the calculation takes, from the start and
+  // after every edit of their row. Cells locked by the set-up held no input.
+  auto locked = std::make_shared<LockedCells>();
+  locked->sets = sets;
+  locked->side = static_cast<int>(side);
+  locked->rows = memory.rows;
+  locked->layers = layers;
+  locked->liquefaction = liquefaction;
+  for (const LockRule& r : layout.lock_rules)
+    if (r.col == 2 || r.col == 8) locked->rules.push_back(r);
+  for (int i = 0; i < filled; ++i) {
+    ShowLockedCells(grid, *locked, i);
+    locked->held.clear();
+  }
+  grid.SetCellTyped([&grid, locked](int row, int) {
+    const int i = row - grid.FixedRows();
+    if (i >= 0 && i < kSoilLayerRows) ShowLockedCells(grid, *locked, i);
+  });
 
   if (c.k_columns()) {
     grid.SetColNote(9, kNValueNote);

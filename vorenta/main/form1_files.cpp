@@ -47,6 +47,18 @@ fs::path DialogFolder(const std::string& project_path) {
   return fs::path(QDir::homePath().toStdString());
 }
 
+// The name Open proposes: the open project's file, which the dialog
+// starts beside; none for a project without a file there.
+std::string ProposedOpenName(const std::string& project_path) {
+  std::error_code ec;
+  if (project_path == kUntitledProject || !fs::is_regular_file(project_path, ec)) return {};
+  return fs::path(project_path).filename().string();
+}
+
+void Refuse(const std::string& text, const char* caption = kErrorCaption) {
+  pq::MsgBox(text, pq::BoxButtons::Ok, pq::BoxIcon::Exclamation, caption);
+}
+
 void ChangeToProgramFolder() {
   std::error_code ec;
   fs::current_path(Module1::AppPath, ec);
@@ -159,27 +171,40 @@ void Form1::file_open_Click() {
   pq::FileDialogRequest request;
   request.filter = kOpenFilter;
   request.initial_dir = DialogFolder(project_path_);
-  request.file_name = Module1::ProjectName;
+  request.file_name = ProposedOpenName(project_path_);
   const std::optional<fs::path> chosen = pq::services().files->ShowOpen(request);
   ChangeToProgramFolder();
   if (!chosen) return;
   bool old_layout = false;
-  if (!IsProjectFileName(chosen->string(), old_layout)) return;
+  if (!IsProjectFileName(chosen->string(), old_layout)) {
+    Refuse(files::NotAProjectMessage(*chosen));
+    return;
+  }
   if (!load_project(*chosen, false)) return;
   UpdateFileMenu(chosen->string());
 }
 
 void Form1::mnuRecentFile_Click(int Index) {
   if (Index < 1 || Index > 5) return;
-  if (!changes_allow_replacing()) return;
   const std::string listed = mnuRecentFile(Index).Caption();
   bool old_layout = false;
-  if (!IsProjectFileName(listed, old_layout)) return;
+  if (!IsProjectFileName(listed, old_layout)) {
+    Refuse(files::NotAProjectMessage(listed));
+    return;
+  }
   // A file renamed since only in the case of its letters is still the
-  // project listed; the entry then takes the name the file has now.
+  // project listed; the entry then takes the name the file has now. A file
+  // that is gone is said so before the open project is put at stake; its
+  // entry stays, as the list keeps every entry it shows.
   const fs::path listed_path(listed);
   const std::string path =
       platform::existing_spelling(listed_path.parent_path(), listed_path.filename().string()).string();
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) {
+    Refuse(files::MissingProjectMessage(listed));
+    return;
+  }
+  if (!changes_allow_replacing()) return;
   if (!load_project(path, true)) return;
   if (path == listed) {
     UpdateFileMenu(path);
@@ -261,8 +286,15 @@ bool Form1::file_add_Click() {
     const std::optional<fs::path> answer = pq::services().files->ShowSave(request);
     ChangeToProgramFolder();
     if (!answer) return false;
-    chosen = *answer;
-    if (chosen.extension().empty()) chosen += ".qm3";
+    // The project is a ".qm3" file; a companion's name is asked again.
+    const std::optional<fs::path> project = files::ProjectFileForName(*answer);
+    if (!project) {
+      Refuse(files::CompanionNameRefusal(*answer), kSaveAsCaption);
+      request.initial_dir = answer->parent_path();
+      request.file_name = answer->stem().string();
+      continue;
+    }
+    chosen = *project;
     // A name that would replace a template is refused before any question
     // about overwriting it, and another is asked for.
     if (!files::CheckSaveTarget(chosen)) {

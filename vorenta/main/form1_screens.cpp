@@ -1,6 +1,8 @@
 // Screen navigation of the main window: the screen buttons, the input menu,
 // the tabs of a screen, the toolbar, and the load and store operations of
 // the eight screens.
+#include <QWidget>
+
 #include "data/design_data.h"
 #include "main/form1.h"
 #include "main/run_calculation.h"
@@ -191,6 +193,25 @@ void Form1::inp_menu_Click(int Index) {
   if (Index < 0 || Index >= kScreenCount) return;
   // As a click on the screen button; the switch itself is opt_menu_Click.
   opt_menu(Index).SetValue(true);
+  // Chosen from the menu, the screen is entered to type into it: the
+  // focus goes to its first input, not to a screen button that Space would
+  // take back to another screen.
+  if (tab_no == Index) focus_first_input(Index);
+}
+
+void Form1::focus_first_input(int screen) {
+  const pq::TabStrip& tab = tab_gm(screen);
+  QWidget* page = tab.Page(tab.Tab());
+  if (!page) return;
+  QWidget* w = page;
+  for (int steps = 0; steps < 10000; ++steps) {
+    w = w->nextInFocusChain();
+    if (!w || w == page) return;
+    if (page->isAncestorOf(w) && w->isVisibleTo(page) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
 }
 
 void Form1::tab_gm_Click(int Index) {

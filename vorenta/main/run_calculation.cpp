@@ -123,7 +123,7 @@ void RunCalculation(Form1& f) {
   ChangeToProgramFolder();
   if (!f.StoreAllScreens()) return;
   // What a save refuses would reach the programs and the report as "?".
-  if (!files::CheckSavableTexts()) return;
+  if (!files::CheckSavableTexts(files::TextCommand::Calculate)) return;
   // Values the programs get without the engineer having typed them.
   if (const std::string fault = Module2::SubmergedWeightFault(Module1::Design, CalcInputContext::FromGlobals());
       !fault.empty()) {

@@ -266,7 +266,7 @@ void BasicConditionsScreen::bind_events() {
   watch(txt_gm1(1), [this, caption] { return caption(lbl_gm1(1)); });
   const std::tuple<int, int, int> friction[] = {{2, 2, 4}, {3, 2, 5}, {4, 3, 4}, {5, 3, 5}};
   for (auto [box, state, side] : friction)
-    watch(txt_gm1(box), [this, caption, state, side] {
+    watch(txt_gm1(box), [this, caption, state = state, side = side] {
       return pq::FieldName({caption(fra_gm1(7)), caption(lbl_gm1(state)), caption(lbl_gm1(side))});
     });
   for (int i : {6, 7})
@@ -280,7 +280,7 @@ void BasicConditionsScreen::bind_events() {
   watch(txt_gm2(5), [this, caption] { return pq::FieldName({caption(fra_gm2(1)), caption(opt_gm2(2))}); });
   const std::tuple<int, int, int> framed[] = {{6, 2, 5}, {7, 2, 6}, {8, 3, 7}, {13, 3, 12}, {9, 3, 8}};
   for (auto [box, frame, label] : framed)
-    watch(txt_gm2(box), [this, caption, frame, label] {
+    watch(txt_gm2(box), [this, caption, frame = frame, label = label] {
       return pq::FieldName({caption(fra_gm2(frame)), caption(lbl_gm2(label))});
     });
   for (int i : {10, 11, 12}) watch(txt_gm2(i), [this, caption, i] { return caption(lbl_gm2(i - 1)); });

@@ -104,7 +104,8 @@ CompletedStateScreen::CompletedStateScreen(QWidget* parent, ScreenHost& host)
   for (int i : {1, 2})
     for (const char* text : kRounding) cbo_gm4(i).AddItem(text);
   for (const char* text : {"小数点以下2桁", "小数点以下3桁"}) cbo_gm4(3).AddItem(text);
-  for (int i = 0; i < 2; ++i) cmdHelp.Add(3 + i, fra_sgm2(i).container(), "ﾍﾙﾌﾟ").Move(200, 6800, 1300, 400);
+  // The help buttons stand bottom right, as on every other screen.
+  for (int i = 0; i < 2; ++i) cmdHelp.Add(3 + i, fra_sgm2(i).container(), "ﾍﾙﾌﾟ").Move(10000, 6800, 1300, 400);
   // The clay frames fill the third tab to its foot; its button stands in
   // their free right corner.
   cmdHelp.Add(5, fra_sgm2(2).container(), "ﾍﾙﾌﾟ").Move(9900, 6550, 1300, 400);

@@ -39,7 +39,8 @@ ConstructionStageScreen::ConstructionStageScreen(QWidget* parent, ScreenHost& /*
   zubflg_nami_hiroi = std::make_unique<pq::Grid>(fra_sgm3(2).container());
   zubflg_nami_hiroi->Move(150, 150, 7300, 2150);
 
-  for (int i = 0; i < 3; ++i) cmdHelp.Add(6 + i, fra_sgm3(i).container(), "ﾍﾙﾌﾟ").Move(200, 6800, 1300, 400);
+  // The help buttons stand bottom right, as on every other screen.
+  for (int i = 0; i < 3; ++i) cmdHelp.Add(6 + i, fra_sgm3(i).container(), "ﾍﾙﾌﾟ").Move(10000, 6800, 1300, 400);
   for (int i : txt_gm5.Indexes()) txt_gm5(i).SetMaxLength(kTextLength);
   bind_events();
 }

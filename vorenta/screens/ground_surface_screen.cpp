@@ -58,23 +58,26 @@ void GroundSurfaceScreen::build_arbitrary_tab(QWidget* page) {
   opt_gm13.Add(0, angle.container(), "第１層の崩壊角を使用").Move(150, 280, 5000, 300);
   opt_gm13.Add(1, angle.container(), "90度（直上がり）を使用").Move(150, 580, 5000, 300);
 
+  // The embankment grid shows its three layers and the surcharge grid its
+  // five ranges, each with every column, without scrolling; the ground
+  // points, eighty rows, scroll beside them.
   pq::Frame& embankment = fra_gm13.Add(3, page, "盛土の単位体積重量");
-  embankment.Move(200, 1200, 5500, 1850);
+  embankment.Move(200, 1200, 5500, 2050);
   zubflg_nini_dso = std::make_unique<pq::Grid>(embankment.container());
-  zubflg_nini_dso->Move(150, 300, 4100, 1400);
+  zubflg_nini_dso->Move(150, 300, 4100, 1600);
 
   pq::Frame& load = fra_gm13.Add(4, page, "上載荷重");
-  load.Move(200, 3150, 5900, 2350);
+  load.Move(200, 3350, 6800, 2650);
   zubflg_nini_w = std::make_unique<pq::Grid>(load.container());
-  zubflg_nini_w->Move(150, 300, 5600, 1900);
+  zubflg_nini_w->Move(150, 300, 6500, 2250);
 
   pq::Frame& points = fra_gm13.Add(5, page, "地表面形状");
-  points.Move(6300, 150, 3700, 5350);
+  points.Move(7150, 150, 3700, 5350);
   zubflg_nini_zahyo = std::make_unique<pq::Grid>(points.container());
   zubflg_nini_zahyo->Move(150, 300, 3400, 4900);
 
-  lbl_gm13.Add(0, page, "地表面形状ダミー長さ（ｍ）").Move(200, 5750, 3000, 280);
-  txt_gm13.Add(1, page).Move(3300, 5720, 1000, 300);
+  lbl_gm13.Add(0, page, "地表面形状ダミー長さ（ｍ）").Move(200, 6230, 3000, 280);
+  txt_gm13.Add(1, page).Move(3300, 6200, 1000, 300);
 }
 
 void GroundSurfaceScreen::build_sea_tab(QWidget* page) {

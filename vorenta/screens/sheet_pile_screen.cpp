@@ -365,7 +365,7 @@ void SheetPileScreen::bind_events() {
                                             {7, 4, 7},   {9, 8, 10},  {10, 8, 9},  {11, 8, 11}, {17, -1, 21},
                                             {15, 10, 16}, {8, 7, 8},  {16, 11, 19}, {18, 11, 22}};
   for (auto [box, frame, label] : pile)
-    watch(txt_gm8(box), [this, frame, label] {
+    watch(txt_gm8(box), [this, frame = frame, label = label] {
       return pq::FieldName({frame < 0 ? "" : fra_gm8(frame).Caption(), label < 0 ? "" : lbl_gm8(label).Caption()});
     });
   // txt_gm12: box, its frame (-1: none), its side label (-1: none), its label.
@@ -374,7 +374,7 @@ void SheetPileScreen::bind_events() {
       {5, 0, 21, 5},   {6, 0, 21, 6},  {7, -1, -1, 7}, {13, 9, -1, 14}, {14, 9, -1, 15},
       {8, 3, -1, 8},   {9, 3, -1, 9},  {11, 7, -1, 12}, {12, 7, -1, 13}, {10, -1, -1, 11}};
   for (auto [box, frame, side, label] : corrosion)
-    watch(txt_gm12(box), [this, frame, side, label] {
+    watch(txt_gm12(box), [this, frame = frame, side = side, label = label] {
       return pq::FieldName({frame < 0 ? "" : fra_gm12(frame).Caption(), side < 0 ? "" : lbl_gm12(side).Caption(),
                             lbl_gm12(label).Caption()});
     });
@@ -739,6 +739,18 @@ bool SheetPileScreen::put_yaita_jk() {
     if (!IntegerOf(*f.box, f.value)) {
       pq::MsgBox(std::string("「") + f.place + "」の値は -32768 ～ 32767 の範囲で入力してください。",
                  pq::BoxButtons::Ok, pq::BoxIcon::Exclamation, "確認");
+      return false;
+    }
+  }
+  // A user section keeps at most all of its section after corrosion: a
+  // retention above 100 % would make the corroded section the larger one.
+  // River design takes the first rate for both zones and hides the second.
+  const int retention_boxes = Module1::CalMode == 0 ? 2 : 1;
+  for (int k = 0; k < retention_boxes; ++k) {
+    const WholeField& f = whole[1 + k];
+    if (f.value < 0 || f.value > 100) {
+      pq::MsgBox("「" + pq::NumberBoxField(*f.box) + "」の値は 0 ～ 100 の範囲で入力してください。", pq::BoxButtons::Ok,
+                 pq::BoxIcon::Exclamation, "確認");
       return false;
     }
   }

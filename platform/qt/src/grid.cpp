@@ -146,6 +146,7 @@ struct Grid::Data {
   std::string key, caption;
   mutable std::optional<Refusal> refused;  // set by accept_typed
   StatusPanel* hint = nullptr;
+  std::function<void(int, int)> typed;  // SetCellTyped
   GridModel* model = nullptr;
   GridView* view = nullptr;
 
@@ -298,6 +299,7 @@ class GridModel : public QAbstractTableModel {
     d_->cells[row][col] = *text;
     d_->number_row(row);
     one_changed(row, col);
+    if (d_->typed) d_->typed(row, col);
     return true;
   }
   Qt::ItemFlags flags(const QModelIndex& index) const override {
@@ -526,6 +528,7 @@ void Grid::Clear() {
     c.width_twips = width;
   }
   d_->locks.clear();
+  d_->typed = nullptr;
   d_->structure_changed();
 }
 
@@ -661,6 +664,8 @@ void Grid::SetGridEnabled(bool on) {
 }
 
 void Grid::EndEdit() { d_->view->commit_open_editor(); }
+
+void Grid::SetCellTyped(std::function<void(int row, int col)> handler) { d_->typed = std::move(handler); }
 
 int Grid::LastDataRow() const {
   for (int r = d_->rows - 1; r >= d_->fixed_rows; --r)

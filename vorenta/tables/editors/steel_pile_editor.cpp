@@ -31,7 +31,9 @@ bool ReadSteelCells(pq::Grid& g, int row, SteelPileRow& r) {
 constexpr PileEditorKind<SteelPileRow> kSteelKind{
     .caption = kSteelEditorCaption,
     .object_name = "frmAPDKouYaita",
-    .layout = {7830, 4350, {420, 240, 7035, 3135}, 180, 3420, 4860, 6300},
+    // Wide enough for the six columns beside the grid's scroll bar, as wide
+    // as the PC editor, whose buttons these stand like.
+    .layout = {9255, 4350, {420, 240, 8415, 3135}, 180, 4860, 6300, 7740},
     .columns = kSteelColumns,
     .grid_key = "KouYaita",
     .import_filter = kSteelImportFilter,

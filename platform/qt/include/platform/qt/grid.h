@@ -51,7 +51,10 @@
 //    (SetColRange): a typed number outside it is refused like a text that is
 //    no number, the box naming the cell and the range. Texts written by code
 //    are not held to it; Clear drops it with the column's layout.
+//  - SetCellTyped's handler hears of every text the user puts into a cell;
+//    Clear drops it with the layout.
 //  - A row or column outside the grid throws std::out_of_range.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -128,6 +131,10 @@ class Grid : public Control {
   void SetGridEnabled(bool on);
   void EndEdit();  // commits a cell still in edit
   int LastDataRow() const;
+  // Runs after the cell (row, col) took a text the user typed or chose,
+  // never for a text written by code: a layout whose cells show values
+  // worked out from others of the row refreshes them here. Clear drops it.
+  void SetCellTyped(std::function<void(int row, int col)> handler);
 
   // The user's side, for tests and tools: whether a cell takes input now;
   // typing a whole text into a cell (false, nothing changed, when the cell
