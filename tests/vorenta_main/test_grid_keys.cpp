@@ -207,23 +207,28 @@ TEST_F(GridKeys, TypingSoonAfterTheSecondClickLandsInTheSeaSoilLayerClicked) {
 TEST_F(GridKeys, DeleteEmptiesTheCurrentSoilCellAndTheStoreReadsItEmpty) {
   auto f = start();
   TwoSeaLayers(Module1::Design);
+  // Layer 1 by k = 1500N with N 20: its locked coefficient shows 30000.0.
+  Module1::Design.SeaSoilLayers[0].KMethod = 1;
+  Module1::Design.SeaSoilLayers[0].NValueByMethod[1] = 20;
   f->LoadAllScreens();
   f->opt_menu(5).SetValue(true);
   pq::Grid& g = *f->SoilScreen().zubflg_gm16;
+  ASSERT_EQ(g.CellText(1, 10), "30000.0");
   struct Case {
     int row, col;
     const char* after;
   } cases[] = {
       {1, 1, ""},       // 層上限の標高 of layer 1
       {2, 3, ""},       // γ湿潤 of layer 2
-      {1, 6, "0.000"},  // C0 of a sand layer: locked
+      {1, 10, nullptr},  // the coefficient k = 1500N works out: locked, kept
       {1, 2, "砂質土"},  // 土質
       {1, 0, "1"},      // No
   };
   for (const auto& c : cases) {
+    const std::string before = g.CellText(c.row, c.col);
     g.SetCurrentCell(c.row, c.col);
     QTest::keyClick(g.view(), Qt::Key_Delete);
-    EXPECT_EQ(g.CellText(c.row, c.col), c.after) << c.row << "," << c.col;
+    EXPECT_EQ(g.CellText(c.row, c.col), c.after ? std::string(c.after) : before) << c.row << "," << c.col;
   }
   ASSERT_TRUE(f->StoreAllScreens());
   const auto& sea = Module1::Design.SeaSoilLayers;
