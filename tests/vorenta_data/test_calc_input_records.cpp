@@ -595,7 +595,7 @@ TEST(CalcInputFile, FailureKeepsThePreviousFile) {
   const CalcInputResult r = WriteCalcInputFile("CAL_FILE.DAT", d, port());
   EXPECT_FALSE(r);
   EXPECT_EQ(r.status, CalcInputStatus::DataError);
-  EXPECT_EQ(r.message, kCalcInputWriteFailedMessage);
+  EXPECT_EQ(r.message, std::string(kCalcInputWriteFailedMessage) + "\n\n" + r.detail);
   EXPECT_NE(r.detail.find("K値"), std::string::npos) << r.detail;
   EXPECT_EQ(vkstest::read_bytes("CAL_FILE.DAT"), before);
 
@@ -605,6 +605,7 @@ TEST(CalcInputFile, FailureKeepsThePreviousFile) {
   const CalcInputResult n = WriteCalcInputFile("CAL_FILE.DAT", d, port());
   EXPECT_EQ(n.status, CalcInputStatus::DataError);
   EXPECT_NE(n.detail.find("\"tjkn1\" の 3 番目の項目"), std::string::npos) << n.detail;
+  EXPECT_NE(n.message.find(n.detail), std::string::npos) << n.message;
   EXPECT_EQ(vkstest::read_bytes("CAL_FILE.DAT"), before);
   d.HeightConditions.SuperstructureTop = 3;
 

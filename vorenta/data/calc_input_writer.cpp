@@ -786,9 +786,13 @@ CalcInputResult WriteCalcInputFile(const std::filesystem::path& name, DesignData
     }
   } catch (const CalcInputError& e) {
     result.status = e.status();
-    result.message = e.status() == CalcInputStatus::NoCompletedSituation ? kNoCompletedSituationMessage
-                                                                          : kCalcInputWriteFailedMessage;
     result.detail = e.what();
+    // A value the file cannot carry is named by its record and field, so
+    // the engineer can find it (a project of an older version may hold
+    // numbers no box would take today).
+    result.message = e.status() == CalcInputStatus::NoCompletedSituation
+                         ? kNoCompletedSituationMessage
+                         : std::string(kCalcInputWriteFailedMessage) + "\n\n" + result.detail;
   }
   return result;
 }

@@ -83,8 +83,10 @@ void Reactivate(Form1& f) {
 }
 
 bool WriteRunInput() {
-  if (auto r = Module2::WriteCalcInputFile(kCalcRunFile); !r)
+  if (auto r = Module2::WriteCalcInputFile(kCalcRunFile); !r) {
     Show(r.message);
+    return false;
+  }
   // The embedment calculator reads the user piles of this run; without
   // them it would calculate with those of an earlier one.
   constexpr auto kWorkFile = platform::Durability::RenameOnly;
