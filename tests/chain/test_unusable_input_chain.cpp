@@ -31,6 +31,19 @@ void prepare(const vkstest::TextEdits& edits) {
   vkstest::copy_program_tables(kProgramDir);
 }
 
+// Every batch program, started in the current folder, ends with exit code 1
+// and `message`, and no calculation result appears.
+void expect_every_program_stops_with(const std::string& message) {
+  for (const char* program : {"GRULEN", "NEMRAT", "HUVRAX", "DASKEV", "STIBOR", "WOSPEL"}) {
+    SCOPED_TRACE(program);
+    const auto r = vkstest::run_capture(kProgramDir / program);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "error: " + message + "\n");
+  }
+  for (const char* result : {"GAIRYOK.DAT", "NEIRE.PRN", "KEKKA2.DAT", "OK_YAITA.DAT", "WAV_DATA.PRN"})
+    EXPECT_FALSE(fs::exists(result)) << result;
+}
+
 }  // namespace
 
 TEST(UnusableInput, EveryBatchProgramStopsOnItBeforeWritingAResult) {
@@ -67,14 +80,7 @@ TEST(UnusableInput, EveryBatchProgramStopsOnItBeforeWritingAResult) {
     SCOPED_TRACE(c.what);
     vkstest::ScratchDir dir;
     prepare(c.edits);
-    for (const char* program : {"GRULEN", "NEMRAT", "HUVRAX", "DASKEV", "STIBOR", "WOSPEL"}) {
-      SCOPED_TRACE(program);
-      const auto r = vkstest::run_capture(kProgramDir / program);
-      EXPECT_EQ(r.exit_code, 1);
-      EXPECT_EQ(r.err, std::string("error: ") + c.message + "\n");
-    }
-    for (const char* result : {"GAIRYOK.DAT", "NEIRE.PRN", "KEKKA2.DAT", "OK_YAITA.DAT", "WAV_DATA.PRN"})
-      EXPECT_FALSE(fs::exists(result)) << result;
+    expect_every_program_stops_with(c.message);
   }
 }
 
@@ -129,14 +135,7 @@ TEST(UnphysicalInput, EveryBatchProgramStopsOnItAndTheSoundSampleRunsToAnAdoptio
     {
       vkstest::ScratchDir dir;
       prepare(c.faulty);
-      for (const char* program : {"GRULEN", "NEMRAT", "HUVRAX", "DASKEV", "STIBOR", "WOSPEL"}) {
-        SCOPED_TRACE(program);
-        const auto r = vkstest::run_capture(kProgramDir / program);
-        EXPECT_EQ(r.exit_code, 1);
-        EXPECT_EQ(r.err, std::string("error: ") + c.message + "\n");
-      }
-      for (const char* result : {"GAIRYOK.DAT", "NEIRE.PRN", "KEKKA2.DAT", "OK_YAITA.DAT", "WAV_DATA.PRN"})
-        EXPECT_FALSE(fs::exists(result)) << result;
+      expect_every_program_stops_with(c.message);
     }
     vkstest::ScratchDir dir;
     prepare(c.sound);
