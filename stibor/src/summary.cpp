@@ -191,14 +191,19 @@ int write_dash_rows(daskev::ReportFile& f, int k) {
   return 0;
 }
 
-ReportedPile reported_pile() {
+ReportedPile calculated_pile() {
   const englib::CalInput& in = englib::cal_input;
+  const double top = in.tjkn1.pile_top;
+  const double length =
+      nemrat::round_up_pile_length(top, nemrat::design_values.required_toe_level, in.cstm1.pile_length_unit);
+  return {top - length, length};
+}
+
+ReportedPile reported_pile() {
   const nemrat::DesignValues& d = nemrat::design_values;
   if (d.adopted_embedment_depth != 0.0 || d.adopted_pile_length != 0.0)
     return {d.adopted_embedment_depth, d.adopted_pile_length};
-  const double top = in.tjkn1.pile_top;
-  const double length = nemrat::round_up_pile_length(top, d.required_toe_level, in.cstm1.pile_length_unit);
-  return {top - length, length};
+  return calculated_pile();
 }
 
 void refuse_unusable_adopted_pile() {
@@ -223,11 +228,22 @@ void refuse_unusable_adopted_pile() {
   };
   if (nemrat::stage == 1) {
     refuse_at_or_above(in.tjkn1.construction_seabed, "施工時");
-    return;
+  } else {
+    const nemrat::LoopRange situations = nemrat::get_situation_range();
+    for (int s = situations.first; s < situations.end; ++s)
+      refuse_at_or_above(in.joken.design_seabed[static_cast<std::size_t>(s)], s == 0 ? "永続状態" : "変動状態");
   }
-  const nemrat::LoopRange situations = nemrat::get_situation_range();
-  for (int s = situations.first; s < situations.end; ++s)
-    refuse_at_or_above(in.joken.design_seabed[static_cast<std::size_t>(s)], s == 0 ? "永続状態" : "変動状態");
+  // Below the lower limit of the calculation range no soil is described.
+  // The calculated pile may reach below it only by the rounding up of its
+  // length to the length unit (its worked-out toe lies within the range):
+  // that toe, as the result dialog reads and proposes it, stays adoptable.
+  const double limit = in.joken.calculation_lower_limit;
+  const double calculated_toe = platform::c_atof(platform::cformat("%.3lf", calculated_pile().toe_level));
+  if (toe < limit && toe < calculated_toe)
+    englib::fatal_error(-1, file + platform::cformat("施工根入れ深度の採用値(%.3lfm)が最終土層の下限高(%.2lfm)より低くなっています. "
+                                                     "土層と最終土層の下限高を施工根入れ深度より深くまで入力するか、"
+                                                     "施工根入れ深度を高くしてください.",
+                                                     toe, limit));
 }
 
 int write_summary_report(int tide_count) {

@@ -320,40 +320,95 @@ TEST(StiborProgram, ARunThatStopsLeavesNoPageOrFigureOfItsOwn) {
   }
 }
 
+namespace {
+
+// The walls whose results the adopted values are checked against.
+enum class Wall {
+  // The sample, completed state: the design seabed -2.0 in both situations,
+  // the calculation range down to -20.0; its pile passes every check.
+  Sample,
+  // The same with the variable situation's seabed at -4.0.
+  LowerVariableSeabed,
+  // The construction-stage fixture: its seabed -5.0, its range down to -20.0.
+  Construction,
+  // The one-layer wall of the embedment calculator's range test (persistent
+  // situation, IIw, Chang's method, no corrosion): its toe worked out by
+  // hand at -13.7915 m, the range ending just below it at -13.792. From the
+  // pile top 2.0 the length 15.7915 rounds up to 16.0 in units of 0.5 m, so
+  // the calculated pile's toe, -14.000, lies below the range by the rounding
+  // alone.
+  RoundedBelowRange,
+};
+
+void compute(Wall wall) {
+  copy_tables();
+  switch (wall) {
+    case Wall::Sample:
+      write_input(kSource / "samples/CAL_FILE.DAT", {});
+      run({"GRULEN", "NEMRAT"});
+      break;
+    case Wall::LowerVariableSeabed:
+      write_input(kSource / "samples/CAL_FILE.DAT", {{",-2 ,-2 ,-20 ,-20 ,", ",-2 ,-4 ,-20 ,-20 ,"}});
+      run({"GRULEN", "NEMRAT"});
+      break;
+    case Wall::Construction:
+      write_input(kSource / "tests/huvrax/fixtures/construction_goda.dat", {});
+      run({"HUVRAX", "NEMRAT"});
+      break;
+    case Wall::RoundedBelowRange: {
+      write_input(kSource / "samples/CAL_FILE.DAT",
+                  {{"swdat, 1 , 1 , 1 , 1 , 2 , 3 , 1 , 1 , 111 ,", "swdat, 1 , 1 , 1 , 1 , 2 , 1 , 1 , 1 , 0 ,"},
+                   {"fsyok, .3 , .1 , .1 , .03 , .1 , .03 , .02 ,", "fsyok, 0 , 0 , 0 , 0 , 0 , 0 , 0 ,"},
+                   {"joken, 1.8 , 0 , 1 , 1.2 , 2.5 ,-2 ,-2 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 1 ,",
+                    "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ,-13.792 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 3 ,"},
+                   {"gsbbn, 1 , 1 , 1.12 , 1 ", "gsbbn, 1 , 1 , 1.12 , 1 \r\ntyait, 401 "}});
+      // The persistent situation's two sections of the hand-written forces.
+      const std::string forces = vkstest::read_bytes(kSource / "tests/nemrat/fixtures/gairyok_completed.dat");
+      const auto variable = forces.find("\n#", forces.find("\n#", forces.find("\n#") + 1) + 1);
+      ASSERT_NE(variable, std::string::npos);
+      vkstest::write_bytes("GAIRYOK.DAT", forces.substr(0, variable + 1));
+      run({"NEMRAT"});
+      break;
+    }
+  }
+}
+
+}  // namespace
+
 // Adopted values no pile can have are refused before any page, with a
 // message that names "CAL_NEI.DAT", the value and what it must be: a length
-// of 0 or less, a toe at or above the design seabed of a situation examined
-// (persistent -2.0 and variable -4.0 here; -5.0 in the construction stage).
-// A sound adoption is printed as the pile adopted.
+// of 0 or less, a toe at or above the design seabed of a situation examined,
+// a toe below the lower limit of the calculation range (deeper than the
+// calculated pile reaches). A sound adoption is printed as the pile adopted.
 TEST(StiborProgram, AdoptedPileThatCannotBeIsRefused) {
   const std::string length_head = "(ERROR)-採用値ファイル(CAL_NEI.DAT)の矢板長の採用値(";
   const std::string length_tail = "m)が0.0以下になっています. 矢板長は0.0より長くしてください.";
   const std::string toe_head = "(ERROR)-採用値ファイル(CAL_NEI.DAT)の施工根入れ深度の採用値(";
   const std::string toe_tail = "と等しいか高くなっています. 施工根入れ深度は設計海底面高より低くしてください.";
+  const std::string deep_tail =
+      "m)より低くなっています. 土層と最終土層の下限高を施工根入れ深度より深くまで入力するか、"
+      "施工根入れ深度を高くしてください.";
   struct Case {
-    bool construction;
+    Wall wall;
     const char* adopted;
     std::string message;
   };
   const Case cases[] = {
-      {false, "-13.000\r\n0.000\r\n", length_head + "0.000" + length_tail},
-      {false, "-13.000\r\n-15.000\r\n", length_head + "-15.000" + length_tail},
-      {false, "-2.000\r\n15.000\r\n", toe_head + "-2.000m)が設計海底面高[永続状態](-2.00m)" + toe_tail},
-      {false, "3.000\r\n15.000\r\n", toe_head + "3.000m)が設計海底面高[永続状態](-2.00m)" + toe_tail},
-      {false, "-3.000\r\n15.000\r\n", toe_head + "-3.000m)が設計海底面高[変動状態](-4.00m)" + toe_tail},
-      {true, "-5.000\r\n7.500\r\n", toe_head + "-5.000m)が設計海底面高[施工時](-5.00m)" + toe_tail},
+      {Wall::Sample, "-13.000\r\n0.000\r\n", length_head + "0.000" + length_tail},
+      {Wall::Sample, "-13.000\r\n-15.000\r\n", length_head + "-15.000" + length_tail},
+      {Wall::Sample, "-2.000\r\n15.000\r\n", toe_head + "-2.000m)が設計海底面高[永続状態](-2.00m)" + toe_tail},
+      {Wall::Sample, "3.000\r\n15.000\r\n", toe_head + "3.000m)が設計海底面高[永続状態](-2.00m)" + toe_tail},
+      {Wall::LowerVariableSeabed, "-3.000\r\n15.000\r\n", toe_head + "-3.000m)が設計海底面高[変動状態](-4.00m)" + toe_tail},
+      {Wall::Construction, "-5.000\r\n7.500\r\n", toe_head + "-5.000m)が設計海底面高[施工時](-5.00m)" + toe_tail},
+      {Wall::Sample, "-20.500\r\n22.500\r\n", toe_head + "-20.500m)が最終土層の下限高(-20.00" + deep_tail},
+      {Wall::Construction, "-20.010\r\n22.510\r\n", toe_head + "-20.010m)が最終土層の下限高(-20.00" + deep_tail},
+      {Wall::RoundedBelowRange, "-14.500\r\n16.500\r\n", toe_head + "-14.500m)が最終土層の下限高(-13.79" + deep_tail},
+      {Wall::RoundedBelowRange, "-14.001\r\n16.001\r\n", toe_head + "-14.001m)が最終土層の下限高(-13.79" + deep_tail},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.adopted);
     vkstest::ScratchDir dir;
-    copy_tables();
-    if (c.construction) {
-      write_input(kSource / "tests/huvrax/fixtures/construction_goda.dat", {});
-      run({"HUVRAX", "NEMRAT"});
-    } else {
-      write_input(kSource / "samples/CAL_FILE.DAT", {{",-2 ,-2 ,-20 ,-20 ,", ",-2 ,-4 ,-20 ,-20 ,"}});
-      run({"GRULEN", "NEMRAT"});
-    }
+    compute(c.wall);
     vkstest::write_bytes("CAL_NEI.DAT", c.adopted);
     const std::set<std::string> before = listing();
     const auto r = vkstest::run_capture(kProgramDir / "STIBOR");
@@ -362,11 +417,32 @@ TEST(StiborProgram, AdoptedPileThatCannotBeIsRefused) {
     EXPECT_EQ(listing(), before);
   }
 
-  // A toe below both seabeds on a pile of positive length.
-  vkstest::ScratchDir dir;
-  sample_results("0\n0\n0\n0\n0\n0\n");
-  vkstest::write_bytes("CAL_NEI.DAT", "-13.000\r\n15.000\r\n");
-  run({"STIBOR"});
-  const std::string summary = platform::cp932_to_utf8(vkstest::read_bytes("JD999MTM.PDT"));
-  EXPECT_NE(summary.find("\n05   15.000\n06  -13.000\n"), std::string::npos) << summary;
+  // Sound adoptions: a toe below both seabeds, one at the lower limit of the
+  // range, the calculated pile whose toe lies below the range by the
+  // rounding of its length, and nothing adopted (the calculated pile).
+  const struct {
+    Wall wall;
+    const char* adopted;
+    const char* printed;  // rows 05 (length) and 06 (toe) of the summary, when all passed
+  } sound[] = {
+      {Wall::Sample, "-13.000\r\n15.000\r\n", "\n05   15.000\n06  -13.000\n"},
+      {Wall::Sample, "-20.000\r\n22.000\r\n", "\n05   22.000\n06  -20.000\n"},
+      // (The construction fixture's pile fails its checks: no length page.)
+      {Wall::Construction, "-20.000\r\n22.500\r\n", nullptr},
+      {Wall::RoundedBelowRange, "-14.000\r\n16.000\r\n", "\n05   16.000\n06  -14.000\n"},
+      {Wall::RoundedBelowRange, "-13.792\r\n15.792\r\n", "\n05   15.792\n06  -13.792\n"},
+      {Wall::RoundedBelowRange, "0.000\r\n0.000\r\n", "\n05   16.000\n06  -14.000\n"},
+  };
+  for (const auto& c : sound) {
+    SCOPED_TRACE(c.adopted);
+    vkstest::ScratchDir dir;
+    compute(c.wall);
+    vkstest::write_bytes("CAL_NEI.DAT", c.adopted);
+    run({"STIBOR"});
+    const std::string summary =
+        platform::cp932_to_utf8(vkstest::read_bytes(c.wall == Wall::Construction ? "JW999MTM.PDT" : "JD999MTM.PDT"));
+    if (c.printed) {
+      EXPECT_NE(summary.find(c.printed), std::string::npos) << summary;
+    }
+  }
 }

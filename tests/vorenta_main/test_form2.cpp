@@ -58,6 +58,15 @@ class ResultDialog : public MainWindowTest {
       *v = 0;
     WriteSteelCompleted(program());
     WritePcConstruction(program());
+    // A wall the fixture results could come from: both situations of the
+    // completed state examined, every seabed at -4.0, the calculation range
+    // down to -20.0.
+    HeightConditionsGroup& h = Module1::Design.HeightConditions;
+    h.DesignSeabed = {-4.0, -4.0, 0.0};
+    h.ConstructionSeabed = -4.0;
+    h.LastLayerBottom = -20.0;
+    Module1::Design.CompletedStateConditions.CheckPermanent = 1;
+    Module1::Design.CompletedStateConditions.CheckVariable = 1;
   }
   // The dialog loaded in `mode`, without its modal loop.
   std::unique_ptr<Form2> load(Integer mode) {
@@ -246,19 +255,145 @@ TEST_F(ResultDialog, TheCloseBoxDecidesLikeOkAndTheFileHoldsTheAdoptedNumbers) {
   EXPECT_DOUBLE_EQ(Module1::Design.AdoptedPileLength, 22);
   EXPECT_EQ(cal_nei(), "-16.200\r\n22.000\r\n");
 
-  // Construction stage: an empty box adopts 0, and 0 is written; the
-  // shorter pile is asked about, No keeps the dialog open.
+  // Construction stage: an empty box is a pile of no length, refused at
+  // the close box as at OK; the shorter pile is asked about, No keeps the
+  // dialog open.
   auto c = load(2);
   EXPECT_EQ(c->txt_gm1(0).Text(), "-16.200");  // the values just adopted
   c->txt_gm1(1).SetText("");
+  doubles->boxes.Expect("矢板長の採用値(0.000m)が0.0以下になっています。矢板長は0.0より長くしてください。",
+                        BoxAnswer::Ok, pq::kNotANumberCaption);
+  EXPECT_FALSE(c->form.Unload());
+  EXPECT_DOUBLE_EQ(Module1::Design.AdoptedPileLength, 22);
+  c->txt_gm1(1).SetText("16.5");
   doubles->boxes.Expect(kShorterQuestion, BoxAnswer::No, kShorterCaption);
   EXPECT_FALSE(c->form.Unload());
   doubles->boxes.Expect(kShorterQuestion, BoxAnswer::Yes, kShorterCaption);
-  // Nor does a pile of 0 reach the toe from the pile top (0 here).
-  doubles->boxes.Expect(PileTooShortQuestion(0, 0, -16.2), BoxAnswer::Yes, kShorterCaption);
   EXPECT_TRUE(c->form.Unload());
-  EXPECT_DOUBLE_EQ(Module2::ConstructionAdoptedPileLength, 0);
-  EXPECT_EQ(cal_nei(), "-16.200\r\n0.000\r\n");
+  EXPECT_DOUBLE_EQ(Module2::ConstructionAdoptedPileLength, 16.5);
+  EXPECT_EQ(cal_nei(), "-16.200\r\n16.500\r\n");
+}
+
+// Adopted values no pile can have are refused at OK before any question, in
+// the words of the stability report, naming the value and the level: a
+// length of 0 or less (as the file carries it: 0.0004 is written 0.000), a
+// toe at or above the design seabed of a situation examined (設計河床面 in
+// river mode; the construction stage's own seabed), a toe below the lower
+// limit of the calculation range. The dialog stays open at the box, nothing
+// is adopted or written; the calculated values then close it and are
+// written. The fixture calculated -15.500 / 20.000 (completed state) and
+// -12.500 / 17.000 (construction stage).
+TEST_F(ResultDialog, AdoptedValuesNoPileCanHaveAreRefused) {
+  const std::string length_tail = "m)が0.0以下になっています。矢板長は0.0より長くしてください。";
+  const std::string above_tail = "と等しいか高くなっています。施工根入れ深度は設計海底面高より低くしてください。";
+  const std::string river_tail = "と等しいか高くなっています。施工根入れ深度は設計河床面高より低くしてください。";
+  const std::string deep_tail =
+      "m)より低くなっています。土層と最終土層の下限高を施工根入れ深度より深くまで入力するか、"
+      "施工根入れ深度を高くしてください。";
+  struct Case {
+    Integer mode;
+    Integer cal_mode;
+    std::array<Integer, 2> situations;  // 永続状態, 変動状態 ticked
+    double lower_limit;
+    const char* depth;
+    const char* length;
+    int box;
+    std::string message;
+  };
+  const std::array<Integer, 2> both = {1, 1};
+  const Case cases[] = {
+      {1, 0, both, -16, "-13", "0", 1, "矢板長の採用値(0.000" + length_tail},
+      {1, 0, both, -16, "-13", "-1", 1, "矢板長の採用値(-1.000" + length_tail},
+      {1, 0, both, -16, "-13", "0.0004", 1, "矢板長の採用値(0.000" + length_tail},
+      {1, 0, both, -16, "-3", "20", 0, "施工根入れ深度の採用値(-3.000m)が設計海底面高[永続状態](-3.00m)" + above_tail},
+      {1, 0, both, -16, "2.5", "20", 0, "施工根入れ深度の採用値(2.500m)が設計海底面高[永続状態](-3.00m)" + above_tail},
+      {1, 0, both, -16, "-4.5", "20", 0, "施工根入れ深度の採用値(-4.500m)が設計海底面高[変動状態](-5.00m)" + above_tail},
+      {1, 0, {0, 1}, -16, "-3.5", "20", 0,
+       "施工根入れ深度の採用値(-3.500m)が設計海底面高[変動状態](-5.00m)" + above_tail},
+      {1, 1, both, -16, "-3", "20", 0, "施工根入れ深度の採用値(-3.000m)が設計河床面高[永続状態](-3.00m)" + river_tail},
+      {2, 0, both, -16, "-6", "20", 0, "施工根入れ深度の採用値(-6.000m)が設計海底面高[施工時](-6.00m)" + above_tail},
+      {1, 0, both, -16, "-16.5", "20", 0, "施工根入れ深度の採用値(-16.500m)が最終土層の下限高(-16.00" + deep_tail},
+      {2, 0, both, -16, "-16.01", "20", 0, "施工根入れ深度の採用値(-16.010m)が最終土層の下限高(-16.00" + deep_tail},
+      // The calculated toe lies below the range (its length rounded up):
+      // deeper than that is refused all the same.
+      {1, 0, both, -15.25, "-15.6", "20", 0,
+       "施工根入れ深度の採用値(-15.600m)が最終土層の下限高(-15.25" + deep_tail},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.depth) + " " + c.length + " mode " + std::to_string(c.mode));
+    fs::remove(program() / kAdoptedValuesFile);
+    Module1::CalMode = c.cal_mode;
+    auto& design = Module1::Design;
+    design.AdoptedEmbedmentDepth = design.AdoptedPileLength = 0;
+    design.HeightConditions.DesignSeabed = {-3.0, -5.0, 0.0};
+    design.HeightConditions.ConstructionSeabed = -6.0;
+    design.HeightConditions.LastLayerBottom = c.lower_limit;
+    design.CompletedStateConditions.CheckPermanent = c.situations[0];
+    design.CompletedStateConditions.CheckVariable = c.situations[1];
+    auto d = load(c.mode);
+    const std::string calculated_depth = d->txt_gm1(0).Text(), calculated_length = d->txt_gm1(1).Text();
+    d->txt_gm1(0).SetText(c.depth);
+    d->txt_gm1(1).SetText(c.length);
+    doubles->boxes.Expect(c.message, BoxAnswer::Ok, pq::kNotANumberCaption);
+    d->Command1->Press();
+    EXPECT_FALSE(fs::exists(program() / kAdoptedValuesFile));
+    EXPECT_EQ(d->form.window()->focusWidget(), static_cast<QWidget*>(d->txt_gm1(c.box).edit()));
+    EXPECT_DOUBLE_EQ(design.AdoptedEmbedmentDepth, 0);
+    EXPECT_DOUBLE_EQ(design.AdoptedPileLength, 0);
+
+    // The calculated values are sound: no question, and the dialog closes.
+    d->txt_gm1(0).SetText(calculated_depth);
+    d->txt_gm1(1).SetText(calculated_length);
+    d->Command1->Press();
+    EXPECT_EQ(cal_nei(), calculated_depth + "\r\n" + calculated_length + "\r\n");
+  }
+  Module1::CalMode = 0;
+}
+
+// Sound adoptions close the dialog and are written: a toe just below a
+// seabed or at the lower limit of the range (as the calculation input
+// carries it), below the seabed of the one situation examined but not the
+// other's, a toe below the range no deeper than the calculated one.
+TEST_F(ResultDialog, SoundAdoptionsAreWritten) {
+  struct Case {
+    Integer mode;
+    std::array<Integer, 2> situations;
+    double lower_limit;
+    const char* depth;
+    const char* length;
+    bool shallower;  // asked (and answered Yes)
+  };
+  const Case cases[] = {
+      {1, {1, 1}, -16, "-16", "20", false},
+      {1, {1, 1}, -16, "-5.001", "20", true},
+      {1, {1, 0}, -16, "-4.5", "20", true},
+      {2, {1, 1}, -16, "-16", "17", false},
+      {2, {1, 1}, -16, "-6.001", "17", true},
+      {1, {1, 1}, -15.25, "-15.5", "20", false},
+      {1, {1, 1}, -15.25, "-15.3", "20", true},
+      // The settlement command lowers -16.7 by 0.15 to -16.849999999999998
+      // in memory; the calculation input carries -16.85, the limit the
+      // stability report compares with.
+      {1, {1, 1}, -16.7 - 0.15, "-16.85", "20", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.depth) + " " + c.length + " mode " + std::to_string(c.mode));
+    fs::remove(program() / kAdoptedValuesFile);
+    auto& design = Module1::Design;
+    design.AdoptedEmbedmentDepth = design.AdoptedPileLength = 0;
+    design.HeightConditions.DesignSeabed = {-3.0, -5.0, 0.0};
+    design.HeightConditions.ConstructionSeabed = -6.0;
+    design.HeightConditions.LastLayerBottom = c.lower_limit;
+    design.CompletedStateConditions.CheckPermanent = c.situations[0];
+    design.CompletedStateConditions.CheckVariable = c.situations[1];
+    auto d = load(c.mode);
+    d->txt_gm1(0).SetText(c.depth);
+    d->txt_gm1(1).SetText(c.length);
+    if (c.shallower) doubles->boxes.Expect(kShallowerQuestion, BoxAnswer::Yes, kShallowerCaption);
+    d->Command1->Press();
+    EXPECT_EQ(cal_nei(), pq::format_mask(std::stod(c.depth), "###0.000") + "\r\n" +
+                             pq::format_mask(std::stod(c.length), "###0.000") + "\r\n");
+  }
 }
 
 // "abc" typed into 施工根入れ深度 is refused on leaving the box and at OK:
@@ -324,9 +459,10 @@ TEST_F(ResultDialog, ANumberTheAdoptedFieldsCannotHoldIsRefused) {
 }
 
 // The decide dialog shown over the main window as the run shows it, closed
-// by its close box or by Escape with "abc" in 施工根入れ深度: the refusal
-// keeps it open at the box, nothing is adopted and nothing written; the
-// same way out with a number then adopts it and closes the dialog.
+// by its close box, by Escape or by OK with "abc" in 施工根入れ深度, or with a
+// toe below the calculation range of the new project (-20.0): the refusal
+// keeps it open at the box, nothing is adopted and nothing written; the same
+// way out with a sound number then adopts it and closes the dialog.
 TEST_F(ResultDialog, TheCloseBoxAndEscapeRefuseATypoAndKeepTheDialogOpen) {
   auto f = start();  // New removes the result files
   WriteSteelCompleted(program());
@@ -334,18 +470,32 @@ TEST_F(ResultDialog, TheCloseBoxAndEscapeRefuseATypoAndKeepTheDialogOpen) {
   pq::Services real;
   real.forms = &real_forms;
   pq::ServicesScope scope(real);
+  const std::function<void(Form2&)> close_box = [](Form2& d) { d.form.window()->windowHandle()->close(); };
+  const std::function<void(Form2&)> escape = [](Form2& d) {
+    QTest::keyClick(d.txt_gm1(0).edit(), Qt::Key_Escape);
+  };
+  const std::function<void(Form2&)> ok = [](Form2& d) { QTest::mouseClick(d.Command1->widget(), Qt::LeftButton); };
+  const std::string typo =
+      "「施工根入れ深度 （m）」に入力された「abc」は数値ではありません。数値を入力してください。";
+  const std::string too_deep =
+      "施工根入れ深度の採用値(-25.000m)が最終土層の下限高(-20.00m)より低くなっています。"
+      "土層と最終土層の下限高を施工根入れ深度より深くまで入力するか、施工根入れ深度を高くしてください。";
   struct Case {
     const char* way_out;
     std::function<void(Form2&)> leave;
+    const char* typed;
+    std::string refusal;
+    const char* kept;  // the depth box after the refusal
   };
   const Case cases[] = {
-      {"close box", [](Form2& d) { d.form.window()->windowHandle()->close(); }},
-      {"Escape", [](Form2& d) { QTest::keyClick(d.txt_gm1(0).edit(), Qt::Key_Escape); }},
+      {"close box", close_box, "abc", typo, "-15.500"},  // the value before the typo
+      {"Escape", escape, "abc", typo, "-15.500"},
+      {"close box", close_box, "-25", too_deep, "-25"},
+      {"Escape", escape, "-25", too_deep, "-25"},
+      {"OK", ok, "-25", too_deep, "-25"},
   };
-  const std::string refusal =
-      "「施工根入れ深度 （m）」に入力された「abc」は数値ではありません。数値を入力してください。";
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.way_out);
+    SCOPED_TRACE(std::string(c.way_out) + " " + c.typed);
     fs::remove(program() / kAdoptedValuesFile);
     Module1::Design.AdoptedEmbedmentDepth = Module1::Design.AdoptedPileLength = 0;
     Module1::Design.HeightConditions.PileTop = 2.0;
@@ -364,8 +514,8 @@ TEST_F(ResultDialog, TheCloseBoxAndEscapeRefuseATypoAndKeepTheDialogOpen) {
       Form2* d = Form2::Open();
       ASSERT_NE(d, nullptr);
       QWidget* window = d->form.window();
-      type(*d, "abc");
-      doubles->boxes.Expect(refusal, BoxAnswer::Ok, pq::kNotANumberCaption);
+      type(*d, c.typed);
+      doubles->boxes.Expect(c.refusal, BoxAnswer::Ok, pq::kNotANumberCaption);
       c.leave(*d);
       QTimer::singleShot(20, window, [&, d, window] {
         open_after_refusal = modal && window->isVisible();
@@ -386,7 +536,7 @@ TEST_F(ResultDialog, TheCloseBoxAndEscapeRefuseATypoAndKeepTheDialogOpen) {
     modal = false;
     EXPECT_TRUE(open_after_refusal);
     EXPECT_FALSE(written_after_refusal);
-    EXPECT_EQ(depth_after_refusal, "-15.500");  // the value before the typo
+    EXPECT_EQ(depth_after_refusal, c.kept);
     EXPECT_DOUBLE_EQ(adopted_after_refusal, 0);
     EXPECT_TRUE(closed_by_number);
     EXPECT_DOUBLE_EQ(Module1::Design.AdoptedEmbedmentDepth, -16);

@@ -323,6 +323,28 @@ double TideWaveLength(const DesignData& d, int t, Integer rounding) {
   return derived("波長", [&] { return RoundDecimal(ComputeWaveLength(period, depth), 2, rounding); });
 }
 
+Integer CompletedSituationsCode(const DesignData& d) {
+  const DesignConditionsGroup& dc = d.DesignConditions;
+  const CompletedStateConditionsGroup& cs = d.CompletedStateConditions;
+  Integer code = 0;
+  if (cs.CheckPermanent == 1 && cs.CheckVariable == 1)
+    code = 3;
+  else if (cs.CheckPermanent == 1 && cs.CheckVariable == 0)
+    code = 1;
+  else if (cs.CheckPermanent == 0 && cs.CheckVariable == 1)
+    code = 2;
+  if (dc.CheckCompleted == 0 && dc.CheckConstruction == 1) code = 1;
+  return code;
+}
+
+double RealAsRead(double value) {
+  try {
+    return platform::c_atof(FormatRealField(value));
+  } catch (const CalcInputError&) {
+    return value;  // no field holds it: no run was written with it
+  }
+}
+
 // ------------------------------------------------------------ record writers
 
 void WriteVersiRecord(CalcInputFile& f, const DesignData&, const CalcInputContext&) {
@@ -338,14 +360,7 @@ void WriteSwdatRecord(CalcInputFile& f, DesignData& d, const CalcInputContext& c
   const CompletedStateConditionsGroup& cs = d.CompletedStateConditions;
   const int slot5 = dc.DecideBySeabedReaction + 1;
 
-  int slot6 = 0;
-  if (cs.CheckPermanent == 1 && cs.CheckVariable == 1)
-    slot6 = 3;
-  else if (cs.CheckPermanent == 1 && cs.CheckVariable == 0)
-    slot6 = 1;
-  else if (cs.CheckPermanent == 0 && cs.CheckVariable == 1)
-    slot6 = 2;
-  if (dc.CheckCompleted == 0 && dc.CheckConstruction == 1) slot6 = 1;
+  const int slot6 = CompletedSituationsCode(d);
   // 0 here would be read by the batch programs as both situations.
   if (dc.CheckCompleted != 0 && slot6 == 0)
     throw CalcInputError(CalcInputStatus::NoCompletedSituation, kNoCompletedSituationMessage);

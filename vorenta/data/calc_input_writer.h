@@ -194,6 +194,17 @@ void WriteSkbbnRecord(CalcInputFile& f, const DesignData& d, const CalcInputCont
 void WriteGsbbnRecord(CalcInputFile& f, const DesignData& d, const CalcInputContext& c);
 
 // Derived values of the records.
+
+// swdat slot 6, the situations of the completed state examined: 1 the
+// persistent, 2 the variable, 3 both; 0 when the completed state is
+// examined with neither ticked (which the writer refuses).
+Integer CompletedSituationsCode(const DesignData& d);
+
+// A real as a batch program reads it back from its field (15 significant
+// digits at most, fewer when the field is short): what the batch programs
+// compare with is this, not the value held in memory.
+double RealAsRead(double value);
+
 struct ResidualWaterLevel {
   Integer code = 0;   // joken slot 3: rule 0 -> 1, rule 1 -> 2, other -> 0
   double level = 0;   // joken slot 4

@@ -14,9 +14,11 @@
 #include <sstream>
 #include <vector>
 
+#include "data/calc_input_writer.h"
 #include "data/numeric_helpers.h"
 #include "grids/grid_procedures.h"
 #include "main/main_globals.h"
+#include "platform/numeric.h"
 #include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 #include "platform/qt/services.h"
@@ -385,6 +387,47 @@ void Form2::fill_lengths() {
   Module2::CalculatedPileLength = l.length;
 }
 
+Form2::AdoptionFault Form2::unusable_adoption(double depth, double length) {
+  // Compared as the stability report will compare them: the adopted values
+  // as "CAL_NEI.DAT" carries them, the levels as the calculation input of
+  // this run does.
+  const double toe = platform::c_atof(pq::format_mask(depth, kAdoptedMask));
+  const double pile = platform::c_atof(pq::format_mask(length, kAdoptedMask));
+  if (!(pile > 0.0))
+    return {1, platform::cformat("矢板長の採用値(%.3lfm)が0.0以下になっています。矢板長は0.0より長くしてください。", pile)};
+
+  // A toe at or above the design seabed of a situation examined leaves no
+  // embedment at all.
+  const HeightConditionsGroup& h = Design.HeightConditions;
+  std::vector<std::pair<double, const char*>> seabeds;
+  if (Module2::ResultDialogMode == 2) {
+    seabeds.emplace_back(h.ConstructionSeabed, "施工時");
+  } else {
+    const Integer situations = Module2::CompletedSituationsCode(Design);
+    if (situations != 2) seabeds.emplace_back(h.DesignSeabed[0], "永続状態");
+    if (situations != 1) seabeds.emplace_back(h.DesignSeabed[1], "変動状態");
+  }
+  const char* seabed = Module1::CalMode != 0 ? "設計河床面高" : "設計海底面高";
+  for (const auto& [typed_level, situation] : seabeds) {
+    const double level = Module2::RealAsRead(typed_level);
+    if (!(toe < level))
+      return {0, platform::cformat("施工根入れ深度の採用値(%.3lfm)が%s[%s](%.2lfm)と等しいか高くなっています。"
+                                   "施工根入れ深度は%sより低くしてください。",
+                                   toe, seabed, situation, level, seabed)};
+  }
+
+  // Below the lower limit of the calculation range no soil is described;
+  // the calculated pile reaches below it only by the rounding up of its
+  // length, and stays adoptable.
+  const double limit = Module2::RealAsRead(h.LastLayerBottom);
+  if (toe < limit && toe < Module2::CalculatedEmbedmentDepth)
+    return {0, platform::cformat("施工根入れ深度の採用値(%.3lfm)が最終土層の下限高(%.2lfm)より低くなっています。"
+                                 "土層と最終土層の下限高を施工根入れ深度より深くまで入力するか、"
+                                 "施工根入れ深度を高くしてください。",
+                                 toe, limit)};
+  return {};
+}
+
 bool Form2::adopt_values() {
   // A text that is not a number is refused before anything is adopted; the
   // dialog stays open at its box.
@@ -396,6 +439,12 @@ bool Form2::adopt_values() {
     }
   const double depth = BoxValue(txt_gm1(0));
   const double length = BoxValue(txt_gm1(1));
+  if (const AdoptionFault fault = unusable_adoption(depth, length); !fault.message.empty()) {
+    pq::MsgBox(fault.message, pq::BoxButtons::Ok, pq::BoxIcon::Exclamation, pq::kNotANumberCaption);
+    txt_gm1(fault.box).SetFocus();
+    txt_gm1_GotFocus(fault.box);
+    return false;
+  }
   if (Module2::ResultDialogMode == 1) {
     Module2::CompletedAdoptedEmbedmentDepth = depth;
     Module2::CompletedAdoptedPileLength = length;

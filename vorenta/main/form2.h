@@ -91,8 +91,19 @@ class Form2 {
 
  private:
   static bool deciding();
-  // Stores the typed values and asks about shallower or shorter ones:
-  // false when the user chose to go back to a box.
+  // Adopted values no pile can have, as the stability report would refuse
+  // them: a length of 0 or less, a toe at or above the design seabed of a
+  // situation examined, a toe below the lower limit of the calculation
+  // range deeper than the calculated pile reaches. The message (empty when
+  // the values are sound) and the box to go back to.
+  struct AdoptionFault {
+    int box = 0;
+    std::string message;
+  };
+  static AdoptionFault unusable_adoption(double depth, double length);
+  // Refuses values no pile can have, then stores the typed values and asks
+  // about shallower or shorter ones: false when the dialog stays open at a
+  // box.
   bool adopt_values();
   void fill_results(bool pc);
   void fill_lengths();

@@ -70,11 +70,16 @@ struct ReportedPile {
   double length = 0;
 };
 ReportedPile reported_pile();
+// The calculated pile: the worked-out toe's length rounded up to the length
+// unit, from the pile top down (the values of "KEKKA2.DAT"/"KEKKA4.DAT").
+ReportedPile calculated_pile();
 
 // Ends the program with a message naming "CAL_NEI.DAT", the value and what
 // it must be when the adopted values are no pile: a length of 0 or less
-// (or not a number), or a toe at or above the design seabed of a situation
-// the stage examines. Nothing adopted (0 twice) is no such value.
+// (or not a number), a toe at or above the design seabed of a situation
+// the stage examines, or a toe below the lower limit of the calculation
+// range (unless no lower than the calculated pile's toe). Nothing adopted
+// (0 twice) is no such value.
 void refuse_unusable_adopted_pile();
 
 // Shared helpers of the pages.
