@@ -40,9 +40,7 @@ int joint_efficiency_flag = 0;
 namespace {
 
 constexpr int kNeireCmError = 1;
-constexpr int kNeireError = 2;
 constexpr int kOkYaitaError = 71;
-constexpr int kNeireTideError = 72;
 constexpr double kUnfilled = -99999.9;
 constexpr double kNoToe = 99999.99;
 

@@ -26,7 +26,6 @@ MatrixPart matrix_part;
 
 namespace {
 
-constexpr double kWallWidth = 1.0;
 constexpr double kPieceTolerance = 1e-5;     // remainder of a layer that still makes an element
 constexpr double kDepthMatch = 0.0001;       // a depth belongs to an element within this
 constexpr double kToePointGap = 0.001;       // the toe gets a point of its own beyond this
