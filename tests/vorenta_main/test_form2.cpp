@@ -75,6 +75,21 @@ class ResultDialog : public MainWindowTest {
     d->Form_Load();
     return d;
   }
+  // The dialog loaded in `mode` over a wall with the persistent seabed at
+  // -3.0, the variable one at -5.0 and the construction one at -6.0, the
+  // situations ticked as given and the calculation range down to
+  // `lower_limit`; nothing adopted yet, no CAL_NEI.DAT.
+  std::unique_ptr<Form2> load_over_seabeds(Integer mode, std::array<Integer, 2> situations, double lower_limit) {
+    fs::remove(program() / kAdoptedValuesFile);
+    auto& design = Module1::Design;
+    design.AdoptedEmbedmentDepth = design.AdoptedPileLength = 0;
+    design.HeightConditions.DesignSeabed = {-3.0, -5.0, 0.0};
+    design.HeightConditions.ConstructionSeabed = -6.0;
+    design.HeightConditions.LastLayerBottom = lower_limit;
+    design.CompletedStateConditions.CheckPermanent = situations[0];
+    design.CompletedStateConditions.CheckVariable = situations[1];
+    return load(mode);
+  }
   static std::string cell(Form2& d, int i) { return d.lbl_kgm(i).Caption(); }
   std::string cal_nei() { return vkstest::read_bytes(program() / kAdoptedValuesFile); }
 };
@@ -321,16 +336,8 @@ TEST_F(ResultDialog, AdoptedValuesNoPileCanHaveAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.depth) + " " + c.length + " mode " + std::to_string(c.mode));
-    fs::remove(program() / kAdoptedValuesFile);
     Module1::CalMode = c.cal_mode;
-    auto& design = Module1::Design;
-    design.AdoptedEmbedmentDepth = design.AdoptedPileLength = 0;
-    design.HeightConditions.DesignSeabed = {-3.0, -5.0, 0.0};
-    design.HeightConditions.ConstructionSeabed = -6.0;
-    design.HeightConditions.LastLayerBottom = c.lower_limit;
-    design.CompletedStateConditions.CheckPermanent = c.situations[0];
-    design.CompletedStateConditions.CheckVariable = c.situations[1];
-    auto d = load(c.mode);
+    auto d = load_over_seabeds(c.mode, c.situations, c.lower_limit);
     const std::string calculated_depth = d->txt_gm1(0).Text(), calculated_length = d->txt_gm1(1).Text();
     d->txt_gm1(0).SetText(c.depth);
     d->txt_gm1(1).SetText(c.length);
@@ -338,8 +345,8 @@ TEST_F(ResultDialog, AdoptedValuesNoPileCanHaveAreRefused) {
     d->Command1->Press();
     EXPECT_FALSE(fs::exists(program() / kAdoptedValuesFile));
     EXPECT_EQ(d->form.window()->focusWidget(), static_cast<QWidget*>(d->txt_gm1(c.box).edit()));
-    EXPECT_DOUBLE_EQ(design.AdoptedEmbedmentDepth, 0);
-    EXPECT_DOUBLE_EQ(design.AdoptedPileLength, 0);
+    EXPECT_DOUBLE_EQ(Module1::Design.AdoptedEmbedmentDepth, 0);
+    EXPECT_DOUBLE_EQ(Module1::Design.AdoptedPileLength, 0);
 
     // The calculated values are sound: no question, and the dialog closes.
     d->txt_gm1(0).SetText(calculated_depth);
@@ -378,15 +385,7 @@ TEST_F(ResultDialog, SoundAdoptionsAreWritten) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.depth) + " " + c.length + " mode " + std::to_string(c.mode));
-    fs::remove(program() / kAdoptedValuesFile);
-    auto& design = Module1::Design;
-    design.AdoptedEmbedmentDepth = design.AdoptedPileLength = 0;
-    design.HeightConditions.DesignSeabed = {-3.0, -5.0, 0.0};
-    design.HeightConditions.ConstructionSeabed = -6.0;
-    design.HeightConditions.LastLayerBottom = c.lower_limit;
-    design.CompletedStateConditions.CheckPermanent = c.situations[0];
-    design.CompletedStateConditions.CheckVariable = c.situations[1];
-    auto d = load(c.mode);
+    auto d = load_over_seabeds(c.mode, c.situations, c.lower_limit);
     d->txt_gm1(0).SetText(c.depth);
     d->txt_gm1(1).SetText(c.length);
     if (c.shallower) doubles->boxes.Expect(kShallowerQuestion, BoxAnswer::Yes, kShallowerCaption);
