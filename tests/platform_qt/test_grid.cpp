@@ -22,13 +22,8 @@ namespace {
 // A small soil-layer-like layout: No | level (#0.00) | soil (list) | K (#0.0).
 class GridTest : public ::testing::Test {
  protected:
-  static pq::Services BoxesOnly(vkstest::ScriptedBoxes& b) {
-    pq::Services s;
-    s.boxes = &b;
-    return s;
-  }
   vkstest::ScriptedBoxes boxes;
-  pq::ServicesScope scope{BoxesOnly(boxes)};
+  pq::ServicesScope scope{vkstest::BoxesOnly(boxes)};
   void SetUp() override {
     g.SetRedraw(false);
     g.Clear();

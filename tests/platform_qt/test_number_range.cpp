@@ -62,13 +62,8 @@ TEST(NumberRange, ANumberIsHeldAsTheFieldShowsIt) {
 
 class NumberRangeEntry : public ::testing::Test {
  protected:
-  static pq::Services BoxesOnly(vkstest::ScriptedBoxes& b) {
-    pq::Services s;
-    s.boxes = &b;
-    return s;
-  }
   vkstest::ScriptedBoxes boxes;
-  pq::ServicesScope scope{BoxesOnly(boxes)};
+  pq::ServicesScope scope{vkstest::BoxesOnly(boxes)};
   QWidget w;
 };
 

@@ -30,14 +30,6 @@ class FakeHost : public vorenta::ScreenHost {
 
 // The screen on a parent widget with its recording host. The design model
 // is reset to `model` first.
-// Services with only the message boxes scripted: a box a test did not
-// expect fails it instead of waiting for a click.
-inline platform::qt::Services BoxesOnly(vkstest::ScriptedBoxes& boxes) {
-  platform::qt::Services s;
-  s.boxes = &boxes;
-  return s;
-}
-
 struct BasicScreen {
   explicit BasicScreen(const vorenta::DesignData& model = {});
   vkstest::ScriptedBoxes boxes;

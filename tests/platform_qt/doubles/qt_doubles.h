@@ -36,6 +36,14 @@ class ScriptedBoxes : public platform::qt::MessageBoxes {
   std::vector<BoxRequest> shown_;
 };
 
+// Services with only the message boxes scripted: a box a test did not
+// expect fails it instead of waiting for a click.
+inline platform::qt::Services BoxesOnly(ScriptedBoxes& boxes) {
+  platform::qt::Services s;
+  s.boxes = &boxes;
+  return s;
+}
+
 // File dialogs answered from a script: a path, or nothing for Cancel.
 class ScriptedFileDialogs : public platform::qt::FileDialogs {
  public:
