@@ -292,7 +292,7 @@ int parse_joken(const SplitLine& l, InputReadState& st) {
   r.residual_water_level = s.r(4);
   r.land_layer_top = s.r(5);
   r.design_seabed = {s.r(6), s.r(7)};
-  r.last_layer_bottom = s.r(8);
+  r.given_toe_level = s.r(8);
   r.calculation_lower_limit = s.r(9);
   r.land_slope_angle = s.r(10);
   r.seabed_slope_angle = s.r(11);

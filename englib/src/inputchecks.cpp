@@ -187,7 +187,7 @@ bool transfer_matrix_method(const CalInput& in) {
 // range no soil is described: no spring could hold the pile there.
 void refuse_given_toe_below_range(const CalInput& in) {
   if (!transfer_matrix_method(in)) return;
-  const double toe = in.joken.last_layer_bottom;
+  const double toe = in.joken.given_toe_level;
   const double limit = in.joken.calculation_lower_limit;
   if (toe < limit)
     fatal_error(-1, platform::cformat("(ERROR)-矢板の根入れ高(%.2lfm)が最終土層の下限高(%.2lfm)より低く設定されています."

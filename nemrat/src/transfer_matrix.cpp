@@ -49,7 +49,7 @@ std::size_t u(int i) { return static_cast<std::size_t>(i); }
 
 const WorkLayerRow& layer(int i) { return gairyok_work.work_layers[u(i)]; }
 
-double toe_level() { return englib::cal_input.joken.last_layer_bottom; }
+double toe_level() { return englib::cal_input.joken.given_toe_level; }
 
 // Length of row i below the virtual seabed as the element walk takes it,
 // and whether the toe lies in it. The first row counts from the seabed.

@@ -159,7 +159,7 @@ double pile_toe_depth(const nemrat::OtherForceList& levels) {
   // The transfer matrix takes the pile down to the given toe and no further:
   // below it the calculator computed no moment.
   const int method = in.swdat.embedment_method;
-  if (method == 2 || method == 4) toe = std::max(toe, in.joken.last_layer_bottom);
+  if (method == 2 || method == 4) toe = std::max(toe, in.joken.given_toe_level);
   return levels.reference_level - toe;
 }
 

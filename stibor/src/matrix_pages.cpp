@@ -114,7 +114,7 @@ int write_matrix_length_page(daskev::ReportFile& f, int n) {
   (void)n;
   f.heading(3, "矢板の根入れ長");
   f.place(0, "MATRXLEN.PFM");
-  f.fieldf(0, "%7.3lf", englib::cal_input.joken.last_layer_bottom);
+  f.fieldf(0, "%7.3lf", englib::cal_input.joken.given_toe_level);
   return 0;
 }
 

@@ -255,7 +255,7 @@ TEST(InputReader, TwoJokenLinesTheSecondHolds) {
   EXPECT_DOUBLE_EQ(j.residual_water_level, 2.0);
   EXPECT_DOUBLE_EQ(j.land_layer_top, 4.0);
   EXPECT_EQ(j.design_seabed, (std::array<double, 2>{-6.0, -7.0}));
-  EXPECT_DOUBLE_EQ(j.last_layer_bottom, -21.0);
+  EXPECT_DOUBLE_EQ(j.given_toe_level, -21.0);
   EXPECT_DOUBLE_EQ(j.calculation_lower_limit, -22.0);
   EXPECT_DOUBLE_EQ(j.land_slope_angle, 5.0);
   EXPECT_DOUBLE_EQ(j.seabed_slope_angle, 6.0);
@@ -530,7 +530,7 @@ TEST(InputReader, NumbersInEveryFormAndBlankFieldsAsBefore) {
   EXPECT_EQ(j.residual_water_level, 100.0);
   EXPECT_EQ(j.land_layer_top, 3.0);
   EXPECT_EQ(j.design_seabed, (std::array<double, 2>{5.0, -15.0}));
-  EXPECT_EQ(j.last_layer_bottom, 0.0);
+  EXPECT_EQ(j.given_toe_level, 0.0);
   EXPECT_EQ(j.calculation_lower_limit, 0.0);
   EXPECT_EQ(cal_input.kopmn.count, 10);
   EXPECT_EQ(cal_input.swdat.design_standard, 2);

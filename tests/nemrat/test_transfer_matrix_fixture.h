@@ -37,7 +37,7 @@ inline void set_wall(const std::vector<Layer>& layers, double embedded, int tip 
   w.work_layer_count = i;
   w.seabed_layer_row = 0;
   w.virtual_seabed_level = {0.0, 0.0};
-  englib::cal_input.joken.last_layer_bottom = -embedded;
+  englib::cal_input.joken.given_toe_level = -embedded;
   englib::cal_input.cstm2.pile_tip_condition = tip;
   englib::cal_input.cstm2.division_pitch = pitch;
 }

@@ -158,7 +158,7 @@ TEST_F(MethodPage, MatrixRecordsThatDoNotFitTheirArraysAreRefused) {
 }
 
 TEST_F(MethodPage, MatrixLengthPageShowsThePileToe) {
-  englib::cal_input.joken.last_layer_bottom = -18.5;
+  englib::cal_input.joken.given_toe_level = -18.5;
   EXPECT_EQ(page([](daskev::ReportFile& f) { stibor::write_matrix_length_page(f, 3); }),
             lines({"$M3 矢板の根入れ長", "$0  MATRXLEN.PFM", "00  -18.500"}));
 }
@@ -493,7 +493,7 @@ class MethodReport : public MethodPage {
     in.nirt.secondary_stress_check = 1;
     in.nirt.secondary_load_mode = 0;
     in.tjkn1.superstructure_top = 3.0;
-    in.joken.last_layer_bottom = -20.0;
+    in.joken.given_toe_level = -20.0;
     nemrat::design_values.young_modulus = 200.0;
     nemrat::adopted_pile.moment_of_inertia = {24400.0, 24400.0, 24400.0};
     nemrat::adopted_pile.bending_stiffness = {48800.0, 48800.0, 48800.0};

@@ -155,7 +155,7 @@ Expected expected_input(const DesignData& d, const CalcInputContext& c, const De
   j.residual_water_level = v.rwl;
   j.land_layer_top = d.LandSoilLayers[0].TopElevation;
   j.design_seabed = {h.DesignSeabed[0], h.DesignSeabed[1]};
-  j.last_layer_bottom = h.PileEmbedmentLevel;
+  j.given_toe_level = h.PileEmbedmentLevel;
   j.calculation_lower_limit = h.LastLayerBottom;
   j.land_slope_angle = cs.GroundShape == 0 ? g.LandSlopeAngle : 0;
   j.seabed_slope_angle = g.SeaSlopeAngle;

@@ -189,7 +189,7 @@ void dump() {
   field("5", "land_layer_top", j.land_layer_top);
   field("6", "design_seabed[0]", j.design_seabed[0]);
   field("7", "design_seabed[1]", j.design_seabed[1]);
-  field("8", "last_layer_bottom", j.last_layer_bottom);
+  field("8", "given_toe_level", j.given_toe_level);
   field("9", "calculation_lower_limit", j.calculation_lower_limit);
   field("10", "land_slope_angle", j.land_slope_angle);
   field("11", "seabed_slope_angle", j.seabed_slope_angle);

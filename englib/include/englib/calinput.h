@@ -91,7 +91,7 @@ struct JokenRecord {                 // joken, 21 fields
   double residual_water_level = 0;   // slot 4 R.W.L. (worked out, 2 decimals)
   double land_layer_top = 0;         // slot 5 top of the land-side layers (top of the first layer)
   std::array<double, 2> design_seabed{};          // slots 6, 7 by situation (DL)
-  double last_layer_bottom = 0;      // slot 8 bottom of the last soil layer
+  double given_toe_level = 0;        // slot 8 toe level given to the transfer-matrix methods (矢板の根入れ高)
   double calculation_lower_limit = 0;  // slot 9 lower limit of the calculation range
   double land_slope_angle = 0;       // slot 10 slope of the land-side ground (0 for arbitrary shape)
   double seabed_slope_angle = 0;     // slot 11 slope of the design seabed
