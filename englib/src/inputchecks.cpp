@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "englib/frame.h"
+#include "englib/inputrules.h"
 #include "englib/inputscope.h"
 #include "platform/numeric.h"
 
@@ -89,42 +90,6 @@ void refuse_unusable_factors(const CalInput& in) {
   }
 }
 
-// The earth pressures act on the wall from the ground top down to the
-// seabed; a pile that ends at or below the seabed retains nothing of it,
-// yet the embedment would still be measured from its top.
-void refuse_pile_top_below_seabed(const CalInput& in) {
-  const char* seabed = in.swdat.mode != 0 ? "設計河床面高" : "設計海底面高";
-  auto refuse_below = [&](double level, const std::string& situation) {
-    if (in.tjkn1.pile_top <= level)
-      fatal_error(-1, platform::cformat("(ERROR)-矢板天端高(%.2lfm)が%s[%s](%.2lfm)と等しいか低く設定されています.",
-                                        in.tjkn1.pile_top, seabed, situation.c_str(), level));
-  };
-  for (int s = 0; s < 2; ++s) {
-    if (situation_examined(in, s))
-      refuse_below(in.joken.design_seabed[static_cast<std::size_t>(s)], kSituationNames[static_cast<std::size_t>(s)]);
-  }
-  if (construction_stage_studied(in)) refuse_below(in.tjkn1.construction_seabed, "施工時");
-}
-
-// True when soil of the side reaches below `water`: its layers run from
-// their first top down to the lower limit of the calculation range.
-bool soil_below(const LayerTable& side, double lower_limit, double water) {
-  if (side.count <= 0) return false;
-  return std::min(lower_limit, side.rows[static_cast<std::size_t>(side.count - 1)].top_level) < water;
-}
-
-// Under water the seismic earth pressure takes the apparent coefficient k'
-// in place of k; a given k' of 0 computes every submerged layer as if no
-// earthquake acted on it, and the wall comes out too small.
-void refuse_missing_apparent_seismic_coefficient(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
-  if (!situation_examined(in, 1)) return;
-  if (!(in.neire.design_seismic_coefficient > 0.0)) return;
-  if (in.neire.apparent_seismic_rule != 0 || in.neire.apparent_seismic_coefficient > 0.0) return;
-  const double lower_limit = in.joken.calculation_lower_limit;
-  if (soil_below(land, lower_limit, in.joken.residual_water_level) || soil_below(sea, lower_limit, in.joken.lwl))
-    fatal_error(-1, "(ERROR)-見かけの震度(直接入力)が0.0以下になっています.");
-}
-
 // ---------------------------------------------------------------------------
 // Waves of the construction stage, the toe a transfer-matrix run is given,
 // the division pitch and the depths of the moment print.
@@ -143,8 +108,7 @@ constexpr std::array<const char*, kTideLevelCount> kTideWaveTags = {"hhwl_", "hw
 // The wave of every tide level the construction stage examines, as the
 // formula of the run takes it. Goda takes H1/3 when Hmax is worked out from
 // it (breaking slot 1) and the given Hmax otherwise; Hiroi/Kuroda takes H1/3
-// for its breaking test and HD as the design wave. H1/3, or Goda's given
-// Hmax where H1/3 is not used, is held against the wave length. A missing
+// for its breaking test and HD as the design wave. A missing
 // record used to be read as a wave length of 0, a height of 0 as a load of 0
 // (or as a result that is no number), an angle beyond 0 to 90 degrees as a
 // smaller load.
@@ -168,31 +132,7 @@ void refuse_unusable_waves(const CalInput& in) {
     for (const auto& [name, h] : heights) {
       if (!(h > 0.0)) fatal_error(-1, where + name + "(" + value_text(h) + "m)が0.0以下になっています.");
     }
-    // No wave is higher than 1/7 of its length: it breaks before. (The
-    // breaking wave of Hiroi's formula needs no length; none given is no
-    // length to compare with.)
-    const auto& [name, h] = heights.front();
-    if (w.wave_length > 0.0 && h * 7.0 > w.wave_length)
-      fatal_error(-1, where + name + "(" + value_text(h) + "m)が波長L(" + value_text(w.wave_length) +
-                          "m)の1/7を超えています.波長の1/7より高い波はありません.");
   }
-}
-
-bool transfer_matrix_method(const CalInput& in) {
-  return in.swdat.embedment_method == 2 || in.swdat.embedment_method == 4;
-}
-
-// The transfer matrix takes the pile from the virtual seabed down to the toe
-// typed as its embedment level. Below the lower limit of the calculation
-// range no soil is described: no spring could hold the pile there.
-void refuse_given_toe_below_range(const CalInput& in) {
-  if (!transfer_matrix_method(in)) return;
-  const double toe = in.joken.given_toe_level;
-  const double limit = in.joken.calculation_lower_limit;
-  if (toe < limit)
-    fatal_error(-1, platform::cformat("(ERROR)-矢板の根入れ高(%.2lfm)が最終土層の下限高(%.2lfm)より低く設定されています."
-                                      "土層と最終土層の下限高を矢板の根入れ高より深くまで入力してください.",
-                                      toe, limit));
 }
 
 // The non-linear transfer matrix cuts every layer below the virtual seabed
@@ -210,23 +150,6 @@ void refuse_division_pitch_too_fine(const CalInput& in) {
   if (!(pitch >= kMinDivisionPitch))
     fatal_error(-1, "(ERROR)-杭部の分割ピッチ(" + value_text(pitch) +
                         "m)が0.01mより小さく設定されています.0.01m以上を入力してください.");
-}
-
-// Chang's method and the transfer matrix print the moments at the depths
-// listed, as many as the count says (the standard curves print none). A
-// depth the count calls for but no line gives was printed as 0.000 m.
-void refuse_missing_moment_depths(const CalInput& in) {
-  const int m = in.swdat.embedment_method;
-  if (m != 1 && !transfer_matrix_method(in)) return;
-  auto refuse_missing = [](const KopmnRecord& n, const KopmdRecord& d, const char* stage) {
-    for (int k = 0; k < n.count && k < kMaxMomentDepths; ++k) {
-      if (!d.given[static_cast<std::size_t>(k)])
-        fatal_error(-1, platform::cformat("(ERROR)-%sの曲げモーメント出力深さの個数(%d)に対し、%d番目の深さがありません.",
-                                          stage, n.count, k + 1));
-    }
-  };
-  if (completed_state_studied(in)) refuse_missing(in.kopmn, in.kopmd, "完成時");
-  if (construction_stage_studied(in)) refuse_missing(in.sopmn, in.sopmd, "施工時");
 }
 
 }  // namespace
@@ -251,13 +174,10 @@ int refuse_unusable_input(const CalInput& in, const LayerTable& land, const Laye
       fatal_error(-1, std::string("(ERROR)-矢板の継ぎ手効率(") + name + ")が0.0以下になっています.");
   }
   refuse_unusable_factors(in);
-  refuse_pile_top_below_seabed(in);
-  refuse_missing_apparent_seismic_coefficient(in, land, sea);
   refuse_unphysical_input(in, land, sea);
   refuse_unusable_waves(in);
-  refuse_given_toe_below_range(in);
   refuse_division_pitch_too_fine(in);
-  refuse_missing_moment_depths(in);
+  refuse_broken_rules(in, land, sea);
   return 0;
 }
 

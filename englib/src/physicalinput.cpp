@@ -34,49 +34,7 @@ void refuse_code(const std::string& field, int code, int low, int high) {
 }
 
 // ---------------------------------------------------------------------------
-// Water levels
-
-// The residual water level as the screen chooses it: the rule's caption.
-std::string residual_water_name(const CalInput& in) {
-  switch (in.joken.residual_level_rule) {
-    case 1: return "残留水位[2/3（H.W.L-L.W.L）+L.W.L]";
-    case 2: return "残留水位[1.0（H.W.L-L.W.L）+L.W.L]";
-    case 0: return "残留水位[入力値を使用]";
-    default: return "残留水位";
-  }
-}
-
-// H.H.W.L. lies at or above H.W.L., H.W.L. at or above L.W.L.; the residual
-// water level is the land-side water left when the front water falls to
-// L.W.L., so it cannot lie below L.W.L. either. Water above the top of the
-// superstructure has no wall to stand against (and a figure scaled to it
-// has no end).
-void refuse_water_levels_out_of_order(const CalInput& in) {
-  const std::string tide = in.swdat.mode != 0 ? "設計水位の" : "設計潮位の";
-  const double hhwl = in.tjkn1.hhwl, hwl = in.joken.hwl, lwl = in.joken.lwl;
-  const double rwl = in.joken.residual_water_level;
-  auto refuse_below = [](const std::string& name, double level, const std::string& other, double other_level) {
-    refuse(platform::cformat("%s(%.2lfm)が%s(%.2lfm)より低く設定されています.", name.c_str(), level, other.c_str(),
-                             other_level));
-  };
-  if (tide_level_in_use(in, 1) && tide_level_in_use(in, 2) && hwl < lwl)
-    refuse_below(tide + "Ｈ．Ｗ．Ｌ．", hwl, "Ｌ．Ｗ．Ｌ．", lwl);
-  if (completed_state_studied(in) && rwl < lwl) refuse_below(residual_water_name(in), rwl, tide + "Ｌ．Ｗ．Ｌ．", lwl);
-  if (tide_level_in_use(in, 0) && tide_level_in_use(in, 1) && hhwl < hwl)
-    refuse_below(tide + "Ｈ．Ｈ．Ｗ．Ｌ．", hhwl, "Ｈ．Ｗ．Ｌ．", hwl);
-
-  if (!completed_state_studied(in)) return;
-  const double top = in.tjkn1.superstructure_top;
-  const std::pair<std::string, double> levels[] = {
-      {tide + "Ｈ．Ｗ．Ｌ．", hwl}, {tide + "Ｌ．Ｗ．Ｌ．", lwl}, {residual_water_name(in), rwl}};
-  for (const auto& [name, level] : levels) {
-    if (level > top)
-      refuse(platform::cformat("%s(%.2lfm)が上部工天端高(%.2lfm)より高く設定されています.", name.c_str(), level, top));
-  }
-}
-
-// ---------------------------------------------------------------------------
-// Slopes and wall friction
+// Slopes
 
 // At 90 degrees the ground stands vertical; past it, the wedge formulas turn
 // the active pressure round.
@@ -88,35 +46,6 @@ void refuse_steep_slopes(const CalInput& in) {
   // The arbitrary ground shape has no slope angle of its own.
   if (in.swdat.ground_shape != 2) refuse_slope("陸側-直線形状の地表面傾斜角", in.joken.land_slope_angle);
   refuse_slope(in.swdat.mode != 0 ? "海側の設計河床面傾斜角" : "海側の設計海底面傾斜角", in.joken.seabed_slope_angle);
-}
-
-// The bottom of row i of a side as read: the next row's top, the lower limit
-// of the calculation range for the last row.
-double layer_bottom(const CalInput& in, const LayerTable& side, int i) {
-  return i + 1 < side.count ? side.rows[static_cast<std::size_t>(i + 1)].top_level : in.joken.calculation_lower_limit;
-}
-
-// The wall cannot grip the soil harder than the soil grips itself: a wall
-// friction angle beyond the layer's friction angle raises the passive and
-// lowers the active pressure past anything the soil can give.
-void refuse_wall_friction_above_friction_angle(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
-  // Given earth pressures take no wall friction.
-  if (in.add3.pressure_by_tables == 1) return;
-  for (int s = 0; s < 2; ++s) {
-    if (!situation_examined(in, s)) continue;
-    auto check = [&](const char* side_name, double delta, const LayerTable& side, const char* layers, bool sea_side) {
-      for (int i = 0; i < side.count; ++i) {
-        const double phi = side.rows[static_cast<std::size_t>(i)].friction_angle;
-        // The passive side begins at the design seabed of the situation.
-        if (sea_side && !(layer_bottom(in, side, i) < in.joken.design_seabed[static_cast<std::size_t>(s)])) continue;
-        if (phi > 0.0 && std::fabs(delta) > phi)
-          refuse(std::string("壁面摩擦角[") + situation_name(s) + "・" + side_name + "](" + typed(delta) +
-                 "度)の大きさが" + layer_name(layers, i) + "の内部摩擦角(" + typed(phi) + "度)を超えています.");
-      }
-    };
-    check("主働側", in.add1.wall_friction_active[static_cast<std::size_t>(s)], land, "陸側", false);
-    check("受働側", in.add1.wall_friction_passive[static_cast<std::size_t>(s)], sea, "海側", true);
-  }
 }
 
 // ---------------------------------------------------------------------------
@@ -241,10 +170,8 @@ void refuse_values_beyond_their_kind(const CalInput& in, const LayerTable& land,
 }  // namespace
 
 int refuse_unphysical_input(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
-  refuse_water_levels_out_of_order(in);
   refuse_steep_slopes(in);
   refuse_codes_out_of_range(in, land, sea);
-  refuse_wall_friction_above_friction_angle(in, land, sea);
   refuse_negative_loads(in);
   refuse_values_beyond_their_kind(in, land, sea);
   return 0;

@@ -15,22 +15,12 @@ namespace englib {
 //   construction stage is studied, gsbbn when the joint stress of a steel
 //   pipe sheet pile is checked (in the completed state with the persistent
 //   situation examined; slots 3 and 4 by examined situation);
-// - the pile top (tjkn1 slot 4) lies at or below the design seabed of an
-//   examined situation (joken slots 6, 7; tjkn1 slot 10 for the
-//   construction stage);
-// - the variable situation is examined with a design seismic coefficient
-//   above 0, the apparent coefficient is given directly (neire slot 10 = 0)
-//   as 0 or less, and soil of `land` lies below the residual water level or
-//   soil of `sea` below the L.W.L.;
+// - refuse_unphysical_input (below) refuses a value;
 // - the construction stage is studied and an examined tide level has no wave
-//   record, an incident angle outside 0 to 90 degrees, a wave height of 0 or
-//   less that its formula takes, or H1/3 above 1/7 of the wave length;
-// - a transfer-matrix run is given a toe (joken slot 8) below the lower limit
-//   of the calculation range (slot 9), or the non-linear one a division pitch
-//   below 0.01 m;
-// - Chang's method or the transfer matrix is to print more moments at given
-//   depths than depths are listed, in a stage studied;
-// - refuse_unphysical_input (below) refuses a value.
+//   record, an incident angle outside 0 to 90 degrees or a wave height of 0
+//   or less that its formula takes;
+// - the non-linear transfer matrix is given a division pitch below 0.01 m;
+// - the input breaks one of the relations between fields (inputrules.h).
 // `land` and `sea` are the soil layers of the two sides as read. Returns 0
 // otherwise.
 int refuse_unusable_input(const CalInput& in, const LayerTable& land, const LayerTable& sea);
@@ -38,16 +28,8 @@ int refuse_unusable_input(const CalInput& in, const LayerTable& land, const Laye
 // Ends the program (error box, exit code 1, the message naming the field as
 // the screens caption it, its value and what it must be) when a value the
 // run uses is one no wall can have:
-// - water levels out of order: H.W.L. below L.W.L., the residual water level
-//   (joken slot 4, as the run takes it) below L.W.L., H.H.W.L. below H.W.L.
-//   (each pair where both levels are in use, inputscope.h), or, in the
-//   completed state, H.W.L., L.W.L. or the residual water level above the
-//   top of the superstructure;
 // - a land slope (straight ground) or a seabed slope of 90 degrees or more
 //   in size;
-// - a wall friction angle of an examined situation larger in size than the
-//   friction angle of a layer of its side that the situation reaches (values
-//   as typed; layers of friction angle 0 and given earth pressures left out);
 // - a surcharge below 0 (land side straight or by range, sea side) of an
 //   examined situation, or a seismic coefficient below 0;
 // - a code outside the values it can take: the apparent seismic coefficient
