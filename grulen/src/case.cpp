@@ -1,5 +1,6 @@
 #include "grulen/case.h"
 
+#include "designrules/subgrade.h"
 #include "grulen/checks.h"
 #include "grulen/n_from_cohesion.h"
 #include "grulen/seismic.h"
@@ -43,8 +44,7 @@ void prepare_case(const englib::CalInput& in, int s, int k, const englib::LayerT
 
   // N values from the cohesion of the sea layers for the embedment methods
   // that need an N (Chang's, its multi-layer form and the C-type method).
-  const int method = in.swdat.embedment_method;
-  if (method == 1 || method == 2 || method == 4) {
+  if (designrules::embedment_takes_layer_coefficients(in.swdat.embedment_method)) {
     for (int i = 0; i + 1 < sea_layers.count; ++i) {
       set_layer_n_from_cohesion(sea_layers.rows[i], sea_layers.rows[i + 1], in.tjkn1.cohesion_reference_level,
                                 in.cstm1.clay_n_divisor, in.add3.liquefaction);

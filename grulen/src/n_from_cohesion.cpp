@@ -1,8 +1,9 @@
 #include "grulen/n_from_cohesion.h"
 
+#include "designrules/subgrade.h"
 #include "englib/frame.h"
+#include "englib/rounding.h"
 #include "grulen/guard.h"
-#include "grulen/subgrade.h"
 
 namespace grulen {
 namespace {
@@ -15,17 +16,17 @@ constexpr const char* kLiquefyingLayer =
 
 void set_layer_n_from_cohesion(englib::LayerRow& layer, const englib::LayerRow& next,
                                double reference_level, double divisor, int liquefaction_switch) {
-  if (layer.subgrade_method == 1) return;
-  if (layer.soil_type == 0 || layer.soil_type == 3) return;
-  if (layer.n_value > 0) return;
+  if (!designrules::n_from_cohesion_applies(layer.soil_type, layer.subgrade_method, layer.n_value)) return;
   if (liquefaction_switch == 1 && layer.liquefies == 1) englib::fatal_error(-1, kLiquefyingLayer);
 
-  const double mid = (layer.top_level + next.top_level) * 0.5;
-  layer.mid_cohesion =
-      round_checked((reference_level - mid) * layer.cohesion_increase + layer.cohesion, 3, "粘着力");
+  const int rule = englib::round_half_up;
+  layer.mid_cohesion = finite_or_fatal(
+      designrules::cohesion_at_mid_layer(layer.cohesion, layer.cohesion_increase, layer.top_level,
+                                         next.top_level, reference_level, rule),
+      "粘着力");
   const double n = finite_or_fatal(
-      compute_n_from_cohesion(layer.cohesion, layer.cohesion_increase, layer.top_level,
-                              next.top_level, reference_level, divisor),
+      designrules::n_from_cohesion(layer.cohesion, layer.cohesion_increase, layer.top_level, next.top_level,
+                                   reference_level, divisor, rule),
       "Ｎ値");
   layer.n_value = n;
   if (n < 0.00001) englib::fatal_error(kNValueZero);

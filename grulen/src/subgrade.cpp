@@ -1,7 +1,9 @@
 #include "grulen/subgrade.h"
 
 #include <cmath>
+#include <optional>
 
+#include "designrules/subgrade.h"
 #include "englib/frame.h"
 #include "englib/rounding.h"
 
@@ -24,30 +26,6 @@ double finite_coefficient(double v) {
 
 }  // namespace
 
-double compute_kh_from_n(int type, double n) {
-  if (n < 0.0001) return 0.0;
-  double kh = 0.0;
-  switch (type) {
-    case kKhChartPort:
-      kh = std::pow(10.0, std::log10(2000.0) + (std::log10(100000.0) - std::log10(2000.0)) *
-                                                   (std::log10(n) - std::log10(1.0)) /
-                                                   (std::log10(50.0) - std::log10(1.0)));
-      break;
-    case kKcChart:
-      kh = 540.0 * std::pow(n, 0.648);
-      break;
-    case kKhChartRiver:
-      kh = std::pow(n, 0.406) * 0.691 * 10000.0;
-      break;
-    case kKhCorrelation:
-      kh = 3910.0 * std::pow(n, 0.733);
-      break;
-    default:
-      return 0.0;
-  }
-  return englib::round_digits(finite_coefficient(kh), 1);
-}
-
 double compute_kh_from_e0(int situation, int kind, double value, double loading_width, double alpha,
                           double& e0) {
   // The width enters as a power of -3/4: no width, no coefficient.
@@ -56,7 +34,7 @@ double compute_kh_from_e0(int situation, int kind, double value, double loading_
   const double a = alpha > 0.0 ? alpha : default_alpha;
   switch (kind) {
     case kE0FromN:
-      e0 = englib::round_digits(2800.0 * value, 1);
+      e0 = designrules::e0_from_n(value, englib::round_half_up);
       break;
     case kE0FromCohesion:
       e0 = englib::round_digits(finite_coefficient(210.0 * value / a), 1);
@@ -69,42 +47,33 @@ double compute_kh_from_e0(int situation, int kind, double value, double loading_
   return englib::round_digits(finite_coefficient(kh), 1);
 }
 
-double compute_n_from_cohesion(double c0, double k, double top, double next_top, double reference,
-                               double x) {
-  const double mid = (top + next_top) * 0.5;
-  const double c = k * (reference - mid) + c0;
-  return englib::round_digits(x * 0.001 * 2.0 * c, 3);
-}
-
 double compute_kh_by_method(const SubgradeSource& src, int situation, double loading_width,
                             double alpha, double& e0, SubgradeGroups& groups) {
   e0 = 0.0;
   switch (src.method) {
-    case 1:
+    case designrules::kGivenCoefficient:
       return src.given;
-    case 2:
-      return englib::round_digits(finite_coefficient(1500.0 * src.n), 2);
-    case 3:
-      groups.port = true;
-      return compute_kh_from_n(kKhChartPort, src.n);
-    case 4:
-      return compute_kh_from_n(kKcChart, src.n);
-    case 5:
+    case designrules::kRoadBridgeFromN:
       if (src.n_from_cohesion == 1) {
         return compute_kh_from_e0(situation, kE0FromCohesion, src.mid_cohesion, loading_width, alpha, e0);
       }
       return compute_kh_from_e0(situation, kE0FromN, src.n, loading_width, alpha, e0);
-    case 6:
+    case designrules::kRoadBridgeFromE0:
       return compute_kh_from_e0(situation, kE0Given, src.e0_input, loading_width, alpha, e0);
-    case 7:
-      groups.river = true;
-      return compute_kh_from_n(kKhChartRiver, src.n);
-    case 8:
+    case designrules::kYokoyamaChart:
+    case designrules::kCorrelationFormula:
       groups.port = true;
-      return compute_kh_from_n(kKhCorrelation, src.n);
+      break;
+    case designrules::kFukuokaUtoChart:
+      groups.river = true;
+      break;
     default:
-      englib::fatal_error(-1, kUnknownMethod);
+      break;
   }
+  // The methods that work from the N value alone.
+  const std::optional<double> kh = designrules::coefficient_from_n(src.method, src.n, englib::round_half_up);
+  if (!kh) englib::fatal_error(-1, kUnknownMethod);
+  return finite_coefficient(*kh);
 }
 
 void check_subgrade_groups(const SubgradeGroups& groups) {
@@ -113,8 +82,7 @@ void check_subgrade_groups(const SubgradeGroups& groups) {
 
 void require_nonzero_coefficient(double kh_design, int embedment_method, int side) {
   finite_coefficient(kh_design);
-  const bool used = embedment_method == 1 || embedment_method == 2 || embedment_method == 4;
-  if (used && kh_design < 0.0001) {
+  if (designrules::embedment_takes_layer_coefficients(embedment_method) && kh_design < 0.0001) {
     englib::fatal_error(side == kSeaSide ? kSeaCoefficientZero : kLandCoefficientZero);
   }
 }

@@ -1,5 +1,6 @@
 #include "huvrax/driver.h"
 
+#include "designrules/subgrade.h"
 #include "englib/frame.h"
 #include "englib/runinfo.h"
 #include "englib/tidelevel.h"
@@ -34,7 +35,7 @@ int prepare_wave_land_layers(const englib::CalInput& in, double ground_constant_
   englib::copy_layer_rows(englib::sea_layer_input, sea);
   check_wave_layer_levels(in, land, sea);
   grulen::append_lower_limit_level(in, land, sea);
-  if (embedment_uses_coefficients(in.swdat.embedment_method)) {
+  if (designrules::embedment_takes_layer_coefficients(in.swdat.embedment_method)) {
     // The land side never refuses a liquefying layer here.
     for (int i = 0; i + 1 < land.count; ++i) {
       grulen::set_layer_n_from_cohesion(land.rows[i], land.rows[i + 1],

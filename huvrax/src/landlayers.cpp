@@ -1,5 +1,6 @@
 #include "huvrax/landlayers.h"
 
+#include "designrules/subgrade.h"
 #include "englib/frame.h"
 #include "grulen/guard.h"
 #include "grulen/layers.h"
@@ -25,10 +26,6 @@ bool levels_fall(const englib::LayerTable& t) {
 }
 
 }  // namespace
-
-bool embedment_uses_coefficients(int embedment_method) {
-  return embedment_method == 1 || embedment_method == 2 || embedment_method == 4;
-}
 
 void check_wave_layer_levels(const englib::CalInput& in, const englib::LayerTable& land,
                              const englib::LayerTable& sea) {
@@ -88,7 +85,7 @@ void compute_wave_subgrade_coefficients(const englib::CalInput& in, double groun
       row.kh_raw[col] = grulen::compute_kh_by_method(src, col, in.nirt.land_loading_width,
                                                      in.nirt.land_alpha[col], row.e0[col], groups);
       row.kh_design[col] = grulen::round_checked(row.kh_factor[col] * row.kh_raw[col], 1, "Kh値");
-      if (embedment_uses_coefficients(in.swdat.embedment_method) && check[col] &&
+      if (designrules::embedment_takes_layer_coefficients(in.swdat.embedment_method) && check[col] &&
           row.kh_design[col] < 0.0001) {
         englib::fatal_error(-1, kCoefficientZero);
       }

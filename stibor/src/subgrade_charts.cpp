@@ -1,5 +1,6 @@
 // The subgrade-reaction charts "KHKSKC%d%d.PZK": the constants of the case
-// against N on logarithmic axes, over the published relation they come from.
+// against N on logarithmic axes, over the published relation they come from
+// (the relation itself as the calculation works it out, from designrules).
 // One routine draws every chart from its description.
 #include <cmath>
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "daskev/figure.h"
+#include "designrules/subgrade.h"
 #include "englib/calinput.h"
 #include "nemrat/gairyok.h"
 #include "nemrat/materials.h"
@@ -77,7 +79,7 @@ Chart kh_chart(int variant) {
           {false, 300, 1380, 0, 0, 90, "ｋ\\Dh(kN/m\\U3)"},
           {false, 200, 270, 0, 0, 0, "×10\\U4"},
           {false, 1970, 150, 0, 0, 0, "福岡・宇都の提案"}},
-         {{0.24, 3871.18, 100, 44820.64, 0}}};
+         {{0.24, designrules::fukuoka_uto_chart_kh(0.24), 100, designrules::fukuoka_uto_chart_kh(100), 0}}};
     return c;
   }
   c = {0.3, 50, 500, 3000, 1000, 200000, 2700, 200, {{7, 0.1}, {9, 1}, {5, 10}}, {"1", "10", "50"},
@@ -85,10 +87,14 @@ Chart kh_chart(int variant) {
   c.titles = {{false, 1820, 2870, 0, 0, 0, "Ｎ  値"}, {false, 300, 1380, 0, 0, 90, "ｋ\\Dh(kN/m\\U3)"}};
   if (variant == 0) {
     c.titles.push_back({false, 1575, 150, 0, 0, 0, "横山の提案"});
-    c.segments = {{0.5, 1000, 50, 100000, 0}, {0.5, 2000, 50, 200000, 2}, {1, 1000, 50, 50000, 2}};
+    // The relation the calculation takes, solid, between the dashed
+    // bounds of the proposal (4000 N and 1000 N).
+    c.segments = {{0.5, designrules::yokoyama_chart_kh(0.5), 50, designrules::yokoyama_chart_kh(50), 0},
+                  {0.5, 2000, 50, 200000, 2},
+                  {1, 1000, 50, 50000, 2}};
   } else {
     c.titles.push_back({false, 1400, 150, 0, 0, 0, "相関式：kh=3910N\\U0\\U.\\U7\\U3\\U3"});
-    c.segments = {{0.3, 3910 * std::pow(0.3, 0.733), 50, 3910 * std::pow(50, 0.733), 0}};
+    c.segments = {{0.3, designrules::correlation_kh(0.3), 50, designrules::correlation_kh(50), 0}};
   }
   return c;
 }
@@ -101,7 +107,7 @@ Chart ks_chart() {
            {false, 290, 1380, 0, 0, 90, "ｋ\\Ds(kN/m\\U3\\U.\\U5)"},
            {false, 1400, 150, 0, 0, 0, "相関式：ks=592N\\U0\\U.\\U6\\U5\\U4"},
            {true, 1890, 66, 1925, 66, 0, nullptr}},
-          {{0.3, 592 * std::pow(0.3, 0.654), 100, 592 * std::pow(100, 0.654), 0}}};
+          {{0.3, designrules::ks_relation(0.3), 100, designrules::ks_relation(100), 0}}};
 }
 
 Chart kc_chart() {
@@ -110,7 +116,7 @@ Chart kc_chart() {
           {{false, 1680, 2870, 0, 0, 0, "Ｎ  値"},
            {false, 325, 1380, 0, 0, 90, "ｋ\\Dc(kN/m\\U2\\U.\\U5)"},
            {false, 1400, 150, 0, 0, 0, "相関式：kc=540N\\U0\\U.\\U6\\U4\\U8"}},
-          {{0.5, 540 * std::pow(0.5, 0.648), 100, 540 * std::pow(100, 0.648), 0}}};
+          {{0.5, designrules::kc_relation(0.5), 100, designrules::kc_relation(100), 0}}};
 }
 
 // The grid values of an axis in list order, each the previous one plus the

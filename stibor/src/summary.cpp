@@ -2,6 +2,7 @@
 // allowable values and judgements, then the pile length when all passed.
 #include <cmath>
 
+#include "designrules/adopted_pile.h"
 #include "englib/calinput.h"
 #include "englib/frame.h"
 #include "englib/tidelevel.h"
@@ -212,38 +213,17 @@ void refuse_unusable_adopted_pile() {
   const double toe = d.adopted_embedment_depth;
   const double length = d.adopted_pile_length;
   if (toe == 0.0 && length == 0.0) return;  // nothing adopted yet
-  const std::string file = std::string("(ERROR)-採用値ファイル(") + nemrat::kCalNeiFile + ")の";
-  // A pile of no length holds nothing up, and the summary would adopt it.
-  if (!(length > 0.0))
-    englib::fatal_error(-1, file + platform::cformat("矢板長の採用値(%.3lfm)が0.0以下になっています. "
-                                                     "矢板長は0.0より長くしてください.",
-                                                     length));
-  // A toe at or above the design seabed has no embedment at all.
-  const char* seabed = in.swdat.mode != 0 ? "設計河床面高" : "設計海底面高";
-  auto refuse_at_or_above = [&](double level, const char* situation) {
-    if (!(toe < level))
-      englib::fatal_error(-1, file + platform::cformat("施工根入れ深度の採用値(%.3lfm)が%s[%s](%.2lfm)と等しいか高くなっています. "
-                                                       "施工根入れ深度は%sより低くしてください.",
-                                                       toe, seabed, situation, level, seabed));
-  };
-  if (nemrat::stage == 1) {
-    refuse_at_or_above(in.tjkn1.construction_seabed, "施工時");
-  } else {
-    const nemrat::LoopRange situations = nemrat::get_situation_range();
-    for (int s = situations.first; s < situations.end; ++s)
-      refuse_at_or_above(in.joken.design_seabed[static_cast<std::size_t>(s)], s == 0 ? "永続状態" : "変動状態");
-  }
-  // Below the lower limit of the calculation range no soil is described.
-  // The calculated pile may reach below it only by the rounding up of its
-  // length to the length unit (its worked-out toe lies within the range):
-  // that toe, as the result dialog reads and proposes it, stays adoptable.
-  const double limit = in.joken.calculation_lower_limit;
-  const double calculated_toe = platform::c_atof(platform::cformat("%.3lf", calculated_pile().toe_level));
-  if (toe < limit && toe < calculated_toe)
-    englib::fatal_error(-1, file + platform::cformat("施工根入れ深度の採用値(%.3lfm)が最終土層の下限高(%.2lfm)より低くなっています. "
-                                                     "土層と最終土層の下限高を施工根入れ深度より深くまで入力するか、"
-                                                     "施工根入れ深度を高くしてください.",
-                                                     toe, limit));
+  designrules::AdoptionLimits limits;
+  limits.construction_stage = nemrat::stage == 1;
+  limits.situations = in.swdat.situations;
+  limits.design_seabed = {in.joken.design_seabed[0], in.joken.design_seabed[1]};
+  limits.construction_seabed = in.tjkn1.construction_seabed;
+  limits.river = in.swdat.mode != 0;
+  limits.lower_limit = in.joken.calculation_lower_limit;
+  // The calculated toe as the result dialog reads and proposes it.
+  limits.calculated_toe = platform::c_atof(platform::cformat("%.3lf", calculated_pile().toe_level));
+  if (const auto refusal = designrules::refuse_adopted_pile(toe, length, limits))
+    englib::fatal_error(-1, std::string("(ERROR)-採用値ファイル(") + nemrat::kCalNeiFile + ")の" + refusal->reason);
 }
 
 int write_summary_report(int tide_count) {

@@ -1,6 +1,7 @@
-// Lateral subgrade reaction coefficients: the formula routines by hand
-// values, the sea-side step on a small list, and the refusals of the
-// running program.
+// Lateral subgrade reaction coefficients: the road-bridge formulas and the
+// method codes by hand values, the sea-side step on a small list, and the
+// refusals of the running program. (What the N value alone decides is the
+// shared rule's, tested with it.)
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,26 +15,6 @@
 #include "test_support.h"
 
 using namespace grulen;
-
-TEST(SubgradeFormulas, CoefficientFromN) {
-  struct Case {
-    int type;
-    double n, kh;
-  };
-  // Type 1 is the straight line through (1, 2000) and (50, 100000) in
-  // log-log scale: its slope is log50 / log50 = 1, so kh = 2000 N, not
-  // capped beyond N = 50.
-  // Type 3: 540 x 10^0.648 = 540 x 4.446313 = 2401.0
-  // Type 4: 0.691 x 10000 x 10^0.406 = 6910 x 2.546830 = 17598.6
-  // Type 5: 3910 x 10^0.733 = 3910 x 5.407543 = 21143.5
-  for (const Case& c : {Case{kKhChartPort, 10, 20000.0}, Case{kKhChartPort, 1, 2000.0},
-                        Case{kKhChartPort, 50, 100000.0}, Case{kKhChartPort, 100, 200000.0},
-                        Case{kKcChart, 10, 2401.0}, Case{kKhChartRiver, 10, 17598.6},
-                        Case{kKhCorrelation, 10, 21143.5}, Case{kKcChart, 0.00009, 0.0}}) {
-    SCOPED_TRACE(testing::Message() << c.type << " " << c.n);
-    EXPECT_DOUBLE_EQ(compute_kh_from_n(c.type, c.n), c.kh);
-  }
-}
 
 TEST(SubgradeFormulas, CoefficientFromE0) {
   struct Case {
@@ -60,12 +41,6 @@ TEST(SubgradeFormulas, CoefficientFromE0) {
     EXPECT_DOUBLE_EQ(compute_kh_from_e0(c.situation, c.kind, c.value, c.width, c.alpha, e0), c.kh);
     EXPECT_DOUBLE_EQ(e0, c.e0);
   }
-}
-
-TEST(SubgradeFormulas, NFromCohesion) {
-  // mid level (-5 + -8) / 2 = -6.5; c = 2 x (0 + 6.5) + 30 = 43;
-  // N = 50 x 0.001 x 86 = 4.3
-  EXPECT_DOUBLE_EQ(compute_n_from_cohesion(30, 2, -5, -8, 0, 50), 4.3);
 }
 
 TEST(SubgradeFormulas, MethodCodes) {

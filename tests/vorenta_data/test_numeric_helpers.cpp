@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
 
 #include "data/numeric_helpers.h"
 
@@ -88,40 +87,6 @@ TEST(ConvertNToCoefficient, HandWorkedConstants) {
   EXPECT_DOUBLE_EQ(Module2::ConvertNToCoefficient(2, 1, 0), 592.0);
   EXPECT_EQ(Module2::ConvertNToCoefficient(2, 0.00005, 0), 0.0);
   EXPECT_EQ(Module2::ConvertNToCoefficient(3, -4, 0), 0.0);
-}
-
-// The coefficients the calculators take from an N value, worked by hand:
-// 1500 × 10 = 15000 and 1500 × 10.333 = 15499.5; the 横山 chart's line
-// through (1, 2000) and (50, 100000) in log-log scale is k = 2000 N;
-// 540 × 10^0.648 = 2401.0; at N = 1 the formulas give their factors.
-TEST(CoefficientFromN, HandWorkedValuesAndMethodsThatNeedMore) {
-  struct Case {
-    Integer method;
-    double n;
-    std::optional<double> k;
-  };
-  const Case cases[] = {
-      {1, 10, 15000.0},  {1, 10.333, 15499.5}, {1, -2, -3000.0}, {2, 10, 20000.0}, {2, 50, 100000.0},
-      {2, 0.00005, 0.0}, {3, 10, 2401.0},      {6, 1, 6910.0},   {7, 1, 3910.0},   {7, -1, 0.0},
-      {0, 10, std::nullopt}, {4, 10, std::nullopt}, {5, 10, std::nullopt}, {8, 10, std::nullopt},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.method << " " << c.n);
-    const std::optional<double> k = Module2::CoefficientFromN(c.method, c.n, 0);
-    ASSERT_EQ(k.has_value(), c.k.has_value());
-    if (k) {
-      EXPECT_DOUBLE_EQ(*k, *c.k);
-    }
-  }
-  EXPECT_DOUBLE_EQ(Module2::DeformationModulusFromN(10, 0), 28000.0);
-  // The N value comes from the cohesion for a cohesive layer without one,
-  // whatever the method but direct input.
-  EXPECT_TRUE(Module2::NValueFromCohesion(1, 1, 0));
-  EXPECT_TRUE(Module2::NValueFromCohesion(2, 4, -3));
-  EXPECT_FALSE(Module2::NValueFromCohesion(1, 1, 0.5));
-  EXPECT_FALSE(Module2::NValueFromCohesion(0, 1, 0));
-  EXPECT_FALSE(Module2::NValueFromCohesion(3, 2, 0));
-  EXPECT_FALSE(Module2::NValueFromCohesion(1, 0, 0));
 }
 
 TEST(PadText, WidthsCountCp932Bytes) {

@@ -276,7 +276,7 @@ TEST_F(ResultDialog, TheCloseBoxDecidesLikeOkAndTheFileHoldsTheAdoptedNumbers) {
   auto c = load(2);
   EXPECT_EQ(c->txt_gm1(0).Text(), "-16.200");  // the values just adopted
   c->txt_gm1(1).SetText("");
-  doubles->boxes.Expect("矢板長の採用値(0.000m)が0.0以下になっています。矢板長は0.0より長くしてください。",
+  doubles->boxes.Expect("矢板長の採用値(0.000m)が0.0以下になっています. 矢板長は0.0より長くしてください.",
                         BoxAnswer::Ok, pq::kNotANumberCaption);
   EXPECT_FALSE(c->form.Unload());
   EXPECT_DOUBLE_EQ(Module1::Design.AdoptedPileLength, 22);
@@ -299,12 +299,12 @@ TEST_F(ResultDialog, TheCloseBoxDecidesLikeOkAndTheFileHoldsTheAdoptedNumbers) {
 // written. The fixture calculated -15.500 / 20.000 (completed state) and
 // -12.500 / 17.000 (construction stage).
 TEST_F(ResultDialog, AdoptedValuesNoPileCanHaveAreRefused) {
-  const std::string length_tail = "m)が0.0以下になっています。矢板長は0.0より長くしてください。";
-  const std::string above_tail = "と等しいか高くなっています。施工根入れ深度は設計海底面高より低くしてください。";
-  const std::string river_tail = "と等しいか高くなっています。施工根入れ深度は設計河床面高より低くしてください。";
+  const std::string length_tail = "m)が0.0以下になっています. 矢板長は0.0より長くしてください.";
+  const std::string above_tail = "と等しいか高くなっています. 施工根入れ深度は設計海底面高より低くしてください.";
+  const std::string river_tail = "と等しいか高くなっています. 施工根入れ深度は設計河床面高より低くしてください.";
   const std::string deep_tail =
-      "m)より低くなっています。土層と最終土層の下限高を施工根入れ深度より深くまで入力するか、"
-      "施工根入れ深度を高くしてください。";
+      "m)より低くなっています. 土層と最終土層の下限高を施工根入れ深度より深くまで入力するか、"
+      "施工根入れ深度を高くしてください.";
   struct Case {
     Integer mode;
     Integer cal_mode;
@@ -477,8 +477,8 @@ TEST_F(ResultDialog, TheCloseBoxAndEscapeRefuseATypoAndKeepTheDialogOpen) {
   const std::string typo =
       "「施工根入れ深度 （m）」に入力された「abc」は数値ではありません。数値を入力してください。";
   const std::string too_deep =
-      "施工根入れ深度の採用値(-25.000m)が最終土層の下限高(-20.00m)より低くなっています。"
-      "土層と最終土層の下限高を施工根入れ深度より深くまで入力するか、施工根入れ深度を高くしてください。";
+      "施工根入れ深度の採用値(-25.000m)が最終土層の下限高(-20.00m)より低くなっています. "
+      "土層と最終土層の下限高を施工根入れ深度より深くまで入力するか、施工根入れ深度を高くしてください.";
   struct Case {
     const char* way_out;
     std::function<void(Form2&)> leave;

@@ -220,7 +220,8 @@ void write_soil_layers(CalcInputFile& f, std::string_view tag, const std::array<
     r.R(s.SoilType == 1 ? 0.0 : s.Strength[0]);
     const bool no_cohesion = s.SoilType == 0 || s.SoilType == 3;
     r.R(no_cohesion ? 0.0 : s.Strength[1]).R(no_cohesion ? 0.0 : s.Strength[2]);
-    r.I(m + 1).R(s.NValueByMethod[m]).R(method_coefficient(s.CoefficientByMethod, s.NValueByMethod, m));
+    r.I(SubgradeMethodCode(m));
+    r.R(s.NValueByMethod[m]).R(method_coefficient(s.CoefficientByMethod, s.NValueByMethod, m));
     r.R(s.DeformationModulus);
     f.write(r);
   }

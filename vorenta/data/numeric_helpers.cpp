@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "designrules/subgrade.h"
 #include "platform/text.h"
 
 namespace vorenta {
@@ -84,44 +85,17 @@ double ComputeWaveLength(double T, double h) {
 }
 
 double ConvertNToCoefficient(Integer kind, double N, Integer rule) {
-  if (N < 0.0001) return 0;
-  const double c = kind == 3 ? 540.0 * std::pow(N, 0.648) : 592.0 * std::pow(N, 0.654);
-  return basMarume::RoundDecimal(c, 1, rule);
+  if (!std::isfinite(N)) throw NumericError("ConvertNToCoefficient: value is not finite");
+  const double c = kind == 3 ? designrules::kc_from_n(N, rule) : designrules::ks_from_n_rate(N, rule);
+  if (!std::isfinite(c)) throw NumericError("ConvertNToCoefficient: value out of range");
+  return c;
 }
 
 double ConvertNToCoefficient(Integer kind, double N) {
   return ConvertNToCoefficient(kind, N, basMarume::RoundingMode);
 }
 
-std::optional<double> CoefficientFromN(Integer method, double N, Integer rule) {
-  if (method == 1) return basMarume::RoundDecimal(1500.0 * N, 2, rule);
-  if (method == 3) return ConvertNToCoefficient(3, N, rule);
-  if (method != 2 && method != 6 && method != 7) return std::nullopt;
-  if (N < 0.0001) return 0.0;
-  double k = 0;
-  if (method == 2) {
-    // log k runs linearly in log N from (1, 2000) to (50, 100000).
-    k = std::pow(10.0, std::log10(2000.0) + (std::log10(100000.0) - std::log10(2000.0)) * std::log10(N) /
-                                                 std::log10(50.0));
-  } else if (method == 6) {
-    k = 6910.0 * std::pow(N, 0.406);
-  } else {
-    k = 3910.0 * std::pow(N, 0.733);
-  }
-  return basMarume::RoundDecimal(k, 1, rule);
-}
-
-std::optional<double> CoefficientFromN(Integer method, double N) {
-  return CoefficientFromN(method, N, basMarume::RoundingMode);
-}
-
-double DeformationModulusFromN(double N, Integer rule) { return basMarume::RoundDecimal(2800.0 * N, 1, rule); }
-
-double DeformationModulusFromN(double N) { return DeformationModulusFromN(N, basMarume::RoundingMode); }
-
-bool NValueFromCohesion(Integer soil_type, Integer method, double N) {
-  return method != 0 && (soil_type == 1 || soil_type == 2) && !(N > 0);
-}
+Integer SubgradeMethodCode(Integer k_method) { return k_method + 1; }
 
 double Log10(double x) { return std::log(x) / std::log(10.0); }
 

@@ -1,7 +1,6 @@
 #pragma once
 // Small numeric and text helpers that the screens, the unit conversion of old
 // projects, the sheet-pile lists and the calculation input writer share.
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -59,34 +58,18 @@ namespace Module2 {
 double ComputeWaveLength(double T, double h);
 
 // Horizontal-resistance constant from an N value, rounded to 1 decimal
-// (RoundDecimal under RoundingMode): kind 3 the C-type constant
-// Kc = 540 N^0.648, any other kind the S-type constant Ks = 592 N^0.654;
-// 0 when N is below 0.0001.
+// as the calculation rounds (under RoundingMode, or the rule given):
+// kind 3 the C-type constant Kc from the average N, any other kind the
+// S-type constant Ks from the rate at which N increases; 0 when N is below
+// 0.0001. The relations are the calculation's own (designrules).
 double ConvertNToCoefficient(Integer kind, double N);
 double ConvertNToCoefficient(Integer kind, double N, Integer rule);
 
-// The subgrade coefficient the earth-pressure and wave calculators work
-// out of a layer's N value alone, by K method (the codes of
-// SoilLayer::KMethod), rounded as they round it: 1 k=1500N, 1500 N to 2
-// decimals; 2 N→kh図(横山), the chart's straight line in log-log scale
-// through N 1 → 2000 and N 50 → 100000; 3 N→kc図, Kc = 540 N^0.648;
-// 6 N→kh図(福岡･宇都), 6910 N^0.406; 7 N→kh(相関式), 3910 N^0.733; the
-// charts and formulas to 1 decimal and 0 for N below 0.0001. Nothing for
-// 0 直接入力 (the coefficient is typed), 4 道示 N→k and 5 道示 E0→k (they
-// take the loading width and α as well) and for any other code.
-std::optional<double> CoefficientFromN(Integer method, double N);
-std::optional<double> CoefficientFromN(Integer method, double N, Integer rule);
-
-// E0 = 2800 N to 1 decimal, the deformation modulus 道示 N→k takes from an
-// N value.
-double DeformationModulusFromN(double N);
-double DeformationModulusFromN(double N, Integer rule);
-
-// Whether the calculators work a layer's N value out of its cohesion at
-// mid-layer instead of taking the one given (from levels and switches
-// beyond the layer): for every K method but 直接入力 on a cohesive layer
-// (粘性土 or ｃ－φ) whose N value is not above 0.
-bool NValueFromCohesion(Integer soil_type, Integer method, double N);
+// The method code the calculation input carries for a K method of the
+// soil grids (SoilLayer::KMethod, 0 直接入力 .. 7 N→kh(相関式)): the
+// codes of designrules/subgrade.h, 1 .. 8. The one place the front end's
+// numbering meets the calculation's.
+Integer SubgradeMethodCode(Integer k_method);
 
 // Common logarithm (x > 0).
 double Log10(double x);

@@ -4,8 +4,10 @@
 #include <QVariantList>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "data/numeric_helpers.h"
+#include "designrules/subgrade.h"
 
 namespace vorenta::Form1 {
 namespace {
@@ -273,19 +276,19 @@ std::string WorkedOutText(const LockedCells& m, const DataRow& row, int i, int c
   if (kind == 0) return "";
   // The liquefied values serve only a layer that liquefies.
   if (liquefied && row.Text(L) != "する") return "";
+  // The calculation's own rules, by its method code and its rounding.
+  const Integer code = Module2::SubgradeMethodCode(*method);
+  const int rule = basMarume::RoundingMode;
   // An N value taken from the cohesion makes both the coefficient and E0
   // the calculation's own.
-  if (Module2::NValueFromCohesion(soil, *method, row.Number(9))) return "";
+  if (designrules::n_from_cohesion_applies(soil, code, row.Number(9))) return "";
   const double n = row.Number(n_col);
-  try {
-    if (kind == 1) {
-      const std::optional<double> k = Module2::CoefficientFromN(*method, n);
-      return k ? grids::NumberCell(*k, "#0.0") : "";
-    }
-    return *method == 4 ? grids::NumberCell(Module2::DeformationModulusFromN(n), "#0.0") : "";
-  } catch (const NumericError&) {
-    return "";
-  }
+  std::optional<double> value;
+  if (kind == 1)
+    value = designrules::coefficient_from_n(code, n, rule);
+  else if (code == designrules::kRoadBridgeFromN)
+    value = designrules::e0_from_n(n, rule);
+  return value && std::isfinite(*value) ? grids::NumberCell(*value, "#0.0") : "";
 }
 
 // What a cell that takes input again shows when it held nothing before:

@@ -16,6 +16,7 @@
 
 #include "data/calc_input_writer.h"
 #include "data/numeric_helpers.h"
+#include "designrules/adopted_pile.h"
 #include "grids/grid_procedures.h"
 #include "main/main_globals.h"
 #include "platform/numeric.h"
@@ -388,44 +389,23 @@ void Form2::fill_lengths() {
 }
 
 Form2::AdoptionFault Form2::unusable_adoption(double depth, double length) {
-  // Compared as the stability report will compare them: the adopted values
-  // as "CAL_NEI.DAT" carries them, the levels as the calculation input of
-  // this run does.
+  // Compared as the stability report will compare them, by the same rule:
+  // the adopted values as "CAL_NEI.DAT" carries them, the levels as the
+  // calculation input of this run does.
+  const HeightConditionsGroup& h = Design.HeightConditions;
+  designrules::AdoptionLimits limits;
+  limits.construction_stage = Module2::ResultDialogMode == 2;
+  limits.situations = Module2::CompletedSituationsCode(Design);
+  limits.design_seabed = {Module2::RealAsRead(h.DesignSeabed[0]), Module2::RealAsRead(h.DesignSeabed[1])};
+  limits.construction_seabed = Module2::RealAsRead(h.ConstructionSeabed);
+  limits.river = Module1::CalMode != 0;
+  limits.lower_limit = Module2::RealAsRead(h.LastLayerBottom);
+  limits.calculated_toe = Module2::CalculatedEmbedmentDepth;
   const double toe = platform::c_atof(pq::format_mask(depth, kAdoptedMask));
   const double pile = platform::c_atof(pq::format_mask(length, kAdoptedMask));
-  if (!(pile > 0.0))
-    return {1, platform::cformat("矢板長の採用値(%.3lfm)が0.0以下になっています。矢板長は0.0より長くしてください。", pile)};
-
-  // A toe at or above the design seabed of a situation examined leaves no
-  // embedment at all.
-  const HeightConditionsGroup& h = Design.HeightConditions;
-  std::vector<std::pair<double, const char*>> seabeds;
-  if (Module2::ResultDialogMode == 2) {
-    seabeds.emplace_back(h.ConstructionSeabed, "施工時");
-  } else {
-    const Integer situations = Module2::CompletedSituationsCode(Design);
-    if (situations != 2) seabeds.emplace_back(h.DesignSeabed[0], "永続状態");
-    if (situations != 1) seabeds.emplace_back(h.DesignSeabed[1], "変動状態");
-  }
-  const char* seabed = Module1::CalMode != 0 ? "設計河床面高" : "設計海底面高";
-  for (const auto& [typed_level, situation] : seabeds) {
-    const double level = Module2::RealAsRead(typed_level);
-    if (!(toe < level))
-      return {0, platform::cformat("施工根入れ深度の採用値(%.3lfm)が%s[%s](%.2lfm)と等しいか高くなっています。"
-                                   "施工根入れ深度は%sより低くしてください。",
-                                   toe, seabed, situation, level, seabed)};
-  }
-
-  // Below the lower limit of the calculation range no soil is described;
-  // the calculated pile reaches below it only by the rounding up of its
-  // length, and stays adoptable.
-  const double limit = Module2::RealAsRead(h.LastLayerBottom);
-  if (toe < limit && toe < Module2::CalculatedEmbedmentDepth)
-    return {0, platform::cformat("施工根入れ深度の採用値(%.3lfm)が最終土層の下限高(%.2lfm)より低くなっています。"
-                                 "土層と最終土層の下限高を施工根入れ深度より深くまで入力するか、"
-                                 "施工根入れ深度を高くしてください。",
-                                 toe, limit)};
-  return {};
+  const auto refusal = designrules::refuse_adopted_pile(toe, pile, limits);
+  if (!refusal) return {};
+  return {refusal->value == designrules::AdoptedValue::kLength ? 1 : 0, refusal->reason};
 }
 
 bool Form2::adopt_values() {

@@ -9,9 +9,9 @@ namespace englib {
 // Set from the calculation input (record add_2); 0 at program start.
 extern int round_half_up;
 
-// x rounded to `decimals` places (a negative count rounds to tens,
-// hundreds, ...). A relative epsilon of about one unit in the fourteenth
-// significant digit absorbs the binary error of decimal inputs.
+// x rounded to `decimals` places under round_half_up: the rule the front
+// end shares (designrules::round_digits), so a value a screen works out is
+// rounded as the calculation rounds it.
 double round_digits(double x, double decimals);
 
 }  // namespace englib

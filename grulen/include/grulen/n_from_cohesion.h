@@ -7,9 +7,9 @@
 namespace grulen {
 
 // For `layer` (with `next`, the layer below it, for its bottom level):
-// nothing when its method code is 1, its soil is sandy or solidified, or it
-// has an N value above 0. Otherwise the cohesion at mid-layer, 3 decimals,
-// goes to cell 20 and N = compute_n_from_cohesion to cell 9, and cell 19
+// nothing unless designrules::n_from_cohesion_applies (a cohesive layer of
+// a method that takes an N, without one). Otherwise the cohesion at
+// mid-layer goes to cell 20 and the N it gives to cell 9, and cell 19
 // marks the layer. With `liquefaction_switch` 1 a liquefying layer cannot
 // get its N this way, and an N below 0.00001 is refused: both end the
 // program with their message.

@@ -1,28 +1,25 @@
 #pragma once
 // Lateral subgrade reaction coefficient kh (kN/m3), or for the C-type chart
 // the lateral resistance constant kc, of a layer from the method the user
-// chose for it:
+// chose for it (the method codes of designrules/subgrade.h):
 //   1 the given coefficient          5 road-bridge formula from N (or from
 //   2 1500 N                           the cohesion at mid-layer)
 //   3 chart N -> kh (port)           6 road-bridge formula from E0
 //   4 chart N -> kc                  7 chart N -> kh (river)
 //                                    8 correlation formula N -> kh (port)
 // then the partial factor of the ground constants and, on request, the
-// reduction to three quarters.
+// reduction to three quarters. What a layer's N value alone decides is the
+// shared rule of designrules, which the soil grids show as well; the
+// road-bridge formulas, which need the case's loading width and alpha, are
+// worked out here.
 //
-// The formula routines and the per-layer method take plain values, so the
-// wave calculator runs them on its own land layers; only
-// compute_sea_subgrade_coefficients works on GRULEN's case tables.
+// The per-layer method takes plain values, so the wave calculator runs it
+// on its own land layers; only compute_sea_subgrade_coefficients works on
+// GRULEN's case tables.
 #include "englib/calinput.h"
 #include "grulen/types.h"
 
 namespace grulen {
-
-// Formula types of compute_kh_from_n.
-inline constexpr int kKhChartPort = 1;     // straight line in log-log scale, N 1 -> 2000, N 50 -> 100000
-inline constexpr int kKcChart = 3;         // 540 N^0.648
-inline constexpr int kKhChartRiver = 4;    // 6910 N^0.406
-inline constexpr int kKhCorrelation = 5;   // 3910 N^0.733
 
 // Kinds of compute_kh_from_e0: what `value` is.
 inline constexpr int kE0FromN = 1;
@@ -33,10 +30,6 @@ inline constexpr int kE0Given = 3;
 inline constexpr int kLandSide = 0;
 inline constexpr int kSeaSide = 1;
 
-// The coefficient from an N value, rounded to 1 decimal; 0.0 for N below
-// 0.0001.
-double compute_kh_from_n(int type, double n);
-
 // The coefficient from the deformation modulus E0 for situation 0 or 1:
 // (alpha / 0.3) E0 (B_H / 0.3)^(-3/4), rounded to 1 decimal; E0 (the given
 // one for kind 3) goes to `e0`. alpha 0 (or less) takes the default: s + 1
@@ -44,11 +37,6 @@ double compute_kh_from_n(int type, double n);
 // or a result that is not finite, ends the program (message 67).
 double compute_kh_from_e0(int situation, int kind, double value, double loading_width, double alpha,
                           double& e0);
-
-// N of a clay layer from its cohesion at mid-layer:
-// c = K (reference - (top + next top) / 2) + C0, N = X 0.001 2c, 3 decimals.
-double compute_n_from_cohesion(double c0, double k, double top, double next_top, double reference,
-                               double x);
 
 // What a layer gives for its coefficient.
 struct SubgradeSource {
@@ -67,8 +55,8 @@ struct SubgradeGroups {
 };
 
 // kh before the factor by the method code of `src`; E0 of methods 5 and 6
-// goes to `e0` (0 otherwise). Marks the group of the method. An unknown code
-// ends the program.
+// goes to `e0` (0 otherwise). Marks the group of the method. An unknown code,
+// or a coefficient that is not a number, ends the program.
 double compute_kh_by_method(const SubgradeSource& src, int situation, double loading_width,
                             double alpha, double& e0, SubgradeGroups& groups);
 

@@ -35,11 +35,6 @@ struct WaveLayerTable {
   std::array<WaveLayerRow, englib::kMaxLayerRows> rows{};
 };
 
-// True for the embedment methods that work with subgrade coefficients
-// (Chang's method and the transfer-matrix methods: swdat slot 2 = 1, 2, 4):
-// only they need an N from the cohesion and refuse a zero coefficient.
-bool embedment_uses_coefficients(int embedment_method);
-
 // The level checks of a case, on the layers as read: levels of either side
 // that do not fall strictly (messages 17, 18), a first land or sea layer
 // that starts below the seabed level (74, 25), and a lower limit at or above
