@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "calinput_fixture.h"
 #include "englib/calinput.h"
 #include "englib/runinfo.h"
 #include "platform/text.h"
@@ -18,14 +19,9 @@
 
 namespace {
 
-const std::filesystem::path kProbe = std::filesystem::path(VKS_TEST_BIN) / "calinput_probe";
-const std::filesystem::path kDump = std::filesystem::path(VKS_TOOLS_BIN) / "calinput-dump";
-const std::filesystem::path kFixture = std::filesystem::path(VKS_FIXTURES) / "quay_sand.dat";
+using namespace calinput_fixture;
 
-vkstest::RunResult load(const std::string& utf8) {
-  vkstest::write_cp932("CAL_FILE.DAT", utf8);
-  return vkstest::run_capture(kProbe, {"load"});
-}
+const std::filesystem::path kDump = std::filesystem::path(VKS_TOOLS_BIN) / "calinput-dump";
 
 std::string repeat(const std::string& line, int n) {
   std::string s;
@@ -63,30 +59,6 @@ std::string tyait_lines(int numbers) {
 }
 
 std::string kanji(int n) { return repeat("岸", n); }  // 2 CP932 bytes each
-
-// The fixture, a complete input every program can compute with, without the
-// lines of `dropped` tags, and after it `more` (a later line of a one-line
-// record wins).
-std::string usable(const std::string& more, std::initializer_list<std::string_view> dropped = {}) {
-  const std::string text = platform::cp932_to_utf8(vkstest::read_bytes(kFixture));
-  std::string kept;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t next = std::min(text.find('\n', at), text.size() - 1) + 1;
-    const std::string_view line(text.data() + at, next - at);
-    bool drop = false;
-    for (std::string_view tag : dropped) drop = drop || line.substr(0, tag.size()) == tag;
-    if (!drop) kept += line;
-    at = next;
-  }
-  return kept + more;
-}
-
-// A swdat line of the fixture with the situations (slot 6), the stages
-// (slot 13) and the mode (slot 16) given.
-std::string swdat(int situations, int stages, int mode) {
-  return "swdat, 1 , 1 , 1 , 1 , 2 , " + std::to_string(situations) + " , 1 , 1 , 111 , 1 , 1 , 2 , " +
-         std::to_string(stages) + " , 1 , 1 , " + std::to_string(mode) + " \r\n";
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Capacities, InputFatal,
@@ -313,28 +285,6 @@ TEST(LoadCalculationInput, WhatTheRunDoesNotUsePasses) {
 // vertical, a wall rougher than its soil, loads pulling the wall, codes read
 // as another choice, joints stronger than the pile.
 
-// The fixture's line of a record without texts, with the slots given
-// replaced (slot n is the n-th field after the tag).
-std::string fixture_line(std::string_view tag, std::initializer_list<std::pair<int, std::string>> slots) {
-  const std::string text = platform::cp932_to_utf8(vkstest::read_bytes(kFixture));
-  const std::size_t at = text.find("\n" + std::string(tag) + ",");
-  if (at == std::string::npos) throw std::runtime_error("no " + std::string(tag) + " line in the fixture");
-  const std::string line = text.substr(at + 1, text.find_first_of("\r\n", at + 1) - at - 1);
-  std::vector<std::string> fields;
-  for (std::size_t from = 0;;) {
-    const std::size_t comma = line.find(',', from);
-    fields.push_back(line.substr(from, comma - from));
-    if (comma == std::string::npos) break;
-    from = comma + 1;
-  }
-  for (const auto& [slot, value] : slots) fields.at(static_cast<std::size_t>(slot)) = " " + value + " ";
-  std::string out = fields[0];
-  for (std::size_t i = 1; i < fields.size(); ++i) out += "," + fields[i];
-  return out + "\r\n";
-}
-
-std::string joken(std::initializer_list<std::pair<int, std::string>> slots) { return fixture_line("joken", slots); }
-
 // The construction stage examining (and drawing) the tide levels marked 1,
 // drawing only those marked 3, the others neither; by Goda's formula, with a
 // sound wave for each level examined.
@@ -361,21 +311,6 @@ std::string land_layers(const std::string& second_type = "0", const std::string&
 std::string sea_layers(const std::string& type = "0", const std::string& method = "3", const std::string& n = "10") {
   return "jdatu,-5 , 18 , 9.9 , 20 , " + type + " , 30 , 0 , 0 , " + method + " , " + n + " , 20000 , 0 \r\n"
          "jdatu,-8 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 , 3 , 20 , 40000 , 0 \r\n";
-}
-
-struct PassCase {
-  const char* what;
-  std::string file;
-};
-
-void expect_all_pass(std::initializer_list<PassCase> cases) {
-  vkstest::ScratchDir dir;
-  for (const PassCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto r = load(c.file);
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.err, "");
-  }
 }
 
 // H.H.W.L. >= H.W.L. >= L.W.L. <= R.W.L., none above the superstructure top
