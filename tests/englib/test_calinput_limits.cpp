@@ -246,7 +246,7 @@ TEST(LoadCalculationInput, WhatTheRunDoesNotUsePasses) {
   const std::string zero_gsbbn = "gsbbn, 0 , 0 , 0 , 0 \r\n";
   // joken with the design seabeds of both situations given (pile top 2.5).
   auto seabeds = [](const char* persistent, const char* variable) {
-    return std::string("joken, 1.8 , 0 , 1 , 1.2 , 5 ,") + persistent + " ," + variable +
+    return std::string("joken, 1.8 , 0 , 1 , 1.2 , 3 ,") + persistent + " ," + variable +
            " ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 1 , 3 , 1 , 5 , 5 \r\n";
   };
   const struct {
@@ -266,7 +266,7 @@ TEST(LoadCalculationInput, WhatTheRunDoesNotUsePasses) {
       {"pipe pile in the variable situation alone", swdat(2, 1, 0) + kPipePileChecked + zero_gsbbn},
       {"no earthquake", "neire, 1 , 10 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 1 , 10 , 0 , 0 \r\n"},
       {"k' by a formula", "neire, 1 , 10 , 0 , 0 , 1 , .12 , .15 , 1 , .8 , 2 , 0 , 1 , 10 , 0 , 0 \r\n"},
-      {"k' given above 0", "neire, 1 , 10 , 0 , 0 , 1 , .12 , .15 , 1 , .8 , 0 , .01 , 1 , 10 , 0 , 0 \r\n"},
+      {"k' given at k", "neire, 1 , 10 , 0 , 0 , 1 , .12 , .15 , 1 , .8 , 0 , .12 , 1 , 10 , 0 , 0 \r\n"},
       {"no soil under water",
        kSeismicZero +
            "joken, 1.8 ,-25 , 0 ,-25 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 1 , 3 , 1 , 5 , 5 \r\n"},
@@ -370,9 +370,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
 
 TEST(LoadCalculationInput, SlopesBelowNinetyDegreesOrNotUsedPass) {
+  const std::string kClay = "sdatu, 3 , 16 , 6 , 16 , 1 , 0 , 30 , 2 , 3 , 0 , 20000 , 0 \r\n"
+                            "sdatu,-8 , 16 , 6 , 16 , 1 , 0 , 40 , 2 , 3 , 0 , 20000 , 0 \r\n"
+                            "jdatu,-5 , 16 , 6 , 16 , 1 , 0 , 40 , 2 , 3 , 0 , 20000 , 0 \r\n";
   expect_all_pass({
-      {"89.9 degrees", usable(joken({{10, "89.9"}, {11, "89.9"}}))},
-      {"-89.9 degrees", usable(joken({{10, "-89.9"}, {11, "-89.9"}}))},
+      // Clay holds a slope steeper than any friction angle.
+      {"89.9 degrees", usable(kClay + joken({{10, "89.9"}, {11, "89.9"}}), {"sdatu", "jdatu"})},
+      {"-89.9 degrees", usable(kClay + joken({{10, "-89.9"}, {11, "-89.9"}}), {"sdatu", "jdatu"})},
       {"arbitrary ground: the land slope is not used", usable(kArbitraryGround + joken({{10, "100"}}))},
       {"construction stage alone", usable(swdat(3, 2, 0) + joken({{10, "120"}, {11, "120"}}))},
   });
@@ -622,14 +626,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "(ERROR)-潮位[H.W.L.]の有義波高H1/3(0m)が0.0以下になっています."},
         FatalCase{"goda_given_hmax_0", construction(kGodaAtHwl, "hwl__, 2 , 2 , 0 , 2 , 8 , 60 , 0 , 0 , 1 , 1 \r\n"),
                   "(ERROR)-潮位[H.W.L.]の波高Hmax(0m)が0.0以下になっています."},
-        FatalCase{"h13_above_a_seventh_of_the_length",
+        FatalCase{"hmax_of_1_8_h13_above_a_seventh_of_the_length",
                   construction(kGodaAtHwl, "hwl__, 1 , 2 , 3.6 , 2 , 8 , .6 , 0 , 0 , 1 , 1 \r\n"),
-                  "(ERROR)-潮位[H.W.L.]の有義波高H1/3(2m)が波長L(0.6m)の1/7を超えています."
+                  "(ERROR)-潮位[H.W.L.]の波高Hmax=1.8H1/3(有義波高H1/3 2m から 3.6m)が波長L(0.6m)の1/7を超えています."
                   "波長の1/7より高い波はありません."},
         // 7 x 2.01 = 14.07 > 14.
-        FatalCase{"hiroi_h13_just_above_a_seventh",
-                  construction(kHiroiAtHwl, "hwl__, 0 , 2.01 , 3 , 2 , 8 , 14 , 0 , 0 , 0 , 0 \r\n"),
-                  "(ERROR)-潮位[H.W.L.]の有義波高H1/3(2.01m)が波長L(14m)の1/7を超えています."
+        FatalCase{"hiroi_hd_just_above_a_seventh",
+                  construction(kHiroiAtHwl, "hwl__, 0 , 1 , 2.01 , 2 , 8 , 14 , 0 , 0 , 0 , 0 \r\n"),
+                  "(ERROR)-潮位[H.W.L.]の波高HD(2.01m)が波長L(14m)の1/7を超えています."
                   "波長の1/7より高い波はありません."},
         FatalCase{"goda_given_hmax_above_a_seventh",
                   construction(kGodaAtHwl, "hwl__, 2 , 0 , 3.6 , 2 , 8 , 25 , 0 , 0 , 1 , 1 \r\n"),
@@ -695,9 +699,11 @@ TEST(LoadCalculationInput, WavesAndMethodValuesTheRunDoesNotTakePass) {
     const char* what;
     std::string more;
   } cases[] = {
-      {"angles 0 and 90, H1/3 of exactly 1/7 of the length",
+      // 1.8 x 2.5 = 4.5, 7 x 4.5 = 31.5; the ground and the mound below L.W.L.
+      {"angles 0 and 90, Hmax = 1.8 H1/3 of exactly 1/7 of the length",
        kBothStages + "wavsw,\"ETC\", 1 , 2 , 2 , 2 , 1 , 1 , 1 , 1 , 2 , 2 \r\n" +
-           "hwl__, 1 , 2 , 3.6 , 2 , 8 , 14 , 0 , 0 , 1 , 1 \r\nlwl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 90 , 0 , 1 , 1 \r\n"},
+           "hwl__, 1 , 2.5 , 3.6 , 2 , 8 , 31.5 , 0 , 0 , 1 , 1 \r\nlwl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 90 , 0 , 1 , 1 \r\n" +
+           "wlvl_, 1 ,-5 ,-5 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8 \r\n"},
       {"a bad wave of a tide level not examined",
        kBothStages + kGodaAtHwl + kGodaWave + "lwl__, 1 , 0 , 0 , 2 , 8 , 0 , 100 , 0 , 1 , 1 \r\n"},
       {"the waves of a construction stage not studied",
