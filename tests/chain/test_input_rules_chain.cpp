@@ -169,3 +169,20 @@ TEST(InputRulesChain, TheConstructionStageStopsOnEachRelationAndRunsMadeSound) {
   run_cases(kSource / "tests/huvrax/fixtures/construction_goda.dat", std::begin(cases), std::end(cases),
             {"HUVRAX", "NEMRAT", "WOSPEL", "STIBOR"}, {"WAV_DATA.PRN", "KEKKA4.DAT", "JW000JKN.PDT", "JW999MTM.PDT"});
 }
+
+// A slope within phi passes the input; the earthquake may still tip it past
+// phi (phi - beta - theta < 0 in Mononobe-Okabe). GRULEN then asks, naming
+// the layer and the angles typed that cause it, not the formula's root. The
+// sample's first layer (sand of 30 from +2.5) under a slope of 25 with
+// k 0.12: theta = atan 0.12 = 6.84, 6.8 degrees, and 25 + 6.8 > 30.
+TEST(InputRulesChain, ASlopeTheEarthquakeTipsBeyondPhiIsAskedInTheAnglesTyped) {
+  vkstest::ScratchDir dir;
+  prepare(kSource / "samples/CAL_FILE.DAT",
+          {{kSampleJoken, "joken, 1.8 , 0 , 1 , 1.2 , 2.5 ,-2 ,-2 ,-20 ,-20 , 25 , 0 ,"}});
+  const auto r = vkstest::run_capture(kProgramDir / "GRULEN");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err,
+            "waring: 【陸側 土層 2.500m】\n陸側-直線形状の地表面傾斜角(25.0度)と地震時合成角θ(6.8度)の和が、この層の"
+            "内部摩擦角φ(30.0度)を超えています.\n\n砂質土主働崩壊角計算式の√内が負の値になりました．\n\n        "
+            "主働崩壊角を0.0として計算を続行しますか？\n");
+}
