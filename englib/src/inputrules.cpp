@@ -1,7 +1,9 @@
 // Relations between fields of the calculation input: each field may hold
 // its value on its own, yet the pair describes no wall (water above its own
 // high water, a wall rougher than its soil, a pile standing below the seabed
-// it retains). Each rule is refused where the run uses both fields.
+// it retains). Each rule is refused where the run uses both fields, and
+// compares the values as the calculators take them (factored and rounded
+// where they factor and round them).
 #include "englib/inputrules.h"
 
 #include <algorithm>
@@ -14,13 +16,20 @@
 
 #include "englib/frame.h"
 #include "englib/inputscope.h"
+#include "englib/rounding.h"
+#include "englib/tidelevel.h"
 #include "platform/numeric.h"
 
 namespace englib {
 namespace {
 
+constexpr double kPi = 3.141592653589793;
+
 // A real as the engineer typed it: no padding, no trailing zeros.
 std::string typed(double value) { return platform::cformat("%.15g", value); }
+
+// A level as the screens show it.
+std::string level_text(double value) { return platform::cformat("%.2lfm", value); }
 
 const char* situation_name(int s) { return kSituationNames[s == 0 ? 0 : 1]; }
 
@@ -29,6 +38,207 @@ std::string layer_name(const char* side, int i) {
 }
 
 [[noreturn]] void refuse(const std::string& text) { fatal_error(-1, "(ERROR)-" + text); }
+
+const LayerRow& row_of(const LayerTable& side, int i) { return side.rows[static_cast<std::size_t>(i)]; }
+
+// The bottom of row i of a side as read: the next row's top, the lower limit
+// of the calculation range for the last row.
+double layer_bottom(const CalInput& in, const LayerTable& side, int i) {
+  return i + 1 < side.count ? row_of(side, i + 1).top_level : in.joken.calculation_lower_limit;
+}
+
+// The passive side of situation s begins at its design seabed: a sea layer
+// that ends at or above it takes no part in that situation.
+bool sea_layer_works_in(const CalInput& in, const LayerTable& sea, int i, int s) {
+  return layer_bottom(in, sea, i) < in.joken.design_seabed[static_cast<std::size_t>(s)];
+}
+
+bool sea_layer_in_use(const CalInput& in, const LayerTable& sea, int i) {
+  for (int s = 0; s < 2; ++s) {
+    if (situation_examined(in, s) && sea_layer_works_in(in, sea, i, s)) return true;
+  }
+  return false;
+}
+
+bool earth_pressure_computed(const CalInput& in) {
+  return completed_state_studied(in) && in.add3.pressure_by_tables != 1;
+}
+
+// ---------------------------------------------------------------------------
+// The friction angles as the earth-pressure calculator takes them. A case
+// is one situation with characteristic values (every factor 1) or design
+// values (the factors of that situation's set).
+
+struct FactorCase {
+  int situation;
+  bool design;
+};
+
+// The cases of the examined situations, design values first: with factors
+// below 1 they are the ones that bind.
+std::vector<FactorCase> examined_cases(const CalInput& in) {
+  std::vector<FactorCase> cases;
+  for (int s = 0; s < 2; ++s) {
+    if (!situation_examined(in, s)) continue;
+    cases.push_back({s, true});
+    cases.push_back({s, false});
+  }
+  return cases;
+}
+
+double tan_phi_factor(const CalInput& in, const FactorCase& c) {
+  return c.design ? in.kbbn[static_cast<std::size_t>(c.situation)].tan_phi : 1.0;
+}
+
+double wall_friction_factor(const CalInput& in, const FactorCase& c) {
+  return c.design ? in.kbbn[static_cast<std::size_t>(c.situation)].wall_friction : 1.0;
+}
+
+// phi of a case: tan(phi) times the factor, rounded to 4 decimals, turned
+// back into degrees rounded to 1 decimal (a factor of 0.75 makes 30 degrees
+// 23.4).
+double case_friction_angle(double phi, double factor) {
+  const double t = round_digits(std::tan(phi * kPi / 180.0) * factor, 4);
+  return round_digits(std::atan(t) * 180.0 / kPi, 1);
+}
+
+// delta of a case: the factor times delta, rounded to 1 decimal.
+double case_wall_friction(double delta, double factor) { return round_digits(factor * delta, 1); }
+
+// "(30度)" as typed, or "の設計用値φd(23.4度、入力値30度)" where a factor
+// other than 1 changes it.
+std::string friction_angle_text(double phi, double factor, double phi_case) {
+  if (factor == 1.0) return "(" + typed(phi) + "度)";
+  return platform::cformat("の設計用値φd(%.1lf度、入力値", phi_case) + typed(phi) + "度)";
+}
+
+// ---------------------------------------------------------------------------
+// Soil layers
+
+// Each side's layers are typed from the top down. Out of order, the rules
+// below would compare the wrong layers with each other and blame a value
+// that is right (a small friction angle said as too much wall friction).
+void refuse_layers_out_of_order(const LayerTable& land, const LayerTable& sea) {
+  auto check = [](const LayerTable& side, const char* name) {
+    for (int i = 0; i + 1 < side.count; ++i) {
+      const double upper = row_of(side, i).top_level, lower = row_of(side, i + 1).top_level;
+      if (!(upper > lower))
+        refuse(std::string(name) + "の土層の標高が逆転しています." + layer_name(name, i + 1) + "の層上限の標高(" +
+               level_text(lower) + ")が " + std::to_string(i + 1) + " 層目の層上限の標高(" + level_text(upper) +
+               ")と等しいか高く設定されています.");
+    }
+  };
+  check(land, "陸側");
+  check(sea, "海側");
+}
+
+// The ground at the wall is the top of the first land layer; the front end
+// writes it into both fields. Apart, the soil between them weighed nothing
+// (a lighter pile) or was made up.
+void refuse_ground_top_off_the_first_layer(const CalInput& in, const LayerTable& land) {
+  if (!completed_state_studied(in) || land.count == 0) return;
+  const double ground = in.joken.land_layer_top, first = row_of(land, 0).top_level;
+  if (std::fabs(ground - first) >= 0.001)
+    refuse("地表面天端高(" + level_text(ground) + ")と陸側土層 1 層目の層上限の標高(" + level_text(first) +
+           ")が一致していません.地表面天端高は陸側土層 1 層目の層上限の標高です.");
+}
+
+// gamma' = gamma_d - (1 - n) gamma_w <= gamma_d <= gamma_t for every soil,
+// and gamma_sat = gamma' + gamma_w: a wet or saturated weight below the
+// submerged one is a slip (tf/m3 for kN/m3, a digit lost). The wet weight
+// loads the soil above the water, the submerged one below it, the saturated
+// one the apparent seismic coefficient of the variable situation.
+void refuse_unit_weights_out_of_order(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
+  if (!earth_pressure_computed(in)) return;
+  const bool saturated_used = situation_examined(in, 1) && in.neire.apparent_seismic_rule >= 1 &&
+                              in.neire.apparent_seismic_rule <= 3;
+  auto check = [&](const std::string& name, double wet, double submerged, double saturated) {
+    auto below = [&](const char* weight, double value) {
+      refuse(name + "の単位体積重量[" + weight + "](" + typed(value) + "kN/m3)が水中単位体積重量(" + typed(submerged) +
+             "kN/m3)より小さく設定されています." + weight + "の単位体積重量が水中単位体積重量より小さい土はありません.");
+    };
+    if (wet < submerged) below("湿潤", wet);
+    if (saturated_used && saturated < submerged) below("飽和", saturated);
+  };
+  for (int i = 0; i < land.count; ++i) {
+    const LayerRow& r = row_of(land, i);
+    check(layer_name("陸側", i), r.wet_unit_weight, r.submerged_unit_weight, r.saturated_unit_weight);
+  }
+  for (int i = 0; i < sea.count; ++i) {
+    if (!sea_layer_in_use(in, sea, i)) continue;
+    const LayerRow& r = row_of(sea, i);
+    check(layer_name("海側", i), r.wet_unit_weight, r.submerged_unit_weight, r.saturated_unit_weight);
+  }
+  if (in.swdat.ground_shape == 2) {
+    for (int i = 0; i < in.morid.count; ++i) {
+      const MoridRecord& m = in.morid.rows[static_cast<std::size_t>(i)];
+      check("陸側-任意形状の盛土 " + std::to_string(i + 1) + " 層目", m.wet_unit_weight, m.submerged_unit_weight,
+            m.saturated_unit_weight);
+    }
+  }
+}
+
+// Sand stands no steeper than its friction angle, rising or falling: a
+// rising ground steeper than phi has no active earth pressure (the formula's
+// root turns negative), a falling one took the pressure down toward 0 and
+// the pile with it. Clay and c-phi soil hold steeper slopes by their
+// cohesion, solidified soil carries no earth pressure. The slope is held to
+// phi of every sandy layer under it, as the formula takes phi in each case.
+void refuse_slopes_steeper_than_friction_angle(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
+  if (!earth_pressure_computed(in)) return;
+  constexpr int kSandy = 0;
+  for (const FactorCase& c : examined_cases(in)) {
+    const double factor = tan_phi_factor(in, c);
+    auto check = [&](const char* field, double slope, const LayerTable& side, const char* layers, bool sea_side) {
+      for (int i = 0; i < side.count; ++i) {
+        const LayerRow& r = row_of(side, i);
+        if (r.soil_type != kSandy || (sea_side && !sea_layer_works_in(in, side, i, c.situation))) continue;
+        const double phi = case_friction_angle(r.friction_angle, factor);
+        if (std::fabs(slope) > phi)
+          refuse(std::string(field) + "(" + typed(slope) + "度)の大きさが" + layer_name(layers, i) + "の内部摩擦角" +
+                 friction_angle_text(r.friction_angle, factor, phi) + "を超えています." +
+                 "内部摩擦角より急な砂質土の斜面はありません.");
+      }
+    };
+    // The arbitrary ground shape has no slope angle of its own.
+    if (in.swdat.ground_shape != 2) check("陸側-直線形状の地表面傾斜角", in.joken.land_slope_angle, land, "陸側", false);
+    check(in.swdat.mode != 0 ? "海側の設計河床面傾斜角" : "海側の設計海底面傾斜角", in.joken.seabed_slope_angle, sea,
+          "海側", true);
+  }
+}
+
+// The wall cannot grip the soil harder than the soil grips itself: a wall
+// friction angle beyond the layer's friction angle raises the passive and
+// lowers the active pressure past anything the soil can give. Both as the
+// case takes them: with a tan(phi) factor of 0.75, delta = phi = 30 typed
+// is 30 against phi_d 23.4.
+void refuse_wall_friction_above_friction_angle(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
+  if (!earth_pressure_computed(in)) return;
+  for (int s = 0; s < 2; ++s) {
+    if (!situation_examined(in, s)) continue;
+    auto check = [&](const char* side_name, double delta, const LayerTable& side, const char* layers, bool sea_side) {
+      for (int i = 0; i < side.count; ++i) {
+        const double phi = row_of(side, i).friction_angle;
+        if (!(phi > 0.0) || (sea_side && !sea_layer_works_in(in, side, i, s))) continue;
+        for (const bool design : {true, false}) {
+          const FactorCase c{s, design};
+          const double delta_factor = wall_friction_factor(in, c), phi_factor = tan_phi_factor(in, c);
+          const double delta_case = case_wall_friction(delta, delta_factor);
+          const double phi_case = case_friction_angle(phi, phi_factor);
+          if (!(std::fabs(delta_case) > phi_case)) continue;
+          const std::string delta_text =
+              delta_factor == 1.0 ? "(" + typed(delta) + "度)"
+                                  : platform::cformat("の設計用値(%.1lf度、入力値", delta_case) + typed(delta) + "度)";
+          refuse(std::string("壁面摩擦角[") + situation_name(s) + "・" + side_name + "]" + delta_text + "の大きさが" +
+                 layer_name(layers, i) + "の内部摩擦角" + friction_angle_text(phi, phi_factor, phi_case) +
+                 "を超えています.");
+        }
+      }
+    };
+    check("主働側", in.add1.wall_friction_active[static_cast<std::size_t>(s)], land, "陸側", false);
+    check("受働側", in.add1.wall_friction_passive[static_cast<std::size_t>(s)], sea, "海側", true);
+  }
+}
 
 // ---------------------------------------------------------------------------
 // Water levels
@@ -43,13 +253,15 @@ std::string residual_water_name(const CalInput& in) {
   }
 }
 
+std::string tide_field_prefix(const CalInput& in) { return in.swdat.mode != 0 ? "設計水位の" : "設計潮位の"; }
+
 // H.H.W.L. lies at or above H.W.L., H.W.L. at or above L.W.L.; the residual
 // water level is the land-side water left when the front water falls to
 // L.W.L., so it cannot lie below L.W.L. either. Water above the top of the
 // superstructure has no wall to stand against (and a figure scaled to it
 // has no end).
 void refuse_water_levels_out_of_order(const CalInput& in) {
-  const std::string tide = in.swdat.mode != 0 ? "設計水位の" : "設計潮位の";
+  const std::string tide = tide_field_prefix(in);
   const double hhwl = in.tjkn1.hhwl, hwl = in.joken.hwl, lwl = in.joken.lwl;
   const double rwl = in.joken.residual_water_level;
   auto refuse_below = [](const std::string& name, double level, const std::string& other, double other_level) {
@@ -69,6 +281,61 @@ void refuse_water_levels_out_of_order(const CalInput& in) {
   for (const auto& [name, level] : levels) {
     if (level > top)
       refuse(platform::cformat("%s(%.2lfm)が上部工天端高(%.2lfm)より高く設定されています.", name.c_str(), level, top));
+  }
+}
+
+// The front end works the residual water level out by its rule and writes
+// both; the report names the rule beside the level. A level its rule does
+// not give would be printed under the rule yet computed as typed.
+void refuse_residual_level_off_its_rule(const CalInput& in) {
+  if (!completed_state_studied(in)) return;
+  const double hwl = in.joken.hwl, lwl = in.joken.lwl;
+  double by_rule = 0.0;
+  switch (in.joken.residual_level_rule) {
+    case 1: by_rule = (hwl - lwl) * (2.0 / 3.0) + lwl; break;
+    case 2: by_rule = hwl; break;
+    default: return;  // typed, or a rule only the report prints
+  }
+  // The level is written rounded to 2 decimals, by either rounding rule.
+  const double rwl = in.joken.residual_water_level;
+  if (std::fabs(rwl - by_rule) > 0.005 + 1e-9)
+    refuse(residual_water_name(in) + "(" + level_text(rwl) + ")がその算定式の値(" + level_text(by_rule) +
+           ")と一致していません.");
+}
+
+// Tide level t (0 H.H.W.L., 1 H.W.L., 2 L.W.L., 3 arbitrary).
+double tide_level_of(const CalInput& in, int t) {
+  switch (t) {
+    case 0: return in.tjkn1.hhwl;
+    case 1: return in.joken.hwl;
+    case 2: return in.joken.lwl;
+    default: return in.tjkn1.arbitrary_tide_level;
+  }
+}
+
+std::string tide_field_name(const CalInput& in, int t) {
+  static constexpr std::array<const char*, 3> kNames = {"Ｈ．Ｈ．Ｗ．Ｌ．", "Ｈ．Ｗ．Ｌ．", "Ｌ．Ｗ．Ｌ．"};
+  return tide_field_prefix(in) + (t < 3 ? std::string(kNames[static_cast<std::size_t>(t)]) : tide_level_label(in, t));
+}
+
+// The construction stage works with the tide levels it examines or draws.
+bool tide_level_of_the_construction_stage(const CalInput& in, int t) {
+  return construction_stage_studied(in) &&
+         (tide_level_examined(in, t) || in.wavsw.draw[static_cast<std::size_t>(t)] == 1);
+}
+
+// In the construction stage the wall is the bare sheet pile. Water above
+// its top has no wall to act on: the wave formulas cut the pressure at the
+// top and the force shrank toward 0 as the tide rose (H.W.L. 9999 gave
+// 0.026 kN/m).
+void refuse_construction_tides_above_the_pile(const CalInput& in) {
+  const double top = in.tjkn1.pile_top;
+  for (int t = 0; t < kTideLevelCount; ++t) {
+    if (!tide_level_of_the_construction_stage(in, t)) continue;
+    const double level = tide_level_of(in, t);
+    if (level > top)
+      refuse(tide_field_name(in, t) + "(" + level_text(level) + ")が施工時の矢板天端高(" + level_text(top) +
+             ")より高く設定されています.");
   }
 }
 
@@ -102,70 +369,131 @@ bool soil_below(const LayerTable& side, double lower_limit, double water) {
   return std::min(lower_limit, side.rows[static_cast<std::size_t>(side.count - 1)].top_level) < water;
 }
 
-// Under water the seismic earth pressure takes the apparent coefficient k'
-// in place of k; a given k' of 0 computes every submerged layer as if no
-// earthquake acted on it, and the wall comes out too small.
-void refuse_missing_apparent_seismic_coefficient(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
-  if (!situation_examined(in, 1)) return;
-  if (!(in.neire.design_seismic_coefficient > 0.0)) return;
-  if (in.neire.apparent_seismic_rule != 0 || in.neire.apparent_seismic_coefficient > 0.0) return;
+// Under water the seismic earth pressure takes the apparent coefficient
+// k' = k gamma / (gamma - gamma_w) in place of k: never less than k. A given
+// k' of 0 computed every submerged layer as if no earthquake acted on it, one
+// below k as a smaller earthquake; both lightened the wall. k is held as
+// each case takes it: times the factor of kh in the design values (the
+// given k' is taken unfactored), and only a k' below k however k is rounded
+// counts, so that rounding k to 2 decimals refuses nothing.
+void refuse_apparent_seismic_coefficient_below_k(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
+  if (!situation_examined(in, 1) || in.neire.apparent_seismic_rule != 0) return;
+  const double k = in.neire.design_seismic_coefficient;
+  if (!(k > 0.0)) return;
   const double lower_limit = in.joken.calculation_lower_limit;
-  if (soil_below(land, lower_limit, in.joken.residual_water_level) || soil_below(sea, lower_limit, in.joken.lwl))
-    fatal_error(-1, "(ERROR)-見かけの震度(直接入力)が0.0以下になっています.");
+  if (!soil_below(land, lower_limit, in.joken.residual_water_level) && !soil_below(sea, lower_limit, in.joken.lwl))
+    return;
+  const double given = in.neire.apparent_seismic_coefficient;
+  if (!(given > 0.0)) fatal_error(-1, "(ERROR)-見かけの震度(直接入力)が0.0以下になっています.");
+  auto below = [given](double v) { return given < std::min(v, round_digits(v, 2)); };
+  if (below(k))
+    refuse("見かけの震度(直接入力)(" + typed(given) + ")が照査用震度の特性値(" + typed(k) +
+           ")より小さく設定されています.水中の見かけの震度は震度以上です.");
+  const double design = k * in.kbbn[1].seismic_kh;
+  if (below(design))
+    refuse("見かけの震度(直接入力)(" + typed(given) + ")が照査用震度の設計用値(" + typed(round_digits(design, 2)) +
+           "、特性値" + typed(k) + ")より小さく設定されています.水中の見かけの震度は震度以上です.");
 }
 
 // ---------------------------------------------------------------------------
-// Wall friction
+// Surcharge ranges of the arbitrary ground
 
-// The bottom of row i of a side as read: the next row's top, the lower limit
-// of the calculation range for the last row.
-double layer_bottom(const CalInput& in, const LayerTable& side, int i) {
-  return i + 1 < side.count ? side.rows[static_cast<std::size_t>(i + 1)].top_level : in.joken.calculation_lower_limit;
-}
-
-// The wall cannot grip the soil harder than the soil grips itself: a wall
-// friction angle beyond the layer's friction angle raises the passive and
-// lowers the active pressure past anything the soil can give.
-void refuse_wall_friction_above_friction_angle(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
-  // Given earth pressures take no wall friction.
-  if (in.add3.pressure_by_tables == 1) return;
-  for (int s = 0; s < 2; ++s) {
-    if (!situation_examined(in, s)) continue;
-    auto check = [&](const char* side_name, double delta, const LayerTable& side, const char* layers, bool sea_side) {
-      for (int i = 0; i < side.count; ++i) {
-        const double phi = side.rows[static_cast<std::size_t>(i)].friction_angle;
-        // The passive side begins at the design seabed of the situation.
-        if (sea_side && !(layer_bottom(in, side, i) < in.joken.design_seabed[static_cast<std::size_t>(s)])) continue;
-        if (phi > 0.0 && std::fabs(delta) > phi)
-          refuse(std::string("壁面摩擦角[") + situation_name(s) + "・" + side_name + "](" + typed(delta) +
-                 "度)の大きさが" + layer_name(layers, i) + "の内部摩擦角(" + typed(phi) + "度)を超えています.");
-      }
-    };
-    check("主働側", in.add1.wall_friction_active[static_cast<std::size_t>(s)], land, "陸側", false);
-    check("受働側", in.add1.wall_friction_passive[static_cast<std::size_t>(s)], sea, "海側", true);
+// A range holds its load from Xmin to Xmax. Typed right to left (or of no
+// width) it held no ground at all: the load was left out of the calculation
+// while the report listed it. It is refused rather than turned round, so
+// that the report and the calculation never read it differently.
+void refuse_surcharge_ranges_without_width(const CalInput& in) {
+  if (!earth_pressure_computed(in) || in.swdat.ground_shape != 2) return;
+  for (int r = 0; r < in.josai.count; ++r) {
+    const JosaiRecord& range = in.josai.rows[static_cast<std::size_t>(r)];
+    if (range.start_x < range.end_x) continue;
+    refuse("陸側-任意形状の上載荷重 No." + std::to_string(r + 1) + "の作用範囲 Xmax(" + typed(range.end_x) +
+           "m)が作用範囲 Xmin(" + typed(range.start_x) + "m)" +
+           (range.start_x == range.end_x ? "と等しく、作用範囲に幅がありません." : "より小さく設定されています.") +
+           "作用範囲は Xmin < Xmax で入力してください.");
   }
 }
 
 // ---------------------------------------------------------------------------
 // Waves of the construction stage
 
-// No wave is higher than 1/7 of its length: it breaks before. The height
-// held against the length is the one that describes the wave to the
-// formula: H1/3 where Goda works Hmax out from it and for Hiroi/Kuroda,
-// Goda's given Hmax otherwise. (The breaking wave of Hiroi's formula needs
-// no length; none given is no length to compare with.)
+bool goda(const CalInput& in) { return in.wavsw.wave_formula == 1; }
+
+// The wave height the formula works with: Goda's Hmax (1.8 H1/3 rounded to
+// 2 decimals where it is worked out, as the formula rounds it), Hiroi's HD.
+struct DesignWave {
+  std::string name;
+  double height;
+};
+
+DesignWave design_wave(const CalInput& in, const TideWaveRecord& w) {
+  if (!goda(in)) return {"波高HD(" + typed(w.max_height) + "m)", w.max_height};
+  if (w.breaking != 1) return {"波高Hmax(" + typed(w.max_height) + "m)", w.max_height};
+  const double h = round_digits(1.8 * w.significant_height, 2);
+  return {"波高Hmax=1.8H1/3(有義波高H1/3 " + typed(w.significant_height) + "m から " + typed(h) + "m)", h};
+}
+
+// No wave is higher than 1/7 of its length: it breaks before. The wave is
+// the one the formula takes: the steepness limit holds for each wave, and
+// Goda's formula takes the highest wave, Hmax, whether typed or worked out
+// as 1.8 H1/3 (a typed Hmax of 5.4 and an H1/3 of 3 are the same wave).
+// Hiroi/Kuroda takes HD; its H1/3 only decides whether the wave breaks. (The
+// breaking wave of Hiroi's formula needs no length; none given is no length
+// to compare with.)
 void refuse_waves_steeper_than_a_seventh(const CalInput& in) {
   if (!construction_stage_studied(in)) return;
-  const bool goda = in.wavsw.wave_formula == 1;
   for (int t = 0; t < kTideLevelCount; ++t) {
     if (!tide_level_examined(in, t)) continue;
     const TideWaveRecord& w = in.tide_wave[static_cast<std::size_t>(t)];
-    const bool given_hmax = goda && w.breaking != 1;
-    const char* name = given_hmax ? "波高Hmax" : "有義波高H1/3";
-    const double h = given_hmax ? w.max_height : w.significant_height;
-    if (w.wave_length > 0.0 && h * 7.0 > w.wave_length)
-      refuse("潮位[" + tide_level_label(in, t) + "]の" + name + "(" + typed(h) + "m)が波長L(" +
-             typed(w.wave_length) + "m)の1/7を超えています.波長の1/7より高い波はありません.");
+    const DesignWave wave = design_wave(in, w);
+    if (w.wave_length > 0.0 && wave.height * 7.0 > w.wave_length)
+      refuse("潮位[" + tide_level_label(in, t) + "]の" + wave.name + "が波長L(" + typed(w.wave_length) +
+             "m)の1/7を超えています.波長の1/7より高い波はありません.");
+  }
+}
+
+constexpr const char* kMoundTop = "ｄ：根固め工／ﾏｳﾝﾄﾞ被覆工高";
+constexpr const char* kPressureLowerLimit = "ｈ’：波圧作用範囲の下限高";
+constexpr const char* kFrontGround = "ｈ：構造物前面における地盤高";
+constexpr const char* kBreakingDepthLevel = "ｈｂ：有義波高の５倍離れた地点の地盤高";
+
+// The levels in front of the wall, from the bottom up: the ground h, on it
+// the foot protection or mound d, and the lower limit h' of the pressure,
+// which is not below the ground; all under the tide level examined (before,
+// h' above the still water level cut the force by 60 %, the ground above it
+// gave no force at all). Goda takes all three; Hiroi/Kuroda takes d (its
+// breaking test) and h', and h only when its depth is the formula's. Goda's
+// ground 5 H1/3 seaward, hb, lies no higher than the mound, or alpha2 turns
+// negative (its level at or above the tide is refused by the wave
+// calculator itself).
+void refuse_wave_levels_out_of_order(const CalInput& in) {
+  if (!construction_stage_studied(in)) return;
+  const WlvlRecord& w = in.wlvl;
+  const bool uses_h = goda(in) || w.depth_option == 1;
+  for (int t = 0; t < kTideLevelCount; ++t) {
+    if (!tide_level_examined(in, t)) continue;
+    const double tide = tide_level_of(in, t);
+    const std::string at = "潮位[" + tide_level_label(in, t) + "](" + level_text(tide) + ")";
+    std::vector<std::pair<const char*, double>> in_front;
+    if (uses_h) in_front.emplace_back(kFrontGround, w.front_ground_level);
+    in_front.emplace_back(kMoundTop, w.mound_top);
+    in_front.emplace_back(kPressureLowerLimit, w.pressure_lower_limit);
+    for (const auto& [name, level] : in_front) {
+      if (level >= tide)
+        refuse(std::string(name) + "(" + level_text(level) + ")が" + at +
+               "と等しいか高く設定されています.構造物の前面に水がありません.");
+    }
+    if (uses_h && w.pressure_lower_limit < w.front_ground_level)
+      refuse(std::string(kPressureLowerLimit) + "(" + level_text(w.pressure_lower_limit) + ")が" + kFrontGround + "(" +
+             level_text(w.front_ground_level) + ")より低く設定されています.波圧は前面の地盤より下には作用しません.");
+    if (uses_h && w.mound_top < w.front_ground_level)
+      refuse(std::string(kMoundTop) + "(" + level_text(w.mound_top) + ")が" + kFrontGround + "(" +
+             level_text(w.front_ground_level) + ")より低く設定されています.根固め工・マウンドは前面の地盤の上にあります.");
+    const double hb = w.breaking_depth[static_cast<std::size_t>(t)];
+    if (goda(in) && hb < tide && hb > w.mound_top)
+      refuse("潮位[" + tide_level_label(in, t) + "]の" + kBreakingDepthLevel + "(" + level_text(hb) + ")が" +
+             kMoundTop + "(" + level_text(w.mound_top) +
+             ")より高く設定されています.沖の地盤がマウンドより高い地形には合田式は使えません.");
   }
 }
 
@@ -209,21 +537,40 @@ void refuse_missing_moment_depths(const CalInput& in) {
 }  // namespace
 
 std::span<const InputRule> input_rules() {
+  using Land = const LayerTable&;
+  using Sea = const LayerTable&;
   static constexpr InputRule kRules[] = {
+      // First: every rule below that names a layer relies on the order.
+      {"土層の順序", "各側の層上限の標高は上の層から順に低い",
+       [](const CalInput&, Land land, Sea sea) { refuse_layers_out_of_order(land, sea); }},
       {"矢板天端と設計海底面", "矢板天端高 > 検討する状態の設計海底面高",
-       [](const CalInput& in, const LayerTable&, const LayerTable&) { refuse_pile_top_below_seabed(in); }},
-      {"見かけの震度", "水面下に土がある変動状態では、直接入力の見かけの震度 > 0",
-       refuse_missing_apparent_seismic_coefficient},
+       [](const CalInput& in, Land, Sea) { refuse_pile_top_below_seabed(in); }},
+      {"地表面天端と陸側第1層", "地表面天端高 = 陸側土層 1 層目の層上限の標高",
+       [](const CalInput& in, Land land, Sea) { refuse_ground_top_off_the_first_layer(in, land); }},
+      {"見かけの震度", "水面下に土がある変動状態では、直接入力の見かけの震度 >= 照査用震度(特性値・設計用値)",
+       refuse_apparent_seismic_coefficient_below_k},
       {"水位の順序", "H.H.W.L. >= H.W.L. >= L.W.L. <= 残留水位; 完成時は上部工天端高以下",
-       [](const CalInput& in, const LayerTable&, const LayerTable&) { refuse_water_levels_out_of_order(in); }},
-      {"壁面摩擦角と内部摩擦角", "|δ| <= その側の土層のφ",
+       [](const CalInput& in, Land, Sea) { refuse_water_levels_out_of_order(in); }},
+      {"残留水位と算定式", "残留水位 = 算定式の値(2/3 または 1.0)",
+       [](const CalInput& in, Land, Sea) { refuse_residual_level_off_its_rule(in); }},
+      {"施工時の潮位と矢板天端", "施工時に検討・作図する潮位 <= 矢板天端高",
+       [](const CalInput& in, Land, Sea) { refuse_construction_tides_above_the_pile(in); }},
+      {"単位体積重量", "湿潤 >= 水中; 見かけの震度を式で求めるとき 飽和 >= 水中",
+       refuse_unit_weights_out_of_order},
+      {"斜面と内部摩擦角", "|地表面・海底面の傾斜角| <= その下の砂質土層のφ(各ケースのφd)",
+       refuse_slopes_steeper_than_friction_angle},
+      {"壁面摩擦角と内部摩擦角", "|δ|(部分係数を乗じた値) <= その側の土層のφd",
        refuse_wall_friction_above_friction_angle},
-      {"波高と波長", "波高 <= 波長/7",
-       [](const CalInput& in, const LayerTable&, const LayerTable&) { refuse_waves_steeper_than_a_seventh(in); }},
+      {"任意形状の上載荷重の範囲", "作用範囲 Xmin < Xmax",
+       [](const CalInput& in, Land, Sea) { refuse_surcharge_ranges_without_width(in); }},
+      {"波浪の水深", "ｈ <= ｈ’, ｈ <= ｄ, いずれも検討潮位より下; 合田式 ｈｂ <= ｄ",
+       [](const CalInput& in, Land, Sea) { refuse_wave_levels_out_of_order(in); }},
+      {"波高と波長", "式が用いる波高(Hmax, HD) <= 波長/7",
+       [](const CalInput& in, Land, Sea) { refuse_waves_steeper_than_a_seventh(in); }},
       {"矢板の根入れ高と計算範囲", "変位法: 矢板の根入れ高 >= 最終土層の下限高",
-       [](const CalInput& in, const LayerTable&, const LayerTable&) { refuse_given_toe_below_range(in); }},
+       [](const CalInput& in, Land, Sea) { refuse_given_toe_below_range(in); }},
       {"曲げモーメント出力深さ", "出力深さの個数 <= 入力した深さの数",
-       [](const CalInput& in, const LayerTable&, const LayerTable&) { refuse_missing_moment_depths(in); }},
+       [](const CalInput& in, Land, Sea) { refuse_missing_moment_depths(in); }},
   };
   return kRules;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "englib/calinput.h"
 #include "englib/frame.h"
 #include "englib/rounding.h"
 #include "grulen/guard.h"
@@ -41,10 +42,69 @@ WedgeEnd wedge_end(const ActiveLayerRow& row, int state, int e) {
           row.friction_angle,       row.cohesion[e],  row.overburden[e],   row.surcharge[e]};
 }
 
+// An angle of the formulas as the screens give it, in degrees.
+std::string degrees_text(const char* name, double radians) {
+  return platform::cformat("%s(%.1f度)", name, to_degrees(radians));
+}
+
+constexpr const char* kFriction = "内部摩擦角φ";
+constexpr const char* kWallFriction = "壁面摩擦角δ";
+constexpr const char* kWallAngle = "壁面が鉛直となす角ψ";
+constexpr const char* kSeismicAngle = "地震時合成角θ";
+
+// The slope of the side as its screen calls it.
+const char* slope_name(int side) {
+  if (side == kActiveSide) return "陸側-直線形状の地表面傾斜角";
+  return englib::cal_input.swdat.mode != 0 ? "海側の設計河床面傾斜角" : "海側の設計海底面傾斜角";
+}
+
+// "【陸側 土層 2.500m】\n", or nothing for a level not given.
+std::string layer_heading(int side, double level) {
+  if (std::isnan(level)) return {};
+  return platform::cformat("【%s 土層 %1.3fm】\n", side == kActiveSide ? "陸側" : "海側", level);
+}
+
+// Why a root of the sandy formulas has no value, in the angles the
+// engineer typed (the rows of the passive side hold the seabed slope and the
+// wall angle with their signs reversed: they are said as typed). The root
+// sin(phi + delta) sin(phi - beta - theta) / (cos(delta + psi + theta)
+// cos(psi - beta)) of the active side, with delta and theta of the other
+// sign on the passive side, turns negative with one of its factors.
+std::string sandy_root_cause(int side, double beta, double phi, double delta, double psi, double theta) {
+  const bool active = side == kActiveSide;
+  const double slope = active ? beta : -beta;     // as typed
+  const double wall = active ? psi : -psi;        // as typed
+  const double s = active ? 1.0 : -1.0;           // the passive rows' sign of delta and theta
+  const std::string with_theta =
+      theta != 0.0 ? "と" + degrees_text(kSeismicAngle, theta) + "の和" : std::string();
+  if (std::sin(phi - slope - theta) < 0.0) {
+    const std::string angles = slope == 0.0 ? degrees_text(kSeismicAngle, theta)
+                                            : degrees_text(slope_name(side), slope) + with_theta;
+    return angles + "が、この層の" + degrees_text(kFriction, phi) + "を超えています.";
+  }
+  if (std::sin(phi + s * delta) < 0.0)
+    return degrees_text(kWallFriction, delta) + "の大きさが、この層の" + degrees_text(kFriction, phi) + "を超えています.";
+  if (std::cos(delta + psi + s * theta) < 0.0)
+    return degrees_text(kWallFriction, delta) + "、" + degrees_text(kWallAngle, wall) +
+           (theta != 0.0 ? "、" + degrees_text(kSeismicAngle, theta) : std::string()) + "の和が90度を超えています.";
+  if (std::cos(psi - beta) < 0.0)
+    return degrees_text(kWallAngle, wall) + "と" + degrees_text(slope_name(side), slope) + "の差が90度を超えています.";
+  // The passive root at 1 and beyond: (1 - sqrt v)^2 is 0 or meaningless.
+  return "この層の" + degrees_text(kFriction, phi) + "、" + degrees_text(kWallFriction, delta) + "と" +
+         degrees_text(slope_name(side), slope) + "の組合せでは、土圧係数の式が値を持ちません.";
+}
+
+// The question of a root that has no value: where, why, then the formula's
+// own words.
+std::string sandy_root_question(int side, double level, double beta, double phi, double delta, double psi,
+                                double theta, const char* formula_text) {
+  return layer_heading(side, level) + sandy_root_cause(side, beta, phi, delta, psi, theta) + "\n\n" + formula_text;
+}
+
 }  // namespace
 
 double compute_sandy_collapse_angle(double beta, double phi, double delta, double psi, double theta,
-                                    int side) {
+                                    int side, double level) {
   double v, o, t;
   if (side == kActiveSide) {
     v = std::sin(phi + delta) * std::cos(delta + psi + theta) /
@@ -59,11 +119,12 @@ double compute_sandy_collapse_angle(double beta, double phi, double delta, doubl
   }
   if (v < 0.0) {
     englib::ask_or_exit(kWarningCaption,
-                        side == kActiveSide
-                            ? "砂質土主働崩壊角計算式の√内が負の値になりました．\n\n        "
-                              "主働崩壊角を0.0として計算を続行しますか？"
-                            : "砂質土受働崩壊角計算式の√内が負の値になりました．\n\n        "
-                              "受働崩壊角を0.0として計算を続行しますか？");
+                        sandy_root_question(side, level, beta, phi, delta, psi, theta,
+                                            side == kActiveSide
+                                                ? "砂質土主働崩壊角計算式の√内が負の値になりました．\n\n        "
+                                                  "主働崩壊角を0.0として計算を続行しますか？"
+                                                : "砂質土受働崩壊角計算式の√内が負の値になりました．\n\n        "
+                                                  "受働崩壊角を0.0として計算を続行しますか？"));
     return 0.0;
   }
   const double zeta = beta + std::atan(1.0 / (std::sqrt(v) / std::cos(o) + t));
@@ -71,13 +132,13 @@ double compute_sandy_collapse_angle(double beta, double phi, double delta, doubl
 }
 
 double compute_active_earth_pressure_coefficient(double beta, double phi, double delta, double psi,
-                                                 double theta) {
+                                                 double theta, double level) {
   double v = std::sin(phi + delta) * std::sin(phi - beta - theta) /
              (std::cos(delta + psi + theta) * std::cos(psi - beta));
   if (v < 0.0) {
-    englib::ask_or_exit(kWarningCaption,
-                        "主働土圧係数計算式の√内が負の値になりました．\n\n      "
-                        "0.0として計算を続行しますか？");
+    englib::ask_or_exit(kWarningCaption, sandy_root_question(kActiveSide, level, beta, phi, delta, psi, theta,
+                                                             "主働土圧係数計算式の√内が負の値になりました．\n\n      "
+                                                             "0.0として計算を続行しますか？"));
     v = 0.0;
   }
   const double ka = sq(std::cos(phi - psi - theta)) /
@@ -87,7 +148,7 @@ double compute_active_earth_pressure_coefficient(double beta, double phi, double
 }
 
 double compute_passive_earth_pressure_coefficient(double beta, double phi, double delta, double psi,
-                                                  double theta) {
+                                                  double theta, double level) {
   double v = std::sin(phi - delta) * std::sin(phi + beta - theta) /
              (std::cos(delta + psi - theta) * std::cos(psi - beta));
   // (1 - sqrt v)^2 vanishes at v = 1 and the formula has no meaning beyond
@@ -97,9 +158,9 @@ double compute_passive_earth_pressure_coefficient(double beta, double phi, doubl
   // value that means anything, count as 1.
   if (v < 0.0 || !std::isfinite(v) || v >= 1.0 - kUnitRootTolerance ||
       sq(1.0 - std::sqrt(v)) < kSmallestPassiveDivisor) {
-    englib::ask_or_exit(kWarningCaption,
-                        "受働土圧係数計算式の√内が負の値になりました．\n\n      "
-                        "0.0として計算を続行しますか？");
+    englib::ask_or_exit(kWarningCaption, sandy_root_question(kPassiveSide, level, beta, phi, delta, psi, theta,
+                                                             "受働土圧係数計算式の√内が負の値になりました．\n\n      "
+                                                             "0.0として計算を続行しますか？"));
     v = 0.0;
   }
   const double kp = sq(std::cos(phi + psi - theta)) /
@@ -128,11 +189,18 @@ double compute_cohesive_collapse_angle_seismic(std::string* negative_root_log, i
                                      "粘性土崩壊角");
     if (v >= 0.0) return std::atan(std::sqrt(v));
     if (ask == 1) {
-      const std::string text = with_level(
-          "【土層 ", z,
-          "m】\n\n基準の方法による計算式の√内が負の値になりました．\n"
-          "港湾基準では地盤改良を行うなどの対策が必要とされています．\n\n"
-          "指定の崩壊角計算方法で処理を続行しますか？");
+      // The root is 1 - tan(theta) (S + 2w) / (2c): the clay's cohesion
+      // cannot carry the seismic share of its overburden and surcharge.
+      const std::string cause = platform::cformat(
+          "この深さの粘着力c(%.3fkN/m2)の2倍が、有効上載圧と上載荷重の2倍の和(%.3fkN/m2)に地震時合成角θ(%.1f度)の"
+          "正接を乗じた値(%.3fkN/m2)より小さくなっています.",
+          c, s + 2.0 * w, to_degrees(theta), std::tan(theta) * (s + 2.0 * w));
+      const std::string text = with_level("【土層 ", z,
+                                          ("m】\n" + cause +
+                                           "\n\n基準の方法による計算式の√内が負の値になりました．\n"
+                                           "港湾基準では地盤改良を行うなどの対策が必要とされています．\n\n"
+                                           "指定の崩壊角計算方法で処理を続行しますか？")
+                                              .c_str());
       if (!platform::yes_no_box(kCohesiveSeismicCaption, text, platform::BoxIcon::Exclamation)) {
         englib::exit_program(1);
       }
@@ -267,7 +335,17 @@ double compute_modified_okabe_collapse_angle(const ActiveLayerRow& row, int stat
   const double p = a + cc;
   const double q = b - cs;
   const double v = finite_or_fatal(sq(p) - sq(s1) + sq(q), "修正岡部式の崩壊角");
-  if (v < 0.0) englib::fatal_error(-1, "(ERROR)-修正岡部式μの計算でルートの中がマイナス値になりました.");
+  if (v < 0.0) {
+    // The slope, the wall friction and the earthquake ask more than the
+    // layer's friction and cohesion can hold (the c-phi counterpart of a
+    // sandy root turning negative).
+    const std::string loads = degrees_text(slope_name(kActiveSide), beta) + "、" +
+                              degrees_text(kWallFriction, delta) +
+                              (theta != 0.0 ? "、" + degrees_text(kSeismicAngle, theta) : std::string());
+    englib::fatal_error(-1, "(ERROR)-" + layer_heading(kActiveSide, row.level) + loads + "に対し、この層の" +
+                                degrees_text(kFriction, phi) + platform::cformat("と粘着力c(%.3fkN/m2)", c) +
+                                "では崩壊角が求まりません(修正岡部式μの計算でルートの中がマイナス値になりました).");
+  }
   const double x = sq(p) - sq(s1);
   const double mu = std::fabs(x) < 0.0001 ? kHalfPi : std::atan2(p * q + s1 * std::sqrt(v), x);
   return finite_or_fatal((psi + phi - mu + kHalfPi) / 2.0, "修正岡部式の崩壊角");

@@ -91,12 +91,13 @@ double cohesive_intensity(int situation, const ActivePressureInputs& p, const Co
 void sandy_active_layer(int s, ActiveLayerRow& row, ActiveLayerPressure& pr) {
   const double delta = row.wall_friction[s];
   const double beta = row.ground_slope, phi = row.friction_angle, psi = row.wall_angle;
+  const double z = row.level;
   row.collapse_angle_top = round_angle_degrees(
-      compute_sandy_collapse_angle(beta, phi, delta, psi, row.seismic_angle[0], kActiveSide), 1);
-  pr.ka_top = compute_active_earth_pressure_coefficient(beta, phi, delta, psi, row.seismic_angle[0]);
+      compute_sandy_collapse_angle(beta, phi, delta, psi, row.seismic_angle[0], kActiveSide, z), 1);
+  pr.ka_top = compute_active_earth_pressure_coefficient(beta, phi, delta, psi, row.seismic_angle[0], z);
   row.collapse_angle_bottom = round_angle_degrees(
-      compute_sandy_collapse_angle(beta, phi, delta, psi, row.seismic_angle[1], kActiveSide), 1);
-  pr.ka_bottom = compute_active_earth_pressure_coefficient(beta, phi, delta, psi, row.seismic_angle[1]);
+      compute_sandy_collapse_angle(beta, phi, delta, psi, row.seismic_angle[1], kActiveSide, z), 1);
+  pr.ka_bottom = compute_active_earth_pressure_coefficient(beta, phi, delta, psi, row.seismic_angle[1], z);
 
   pr.part1_top = pr.part2_top = pr.part1_bottom = pr.part2_bottom = 0.0;
   pr.intensity_top = pr.intensity_bottom = 0.0;
@@ -234,11 +235,13 @@ void compute_passive_side_layers(int situation, double persistent_angle, double 
       case kSandy:
       case kSolidified:
         row.collapse_angle_top = round_angle_degrees(
-            compute_sandy_collapse_angle(beta, phi, delta, psi, row.seismic_angle[0], kPassiveSide), 1);
+            compute_sandy_collapse_angle(beta, phi, delta, psi, row.seismic_angle[0], kPassiveSide, row.level), 1);
         row.collapse_angle_bottom = round_angle_degrees(
-            compute_sandy_collapse_angle(beta, phi, delta, psi, row.seismic_angle[1], kPassiveSide), 1);
-        pr.kp_top = compute_passive_earth_pressure_coefficient(beta, phi, delta, psi, row.seismic_angle[0]);
-        pr.kp_bottom = compute_passive_earth_pressure_coefficient(beta, phi, delta, psi, row.seismic_angle[1]);
+            compute_sandy_collapse_angle(beta, phi, delta, psi, row.seismic_angle[1], kPassiveSide, row.level), 1);
+        pr.kp_top =
+            compute_passive_earth_pressure_coefficient(beta, phi, delta, psi, row.seismic_angle[0], row.level);
+        pr.kp_bottom =
+            compute_passive_earth_pressure_coefficient(beta, phi, delta, psi, row.seismic_angle[1], row.level);
         pr.intensity_top = pr.intensity_bottom = 0.0;
         if (row.soil_type == kSandy) {
           pr.intensity_top =

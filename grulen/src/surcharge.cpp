@@ -109,7 +109,7 @@ double trial_wedge_angle(const englib::CalInput& in, CaseState& st, int t, doubl
   const LayerSeismicValues v = compute_apparent_seismic_coefficient(row.level, rows[t + 1].level, rec, -1, {g, g});
   if (is_sandy(row.soil_type)) {
     return whole_second(compute_sandy_collapse_angle(row.ground_slope, row.friction_angle, row.wall_friction[1],
-                                                     row.wall_angle, v.angle[1], kActiveSide));
+                                                     row.wall_angle, v.angle[1], kActiveSide, row.level));
   }
   if (row.soil_type == 1) {
     const double top = cohesive_end_angle(in, row, 0, v.angle[0], g, rec.dl, rec.dl_rule);
@@ -354,7 +354,7 @@ void compute_collapse_angles_permanent(const englib::CalInput& in, int s, int k,
           const double zeta =
               is_sandy(row.soil_type)
                   ? compute_sandy_collapse_angle(row.ground_slope, row.friction_angle, row.wall_friction[0],
-                                                 row.wall_angle, 0.0, kActiveSide)
+                                                 row.wall_angle, 0.0, kActiveSide, row.level)
                   : to_radians(in.add2.clay_collapse_angle_persistent[0]);
           row.layer_wedge_angle = whole_second(zeta);
           row.collapse_angle_top = row.collapse_angle_bottom = tenth_degree(zeta);
@@ -455,7 +455,7 @@ void compute_layer_collapse_angles_seismic(const englib::CalInput& in, CaseState
     double zeta[2];
     for (int e = 0; e < 2; ++e) {
       zeta[e] = compute_sandy_collapse_angle(row.ground_slope, row.friction_angle, row.wall_friction[1],
-                                             row.wall_angle, row.seismic_angle[e], kActiveSide);
+                                             row.wall_angle, row.seismic_angle[e], kActiveSide, row.level);
     }
     row.collapse_angle_top = tenth_degree(zeta[0]);
     row.collapse_angle_bottom = tenth_degree(zeta[1]);

@@ -120,7 +120,7 @@ TEST(HuvraxThenNemrat, WavesNoSeaHasAreRefusedAndTheSameWavesMadeSoundRun) {
       {"HD 0 (Hiroi)", with(kKuroda, hiroi, "hwl__, 1 , 3 , 0 , 2 , 8 , 80 , 0 ,"),
        "(ERROR)-潮位[H.W.L.]の波高HD(0m)が0.0以下になっています.", kKuroda, true},
       {"H1/3 2 m on a length of 0.6 m", {{goda, "hwl__, 1 , 2 , 3.6 , 2 , 8 , .6 , 0 ,"}},
-       "(ERROR)-潮位[H.W.L.]の有義波高H1/3(2m)が波長L(0.6m)の1/7を超えています."
+       "(ERROR)-潮位[H.W.L.]の波高Hmax=1.8H1/3(有義波高H1/3 2m から 3.6m)が波長L(0.6m)の1/7を超えています."
        "波長の1/7より高い波はありません.",
        {}, true},
       {"Goda's H1/3 of 0", {{goda, "hwl__, 1 , 0 , 3.6 , 2 , 8 , 60 , 0 ,"}},

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "calinput_fixture.h"
 #include "englib/calinput.h"
 #include "englib/runinfo.h"
 #include "platform/text.h"
@@ -18,14 +19,9 @@
 
 namespace {
 
-const std::filesystem::path kProbe = std::filesystem::path(VKS_TEST_BIN) / "calinput_probe";
-const std::filesystem::path kDump = std::filesystem::path(VKS_TOOLS_BIN) / "calinput-dump";
-const std::filesystem::path kFixture = std::filesystem::path(VKS_FIXTURES) / "quay_sand.dat";
+using namespace calinput_fixture;
 
-vkstest::RunResult load(const std::string& utf8) {
-  vkstest::write_cp932("CAL_FILE.DAT", utf8);
-  return vkstest::run_capture(kProbe, {"load"});
-}
+const std::filesystem::path kDump = std::filesystem::path(VKS_TOOLS_BIN) / "calinput-dump";
 
 std::string repeat(const std::string& line, int n) {
   std::string s;
@@ -63,30 +59,6 @@ std::string tyait_lines(int numbers) {
 }
 
 std::string kanji(int n) { return repeat("岸", n); }  // 2 CP932 bytes each
-
-// The fixture, a complete input every program can compute with, without the
-// lines of `dropped` tags, and after it `more` (a later line of a one-line
-// record wins).
-std::string usable(const std::string& more, std::initializer_list<std::string_view> dropped = {}) {
-  const std::string text = platform::cp932_to_utf8(vkstest::read_bytes(kFixture));
-  std::string kept;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t next = std::min(text.find('\n', at), text.size() - 1) + 1;
-    const std::string_view line(text.data() + at, next - at);
-    bool drop = false;
-    for (std::string_view tag : dropped) drop = drop || line.substr(0, tag.size()) == tag;
-    if (!drop) kept += line;
-    at = next;
-  }
-  return kept + more;
-}
-
-// A swdat line of the fixture with the situations (slot 6), the stages
-// (slot 13) and the mode (slot 16) given.
-std::string swdat(int situations, int stages, int mode) {
-  return "swdat, 1 , 1 , 1 , 1 , 2 , " + std::to_string(situations) + " , 1 , 1 , 111 , 1 , 1 , 2 , " +
-         std::to_string(stages) + " , 1 , 1 , " + std::to_string(mode) + " \r\n";
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Capacities, InputFatal,
@@ -274,7 +246,7 @@ TEST(LoadCalculationInput, WhatTheRunDoesNotUsePasses) {
   const std::string zero_gsbbn = "gsbbn, 0 , 0 , 0 , 0 \r\n";
   // joken with the design seabeds of both situations given (pile top 2.5).
   auto seabeds = [](const char* persistent, const char* variable) {
-    return std::string("joken, 1.8 , 0 , 1 , 1.2 , 5 ,") + persistent + " ," + variable +
+    return std::string("joken, 1.8 , 0 , 1 , 1.2 , 3 ,") + persistent + " ," + variable +
            " ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 1 , 3 , 1 , 5 , 5 \r\n";
   };
   const struct {
@@ -294,7 +266,7 @@ TEST(LoadCalculationInput, WhatTheRunDoesNotUsePasses) {
       {"pipe pile in the variable situation alone", swdat(2, 1, 0) + kPipePileChecked + zero_gsbbn},
       {"no earthquake", "neire, 1 , 10 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 1 , 10 , 0 , 0 \r\n"},
       {"k' by a formula", "neire, 1 , 10 , 0 , 0 , 1 , .12 , .15 , 1 , .8 , 2 , 0 , 1 , 10 , 0 , 0 \r\n"},
-      {"k' given above 0", "neire, 1 , 10 , 0 , 0 , 1 , .12 , .15 , 1 , .8 , 0 , .01 , 1 , 10 , 0 , 0 \r\n"},
+      {"k' given at k", "neire, 1 , 10 , 0 , 0 , 1 , .12 , .15 , 1 , .8 , 0 , .12 , 1 , 10 , 0 , 0 \r\n"},
       {"no soil under water",
        kSeismicZero +
            "joken, 1.8 ,-25 , 0 ,-25 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 1 , 3 , 1 , 5 , 5 \r\n"},
@@ -312,28 +284,6 @@ TEST(LoadCalculationInput, WhatTheRunDoesNotUsePasses) {
 // them read and ran: water above its own high water, slopes past the
 // vertical, a wall rougher than its soil, loads pulling the wall, codes read
 // as another choice, joints stronger than the pile.
-
-// The fixture's line of a record without texts, with the slots given
-// replaced (slot n is the n-th field after the tag).
-std::string fixture_line(std::string_view tag, std::initializer_list<std::pair<int, std::string>> slots) {
-  const std::string text = platform::cp932_to_utf8(vkstest::read_bytes(kFixture));
-  const std::size_t at = text.find("\n" + std::string(tag) + ",");
-  if (at == std::string::npos) throw std::runtime_error("no " + std::string(tag) + " line in the fixture");
-  const std::string line = text.substr(at + 1, text.find_first_of("\r\n", at + 1) - at - 1);
-  std::vector<std::string> fields;
-  for (std::size_t from = 0;;) {
-    const std::size_t comma = line.find(',', from);
-    fields.push_back(line.substr(from, comma - from));
-    if (comma == std::string::npos) break;
-    from = comma + 1;
-  }
-  for (const auto& [slot, value] : slots) fields.at(static_cast<std::size_t>(slot)) = " " + value + " ";
-  std::string out = fields[0];
-  for (std::size_t i = 1; i < fields.size(); ++i) out += "," + fields[i];
-  return out + "\r\n";
-}
-
-std::string joken(std::initializer_list<std::pair<int, std::string>> slots) { return fixture_line("joken", slots); }
 
 // The construction stage examining (and drawing) the tide levels marked 1,
 // drawing only those marked 3, the others neither; by Goda's formula, with a
@@ -361,21 +311,6 @@ std::string land_layers(const std::string& second_type = "0", const std::string&
 std::string sea_layers(const std::string& type = "0", const std::string& method = "3", const std::string& n = "10") {
   return "jdatu,-5 , 18 , 9.9 , 20 , " + type + " , 30 , 0 , 0 , " + method + " , " + n + " , 20000 , 0 \r\n"
          "jdatu,-8 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 , 3 , 20 , 40000 , 0 \r\n";
-}
-
-struct PassCase {
-  const char* what;
-  std::string file;
-};
-
-void expect_all_pass(std::initializer_list<PassCase> cases) {
-  vkstest::ScratchDir dir;
-  for (const PassCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto r = load(c.file);
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.err, "");
-  }
 }
 
 // H.H.W.L. >= H.W.L. >= L.W.L. <= R.W.L., none above the superstructure top
@@ -435,9 +370,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
 
 TEST(LoadCalculationInput, SlopesBelowNinetyDegreesOrNotUsedPass) {
+  const std::string kClay = "sdatu, 3 , 16 , 6 , 16 , 1 , 0 , 30 , 2 , 3 , 0 , 20000 , 0 \r\n"
+                            "sdatu,-8 , 16 , 6 , 16 , 1 , 0 , 40 , 2 , 3 , 0 , 20000 , 0 \r\n"
+                            "jdatu,-5 , 16 , 6 , 16 , 1 , 0 , 40 , 2 , 3 , 0 , 20000 , 0 \r\n";
   expect_all_pass({
-      {"89.9 degrees", usable(joken({{10, "89.9"}, {11, "89.9"}}))},
-      {"-89.9 degrees", usable(joken({{10, "-89.9"}, {11, "-89.9"}}))},
+      // Clay holds a slope steeper than any friction angle.
+      {"89.9 degrees", usable(kClay + joken({{10, "89.9"}, {11, "89.9"}}), {"sdatu", "jdatu"})},
+      {"-89.9 degrees", usable(kClay + joken({{10, "-89.9"}, {11, "-89.9"}}), {"sdatu", "jdatu"})},
       {"arbitrary ground: the land slope is not used", usable(kArbitraryGround + joken({{10, "100"}}))},
       {"construction stage alone", usable(swdat(3, 2, 0) + joken({{10, "120"}, {11, "120"}}))},
   });
@@ -687,14 +626,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "(ERROR)-潮位[H.W.L.]の有義波高H1/3(0m)が0.0以下になっています."},
         FatalCase{"goda_given_hmax_0", construction(kGodaAtHwl, "hwl__, 2 , 2 , 0 , 2 , 8 , 60 , 0 , 0 , 1 , 1 \r\n"),
                   "(ERROR)-潮位[H.W.L.]の波高Hmax(0m)が0.0以下になっています."},
-        FatalCase{"h13_above_a_seventh_of_the_length",
+        FatalCase{"hmax_of_1_8_h13_above_a_seventh_of_the_length",
                   construction(kGodaAtHwl, "hwl__, 1 , 2 , 3.6 , 2 , 8 , .6 , 0 , 0 , 1 , 1 \r\n"),
-                  "(ERROR)-潮位[H.W.L.]の有義波高H1/3(2m)が波長L(0.6m)の1/7を超えています."
+                  "(ERROR)-潮位[H.W.L.]の波高Hmax=1.8H1/3(有義波高H1/3 2m から 3.6m)が波長L(0.6m)の1/7を超えています."
                   "波長の1/7より高い波はありません."},
         // 7 x 2.01 = 14.07 > 14.
-        FatalCase{"hiroi_h13_just_above_a_seventh",
-                  construction(kHiroiAtHwl, "hwl__, 0 , 2.01 , 3 , 2 , 8 , 14 , 0 , 0 , 0 , 0 \r\n"),
-                  "(ERROR)-潮位[H.W.L.]の有義波高H1/3(2.01m)が波長L(14m)の1/7を超えています."
+        FatalCase{"hiroi_hd_just_above_a_seventh",
+                  construction(kHiroiAtHwl, "hwl__, 0 , 1 , 2.01 , 2 , 8 , 14 , 0 , 0 , 0 , 0 \r\n"),
+                  "(ERROR)-潮位[H.W.L.]の波高HD(2.01m)が波長L(14m)の1/7を超えています."
                   "波長の1/7より高い波はありません."},
         FatalCase{"goda_given_hmax_above_a_seventh",
                   construction(kGodaAtHwl, "hwl__, 2 , 0 , 3.6 , 2 , 8 , 25 , 0 , 0 , 1 , 1 \r\n"),
@@ -760,9 +699,11 @@ TEST(LoadCalculationInput, WavesAndMethodValuesTheRunDoesNotTakePass) {
     const char* what;
     std::string more;
   } cases[] = {
-      {"angles 0 and 90, H1/3 of exactly 1/7 of the length",
+      // 1.8 x 2.5 = 4.5, 7 x 4.5 = 31.5; the ground and the mound below L.W.L.
+      {"angles 0 and 90, Hmax = 1.8 H1/3 of exactly 1/7 of the length",
        kBothStages + "wavsw,\"ETC\", 1 , 2 , 2 , 2 , 1 , 1 , 1 , 1 , 2 , 2 \r\n" +
-           "hwl__, 1 , 2 , 3.6 , 2 , 8 , 14 , 0 , 0 , 1 , 1 \r\nlwl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 90 , 0 , 1 , 1 \r\n"},
+           "hwl__, 1 , 2.5 , 3.6 , 2 , 8 , 31.5 , 0 , 0 , 1 , 1 \r\nlwl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 90 , 0 , 1 , 1 \r\n" +
+           "wlvl_, 1 ,-5 ,-5 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8 \r\n"},
       {"a bad wave of a tide level not examined",
        kBothStages + kGodaAtHwl + kGodaWave + "lwl__, 1 , 0 , 0 , 2 , 8 , 0 , 100 , 0 , 1 , 1 \r\n"},
       {"the waves of a construction stage not studied",

@@ -66,11 +66,22 @@ TEST(SandyLayer, IntensityUsesTheSurchargeAlongTheSlope) {
 
 TEST(SandyLayer, NegativeRootAsksAndNoEndsTheProgram) {
   // phi 20 under a slope of 30 degrees: sin(phi - beta) < 0 in both roots.
+  // The question names the layer and the angles typed that cause it.
   testing::internal::CaptureStderr();
-  EXPECT_THROW(compute_sandy_collapse_angle(deg(30), deg(20), 0, 0, 0, kActiveSide), englib::BatchExit);
+  EXPECT_THROW(compute_sandy_collapse_angle(deg(30), deg(20), 0, 0, 0, kActiveSide, -2.0), englib::BatchExit);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "waring: 砂質土主働崩壊角計算式の√内が負の値になりました．\n\n        "
+            "waring: 【陸側 土層 -2.000m】\n陸側-直線形状の地表面傾斜角(30.0度)が、この層の内部摩擦角φ(20.0度)を超えています."
+            "\n\n砂質土主働崩壊角計算式の√内が負の値になりました．\n\n        "
             "主働崩壊角を0.0として計算を続行しますか？\n");
+  // The passive side: the seabed slope as typed (the row holds it negated),
+  // with the seismic angle.
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(compute_passive_earth_pressure_coefficient(deg(-25), deg(30), deg(-15), 0, deg(6.8), -5.0),
+               englib::BatchExit);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "waring: 【海側 土層 -5.000m】\n海側の設計海底面傾斜角(25.0度)と地震時合成角θ(6.8度)の和が、この層の"
+            "内部摩擦角φ(30.0度)を超えています.\n\n受働土圧係数計算式の√内が負の値になりました．\n\n      "
+            "0.0として計算を続行しますか？\n");
 
   testutil::AnswerAll yes("yes");
   EXPECT_EQ(compute_sandy_collapse_angle(deg(30), deg(20), 0, 0, 0, kActiveSide), 0.0);
@@ -83,7 +94,12 @@ TEST(SandyLayer, PassiveRootAtOrBeyondOneIsTreatedLikeANegativeRoot) {
   // (1 - sqrt v)² would be a wrong or zero divisor.
   testing::internal::CaptureStderr();
   EXPECT_THROW(compute_passive_earth_pressure_coefficient(deg(20), deg(85), 0, 0, 0), englib::BatchExit);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("受働土圧係数計算式の√内が負の値"), std::string::npos);
+  const std::string question = testing::internal::GetCapturedStderr();
+  EXPECT_NE(question.find("この層の内部摩擦角φ(85.0度)、壁面摩擦角δ(0.0度)と海側の設計海底面傾斜角(-20.0度)の組合せでは、"
+                          "土圧係数の式が値を持ちません."),
+            std::string::npos)
+      << question;
+  EXPECT_NE(question.find("受働土圧係数計算式の√内が負の値"), std::string::npos);
   testutil::AnswerAll yes("yes");
   // Root term 0: Kp = cos²85 = 0.0075961
   EXPECT_DOUBLE_EQ(compute_passive_earth_pressure_coefficient(deg(20), deg(85), 0, 0, 0), 0.0076);
@@ -199,6 +215,27 @@ TEST(CohesiveLayer, DlRuleReshapesTheIntensityPair) {
     EXPECT_DOUBLE_EQ(p0, c.want0);
     EXPECT_DOUBLE_EQ(p1, c.want1);
   }
+}
+
+// A slope of 25 degrees with a seismic angle of 11.3 on c-phi soil of 30
+// degrees and little cohesion: with psi 0, P = sin(30 + 15 - 25) cos 11.3 -
+// sin(-30 + 11.3) cos 40 + Cc, Q likewise, and P^2 + Q^2 - sin^2 51.3 < 0
+// (-0.175 with c 2 under S 100). The error names the layer and the angles.
+TEST(CPhiLayer, ModifiedOkabeWithoutARootNamesTheLayerAndItsAngles) {
+  ActiveLayerRow row;
+  row.level = -2.0;
+  row.ground_slope = deg(25);
+  row.friction_angle = deg(30);
+  row.wall_friction = {deg(15), deg(15)};
+  row.seismic_angle = {deg(11.3), deg(11.3)};
+  row.cohesion = {2.0, 2.0};
+  row.overburden = {100.0, 100.0};
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(compute_modified_okabe_collapse_angle(row, 1, 0), englib::BatchExit);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "error: (ERROR)-【陸側 土層 -2.000m】\n陸側-直線形状の地表面傾斜角(25.0度)、壁面摩擦角δ(15.0度)、"
+            "地震時合成角θ(11.3度)に対し、この層の内部摩擦角φ(30.0度)と粘着力c(2.000kN/m2)では崩壊角が求まりません"
+            "(修正岡部式μの計算でルートの中がマイナス値になりました).\n");
 }
 
 TEST(CPhiLayer, ModifiedOkabeWithoutCohesionIsCoulomb) {

@@ -454,8 +454,17 @@ TEST(NegativeRootLevelsProgram, NoEndsTheRunAndKeepsTheLinesBefore) {
       "\n\n基準の方法による計算式の√内が負の値になりました．\n"
       "港湾基準では地盤改良を行うなどの対策が必要とされています．\n\n"
       "指定の崩壊角計算方法で処理を続行しますか？\n";
-  EXPECT_EQ(r.err, "（地震時）粘性土崩壊角計算: 【土層 -2.000m】" + question +
-                       "（地震時）粘性土崩壊角計算: 【土層 -5.000m】" + question);
+  // Each names the cohesion that is too small for the seismic share of the
+  // load. By hand: the overburden at -2 is 1.8 x 18 + 3.2 x 9.9 = 64.08, at
+  // -5 3 x 6 more, 82.08; w = 5 (variable). Under water k' = 16 / (16 - 10)
+  // x 0.12 = 0.32, theta = atan 0.32 = 17.7 degrees, tan 17.7 = 0.31914:
+  // 0.31914 x 74.08 = 23.642, x 92.08 = 29.386.
+  const std::string cause = "この深さの粘着力c(1.000kN/m2)の2倍が、有効上載圧と上載荷重の2倍の和";
+  EXPECT_EQ(r.err, "（地震時）粘性土崩壊角計算: 【土層 -2.000m】\n" + cause +
+                       "(74.080kN/m2)に地震時合成角θ(17.7度)の正接を乗じた値(23.642kN/m2)より小さくなっています." +
+                       question + "（地震時）粘性土崩壊角計算: 【土層 -5.000m】\n" + cause +
+                       "(92.080kN/m2)に地震時合成角θ(17.7度)の正接を乗じた値(29.386kN/m2)より小さくなっています." +
+                       question);
   EXPECT_EQ(vkstest::read_bytes(kNenrtfuFile), "-2.000\n");
 }
 

@@ -42,12 +42,15 @@ TEST(GrulenProgram, RunsTheCasesOfTheStudiedSituations) {
   }
 }
 
+// Said as message 17, with the layers that are out of order.
 TEST(GrulenProgram, ReversedLandLevelsAreMessage17) {
   vkstest::ScratchDir dir;
   write_input("sdatu,-8 ,", "sdatu, 5 ,");
   const auto r = vkstest::run_capture(kGrulen);
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(r.err, "error: (ERROR)-陸側の土層の標高が逆転しています.\n");
+  EXPECT_EQ(r.err,
+            "error: (ERROR)-陸側の土層の標高が逆転しています.陸側土層 3 層目の層上限の標高(5.00m)が 2 層目の"
+            "層上限の標高(-2.00m)と等しいか高く設定されています.\n");
 }
 
 TEST(GrulenProgram, WaterUnitWeightZeroAsksInBothPersistentCases) {

@@ -224,10 +224,12 @@ TEST(HuvraxProgram, DepthsTheFormulaDividesByNameTheirTideLevel) {
   const std::vector<Case> cases = {
       {"Goda, mound top at L.W.L. 0.0",
        {{kWavsw, lwl_only}, {wlvl, "wlvl_, 1 , 0 ,-5 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8 "}},
-       "(ERROR)-潮位[L.W.L.]での水深(d)が0.0以下となっています.入力データを確認してください."},
+       "(ERROR)-ｄ：根固め工／ﾏｳﾝﾄﾞ被覆工高(0.00m)が潮位[L.W.L.](0.00m)と等しいか高く設定されています."
+       "構造物の前面に水がありません."},
       {"Goda, mound and ground above L.W.L.",
        {{kWavsw, lwl_only}, {wlvl, "wlvl_, 1 , .5 ,-5 , .5 , 2 , 0 ,-8 ,-8 ,-8 ,-8 "}},
-       "(ERROR)-潮位[L.W.L.]での水深(h)が0.0以下となっています.入力データを確認してください."},
+       "(ERROR)-ｈ：構造物前面における地盤高(0.50m)が潮位[L.W.L.](0.00m)と等しいか高く設定されています."
+       "構造物の前面に水がありません."},
       {"Goda, no wave length at the arbitrary level",
        {{kWavsw, "wavsw,\"ETC\", 1 , 2 , 2 , 2 , 2 , 1 , 2 , 1 , 1 , 1 "},
         {ewl, "ewl__, 1 , 2 , 3.6 , 2 , 8 , 0 , 0 , 0 , 1 , 1 "}},
@@ -235,7 +237,8 @@ TEST(HuvraxProgram, DepthsTheFormulaDividesByNameTheirTideLevel) {
       {"Kuroda, standing wave with the depth at h, the ground at H.W.L.",
        {{kWavsw, "wavsw,\"ETC\", 2 , 2 , 2 , 2 , 1 , 1 , 2 , 2 , 2 , 2 "},
         {wlvl, "wlvl_, 1 ,-5 ,-5 , 1.8 , 2 , 0 ,-8 ,-8 ,-8 ,-8 "}},
-       "(ERROR)-潮位[H.W.L.]での水深(h)が0.0以下となっています.入力データを確認してください."},
+       "(ERROR)-ｈ：構造物前面における地盤高(1.80m)が潮位[H.W.L.](1.80m)と等しいか高く設定されています."
+       "構造物の前面に水がありません."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

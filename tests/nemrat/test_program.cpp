@@ -170,7 +170,7 @@ TEST(NemratProgram, PersistentOnlyWithoutCorrosionAndChosenPiles) {
   vkstest::ScratchDir dir;
   // Steel piles chosen from the tables (kind 3): listed in ascending Z.
   const auto r = run_nemrat({swdat(1, 1, 1111), kNoCorrosion,
-                             "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 3 , 3 , 1 , 5 , 5 ",
+                             "joken, 1.8 , 0 , 1 , 1.2 , 2.5 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 3 , 3 , 1 , 5 , 5 ",
                              "tyait, 403 , 401 "}, true, false);
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const auto kekka1 = lines_of(file_text("KEKKA1.DAT"));
@@ -193,7 +193,7 @@ TEST(NemratProgram, NoCandidatePassesEndsNormallyWithTheLastOne) {
   vkstest::ScratchDir dir;
   // A head displacement of 1 mm allowed: every section fails.
   const auto r = run_nemrat({swdat(1, 3, 100),
-                             "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , .1 , .1 , 1 , 3 , 1 , 5 , 5 "});
+                             "joken, 1.8 , 0 , 1 , 1.2 , 2.5 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , .1 , .1 , 1 , 3 , 1 , 5 , 5 "});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const auto kekka1 = lines_of(file_text("KEKKA1.DAT"));
   ASSERT_EQ(kekka1.size(), 15u);
@@ -215,7 +215,7 @@ TEST(NemratProgram, NoCandidatePassesEndsNormallyWithTheLastOne) {
 TEST(NemratProgram, AToeBelowTheLowerLimitOfTheRangeIsRefused) {
   const auto run_with_lower_limit = [](const std::string& limit) {
     return run_nemrat({swdat(1, 1, 0), kNoCorrosion, "tyait, 401 ",
-                       "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ," + limit +
+                       "joken, 1.8 , 0 , 1 , 1.2 , 2.5 ,-5 ,-5 ,-20 ," + limit +
                            " , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 3 , 3 , 1 , 5 , 5 "},
                       true, false);
   };
@@ -248,7 +248,7 @@ TEST(NemratProgram, AUserSectionWithoutStiffnessOrStrengthIsRefused) {
   const auto run_with_section = [](const std::string& i_and_z) {
     vkstest::write_cp932("KOUYAITA.APD", "KOUYAITA 1\n1\n9001,\"追加IIw\"," + i_and_z + ",0,600,131.2\n");
     return run_nemrat({swdat(1, 1, 111), kNoCorrosion, "apdyt, 9001 ",
-                       "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 3 , 3 , "
+                       "joken, 1.8 , 0 , 1 , 1.2 , 2.5 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 3 , 3 , "
                        "1 , 5 , 5 "},
                       true, false);
   };
@@ -276,10 +276,11 @@ TEST(NemratProgram, AUserSectionWithoutStiffnessOrStrengthIsRefused) {
 
 TEST(NemratProgram, ConstructionStageExaminesTheAdoptedPile) {
   vkstest::ScratchDir dir;
-  // Both stages; H.H.W.L. examined only, with its wave; hydrostatic pressure
-  // considered.
+  // Both stages; H.H.W.L. examined only, at the pile top (2.0), with its
+  // wave; hydrostatic pressure considered.
   const std::string swdat_both = "swdat, 1 , 1 , 1 , 1 , 2 , 3 , 1 , 1 , 111 , 1 , 1 , 2 , 3 , 1 , 1 , 0 ";
   auto r = run_nemrat({swdat_both, "wavsw,\"任意潮位\", 1 , 2 , 1 , 1 , 2 , 2 , 2 , 2 , 2 , 2 ", "wav_t, 1 ",
+                       "tjkn1, 2 , 0 , 2.5 , 2 , 0 , 0 , 0 , 0 , 0 ,-2 , 0 , 0 , 0 ",
                        "hhwl_, 1 , 2 , 3.6 , 2 , 8 , 60 , 0 , 0 , 1 , 1 "});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const std::string adopted = lines_of(file_text("OK_YAITA.DAT"))[1];
@@ -316,7 +317,7 @@ TEST(NemratProgram, PipeSheetPileWithTheJointCheck) {
   // One steel pipe sheet pile, D 600 mm, t 9 mm; joint check with given
   // net pressures 50 (sound) and 60 kN/m2 (corroded), alpha 0.2; no other check.
   const auto r = run_nemrat({swdat(1, 3, 0),
-                             "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 4 , 3 , 1 , 5 , 5 ",
+                             "joken, 1.8 , 0 , 1 , 1.2 , 2.5 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 4 , 3 , 1 , 5 , 5 ",
                              "nir_t, 1 , 1 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , .2 , 1 , 50 , 60 ",
                              "kokan, 600 , 9 , 2 , 0 , 0 , 0 "});
   ASSERT_EQ(r.exit_code, 0) << r.err;

@@ -360,7 +360,7 @@ void compute(Wall wall) {
                   {{"swdat, 1 , 1 , 1 , 1 , 2 , 3 , 1 , 1 , 111 ,", "swdat, 1 , 1 , 1 , 1 , 2 , 1 , 1 , 1 , 0 ,"},
                    {"fsyok, .3 , .1 , .1 , .03 , .1 , .03 , .02 ,", "fsyok, 0 , 0 , 0 , 0 , 0 , 0 , 0 ,"},
                    {"joken, 1.8 , 0 , 1 , 1.2 , 2.5 ,-2 ,-2 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 1 ,",
-                    "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ,-13.792 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 3 ,"},
+                    "joken, 1.8 , 0 , 1 , 1.2 , 2.5 ,-5 ,-5 ,-20 ,-13.792 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 3 ,"},
                    {"gsbbn, 1 , 1 , 1.12 , 1 ", "gsbbn, 1 , 1 , 1.12 , 1 \r\ntyait, 401 "}});
       // The persistent situation's two sections of the hand-written forces.
       const std::string forces = vkstest::read_bytes(kSource / "tests/nemrat/fixtures/gairyok_completed.dat");

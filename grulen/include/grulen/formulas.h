@@ -9,6 +9,7 @@
 // negated in its rows. Every rounding goes through englib::round_digits.
 // Doubtful roots ask the user (caption "waring"); No ends the program with
 // exit code 1. A result that is not finite ends the program as well.
+#include <limits>
 #include <string>
 
 #include "grulen/types.h"
@@ -19,15 +20,20 @@ namespace grulen {
 inline constexpr int kActiveSide = 0;
 inline constexpr int kPassiveSide = 1;
 
-// Collapse angle (to the horizontal) of a sandy layer, not rounded.
+// A level not known to the caller: the questions then name no layer.
+inline constexpr double kNoLevel = std::numeric_limits<double>::quiet_NaN();
+
+// Collapse angle (to the horizontal) of a sandy layer, not rounded. `level`
+// is the top of the layer's row; a question about a root that has no value
+// names the layer by it, and the angles the engineer typed that cause it.
 double compute_sandy_collapse_angle(double beta, double phi, double delta, double psi, double theta,
-                                    int side);
+                                    int side, double level = kNoLevel);
 
 // Horizontal active / passive coefficient, rounded to 4 decimals.
 double compute_active_earth_pressure_coefficient(double beta, double phi, double delta, double psi,
-                                                 double theta);
+                                                 double theta, double level = kNoLevel);
 double compute_passive_earth_pressure_coefficient(double beta, double phi, double delta, double psi,
-                                                  double theta);
+                                                  double theta, double level = kNoLevel);
 
 // K (S + w cos psi / cos(psi - beta)), rounded to 3 decimals. delta is not used.
 double compute_earth_pressure_intensity(double k, double s, double w, double delta, double psi,

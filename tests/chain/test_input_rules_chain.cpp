@@ -1,0 +1,188 @@
+// Pairs of fields no wall can have stop every batch program at its start,
+// before a result, with the message of the relation they break; the same
+// input made sound runs its stage to the end: GRULEN -> NEMRAT -> DASKEV ->
+// STIBOR for the completed state, HUVRAX -> NEMRAT -> WOSPEL -> STIBOR for
+// the construction stage. Before, each faulty input ran its stage with exit
+// code 0, most to a lighter pile with every check passed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/text.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kProgramDir = VKS_PROGRAM_DIR;
+const fs::path kSource = VKS_SOURCE_DIR;
+
+struct RuleChainCase {
+  const char* what;
+  vkstest::TextEdits faulty;
+  const char* message;
+  vkstest::TextEdits sound;
+};
+
+void prepare(const fs::path& input, const vkstest::TextEdits& edits) {
+  const std::string text = platform::cp932_to_utf8(vkstest::read_bytes(input));
+  vkstest::write_cp932("CAL_FILE.DAT", vkstest::edited(text, edits));
+  fs::copy_file(kSource / "samples/CAL_FILE.INF", "CAL_FILE.INF");
+  vkstest::write_bytes("PRG_SW.DAT", "0\n");
+  vkstest::copy_program_tables(kProgramDir);
+}
+
+// Every batch program ends with exit code 1 and `message`, and no result
+// appears.
+void expect_every_program_stops_with(const std::string& message) {
+  for (const char* program : {"GRULEN", "NEMRAT", "HUVRAX", "DASKEV", "STIBOR", "WOSPEL"}) {
+    SCOPED_TRACE(program);
+    const auto r = vkstest::run_capture(kProgramDir / program);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "error: " + message + "\n");
+  }
+  for (const char* result : {"GAIRYOK.DAT", "NEIRE.PRN", "KEKKA2.DAT", "KEKKA4.DAT", "WAV_DATA.PRN"})
+    EXPECT_FALSE(fs::exists(result)) << result;
+}
+
+void run_cases(const fs::path& input, const RuleChainCase* begin, const RuleChainCase* end,
+               std::initializer_list<const char*> stage, std::initializer_list<const char*> report) {
+  for (const RuleChainCase* c = begin; c != end; ++c) {
+    SCOPED_TRACE(c->what);
+    {
+      vkstest::ScratchDir dir;
+      prepare(input, c->faulty);
+      expect_every_program_stops_with(c->message);
+    }
+    vkstest::ScratchDir dir;
+    prepare(input, c->sound);
+    vkstest::run_programs_cleanly(kProgramDir, stage);
+    for (const char* f : report) EXPECT_TRUE(fs::exists(f)) << f;
+  }
+}
+
+// The sample: ground +2.5, land layers of sand 2.5 / -2 / -8 (friction
+// angles 30, 30, 35), seabed -2, wall friction 15 / -15, k 0.12.
+const std::string kSampleJoken = "joken, 1.8 , 0 , 1 , 1.2 , 2.5 ,-2 ,-2 ,-20 ,-20 , 0 , 0 ,";
+const std::string kSampleNeire = "neire, 1 , 10 , 0 , 0 , 1 , .12 , .15 , 1 , .8 , 1 , 0 ,";
+// The arbitrary ground: flat at +2.5, the collapse angles of clay given.
+const vkstest::TextEdits kArbitraryGround = {
+    {"swdat, 1 , 1 , 1 , 1 , 2 , 3 , 1 ,", "swdat, 1 , 1 , 1 , 1 , 2 , 3 , 2 ,"},
+    {"add_2, 0 , 0 , 0 , 0 ,", "add_2, 45 , 45 , 45 , 45 ,"},
+    {"wlvl_,", "tikei, 0 , 2.5 \r\ntikei, 30 , 2.5 \r\nwlvl_,"}};
+
+vkstest::TextEdits with(vkstest::TextEdits base, const std::string& from, const std::string& to) {
+  base.push_back({from, to});
+  return base;
+}
+
+}  // namespace
+
+TEST(InputRulesChain, TheCompletedStateStopsOnEachRelationAndRunsMadeSound) {
+  const RuleChainCase cases[] = {
+      {"wet weight 5 below the submerged 9.9",
+       {{"sdatu, 2.5 , 18 , 9.9", "sdatu, 2.5 , 5 , 9.9"}},
+       "(ERROR)-陸側土層 1 層目の単位体積重量[湿潤](5kN/m3)が水中単位体積重量(9.9kN/m3)より小さく設定されています."
+       "湿潤の単位体積重量が水中単位体積重量より小さい土はありません.",
+       {{"sdatu, 2.5 , 18 , 9.9", "sdatu, 2.5 , 9.9 , 9.9"}}},
+      {"land slope falling at 60 degrees on sand of 30",
+       {{kSampleJoken, "joken, 1.8 , 0 , 1 , 1.2 , 2.5 ,-2 ,-2 ,-20 ,-20 ,-60 , 0 ,"}},
+       "(ERROR)-陸側-直線形状の地表面傾斜角(-60度)の大きさが陸側土層 1 層目の内部摩擦角(30度)を超えています."
+       "内部摩擦角より急な砂質土の斜面はありません.",
+       {{kSampleJoken, "joken, 1.8 , 0 , 1 , 1.2 , 2.5 ,-2 ,-2 ,-20 ,-20 ,-30 , 0 ,"}}},
+      {"a given k' of 0.01 with k 0.12",
+       {{kSampleNeire, "neire, 1 , 10 , 0 , 0 , 1 , .12 , .15 , 1 , .8 , 0 , .01 ,"}},
+       "(ERROR)-見かけの震度(直接入力)(0.01)が照査用震度の特性値(0.12)より小さく設定されています."
+       "水中の見かけの震度は震度以上です.",
+       {{kSampleNeire, "neire, 1 , 10 , 0 , 0 , 1 , .12 , .15 , 1 , .8 , 0 , .15 ,"}}},
+      // tan 30 x 0.75 = 0.4330, atan 23.4 degrees.
+      {"delta = phi = 30 typed with a tan(phi) factor of 0.75",
+       {{"kbbn0, 1 ,", "kbbn0, .75 ,"}, {"add_1, 15 ,", "add_1, 30 ,"}},
+       "(ERROR)-壁面摩擦角[永続状態・主働側](30度)の大きさが陸側土層 1 層目の内部摩擦角の設計用値φd(23.4度、入力値30度)"
+       "を超えています.",
+       {{"kbbn0, 1 ,", "kbbn0, .75 ,"}, {"add_1, 15 ,", "add_1, 23.4 ,"}}},
+      // Before: left out of the calculation, listed in the report.
+      {"a surcharge range typed right to left",
+       with(kArbitraryGround, "wlvl_,", "josai, 5 , 0 , 50 , 25 \r\nwlvl_,"),
+       "(ERROR)-陸側-任意形状の上載荷重 No.1の作用範囲 Xmax(0m)が作用範囲 Xmin(5m)より小さく設定されています."
+       "作用範囲は Xmin < Xmax で入力してください.",
+       with(kArbitraryGround, "wlvl_,", "josai, 0 , 5 , 50 , 25 \r\nwlvl_,")},
+      {"the ground top below the first land layer",
+       {{kSampleJoken, "joken, 1.8 , 0 , 1 , 1.2 , 2 ,-2 ,-2 ,-20 ,-20 , 0 , 0 ,"}},
+       "(ERROR)-地表面天端高(2.00m)と陸側土層 1 層目の層上限の標高(2.50m)が一致していません."
+       "地表面天端高は陸側土層 1 層目の層上限の標高です.",
+       {}},
+      // Before: said as wall friction beyond the friction angle 10 of the
+      // layer typed second.
+      {"sea layers out of order, the second with a small friction angle",
+       {{"jdatu,-8 , 19 , 10.9 , 21 , 0 , 35 ,", "jdatu, 0 , 19 , 10.9 , 21 , 0 , 10 ,"}},
+       "(ERROR)-海側の土層の標高が逆転しています.海側土層 2 層目の層上限の標高(0.00m)が 1 層目の層上限の標高(-2.00m)"
+       "と等しいか高く設定されています.",
+       {{"jdatu,-8 , 19 , 10.9 , 21 , 0 , 35 ,", "jdatu,-8 , 19 , 10.9 , 21 , 0 , 15 ,"}}},
+      {"a residual water level its rule does not give",
+       {{kSampleJoken, "joken, 1.8 , 0 , 1 , .5 , 2.5 ,-2 ,-2 ,-20 ,-20 , 0 , 0 ,"}},
+       "(ERROR)-残留水位[2/3（H.W.L-L.W.L）+L.W.L](0.50m)がその算定式の値(1.20m)と一致していません.",
+       {{kSampleJoken, "joken, 1.8 , 0 , 0 , .5 , 2.5 ,-2 ,-2 ,-20 ,-20 , 0 , 0 ,"}}},
+  };
+  run_cases(kSource / "samples/CAL_FILE.DAT", std::begin(cases), std::end(cases), {"GRULEN", "NEMRAT", "DASKEV", "STIBOR"},
+            {"GAIRYOK.DAT", "KEKKA2.DAT", "JD000JKN.PDT", "JD999MTM.PDT"});
+}
+
+TEST(InputRulesChain, TheConstructionStageStopsOnEachRelationAndRunsMadeSound) {
+  // The fixture: H.W.L. 1.8 examined by Goda's formula (H1/3 2, Hmax 3.6, L
+  // 60), the ground, the mound and the lower limit of the pressure at -5,
+  // hb at -8, the pile top at 2.5.
+  const std::string wlvl = "wlvl_, 1 ,-5 ,-5 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8 ";
+  const std::string wave = "hwl__, 1 , 2 , 3.6 , 2 , 8 , 60 ,";
+  // Its Hiroi/Kuroda form: a standing wave at H.W.L., the seabed at -10.
+  const vkstest::TextEdits hiroi = {
+      {"wavsw,\"ETC\", 1 ,", "wavsw,\"ETC\", 2 ,"},
+      {wave, "hwl__, 1 , 3 , 5 , 2 , 8 , 80 ,"},
+      {"tjkn1, 2.3 , 1 , 3 , 2.5 , 0 , 0 , 0 , 0 , 0 ,-5 ,", "tjkn1, 2.3 , 1 , 3 , 2.5 , 0 , 0 , 0 , 0 , 0 ,-10 ,"}};
+  const RuleChainCase cases[] = {
+      // Before: no water in front of the wall, no wave force, every check passed.
+      {"Hiroi with the ground in front above H.W.L.", with(hiroi, wlvl, "wlvl_, 1 , 2 , 2 , 2 , 2 , 0 ,-12 ,-12 ,-12 ,-12 "),
+       "(ERROR)-ｈ：構造物前面における地盤高(2.00m)が潮位[H.W.L.](1.80m)と等しいか高く設定されています."
+       "構造物の前面に水がありません.",
+       with(hiroi, wlvl, "wlvl_, 1 ,-8 ,-8 ,-10 , 2 , 0 ,-12 ,-12 ,-12 ,-12 ")},
+      // Before: 118 kN/m of wave force where the wall at the tide gets 187.
+      {"H.W.L. above the pile top", {{"joken, 1.8 , 0 , 1 , 1.2 ,", "joken, 4 , 0 , 1 , 2.67 ,"}},
+       "(ERROR)-設計潮位のＨ．Ｗ．Ｌ．(4.00m)が施工時の矢板天端高(2.50m)より高く設定されています.",
+       {{"joken, 1.8 , 0 , 1 , 1.2 ,", "joken, 2.5 , 0 , 1 , 1.67 ,"}}},
+      // Before: the force cut by 60 %.
+      {"the lower limit h' above the still water level", {{wlvl, "wlvl_, 1 ,-5 , 2 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8 "}},
+       "(ERROR)-ｈ’：波圧作用範囲の下限高(2.00m)が潮位[H.W.L.](1.80m)と等しいか高く設定されています."
+       "構造物の前面に水がありません.",
+       {{wlvl, "wlvl_, 1 ,-5 , 1 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8 "}}},
+      // 1.8 x 3 = 5.4, 7 x 5.4 = 37.8 > 37; passed, while 5.4 typed was refused.
+      {"Goda's Hmax of 1.8 H1/3 above L/7", {{wave, "hwl__, 1 , 3 , 3.6 , 2 , 8 , 37 ,"}},
+       "(ERROR)-潮位[H.W.L.]の波高Hmax=1.8H1/3(有義波高H1/3 3m から 5.4m)が波長L(37m)の1/7を超えています."
+       "波長の1/7より高い波はありません.",
+       {{wave, "hwl__, 1 , 3 , 3.6 , 2 , 8 , 38 ,"}}},
+      {"hb above the mound", {{wlvl, "wlvl_, 1 ,-5 ,-5 ,-5 , 2 , 0 ,-8 ,-3 ,-8 ,-8 "}},
+       "(ERROR)-潮位[H.W.L.]のｈｂ：有義波高の５倍離れた地点の地盤高(-3.00m)がｄ：根固め工／ﾏｳﾝﾄﾞ被覆工高(-5.00m)"
+       "より高く設定されています.沖の地盤がマウンドより高い地形には合田式は使えません.",
+       {{wlvl, "wlvl_, 1 ,-5 ,-5 ,-5 , 2 , 0 ,-8 ,-5 ,-8 ,-8 "}}},
+  };
+  run_cases(kSource / "tests/huvrax/fixtures/construction_goda.dat", std::begin(cases), std::end(cases),
+            {"HUVRAX", "NEMRAT", "WOSPEL", "STIBOR"}, {"WAV_DATA.PRN", "KEKKA4.DAT", "JW000JKN.PDT", "JW999MTM.PDT"});
+}
+
+// A slope within phi passes the input; the earthquake may still tip it past
+// phi (phi - beta - theta < 0 in Mononobe-Okabe). GRULEN then asks, naming
+// the layer and the angles typed that cause it, not the formula's root. The
+// sample's first layer (sand of 30 from +2.5) under a slope of 25 with
+// k 0.12: theta = atan 0.12 = 6.84, 6.8 degrees, and 25 + 6.8 > 30.
+TEST(InputRulesChain, ASlopeTheEarthquakeTipsBeyondPhiIsAskedInTheAnglesTyped) {
+  vkstest::ScratchDir dir;
+  prepare(kSource / "samples/CAL_FILE.DAT",
+          {{kSampleJoken, "joken, 1.8 , 0 , 1 , 1.2 , 2.5 ,-2 ,-2 ,-20 ,-20 , 25 , 0 ,"}});
+  const auto r = vkstest::run_capture(kProgramDir / "GRULEN");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err,
+            "waring: 【陸側 土層 2.500m】\n陸側-直線形状の地表面傾斜角(25.0度)と地震時合成角θ(6.8度)の和が、この層の"
+            "内部摩擦角φ(30.0度)を超えています.\n\n砂質土主働崩壊角計算式の√内が負の値になりました．\n\n        "
+            "主働崩壊角を0.0として計算を続行しますか？\n");
+}

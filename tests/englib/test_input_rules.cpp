@@ -1,0 +1,397 @@
+// Relations between fields of the calculation input, through a batch program
+// on the frame (calinput_probe): each pair below was read and ran to a design
+// that looked sound; now each is refused where the run uses both fields,
+// naming them, and the same input made sound loads without a word.
+//
+// The fixture: land layers of sand 3 / -2 / -8 (friction angles 30, 30, 35;
+// wet 18, 18, 19; submerged 9.9, 9.9, 10.9; saturated 20, 20, 21), sea layers
+// -5 (30) and -8 (35), design seabeds -5, lower limit -20; H.W.L. 1.8,
+// L.W.L. 0, residual water level 1.2 by the 2/3 rule, H.H.W.L. 2.3,
+// superstructure top 3, pile top 2.5; k 0.12 with k' by gamma/(gamma - 10);
+// wall friction 15 / -15; every partial factor of soil 1.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calinput_fixture.h"
+#include "test_support.h"
+
+namespace {
+
+using namespace calinput_fixture;
+
+struct RuleCase {
+  const char* name;
+  std::string file;     // UTF-8 text of CAL_FILE.DAT
+  std::string message;  // expected stderr after "error: (ERROR)-"
+};
+
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
+class RuleRefused : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(RuleRefused, ErrorBoxAndExitOne) {
+  vkstest::ScratchDir dir;
+  const RuleCase& c = GetParam();
+  auto r = load(c.file);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, "error: (ERROR)-" + c.message + "\n");
+}
+
+std::string case_name(const ::testing::TestParamInfo<RuleCase>& i) { return i.param.name; }
+
+// The fixture with texts of its lines replaced.
+std::string fixture_with(const vkstest::TextEdits& edits, const std::string& more = "") {
+  return vkstest::edited(usable(more), edits);
+}
+
+const std::string kLand1 = "sdatu, 3 , 18 , 9.9 , 20 ,";
+const std::string kLand3 = "sdatu,-8 , 19 , 10.9 , 21 ,";
+const std::string kSea1 = "jdatu,-5 , 18 , 9.9 , 20 ,";
+
+// A tan(phi) factor of 0.75 in the design values of a situation: tan 30 x
+// 0.75 = 0.43301, 0.4330 to 4 decimals, atan 23.41 degrees, 23.4 to 1
+// decimal.
+const std::string kTanPhi075Persistent = "kbbn0, .75 , 1 , 1 , 1 , 1.2 , 1 , 1 , 1 , 1 , 1 , 1.12 \r\n";
+
+// ---------------------------------------------------------------------------
+// Unit weights: gamma' = gamma_d - (1 - n) gamma_w <= gamma_d <= gamma_t, and
+// gamma_sat = gamma' + gamma_w.
+
+const char* const kWetBelow = "より小さく設定されています.湿潤の単位体積重量が水中単位体積重量より小さい土はありません.";
+
+INSTANTIATE_TEST_SUITE_P(
+    UnitWeights, RuleRefused,
+    ::testing::Values(
+        // Wet 5 with gamma' 9.9 adopted IIIw -9.0 where the sample adopts IVw -9.5.
+        RuleCase{"wet_5_below_submerged_9_9", fixture_with({{kLand1, "sdatu, 3 , 5 , 9.9 , 20 ,"}}),
+                 std::string("陸側土層 1 層目の単位体積重量[湿潤](5kN/m3)が水中単位体積重量(9.9kN/m3)") + kWetBelow},
+        // The tf/m3 habit.
+        RuleCase{"wet_1_8_of_a_sea_layer", fixture_with({{kSea1, "jdatu,-5 , 1.8 , 9.9 , 20 ,"}}),
+                 std::string("海側土層 1 層目の単位体積重量[湿潤](1.8kN/m3)が水中単位体積重量(9.9kN/m3)") + kWetBelow},
+        // k' = gamma_sat / (gamma_sat - 10) k takes the saturated weight.
+        RuleCase{"saturated_below_submerged_where_k_prime_takes_it",
+                 fixture_with({{kLand3, "sdatu,-8 , 19 , 10.9 , 10 ,"}}),
+                 "陸側土層 3 層目の単位体積重量[飽和](10kN/m3)が水中単位体積重量(10.9kN/m3)より小さく設定されています."
+                 "飽和の単位体積重量が水中単位体積重量より小さい土はありません."},
+        RuleCase{"embankment_wet_below_submerged",
+                 usable(fixture_line("swdat", {{7, "2"}}) + "tikei, 0 , 3 \r\ntikei, 5 , 5 \r\nmorid, 5 , 8 , 9 , 19 \r\n"),
+                 std::string("陸側-任意形状の盛土 1 層目の単位体積重量[湿潤](8kN/m3)が水中単位体積重量(9kN/m3)") +
+                     kWetBelow}),
+    case_name);
+
+TEST(InputRules, UnitWeightsInOrderOrNotUsedPass) {
+  expect_all_pass({
+      {"wet equal to submerged", fixture_with({{kLand1, "sdatu, 3 , 9.9 , 9.9 , 20 ,"}})},
+      {"saturated below submerged with k' given",
+       fixture_with({{kLand3, "sdatu,-8 , 19 , 10.9 , 10 ,"}}, fixture_line("neire", {{10, "0"}, {11, ".2"}}))},
+      {"saturated below submerged in the persistent situation alone",
+       fixture_with({{kLand3, "sdatu,-8 , 19 , 10.9 , 10 ,"}}, swdat(1, 1, 0))},
+      // Both seabeds at -8: the sea layer from -5 to -8 takes no part.
+      {"a sea layer above the seabeds", fixture_with({{kSea1, "jdatu,-5 , 1.8 , 9.9 , 20 ,"}}, joken({{6, "-8"}, {7, "-8"}}))},
+      {"construction stage alone",
+       fixture_with({{kLand1, "sdatu, 3 , 5 , 9.9 , 20 ,"}},
+                    swdat(3, 2, 0) + "wavsw,\"ETC\", 1 , 2 , 2 , 2 , 1 , 1 , 2 , 2 , 2 , 2 \r\n" +
+                        "hwl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 0 , 0 , 1 , 1 \r\n" +
+                        "wlvl_, 1 ,-5 ,-5 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8 \r\n")},
+      {"given earth pressures", fixture_with({{kLand1, "sdatu, 3 , 5 , 9.9 , 20 ,"}}, fixture_line("add_3", {{6, "1"}}))},
+  });
+}
+
+// ---------------------------------------------------------------------------
+// Slopes: sand stands no steeper than its friction angle, rising or falling,
+// as each case takes phi.
+
+const char* const kNoSteeperSand = "を超えています.内部摩擦角より急な砂質土の斜面はありません.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Slopes, RuleRefused,
+    ::testing::Values(
+        // Before: the earth pressure kept falling; in river mode -60 gave
+        // IIIw -8.5 where -30 gives -9.0.
+        RuleCase{"land_falling_45_on_sand_of_30", usable(joken({{10, "-45"}})),
+                 std::string("陸側-直線形状の地表面傾斜角(-45度)の大きさが陸側土層 1 層目の内部摩擦角(30度)") +
+                     kNoSteeperSand},
+        // Before: a question about the root of the active coefficient, in GRULEN only.
+        RuleCase{"land_rising_31", usable(joken({{10, "31"}})),
+                 std::string("陸側-直線形状の地表面傾斜角(31度)の大きさが陸側土層 1 層目の内部摩擦角(30度)") +
+                     kNoSteeperSand},
+        RuleCase{"land_falling_25_beyond_phi_d_23_4", usable(kTanPhi075Persistent + joken({{10, "-25"}})),
+                 std::string("陸側-直線形状の地表面傾斜角(-25度)の大きさが陸側土層 1 層目の内部摩擦角の設計用値φd"
+                             "(23.4度、入力値30度)") +
+                     kNoSteeperSand},
+        RuleCase{"seabed_falling_35", usable(joken({{11, "-35"}})),
+                 std::string("海側の設計海底面傾斜角(-35度)の大きさが海側土層 1 層目の内部摩擦角(30度)") + kNoSteeperSand},
+        RuleCase{"river_bed_rising_31", usable(swdat(3, 1, 1) + joken({{11, "31"}})),
+                 std::string("海側の設計河床面傾斜角(31度)の大きさが海側土層 1 層目の内部摩擦角(30度)") + kNoSteeperSand}),
+    case_name);
+
+TEST(InputRules, SlopesWithinTheFrictionAngleOrNotUsedPass) {
+  expect_all_pass({
+      {"30 and -30 degrees on sand of 30", usable(joken({{10, "30"}, {11, "-30"}}))},
+      {"-30 degrees on sand of 30", usable(joken({{10, "-30"}, {11, "30"}}))},
+      {"23.4 degrees with phi_d 23.4", usable(kTanPhi075Persistent + joken({{10, "-23.4"}}))},
+      {"arbitrary ground: no slope angle", usable(fixture_line("swdat", {{7, "2"}}) + joken({{10, "-60"}}))},
+      // Both seabeds at -8: the sand of 30 above them takes no part.
+      {"a sea layer above the seabeds", usable(joken({{6, "-8"}, {7, "-8"}, {11, "-33"}}))},
+      {"given earth pressures", usable(fixture_line("add_3", {{6, "1"}}) + joken({{10, "-60"}}))},
+  });
+}
+
+// ---------------------------------------------------------------------------
+// Wall friction against phi as each case takes it: delta times its factor
+// rounded to 0.1 degree, phi from tan(phi) times its factor.
+
+INSTANTIATE_TEST_SUITE_P(
+    WallFriction, RuleRefused,
+    ::testing::Values(
+        // Before: compared as typed, delta = phi = 30 passed and "no pile
+        // passes" became every check passed.
+        RuleCase{"delta_30_against_phi_d_23_4", usable(kTanPhi075Persistent + fixture_line("add_1", {{1, "30"}})),
+                 "壁面摩擦角[永続状態・主働側](30度)の大きさが陸側土層 1 層目の内部摩擦角の設計用値φd(23.4度、入力値30度)"
+                 "を超えています."},
+        RuleCase{"delta_23_5_just_above_phi_d", usable(kTanPhi075Persistent + fixture_line("add_1", {{1, "23.5"}})),
+                 "壁面摩擦角[永続状態・主働側](23.5度)の大きさが陸側土層 1 層目の内部摩擦角の設計用値φd(23.4度、入力値30度)"
+                 "を超えています."},
+        // tan 30 x 0.8 = 0.46188, 0.4619, atan 24.79, 24.8.
+        RuleCase{"passive_of_the_variable_situation_against_phi_d_24_8",
+                 usable("kbbn1, .8 , 1 , 1 , 1 , 1 , 1 , 1 , 1 , 1 , 1 , 1 \r\n" + fixture_line("add_1", {{4, "-25"}})),
+                 "壁面摩擦角[変動状態・受働側](-25度)の大きさが海側土層 1 層目の内部摩擦角の設計用値φd(24.8度、入力値30度)"
+                 "を超えています."},
+        // 1.1 x 28 = 30.8.
+        RuleCase{"factored_delta_above_phi",
+                 usable("kbbn1, 1 , 1 , 1 , 1.1 , 1 , 1 , 1 , 1 , 1 , 1 , 1 \r\n" + fixture_line("add_1", {{3, "28"}})),
+                 "壁面摩擦角[変動状態・主働側]の設計用値(30.8度、入力値28度)の大きさが陸側土層 1 層目の内部摩擦角(30度)"
+                 "を超えています."}),
+    case_name);
+
+TEST(InputRules, WallFrictionWithinPhiAsTheCaseTakesItPasses) {
+  expect_all_pass({
+      {"delta 23.4 against phi_d 23.4", usable(kTanPhi075Persistent + fixture_line("add_1", {{1, "23.4"}, {2, "-23.4"}}))},
+      // 1.1 x 27.3 = 30.03, 30.0 to 1 decimal.
+      {"a factored delta rounding to phi",
+       usable("kbbn1, 1 , 1 , 1 , 1.1 , 1 , 1 , 1 , 1 , 1 , 1 , 1 \r\n" + fixture_line("add_1", {{3, "27.3"}}))},
+      {"the factor of a situation not examined",
+       usable(swdat(2, 1, 0) + kTanPhi075Persistent + fixture_line("add_1", {{1, "30"}}))},
+  });
+}
+
+// ---------------------------------------------------------------------------
+// A given apparent seismic coefficient: k' = k gamma / (gamma - gamma_w) >= k.
+
+const std::string kGivenKPrime = "neire, 1 , 10 , 0 , 0 , 1 , .12 , .15 , 1 , .8 , 0 , ";
+const std::string kNeireEnd = " , 1 , 10 , 0 , 0 \r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    ApparentSeismicCoefficient, RuleRefused,
+    ::testing::Values(
+        // Before: "no pile passes" became every check passed; it got round
+        // the refusal of a k' of 0.
+        RuleCase{"k_prime_0_01_below_k_0_12", usable(kGivenKPrime + ".01" + kNeireEnd),
+                 "見かけの震度(直接入力)(0.01)が照査用震度の特性値(0.12)より小さく設定されています."
+                 "水中の見かけの震度は震度以上です."},
+        // 1.2 x 0.12 = 0.144.
+        RuleCase{"k_prime_below_the_factored_k",
+                 usable(kGivenKPrime + ".13" + kNeireEnd + "kbbn1, 1 , 1 , 1 , 1 , 1 , 1 , 1 , 1.2 , 1 , 1 , 1 \r\n"),
+                 "見かけの震度(直接入力)(0.13)が照査用震度の設計用値(0.14、特性値0.12)より小さく設定されています."
+                 "水中の見かけの震度は震度以上です."}),
+    case_name);
+
+TEST(InputRules, KPrimeAtKOrAboveOrNotUsedPasses) {
+  expect_all_pass({
+      {"k' equal to k", usable(kGivenKPrime + ".12" + kNeireEnd)},
+      {"k' equal to the factored k",
+       usable(kGivenKPrime + ".144" + kNeireEnd + "kbbn1, 1 , 1 , 1 , 1 , 1 , 1 , 1 , 1.2 , 1 , 1 , 1 \r\n")},
+      {"persistent situation alone", usable(swdat(1, 1, 0) + kGivenKPrime + ".01" + kNeireEnd)},
+      {"no soil under water",
+       usable(kGivenKPrime + ".01" + kNeireEnd + joken({{1, "-25"}, {2, "-25"}, {3, "0"}, {4, "-25"}}))},
+  });
+}
+
+// ---------------------------------------------------------------------------
+// Tide levels of the construction stage against the top of the bare pile
+// (2.5): before, H.W.L. 9999 gave a wave force of 0.026 kN/m.
+
+// Both stages, H.W.L. examined by Goda's formula with a sound wave, and the
+// ground, the mound and the lower limit of the pressure at -5.
+const std::string kConstruction = swdat(3, 3, 0) + "wavsw,\"ETC\", 1 , 2 , 2 , 2 , 1 , 1 , 2 , 2 , 2 , 2 \r\n" +
+                                  "hwl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 0 , 0 , 1 , 1 \r\n" +
+                                  "wlvl_, 1 ,-5 ,-5 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8 \r\n";
+// H.W.L. 2.8 (below the superstructure top), the 2/3 rule giving 1.87.
+const std::string kHwl28 = joken({{1, "2.8"}, {4, "1.87"}});
+
+INSTANTIATE_TEST_SUITE_P(
+    ConstructionTides, RuleRefused,
+    ::testing::Values(
+        RuleCase{"hwl_examined_above_the_pile_top", usable(kConstruction + kHwl28),
+                 "設計潮位のＨ．Ｗ．Ｌ．(2.80m)が施工時の矢板天端高(2.50m)より高く設定されています."},
+        RuleCase{"hhwl_drawn_above_the_pile_top",
+                 usable(kConstruction + "wavsw,\"ETC\", 1 , 2 , 2 , 1 , 1 , 1 , 2 , 2 , 2 , 2 \r\n" +
+                        fixture_line("tjkn1", {{1, "2.6"}})),
+                 "設計潮位のＨ．Ｈ．Ｗ．Ｌ．(2.60m)が施工時の矢板天端高(2.50m)より高く設定されています."},
+        RuleCase{"arbitrary_level_in_river_mode",
+                 usable(kConstruction + swdat(3, 3, 1) + "wavsw,\"満潮時\", 1 , 2 , 2 , 2 , 1 , 1 , 2 , 2 , 1 , 1 \r\n" +
+                        "ewl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 0 , 0 , 1 , 1 \r\n" + fixture_line("tjkn1", {{2, "9999"}})),
+                 "設計水位の満潮時(9999.00m)が施工時の矢板天端高(2.50m)より高く設定されています."}),
+    case_name);
+
+TEST(InputRules, ConstructionTidesAtThePileTopOrNotUsedPass) {
+  expect_all_pass({
+      {"H.W.L. at the pile top", usable(kConstruction + joken({{1, "2.5"}, {4, "1.67"}}))},
+      {"H.H.W.L. neither examined nor drawn", usable(kConstruction + fixture_line("tjkn1", {{1, "2.8"}}))},
+      {"the completed state alone", usable(kHwl28)},
+  });
+}
+
+// ---------------------------------------------------------------------------
+// Surcharge ranges of the arbitrary ground: before, a range typed right to
+// left was left out of the calculation but listed in the report's
+// conditions.
+
+const std::string kArbitrary = fixture_line("swdat", {{7, "2"}}) + "tikei, 0 , 3 \r\ntikei, 40 , 3 \r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    SurchargeRanges, RuleRefused,
+    ::testing::Values(
+        RuleCase{"right_to_left", usable(kArbitrary + "josai, 0 , 5 , 10 , 5 \r\njosai, 30 , 15 , 50 , 25 \r\n"),
+                 "陸側-任意形状の上載荷重 No.2の作用範囲 Xmax(15m)が作用範囲 Xmin(30m)より小さく設定されています."
+                 "作用範囲は Xmin < Xmax で入力してください."},
+        RuleCase{"no_width", usable(kArbitrary + "josai, 5 , 5 , 10 , 5 \r\n"),
+                 "陸側-任意形状の上載荷重 No.1の作用範囲 Xmax(5m)が作用範囲 Xmin(5m)と等しく、作用範囲に幅がありません."
+                 "作用範囲は Xmin < Xmax で入力してください."}),
+    case_name);
+
+TEST(InputRules, SurchargeRangesLeftToRightOrNotUsedPass) {
+  expect_all_pass({
+      {"left to right", usable(kArbitrary + "josai, 0 , 5 , 10 , 5 \r\njosai, 15 , 30 , 50 , 25 \r\n")},
+      {"straight ground", usable("josai, 30 , 15 , 50 , 25 \r\n")},
+      {"given earth pressures", usable(kArbitrary + fixture_line("add_3", {{6, "1"}}) + "josai, 30 , 15 , 50 , 25 \r\n")},
+  });
+}
+
+// ---------------------------------------------------------------------------
+// The levels in front of the wall in the construction stage: the ground h,
+// on it the mound d, the lower limit h' of the pressure not below the
+// ground, all under the tide level examined (H.W.L. 1.8).
+
+std::string waves(const char* formula, const char* wlvl) {
+  return kConstruction + "wavsw,\"ETC\", " + formula + " , 2 , 2 , 2 , 1 , 1 , 2 , 2 , 2 , 2 \r\n" + "wlvl_, " + wlvl +
+         " \r\n";
+}
+
+const char* const kNoWater = "と等しいか高く設定されています.構造物の前面に水がありません.";
+
+INSTANTIATE_TEST_SUITE_P(
+    WaveLevels, RuleRefused,
+    ::testing::Values(
+        // Before: no water in front of the wall, no wave force, every check passed.
+        RuleCase{"hiroi_ground_above_the_tide", usable(waves("2", "1 , 2 , 2 , 2 , 2 , 0 ,-8 ,-8 ,-8 ,-8")),
+                 std::string("ｈ：構造物前面における地盤高(2.00m)が潮位[H.W.L.](1.80m)") + kNoWater},
+        RuleCase{"hiroi_mound_at_the_tide_with_the_depth_at_d",
+                 usable(waves("2", "2 , 1.8 ,-5 , 3 , 2 , 0 ,-8 ,-8 ,-8 ,-8")),
+                 std::string("ｄ：根固め工／ﾏｳﾝﾄﾞ被覆工高(1.80m)が潮位[H.W.L.](1.80m)") + kNoWater},
+        // Before: the force was cut by 60 %.
+        RuleCase{"goda_lower_limit_above_the_tide", usable(waves("1", "1 ,-5 , 2 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8")),
+                 std::string("ｈ’：波圧作用範囲の下限高(2.00m)が潮位[H.W.L.](1.80m)") + kNoWater},
+        RuleCase{"lower_limit_below_the_ground", usable(waves("1", "1 ,-5 ,-6 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8")),
+                 "ｈ’：波圧作用範囲の下限高(-6.00m)がｈ：構造物前面における地盤高(-5.00m)より低く設定されています."
+                 "波圧は前面の地盤より下には作用しません."},
+        RuleCase{"mound_below_the_ground", usable(waves("2", "1 ,-6 ,-5 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8")),
+                 "ｄ：根固め工／ﾏｳﾝﾄﾞ被覆工高(-6.00m)がｈ：構造物前面における地盤高(-5.00m)より低く設定されています."
+                 "根固め工・マウンドは前面の地盤の上にあります."},
+        // (hb - d) / (3 hb) (H / d)^2, the first candidate of alpha2, turned negative.
+        RuleCase{"goda_hb_above_the_mound", usable(waves("1", "1 ,-5 ,-5 ,-5 , 2 , 0 ,-8 ,-3 ,-8 ,-8")),
+                 "潮位[H.W.L.]のｈｂ：有義波高の５倍離れた地点の地盤高(-3.00m)がｄ：根固め工／ﾏｳﾝﾄﾞ被覆工高(-5.00m)"
+                 "より高く設定されています.沖の地盤がマウンドより高い地形には合田式は使えません."}),
+    case_name);
+
+TEST(InputRules, WaveLevelsInOrderOrNotUsedPass) {
+  expect_all_pass({
+      {"ground, mound and lower limit at one level", usable(waves("1", "1 ,-5 ,-5 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8"))},
+      {"h below h' below d", usable(waves("1", "1 ,-3 ,-4 ,-5 , 2 , 0 ,-8 ,-5 ,-8 ,-8"))},
+      // The depth at d: the formula takes no h.
+      {"Hiroi with the depth at d", usable(waves("2", "2 ,-3 ,-4 , 3 , 2 , 0 ,-8 ,-8 ,-8 ,-8"))},
+      {"Hiroi takes no hb", usable(waves("2", "1 ,-3 ,-4 ,-5 , 2 , 0 ,-8 , 0 ,-8 ,-8"))},
+      {"the hb of a tide level not examined", usable(waves("1", "1 ,-5 ,-5 ,-5 , 2 , 0 ,-8 ,-8 , 5 ,-8"))},
+      {"the completed state alone", usable(fixture_line("wlvl_", {{2, "9"}, {3, "9"}, {4, "9"}}))},
+  });
+}
+
+// ---------------------------------------------------------------------------
+// Wave height and length: no wave is higher than 1/7 of its length, and the
+// wave is the one the formula takes (Goda's Hmax, typed or 1.8 H1/3).
+
+INSTANTIATE_TEST_SUITE_P(
+    WaveSteepness, RuleRefused,
+    ::testing::Values(
+        // 1.8 x 3 = 5.4; 7 x 5.4 = 37.8 > 37. Before: passed, while the
+        // same Hmax typed was refused.
+        RuleCase{"hmax_of_1_8_h13_above_a_seventh",
+                 usable(kConstruction + "hwl__, 1 , 3 , 0 , 2 , 8 , 37 , 0 , 0 , 1 , 1 \r\n"),
+                 "潮位[H.W.L.]の波高Hmax=1.8H1/3(有義波高H1/3 3m から 5.4m)が波長L(37m)の1/7を超えています."
+                 "波長の1/7より高い波はありません."},
+        RuleCase{"hmax_5_4_typed_above_a_seventh",
+                 usable(kConstruction + "hwl__, 2 , 3 , 5.4 , 2 , 8 , 37 , 0 , 0 , 1 , 1 \r\n"),
+                 "潮位[H.W.L.]の波高Hmax(5.4m)が波長L(37m)の1/7を超えています.波長の1/7より高い波はありません."}),
+    case_name);
+
+TEST(InputRules, WavesWithinASeventhOfTheirLengthPass) {
+  expect_all_pass({
+      {"Hmax = 1.8 H1/3 on a length of 38", usable(kConstruction + "hwl__, 1 , 3 , 0 , 2 , 8 , 38 , 0 , 0 , 1 , 1 \r\n")},
+      {"Hmax 5.4 typed on a length of 38", usable(kConstruction + "hwl__, 2 , 3 , 5.4 , 2 , 8 , 38 , 0 , 0 , 1 , 1 \r\n")},
+  });
+}
+
+// ---------------------------------------------------------------------------
+// Layer order first, said as layer order; the top of the land layers.
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, RuleRefused,
+    ::testing::Values(
+        // Before: said as wall friction beyond the second layer's phi of 10.
+        RuleCase{"sea_layers_out_of_order_with_a_small_phi",
+                 usable("jdatu,-5 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 0 \r\n"
+                        "jdatu,-3 , 19 , 10.9 , 21 , 0 , 10 , 0 , 0 , 3 , 20 , 40000 , 0 \r\n",
+                        {"jdatu"}),
+                 "海側の土層の標高が逆転しています.海側土層 2 層目の層上限の標高(-3.00m)が 1 層目の層上限の標高(-5.00m)"
+                 "と等しいか高く設定されています."},
+        RuleCase{"land_layers_repeating_a_level", fixture_with({{"sdatu,-8 ,", "sdatu,-2 ,"}}),
+                 "陸側の土層の標高が逆転しています.陸側土層 3 層目の層上限の標高(-2.00m)が 2 層目の層上限の標高(-2.00m)"
+                 "と等しいか高く設定されています."},
+        // Before: the soil between the two weighed nothing, a lighter pile.
+        RuleCase{"ground_top_below_the_first_layer", usable(joken({{5, "2"}})),
+                 "地表面天端高(2.00m)と陸側土層 1 層目の層上限の標高(3.00m)が一致していません."
+                 "地表面天端高は陸側土層 1 層目の層上限の標高です."}),
+    case_name);
+
+TEST(InputRules, LayersInOrderAndTheGroundTopOnTheFirstOnePass) {
+  expect_all_pass({
+      {"ground top within 0.001 m of the first layer", usable(joken({{5, "3.0005"}}))},
+      {"construction stage alone: the ground top is not used", usable(kConstruction + swdat(3, 2, 0) + joken({{5, "2"}}))},
+  });
+}
+
+// ---------------------------------------------------------------------------
+// The residual water level as its rule gives it (the report names the rule
+// beside the level).
+
+INSTANTIATE_TEST_SUITE_P(
+    ResidualWaterLevel, RuleRefused,
+    ::testing::Values(
+        RuleCase{"two_thirds_rule_with_another_level", usable(joken({{4, ".5"}})),
+                 "残留水位[2/3（H.W.L-L.W.L）+L.W.L](0.50m)がその算定式の値(1.20m)と一致していません."},
+        RuleCase{"hwl_rule_with_another_level", usable(joken({{3, "2"}, {4, "1.2"}})),
+                 "残留水位[1.0（H.W.L-L.W.L）+L.W.L](1.20m)がその算定式の値(1.80m)と一致していません."}),
+    case_name);
+
+TEST(InputRules, ResidualWaterLevelsOfTheirRulePass) {
+  expect_all_pass({
+      {"H.W.L. rule", usable(joken({{3, "2"}, {4, "1.8"}}))},
+      {"given", usable(joken({{3, "0"}, {4, ".5"}}))},
+      // (1.81 - 0) x 2/3 = 1.20667, written 1.21.
+      {"rounded to 2 decimals", usable(joken({{1, "1.81"}, {4, "1.21"}}))},
+      {"construction stage alone", usable(kConstruction + swdat(3, 2, 0) + joken({{4, ".5"}}))},
+  });
+}
+
+}  // namespace
