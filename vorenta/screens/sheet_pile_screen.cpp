@@ -40,10 +40,14 @@ const char* LoadMask8(int Index) {
   }
 }
 
+// The texts taken as typed: no mask when they lose the focus, and a load
+// shows every decimal they hold (their load mask gives the fewest), so a
+// value typed with more decimals than the mask shows is not shown rounded
+// once the screen comes back, nor stored rounded by the next store.
+bool TakenAsTyped8(int Index) { return Index == 15 || Index == 16 || Index == 18; }
+
 // Mask of a tab-0 text when it loses the focus; none for 15, 16, 18.
-const char* FocusMask8(int Index) {
-  return Index == 15 || Index == 16 || Index == 18 ? nullptr : LoadMask8(Index);
-}
+const char* FocusMask8(int Index) { return TakenAsTyped8(Index) ? nullptr : LoadMask8(Index); }
 
 // Mask of a corrosion text, for the load and on losing the focus alike.
 const char* Mask12(int Index) {
@@ -629,7 +633,10 @@ void SheetPileScreen::set_yaita_jk() {
   }
 
   // 6: texts of tab 矢板.
-  auto put8 = [&](int Index, double value) { txt_gm8(Index).SetText(pq::format_mask(value, LoadMask8(Index))); };
+  auto put8 = [&](int Index, double value) {
+    txt_gm8(Index).SetText(TakenAsTyped8(Index) ? pq::format_mask_keeping(value, LoadMask8(Index))
+                                                : pq::format_mask(value, LoadMask8(Index)));
+  };
   put8(0, sp.YoungModulus);
   put8(1, sp.YoungModulusExponent);
   for (int k = 0; k < 3; ++k) {
