@@ -180,7 +180,9 @@ TEST_F(GridTest, FullWidthNumbersAreTakenAsTheNumberTheySpell) {
   EXPECT_EQ(g.CellText(3, 1), "-1234.5678");
 }
 
-TEST_F(GridTest, WithMaskDisplayOnlyCellsKeepTheirWholeTextAndShowTheMask) {
+// A cell that keeps its text shows its number with the mask's decimals, or
+// with every decimal it holds when it holds more: it shows what it holds.
+TEST_F(GridTest, WithMaskDisplayOnlyCellsKeepTheirWholeTextAndShowIt) {
   g.SetMaskDisplayOnly(true);
   g.Clear();  // the setting outlives Clear
   EXPECT_TRUE(g.MaskDisplayOnly());
@@ -188,7 +190,8 @@ TEST_F(GridTest, WithMaskDisplayOnlyCellsKeepTheirWholeTextAndShowTheMask) {
   struct Case {
     const char* typed;
     const char* shown;
-  } cases[] = {{"1234.5678", "1234.57"}, {"-0.125", "-0.13"}, {"", ""}, {" 7", "7.00"}};
+  } cases[] = {{"1234.5678", "1234.5678"}, {"-0.125", "-0.125"}, {"", ""},      {" 7", "7.00"},
+               {"2.5", "2.50"},            {"1E-3", "0.001"},   {"1.50", "1.50"}};
   const QAbstractItemModel* m = g.view()->model();
   for (const auto& c : cases) {
     ASSERT_TRUE(g.TypeCell(3, 1, c.typed));

@@ -25,10 +25,12 @@ TEST(NumberRange, TheMaskDecimalsAndTheWidthGiveTheRange) {
     int width;
     int decimals;
     double highest;
+    bool whole;  // a mask without decimals shows whole numbers only
   };
   const Case cases[] = {
-      {"###0.00", 8, 2, 99999.99}, {"#0.000", 8, 3, 9999.999}, {"#####0.0", 8, 1, 999999.9},
-      {"#0", 8, 0, 99999999},      {"", 8, 0, 99999999},       {"0.00", 5, 2, 99.99},
+      {"###0.00", 8, 2, 99999.99, false}, {"#0.000", 8, 3, 9999.999, false}, {"#####0.0", 8, 1, 999999.9, false},
+      {"#0", 8, 0, 99999999, true},       {"###0", 8, 0, 99999999, true},    {"", 8, 0, 99999999, false},
+      {"0.00", 5, 2, 99.99, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mask);
@@ -36,6 +38,7 @@ TEST(NumberRange, TheMaskDecimalsAndTheWidthGiveTheRange) {
     EXPECT_EQ(r.decimals, c.decimals);
     EXPECT_DOUBLE_EQ(r.highest, c.highest);
     EXPECT_DOUBLE_EQ(r.lowest, -c.highest);
+    EXPECT_EQ(r.whole, c.whole);
   }
 }
 
@@ -100,6 +103,63 @@ TEST_F(NumberRangeEntry, ABoxHoldsTypedNumbersToItsRange) {
   box.SetText("1E+300");  // as a load writes it
   EXPECT_TRUE(pq::CheckNumberBox(box));
   EXPECT_EQ(pq::NumberBoxRange(box.edit())->decimals, 3);
+}
+
+// A field of whole numbers refuses a typed number with a fraction rather than
+// round it ("0.5" would show and store 1), naming the field; the value
+// before stays. A whole number in any written form is taken, and a number
+// outside the range is said to be so.
+TEST_F(NumberRangeEntry, AFieldOfWholeNumbersRefusesATypedFraction) {
+  struct Case {
+    const char* typed;
+    const char* refusal;  // nullptr: taken
+  };
+  const Case cases[] = {
+      {"0.5", "「欄」に入力された「0.5」は整数ではありません。整数を入力してください。"},
+      {"2.5", "「欄」に入力された「2.5」は整数ではありません。整数を入力してください。"},
+      {"-0.001", "「欄」に入力された「-0.001」は整数ではありません。整数を入力してください。"},
+      {"１．５", "「欄」に入力された「１．５」は整数ではありません。整数を入力してください。"},
+      {"99999999.5", "「欄」に入力された「99999999.5」は範囲外です。-99999999 から 99999999 までの数値を入力してください。"},
+      {"2", nullptr}, {"2.0", nullptr}, {"1E2", nullptr}, {"-3", nullptr}, {"", nullptr},
+  };
+  const pq::NumberRange whole = pq::MaskedRange("###0", 8);
+  pq::TextBox box(&w);
+  pq::WatchNumberBox(box, "欄");
+  pq::LimitNumberBox(box, [whole] { return whole; });
+  pq::Grid g(&w);
+  for (bool display_only : {false, true}) {
+    g.SetMaskDisplayOnly(display_only);
+    g.Clear();
+    g.SetRows(2);
+    g.SetCols(2);
+    g.SetFixedRows(1);
+    g.SetFixedCols(1);
+    g.SetRowText(0, "No\t欄");
+    g.SetColFormat(1, "#0");
+    g.SetColRange(1, whole);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.typed) + (display_only ? " display only" : ""));
+      box.SetText("1");
+      g.SetCellText(1, 1, "1");
+      box.edit()->selectAll();
+      box.edit()->insert(QString::fromStdString(c.typed));
+      const int refusals = pq::NotANumberRefusals();
+      if (c.refusal) boxes.Expect(c.refusal, pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+      EXPECT_EQ(pq::CheckNumberBox(box), c.refusal == nullptr);
+      if (c.refusal) {
+        EXPECT_EQ(box.Text(), "1");
+        EXPECT_EQ(pq::NotANumberRefusals(), refusals + 1);
+      }
+      // The cell is named by its row and heading.
+      const std::string cell_refusal =
+          c.refusal ? std::string(c.refusal).replace(0, std::string("「欄」").size(), "「1行目 欄」") : "";
+      if (c.refusal) boxes.Expect(cell_refusal, pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+      EXPECT_EQ(g.TypeCell(1, 1, c.typed), c.refusal == nullptr);
+      if (c.refusal) {
+        EXPECT_EQ(g.CellText(1, 1), "1");
+      }
+    }
+  }
 }
 
 // A grid column: a typed number outside its range is refused, named by the

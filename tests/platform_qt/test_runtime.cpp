@@ -45,6 +45,23 @@ TEST(FormatMask, IgnoresTheDesktopLocale) {
   EXPECT_EQ(value, 2.25);
 }
 
+// The mask gives the fewest decimals; a value that holds more (at 15
+// significant digits) shows them all.
+TEST(FormatMask, KeepingShowsEveryDecimalTheValueHolds) {
+  struct Case {
+    double value;
+    const char* mask;
+    const char* text;
+  } cases[] = {
+      {2.5, "#0", "2.5"},         {12, "#0.0", "12.0"},         {1234.567, "#0", "1234.567"},
+      {-0.125, "###0.00", "-0.125"}, {1.5, "###0.00", "1.50"},  {0.1 + 0.2, "0.00", "0.30"},
+      {0, "#0.000", "0.000"},     {1e-3, "#0", "0.001"},        {12345678, "#0", "12345678"},
+      {1.0001234, "0.00", "1.0001234"}, {0.5, "", "0.5"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(pq::format_mask_keeping(c.value, c.mask), c.text) << c.value << " " << c.mask;
+}
+
 TEST(Val, ReadsTheNumberAtTheStart) {
   struct Case {
     const char* text;

@@ -1,6 +1,6 @@
-// The partial-factor editor: whole values behind the two-decimal boxes, the
-// boxes that pass through, refused texts, import then ｷｬﾝｾﾙ, export of the
-// edited values and the help page.
+// The partial-factor editor: boxes that show every decimal a factor holds
+// (two at least) and keep it whole, the boxes that pass through, refused
+// texts, import then ｷｬﾝｾﾙ, export of the edited values and the help page.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -21,7 +21,7 @@ using namespace vorenta::editors;
 namespace fs = std::filesystem;
 namespace pq = platform::qt;
 
-// Factors with more decimals than the boxes show; every cell its own value.
+// Factors with more decimals than the boxes' masks; every cell its own value.
 DesignData Factors() {
   DesignData d;
   for (int r = 0; r < 11; ++r)
@@ -53,13 +53,15 @@ class FactorEditorTest : public ::testing::Test {
   frmGamma editor{data};
 };
 
-TEST_F(FactorEditorTest, BoxesShowTwoDecimalsAndOkKeepsEveryValueWhole) {
-  EXPECT_EQ(editor.txt_gmm(0).Text(), "1.00");   // row 0 column 0, hidden
-  EXPECT_EQ(editor.txt_gmm(5).Text(), "1.12");   // row 1 column 2
-  EXPECT_EQ(editor.txt_gmm(21).Text(), "1.70");  // row 7, its one value
-  EXPECT_EQ(editor.txt_gmm(24).Text(), "1.82");  // row 8 column 2
-  EXPECT_EQ(editor.txt_gmm(34).Text(), "1.31");
-  EXPECT_EQ(editor.txt_gmm(38).Text(), "1.36");
+// A box shows the factor it holds, not the factor rounded to two decimals,
+// and OK keeps every factor whole.
+TEST_F(FactorEditorTest, BoxesShowEveryDecimalAFactorHoldsAndOkKeepsItWhole) {
+  EXPECT_EQ(editor.txt_gmm(0).Text(), "1.0001234");   // row 0 column 0, hidden
+  EXPECT_EQ(editor.txt_gmm(5).Text(), "1.1201234");   // row 1 column 2
+  EXPECT_EQ(editor.txt_gmm(21).Text(), "1.7001234");  // row 7, its one value
+  EXPECT_EQ(editor.txt_gmm(24).Text(), "1.8201234");  // row 8 column 2
+  EXPECT_EQ(editor.txt_gmm(34).Text(), "1.31234");
+  EXPECT_EQ(editor.txt_gmm(38).Text(), "1.35678");
   EXPECT_FALSE(editor.txt_gmm(0).Visible());
   EXPECT_FALSE(editor.txt_gmm(19).Enabled());
   EXPECT_FALSE(editor.txt_gmm(20).Enabled());
@@ -77,12 +79,16 @@ TEST_F(FactorEditorTest, BoxesShowTwoDecimalsAndOkKeepsEveryValueWhole) {
   EXPECT_EQ(data.CombinedStressFactors, want.CombinedStressFactors);  // [4] included
 }
 
-TEST_F(FactorEditorTest, ATypedValueShowsTwoDecimalsAndIsKeptWhole) {
+// A typed factor shows as it is kept: 1.234 as 1.234 (not 1.23), 1.5 as
+// 1.50.
+TEST_F(FactorEditorTest, ATypedValueShowsAsItIsKept) {
   editor.txt_gmm_GotFocus(4);
   EXPECT_EQ(editor.txt_gmm(4).SelStart(), 0);
-  EXPECT_EQ(editor.txt_gmm(4).SelLength(), 4);  // "1.11" selected whole
+  EXPECT_EQ(editor.txt_gmm(4).SelLength(), 9);  // "1.1101234" selected whole
   Type(4, "1.234");
-  EXPECT_EQ(editor.txt_gmm(4).Text(), "1.23");
+  EXPECT_EQ(editor.txt_gmm(4).Text(), "1.234");
+  Type(2, "1.5");
+  EXPECT_EQ(editor.txt_gmm(2).Text(), "1.50");
   Type(31, "");
   EXPECT_EQ(editor.txt_gmm(31).Text(), "0.00");
   Type(21, "  2.5");
@@ -96,6 +102,7 @@ TEST_F(FactorEditorTest, ATypedValueShowsTwoDecimalsAndIsKeptWhole) {
   editor.cmdOk_Click();
   ASSERT_TRUE(editor.Confirmed());
   EXPECT_EQ(data.PartialFactors.Values[1][1], 1.234);
+  EXPECT_EQ(data.PartialFactors.Values[0][2], 1.5);
   EXPECT_EQ(data.ConstructionPartialFactors[0], 0.5);
   EXPECT_EQ(data.PartialFactors.Values[7][0], 2.5);
   EXPECT_EQ(data.CombinedStressFactors[1], 0.875);
@@ -105,7 +112,7 @@ TEST_F(FactorEditorTest, ATypedValueShowsTwoDecimalsAndIsKeptWhole) {
 // or still in the box at OK.
 TEST_F(FactorEditorTest, AFullWidthFactorIsTheNumberItSpells) {
   Type(4, "１．２３４");
-  EXPECT_EQ(editor.txt_gmm(4).Text(), "1.23");
+  EXPECT_EQ(editor.txt_gmm(4).Text(), "1.234");
   Type(21, "　２．５");
   editor.txt_gmm(36).SetText("０．８７５");  // still being typed at OK
   editor.cmdOk_Click();
@@ -123,13 +130,13 @@ TEST_F(FactorEditorTest, ATextThatIsNotANumberIsRefusedWhereItIsTypedAndAtOkAndA
       "「完成時 永続状態 γδ 壁面摩擦角」に入力された「1.2x」は数値ではありません。数値を入力してください。";
   doubles.boxes.Expect(message, pq::BoxAnswer::Ok, pq::kNotANumberCaption);
   Type(10, "1.2x");
-  EXPECT_EQ(editor.txt_gmm(10).Text(), "1.31");
+  EXPECT_EQ(editor.txt_gmm(10).Text(), "1.3101234");
 
   editor.txt_gmm(10).SetText("1.2x");  // still being typed at OK
   doubles.boxes.Expect(message, pq::BoxAnswer::Ok, pq::kNotANumberCaption);
   editor.cmdOk_Click();
   EXPECT_FALSE(editor.Confirmed());
-  EXPECT_EQ(editor.txt_gmm(10).Text(), "1.31");
+  EXPECT_EQ(editor.txt_gmm(10).Text(), "1.3101234");
   EXPECT_EQ(data.PartialFactors.Values[3][1], Factors().PartialFactors.Values[3][1]);
 
   editor.txt_gmm(10).SetText("1.2x");
@@ -179,7 +186,7 @@ TEST_F(FactorEditorTest, ACancelledOrRefusedImportChangesNothing) {
   // The message names the file refused.
   EXPECT_EQ(messages.shown[0].text, basGamma::LaterVersionMessage(dir.path() / "later.qmg"));
   EXPECT_NE(messages.shown[0].text.find("later.qmg"), std::string::npos);
-  EXPECT_EQ(editor.txt_gmm(5).Text(), "1.12");
+  EXPECT_EQ(editor.txt_gmm(5).Text(), "1.1201234");
   editor.cmdOk_Click();
   EXPECT_EQ(data.PartialFactors.Values[1][2], Factors().PartialFactors.Values[1][2]);
 }

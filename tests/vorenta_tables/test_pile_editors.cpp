@@ -1,5 +1,5 @@
 // The user sheet-pile editors: numbering at OK, refused names and cells,
-// whole values behind the masks, every import form, import then ｷｬﾝｾﾙ, the
+// cells that show the whole values they hold, every import form, import then ｷｬﾝｾﾙ, the
 // PC kinds and the help page.
 #include <filesystem>
 
@@ -185,17 +185,25 @@ TEST_F(PileEditorTest, RepeatedNamesAreRefusedAndTheTableStays) {
   EXPECT_EQ(doubles.boxes.shown().back().icon, pq::BoxIcon::Stop);
 }
 
-TEST_F(PileEditorTest, ValuesKeepTheirWholePrecisionBehindTheMasks) {
+// A cell shows the value it holds with every decimal of it, the column's
+// mask giving only the fewest decimals shown (a section modulus of 2.5 is
+// not shown as 3), and OK takes the values whole.
+TEST_F(PileEditorTest, CellsShowTheValuesTheyHoldAndOkKeepsThemWhole) {
   steel.Append(Steel(1, "P", 12345.6789, 987.654, 399.5, 153.04));
   frmAPDKouYaita d(steel);
   d.SetPath(program());
   d.Form_Load();
   pq::Grid& g = *d.zubflg;
   const int row = g.FixedRows();
-  EXPECT_EQ(Shown(g, row, 2), "12346");  // "#0"
-  EXPECT_EQ(Shown(g, row, 5), "153.0");  // "#0.0"
-  TypeRow(g, 1, {"Q", "1.25", "0.5", "400.4", "12.345"});
-  EXPECT_EQ(Shown(g, row + 1, 5), "12.3");
+  EXPECT_EQ(Shown(g, row, 2), "12345.6789");  // "#0"
+  EXPECT_EQ(Shown(g, row, 3), "987.654");
+  EXPECT_EQ(Shown(g, row, 4), "399.5");
+  EXPECT_EQ(Shown(g, row, 5), "153.04");  // "#0.0"
+  TypeRow(g, 1, {"Q", "1.25", "2.5", "400", "12"});
+  EXPECT_EQ(Shown(g, row + 1, 2), "1.25");
+  EXPECT_EQ(Shown(g, row + 1, 3), "2.5");
+  EXPECT_EQ(Shown(g, row + 1, 4), "400");
+  EXPECT_EQ(Shown(g, row + 1, 5), "12.0");
   d.cmdOk_Click();
   ASSERT_TRUE(d.Confirmed());
   const SteelPileRow& p = steel[shipped_steel];
@@ -205,8 +213,9 @@ TEST_F(PileEditorTest, ValuesKeepTheirWholePrecisionBehindTheMasks) {
   EXPECT_EQ(p.Area, 153.04);
   const SteelPileRow& q = steel[shipped_steel + 1];
   EXPECT_EQ(q.I, 1.25);
-  EXPECT_EQ(q.Width, 400.4);
-  EXPECT_EQ(q.Area, 12.345);
+  EXPECT_EQ(q.Z, 2.5);
+  EXPECT_EQ(q.Width, 400);
+  EXPECT_EQ(q.Area, 12);
 }
 
 // A cell text that is not a number is refused where it is typed, naming the

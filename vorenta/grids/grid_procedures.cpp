@@ -84,7 +84,7 @@ platform::qt::NumberRange FieldRange(std::string_view mask) {
   return platform::qt::MaskedRange(mask, kRealFieldDigits);
 }
 
-platform::qt::NumberRange WholeFieldRange() { return {0, -32768, 32767}; }
+platform::qt::NumberRange WholeFieldRange() { return {0, -32768, 32767, true}; }
 
 void WriteRow(Grid& grid, int i, std::string_view first, const std::vector<std::string>& cells) {
   std::string text(first);

@@ -138,9 +138,11 @@ std::string NumberCell(double value, std::string_view mask);
 // characters beside its sign, so a number that the mask would show longer
 // ("123456789", "1E300") is refused where it is typed. "###0.00" holds
 // -99999.99 to 99999.99, "#0.000" -9999.999 to 9999.999, "#0" -99999999 to
-// 99999999. BeginSetup gives every number column of a grid its range.
+// 99999999 in whole numbers. BeginSetup gives every number column of a grid
+// its range.
 platform::qt::NumberRange FieldRange(std::string_view mask);
-// A whole-number (16-bit) field of the design data: -32768 to 32767.
+// A whole-number (16-bit) field of the design data: -32768 to 32767, whole
+// numbers only.
 platform::qt::NumberRange WholeFieldRange();
 
 // Writes data row i (counted from 0) at once: `first` in column 0, then the

@@ -40,10 +40,14 @@ const char* LoadMask8(int Index) {
   }
 }
 
+// The texts taken as typed: no mask when they lose the focus, and a load
+// shows every decimal they hold (their load mask gives the fewest), so a
+// value typed with more decimals than the mask shows is not shown rounded
+// once the screen comes back, nor stored rounded by the next store.
+bool TakenAsTyped8(int Index) { return Index == 15 || Index == 16 || Index == 18; }
+
 // Mask of a tab-0 text when it loses the focus; none for 15, 16, 18.
-const char* FocusMask8(int Index) {
-  return Index == 15 || Index == 16 || Index == 18 ? nullptr : LoadMask8(Index);
-}
+const char* FocusMask8(int Index) { return TakenAsTyped8(Index) ? nullptr : LoadMask8(Index); }
 
 // Mask of a corrosion text, for the load and on losing the focus alike.
 const char* Mask12(int Index) {
@@ -121,6 +125,14 @@ void FillList(pq::ListBox& list, std::vector<int>& rows, const Lines& lines) {
     list.AddItem(line.Text);
     rows.push_back(line.Row);
   }
+}
+
+// The pile form a store writes: the first chosen of the forms 0..6, else
+// ハット形矢板 (9) when it is chosen; with none chosen the form stays.
+Integer ChosenPileType(const pq::ControlArray<pq::OptionButton>& opt, Integer stored) {
+  for (int i = 0; i <= 6; ++i)
+    if (opt(i).Value()) return static_cast<Integer>(i);
+  return opt(17).Value() ? Integer{9} : stored;
 }
 
 bool SteelForm(int Index) { return Index <= 3 || Index == 17; }
@@ -629,7 +641,10 @@ void SheetPileScreen::set_yaita_jk() {
   }
 
   // 6: texts of tab 矢板.
-  auto put8 = [&](int Index, double value) { txt_gm8(Index).SetText(pq::format_mask(value, LoadMask8(Index))); };
+  auto put8 = [&](int Index, double value) {
+    txt_gm8(Index).SetText(TakenAsTyped8(Index) ? pq::format_mask_keeping(value, LoadMask8(Index))
+                                                : pq::format_mask(value, LoadMask8(Index)));
+  };
   put8(0, sp.YoungModulus);
   put8(1, sp.YoungModulusExponent);
   for (int k = 0; k < 3; ++k) {
@@ -742,10 +757,26 @@ bool SheetPileScreen::put_yaita_jk() {
       return false;
     }
   }
+  DesignData& d = Module1::Design;
+  SheetPileConditionsGroup& sp = d.SheetPileConditions;
+  CorrosionConditionsGroup& cc = d.CorrosionConditions;
+  const Integer pile_type = ChosenPileType(opt_gm8, sp.PileType);
+
   // A user section keeps at most all of its section after corrosion: a
   // retention above 100 % would make the corroded section the larger one.
-  // River design takes the first rate for both zones and hides the second.
-  const int retention_boxes = Module1::CalMode == 0 ? 2 : 1;
+  // The run takes the retention only where it works out the corroded
+  // section of a user section: 矢板任意指定 with user sections chosen, in a
+  // study of the completed state (the construction stage does not corrode).
+  // Anywhere else the value rides along unused, in boxes that cannot be
+  // edited then, and an older project may hold anything there: it is not
+  // checked. River design takes the first rate for both zones and hides the
+  // second.
+  const DesignConditionsGroup& dc = d.DesignConditions;
+  const bool completed_studied = !(dc.CheckCompleted != 1 && dc.CheckConstruction == 1);
+  PileSelection shipped_steel, user_steel;
+  StoreSelections(lst_gm10(0), steel_rows_, basNYaita::SteelPiles, shipped_steel, user_steel);
+  const bool retention_used = completed_studied && pile_type == 2 && user_steel.Count > 0;
+  const int retention_boxes = !retention_used ? 0 : Module1::CalMode == 0 ? 2 : 1;
   for (int k = 0; k < retention_boxes; ++k) {
     const WholeField& f = whole[1 + k];
     if (f.value < 0 || f.value > 100) {
@@ -755,20 +786,8 @@ bool SheetPileScreen::put_yaita_jk() {
     }
   }
 
-  DesignData& d = Module1::Design;
-  SheetPileConditionsGroup& sp = d.SheetPileConditions;
-  CorrosionConditionsGroup& cc = d.CorrosionConditions;
-
   // 1: pile form, subtype, material.
-  for (int i = 0; i <= 6; ++i)
-    if (opt_gm8(i).Value()) {
-      sp.PileType = static_cast<Integer>(i);
-      break;
-    }
-  if (!(opt_gm8(0).Value() || opt_gm8(1).Value() || opt_gm8(2).Value() || opt_gm8(3).Value() ||
-        opt_gm8(4).Value() || opt_gm8(5).Value() || opt_gm8(6).Value()) &&
-      opt_gm8(17).Value())
-    sp.PileType = 9;
+  sp.PileType = pile_type;
   const std::pair<int, Integer> subtypes[] = {{7, 0}, {8, 1}, {13, 2}};
   for (auto [i, code] : subtypes)
     if (opt_gm8(i).Value()) {

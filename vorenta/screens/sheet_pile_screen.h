@@ -23,7 +23,10 @@
 //
 // A text is stored as the number it begins with, 0 when it begins with none.
 // A whole-number field whose text lies outside -32768..32767 cannot be held:
-// the store then refuses as a whole with a message and changes nothing.
+// the store then refuses as a whole with a message and changes nothing. So
+// does a retention (矢板の低減率) outside 0..100 %, but only where the run
+// takes it: 矢板任意指定 with user sections chosen, in a study of the
+// completed state.
 #include <QWidget>
 #include <initializer_list>
 #include <memory>
@@ -73,7 +76,8 @@ class SheetPileScreen {
   SheetPileScreen& operator=(const SheetPileScreen&) = delete;
 
   // Load and store. The store answers false, having shown why and stored
-  // nothing, when a whole-number text does not fit its field.
+  // nothing, when a whole-number text does not fit its field or a
+  // retention the run takes lies outside 0..100 %.
   void set_yaita_jk();
   bool put_yaita_jk();
 

@@ -63,7 +63,7 @@ struct LockRule {
 struct Refusal {
   int row, col;
   std::string text;
-  std::optional<NumberRange> range;  // set for a number outside it
+  std::optional<NumberRange> range;  // set for a number it does not take
 };
 
 class GridModel;
@@ -196,7 +196,7 @@ struct Grid::Data {
       refused = Refusal{row, col, text, std::nullopt};
       return std::nullopt;
     }
-    if (c.range && !c.range->Holds(Val(number))) {
+    if (c.range && !c.range->Takes(Val(number))) {
       refused = Refusal{row, col, text, c.range};
       return std::nullopt;
     }
@@ -272,7 +272,7 @@ class GridModel : public QAbstractTableModel {
       case Qt::DisplayRole: {
         const std::string& text = d_->cells[row][col];
         if (d_->mask_display_only && !c.format.empty() && is_number_text(text))
-          return qs(format_mask(Val(text), c.format));
+          return qs(format_mask_keeping(Val(text), c.format));
         return qs(text);
       }
       case Qt::EditRole:
@@ -373,7 +373,7 @@ void Grid::Data::report_refusal() {
   const Refusal r = *refused;
   refused.reset();
   if (r.range)
-    RefuseOutOfRange(field(r.row, r.col), r.text, *r.range);
+    RefuseNumber(field(r.row, r.col), r.text, *r.range);
   else
     RefuseNotANumber(field(r.row, r.col), r.text);
   // The cell the refusal names becomes current again.

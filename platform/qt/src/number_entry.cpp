@@ -40,11 +40,11 @@ class NumberGuard : public QObject {
   void accept(std::string text) { accepted_ = std::move(text); }
   void limit(std::function<NumberRange()> range) { range_ = std::move(range); }
   std::optional<NumberRange> range() const { return range_ ? std::optional<NumberRange>(range_()) : std::nullopt; }
-  // The range a typed number text is outside of, if any.
+  // The range that does not take a typed number text, if any.
   std::optional<NumberRange> refused_range(const std::string& text) const {
     if (text == accepted_) return std::nullopt;
     const std::optional<NumberRange> r = range();
-    if (!r || r->Holds(Val(text))) return std::nullopt;
+    if (!r || r->Takes(Val(text))) return std::nullopt;
     return r;
   }
 
@@ -119,6 +119,8 @@ bool NumberRange::Holds(double value) const {
   return std::isfinite(value) && shown >= lowest && shown <= highest;
 }
 
+bool NumberRange::Takes(double value) const { return Holds(value) && (!whole || value == std::trunc(value)); }
+
 NumberRange MaskedRange(std::string_view mask, int width) {
   NumberRange r;
   const std::size_t point = mask.find('.');
@@ -131,6 +133,7 @@ NumberRange MaskedRange(std::string_view mask, int width) {
   if (r.decimals > 0) nines += "." + std::string(r.decimals, '9');
   r.highest = Val(nines);
   r.lowest = -r.highest;
+  r.whole = !mask.empty() && point == std::string_view::npos;
   return r;
 }
 
@@ -145,6 +148,21 @@ std::string OutOfRangeMessage(std::string_view field, std::string_view text, con
 void RefuseOutOfRange(std::string_view field, std::string_view text, const NumberRange& range) {
   ++g_refusals;
   MsgBox(OutOfRangeMessage(field, text, range), BoxButtons::Ok, BoxIcon::Exclamation, kNotANumberCaption);
+}
+
+std::string NotWholeMessage(std::string_view field, std::string_view text) {
+  std::string m;
+  if (!field.empty()) m = "「" + std::string(field) + "」に";
+  return m + "入力された「" + std::string(trimmed(text)) + "」は整数ではありません。整数を入力してください。";
+}
+
+void RefuseNumber(std::string_view field, std::string_view text, const NumberRange& range) {
+  if (!range.Holds(Val(HalfWidthNumberText(text)))) {
+    RefuseOutOfRange(field, text, range);
+    return;
+  }
+  ++g_refusals;
+  MsgBox(NotWholeMessage(field, text), BoxButtons::Ok, BoxIcon::Exclamation, kNotANumberCaption);
 }
 
 int NotANumberRefusals() { return g_refusals; }
@@ -203,7 +221,7 @@ bool CheckNumberBox(TextBox& box) {
     const std::string number = HalfWidthNumberText(text);
     if (const std::optional<NumberRange> range = g->refused_range(number)) {
       box.SetText(g->accepted());
-      RefuseOutOfRange(g->field(), text, *range);
+      RefuseNumber(g->field(), text, *range);
       return false;
     }
     if (number != text) box.SetText(number);

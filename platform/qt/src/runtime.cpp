@@ -82,6 +82,23 @@ std::string format_mask(double value, std::string_view mask) {
   return out;
 }
 
+std::string format_mask_keeping(double value, std::string_view mask) {
+  if (!std::isfinite(value) || value == 0 || mask.empty()) return format_mask(value, mask);
+  // The decimals of the value's 15-significant-digit decimal form.
+  const std::string sci = platform::cformat("%.14e", std::fabs(value));
+  const auto e_pos = sci.find('e');
+  std::string digits = sci.substr(0, 1) + sci.substr(2, e_pos - 2);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const int exponent = std::atoi(sci.c_str() + e_pos + 1);
+  const int held = static_cast<int>(digits.size()) - 1 - exponent;
+  int shown = 0;
+  if (const auto point = mask.find('.'); point != std::string_view::npos)
+    for (char c : mask.substr(point + 1))
+      if (c == '0') ++shown;
+  if (held <= shown) return format_mask(value, mask);
+  return format_mask(value, "0." + std::string(static_cast<std::size_t>(held), '0'));
+}
+
 double Val(std::string_view text) {
   std::string number;
   std::size_t i = 0;

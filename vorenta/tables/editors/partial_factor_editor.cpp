@@ -24,6 +24,9 @@ namespace {
 
 frmGamma* g_open = nullptr;
 
+// A factor shows at least two decimals, and every decimal it holds: the
+// dialog keeps a factor whole (a file's 1.025 is not taken for 1.03), so
+// the box shows the factor the calculation takes.
 constexpr const char* kShowMask = "0.00";
 constexpr const char* kLeaveMask = "###0.00";
 
@@ -253,7 +256,7 @@ void frmGamma::Form_Load() {
 
 void frmGamma::ShowFactors() {
   for (int k = 0; k < kFactorBoxes; ++k) {
-    shown_[k] = pq::format_mask(Cell(copy_, k), kShowMask);
+    shown_[k] = pq::format_mask_keeping(Cell(copy_, k), kShowMask);
     txt_gmm(k).SetText(shown_[k]);
   }
 }
@@ -305,7 +308,7 @@ void frmGamma::txt_gmm_LostFocus(int Index) {
   // A number beyond the range of a Double stays as typed, to be refused at OK.
   if (!CellNumber(t.Text(), v)) return;
   Cell(copy_, Index) = v;
-  shown_[Index] = pq::format_mask(v, kLeaveMask);
+  shown_[Index] = pq::format_mask_keeping(v, kLeaveMask);
   t.SetText(shown_[Index]);
 }
 

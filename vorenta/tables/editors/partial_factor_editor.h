@@ -4,10 +4,11 @@
 // copy of the three tables: OK copies it back, ｷｬﾝｾﾙ drops it; import fills
 // the copy from a factor file, export writes the copy to one.
 //
-// The boxes show the factors with two decimals, but a factor keeps its
-// whole value until its box is given another number; a box whose text is
-// not a number, and a factor the user can edit that is empty, zero or
-// negative, is refused at OK and at export.
+// The boxes show the factors with at least two decimals and every decimal
+// a factor holds: a factor keeps its whole value until its box is given
+// another number, and its box shows that value. A box whose text is not a
+// number, and a factor the user can edit that is empty, zero or negative,
+// is refused at OK and at export.
 #include <array>
 #include <memory>
 #include <string>

@@ -85,9 +85,16 @@ void PileEditor<Row>::SetupGrid(const std::vector<Row>& rows) {
   for (int c = 0; c < cols; ++c) g.SetColWidth(c, columns[c].width);
   for (int c = 0; c < cols; ++c) g.SetCellText(0, c, columns[c].header);
   for (int c = 1; c < cols; ++c) g.SetColFormat(c, columns[c].mask);
-  // The same limits as the section properties typed on the main window.
+  // The cells show what they hold (the calculation takes it as it is): a
+  // mask gives only the fewest decimals shown, so a section modulus of 2.5
+  // shows as 2.5, not 3, and a decimal is taken in every column. The
+  // digits are held to the fields of the main window.
   for (int c = 1; c < cols; ++c)
-    if (*columns[c].mask) g.SetColRange(c, grids::FieldRange(columns[c].mask));
+    if (*columns[c].mask) {
+      pq::NumberRange range = grids::FieldRange(columns[c].mask);
+      range.whole = false;
+      g.SetColRange(c, range);
+    }
   g.SetGridStyle(4);
   g.SetColAlign(0, 4);
   g.SetColFlag(true, 0);

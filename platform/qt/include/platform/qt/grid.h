@@ -43,14 +43,18 @@
 //    FixedRows - 1 when there is none; a text still in edit does not count
 //    until EndEdit commits it.
 //  - With MaskDisplayOnly set, the masks format only what the cells show: a
-//    cell keeps the text typed or written into it ("1234.567" shows as "1235"
-//    under "#0" and reads back whole). The setting outlives Clear.
+//    cell keeps the text typed or written into it and shows its number with
+//    at least the mask's decimals, never fewer than the number holds
+//    ("1234.567" shows as "1234.567" under "#0", "12" as "12.0" under
+//    "#0.0"), so a cell shows what it holds. The setting outlives Clear.
 //  - A column's max length (SetColMaxLength) stops typing at that many
 //    characters; Clear drops it with the rest of the column's layout.
 //  - A number column can be given the range of numbers its field holds
-//    (SetColRange): a typed number outside it is refused like a text that is
-//    no number, the box naming the cell and the range. Texts written by code
-//    are not held to it; Clear drops it with the column's layout.
+//    (SetColRange): a typed number outside it, or with a fraction where the
+//    range takes whole numbers, is refused like a text that is no number,
+//    the box naming the cell and the range or the whole numbers. Texts
+//    written by code are not held to it; Clear drops it with the column's
+//    layout.
 //  - SetCellTyped's handler hears of every text the user puts into a cell;
 //    Clear drops it with the layout.
 //  - A row or column outside the grid throws std::out_of_range.

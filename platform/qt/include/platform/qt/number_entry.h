@@ -13,7 +13,10 @@
 //
 // A field can also be given the range of numbers it holds (LimitNumberBox,
 // Grid::SetColRange): a typed number outside it is refused in the same way,
-// with a box that names the field and the range.
+// with a box that names the field and the range. A field of whole numbers
+// refuses a typed number with a fraction ("0.5", "2.5") the same way rather
+// than round it: the field would show and store another number than the
+// one typed.
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -46,17 +49,24 @@ std::string NotANumberMessage(std::string_view field, std::string_view text);
 void RefuseNotANumber(std::string_view field, std::string_view text);
 
 // The numbers a field holds, compared as the field shows them: rounded to
-// `decimals` decimals, from `lowest` to `highest`.
+// `decimals` decimals, from `lowest` to `highest`; only whole numbers when
+// `whole` is set.
 struct NumberRange {
   int decimals = 0;
   double lowest = 0;
   double highest = 0;
+  bool whole = false;
+  // Within the range, as the field shows the value.
   bool Holds(double value) const;
+  // Held, and whole where the field takes only whole numbers.
+  bool Takes(double value) const;
 };
 
 // The range of a field shown through the display mask `mask` (its decimals;
 // none for an empty mask) whose number must fit `width` characters beside
 // its sign, digits and point: "###0.00" in 8 holds -99999.99 to 99999.99.
+// A mask without decimals ("###0", "#0") shows whole numbers only: its
+// field takes only those. A field without a mask shows what is typed.
 NumberRange MaskedRange(std::string_view mask, int width);
 
 // 「<field>」に入力された「<text>」は範囲外です。<lowest> から <highest> までの数値を入力してください。
@@ -65,6 +75,14 @@ std::string OutOfRangeMessage(std::string_view field, std::string_view text, con
 // Shows the refusal of a number outside its range (caption "入力エラー")
 // and counts it with the others.
 void RefuseOutOfRange(std::string_view field, std::string_view text, const NumberRange& range);
+
+// 「<field>」に入力された「<text>」は整数ではありません。整数を入力してください。
+std::string NotWholeMessage(std::string_view field, std::string_view text);
+
+// Shows why a typed number text that `range` does not take is refused:
+// outside the range, or a fraction where whole numbers belong (caption
+// "入力エラー"), and counts it with the others.
+void RefuseNumber(std::string_view field, std::string_view text, const NumberRange& range);
 
 // Refusals shown so far. A command compares the count before and after it
 // stores what the user typed: a refusal on the way stops the command.
@@ -97,7 +115,8 @@ std::string NumberBoxField(const QLineEdit* edit);
 
 // At the end of an entry (the box loses the focus, or its value is stored):
 // true when the box's text is taken as a number (within the box's range,
-// when it has one), which the box then shows in half-width forms; otherwise
+// and whole where it takes whole numbers, when it has one), which the box
+// then shows in half-width forms; otherwise
 // the refusal is shown, the box shows its text before the entry again, and
 // false. A box that is not watched is always taken.
 bool CheckNumberBox(TextBox& box);

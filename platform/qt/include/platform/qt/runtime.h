@@ -17,6 +17,12 @@ namespace platform::qt {
 // its shortest form ("1.5", "12").
 std::string format_mask(double value, std::string_view mask);
 
+// As format_mask, but never with fewer decimals than the value holds at 15
+// significant digits: the mask gives the fewest decimals shown. A field
+// whose mask shows fewer decimals than it stores shows what it stores
+// ("2.5" through "#0" is "2.5", 12 through "#0.0" is "12.0").
+std::string format_mask_keeping(double value, std::string_view mask);
+
 // The number at the start of `text`: blanks (space, tab, line ends) are
 // skipped anywhere, then an optional sign, digits with at most one decimal
 // point, and an optional exponent ("E" or "D"); reading stops at the first
