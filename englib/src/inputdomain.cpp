@@ -338,7 +338,7 @@ const std::vector<InputField>& table() {
             [](V v, int) -> double { return v.in.swdat.decide_by_seabed_displacement; }),
       // GRULEN computed port mode and NEMRAT corroded as in river mode for
       // any third value.
-      whole("swdat", 16, kOneLine, "計算モード(港湾・漁港／河川)", nullptr, kSwitch, always,
+      whole("swdat", 16, kOneLine, "港湾・漁港／河川の区分", nullptr, kSwitch, always,
             [](V v, int) -> double { return v.in.swdat.mode; }),
 
       // --- wavsw: waves of the construction stage and its tide levels
@@ -1141,7 +1141,7 @@ std::string what_it_must_be(const FieldDomain& d, const std::string& unit) {
       return "が" + std::to_string(d.codes.front()) + "～" + std::to_string(d.codes.back()) + "の範囲にありません.";
     return "が" + codes_text(d.codes) + "のいずれでもありません.";
   }
-  if (d.kind == Kind::kDigits) return "の各桁が0か1の" + std::to_string(d.digits) + "桁の数ではありません.";
+  if (d.kind == Kind::kDigits) return "が0と1だけでできた" + std::to_string(d.digits) + "桁以内の数ではありません.";
   const std::string lo = d.low_text + unit;
   const std::string hi = d.high_text + unit;
   if (d.has_low && !d.has_high) {

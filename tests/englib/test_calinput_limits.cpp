@@ -809,6 +809,80 @@ TEST(LoadCalculationInput, WavesAndMethodValuesTheRunDoesNotTakePass) {
   }
 }
 
+// Values no wall can have that used to run to an adoption with every check
+// passed: a mode the programs read differently, an embedment numerator no
+// standard takes, Goda's lambda1 of 0 (no wave force) or a negative
+// lambda2, a negative coefficient or slurry weight of liquefied layers, a
+// friction angle beyond every soil, a deciding-checks code that is no set of
+// checks, a retention that leaves nothing of a section. Each is refused
+// naming the field; the sound values beside them run.
+const std::string kLiquefiedLand = "ekisd, 1 , 19 , 0 , 0 , 0 \r\n";
+const std::string kUserSection = joken({{17, "3"}}) + "apdyt, 1 \r\n";
+std::string goda_lambdas(const char* lambda1, const char* lambda2) {
+  return construction(kGodaAtHwl, std::string("hwl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 0 , 0 , ") + lambda1 + " , " +
+                                      lambda2 + " \r\n");
+}
+std::string sea_friction(const char* phi) {
+  return std::string("jdatu,-5 , 18 , 9.9 , 20 , 0 , ") + phi + " , 0 , 0 , 3 , 10 , 20000 , 0 \r\n" + kSecondSeaSand;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FieldDomains, InputFatal,
+    ::testing::Values(
+        FatalCase{"mode_2", usable(fixture_line("swdat", {{16, "2"}})),
+                  "(ERROR)-港湾・漁港／河川の区分(2)が0～1の範囲にありません."},
+        FatalCase{"mode_minus_1", usable(fixture_line("swdat", {{16, "-1"}})),
+                  "(ERROR)-港湾・漁港／河川の区分(-1)が0～1の範囲にありません."},
+        FatalCase{"embedment_numerator_0_3", usable(fixture_line("cstm2", {{4, ".3"}})),
+                  "(ERROR)-矢板の根入れ長算定式、分子の値(0.3)が2.5より小さく設定されています.2.5以上を入力してください."},
+        FatalCase{"embedment_numerator_1", usable(fixture_line("cstm2", {{4, "1"}})),
+                  "(ERROR)-矢板の根入れ長算定式、分子の値(1)が2.5より小さく設定されています.2.5以上を入力してください."},
+        FatalCase{"goda_lambda1_0", goda_lambdas("0", "1"),
+                  "(ERROR)-潮位[H.W.L.]の波圧の補正係数λ1(0)が0.0以下になっています."},
+        FatalCase{"goda_lambda1_negative", goda_lambdas("-1", "1"),
+                  "(ERROR)-潮位[H.W.L.]の波圧の補正係数λ1(-1)が0.0以下になっています."},
+        FatalCase{"goda_lambda2_negative", goda_lambdas("1", "-.1"),
+                  "(ERROR)-潮位[H.W.L.]の波圧の補正係数λ2(-0.1)が負の値です."},
+        FatalCase{"liquefied_k_negative",
+                  usable(fixture_line("add_3", {{1, "1"}, {2, "-.5"}, {3, ".3"}}) + kLiquefiedLand, {"ekisd"}),
+                  "(ERROR)-液状化層のＫ：土圧係数[陸側](-0.5)が0～1.0の範囲にありません."},
+        FatalCase{"slurry_weight_negative",
+                  usable(fixture_line("add_3", {{1, "1"}, {2, ".3"}}) + "ekisd, 1 ,-19 , 0 , 0 , 0 \r\n", {"ekisd"}),
+                  "(ERROR)-陸側土層 1 層目の泥水比重 γs(-19kN/m3)が0kN/m3より大きく30kN/m3以下の範囲にありません."},
+        FatalCase{"land_friction_angle_60", usable(land_layers("0", "10", "60"), {"sdatu"}),
+                  "(ERROR)-陸側土層 3 層目の内部摩擦角(60度)が0～50度の範囲にありません."},
+        FatalCase{"land_friction_angle_89_9", usable(land_layers("0", "10", "89.9"), {"sdatu"}),
+                  "(ERROR)-陸側土層 3 層目の内部摩擦角(89.9度)が0～50度の範囲にありません."},
+        FatalCase{"sea_friction_angle_55", usable(sea_friction("55"), {"jdatu"}),
+                  "(ERROR)-海側土層 1 層目の内部摩擦角(55度)が0～50度の範囲にありません."},
+        FatalCase{"deciding_checks_9999", usable(fixture_line("swdat", {{9, "9999"}})),
+                  "(ERROR)-断面の決定方法(9999)が0と1だけでできた4桁以内の数ではありません."},
+        FatalCase{"deciding_checks_1112", usable(fixture_line("swdat", {{9, "1112"}})),
+                  "(ERROR)-断面の決定方法(1112)が0と1だけでできた4桁以内の数ではありません."},
+        // Before: "腐食が大きすぎて腐食後の矢板の断面性能が計算できません." once
+        // every candidate had been tried.
+        FatalCase{"retention_0_of_a_user_section", usable(kUserSection + fixture_line("fsyok", {{11, "0"}})),
+                  "(ERROR)-矢板の低減率[海中部](0%)が0%より大きく100%以下の範囲にありません."}),
+    [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
+
+TEST(LoadCalculationInput, SoundValuesBesideTheFieldDomainsRun) {
+  expect_all_pass({
+      {"river mode", usable(fixture_line("swdat", {{16, "1"}}))},
+      {"embedment numerator 0 (3 is taken)", usable(fixture_line("cstm2", {{4, "0"}}))},
+      {"embedment numerator 2.5", usable(fixture_line("cstm2", {{4, "2.5"}}))},
+      {"embedment numerator 3", usable(fixture_line("cstm2", {{4, "3"}}))},
+      {"lambda2 0 (wave-dissipating blocks)", goda_lambdas("1", "0")},
+      {"lambda1 0.8", goda_lambdas(".8", ".8")},
+      {"liquefied K 0 and 1 with slurry of 19",
+       usable(fixture_line("add_3", {{1, "1"}, {2, "0"}, {3, "1"}}) + kLiquefiedLand, {"ekisd"})},
+      {"friction angle 50 on land", usable(land_layers("0", "10", "50"), {"sdatu"})},
+      {"friction angle 50 at sea", usable(sea_friction("50"), {"jdatu"})},
+      {"every check decides", usable(fixture_line("swdat", {{9, "1111"}}))},
+      {"no check decides", usable(fixture_line("swdat", {{9, "0"}}))},
+      {"retention 0.1", usable(kUserSection + fixture_line("fsyok", {{11, ".1"}}))},
+  });
+}
+
 TEST(LoadCalculationInput, MissingFileIsFatal) {
   vkstest::ScratchDir dir;
   auto r = vkstest::run_capture(kProbe, {"load"});
