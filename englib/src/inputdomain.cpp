@@ -290,7 +290,8 @@ constexpr const char* kSwitch = "{0, 1}";
 constexpr const char* kYesNo = "{1, 2}";
 // No soil, rock or fill weighs more than 30 kN/m3 wet or saturated, and
 // none is weightless; submerged, it weighs its saturated weight less the
-// water's. A weight in tf/m3 or a slipped point is refused.
+// water's. A slipped point (180 for 18.0) is refused; the weights of one
+// layer against each other are a rule.
 constexpr const char* kUnitWeight = "(0, 30]";
 constexpr const char* kSubmergedWeight = "[0, 20]";
 

@@ -178,13 +178,21 @@ void friction_50(Input& in) {
                        "jdatu,-8 , 19 , 10.9 , 21 , 0 , 50 , 0 , 0 , 3 , 20 , 40000 , 0 "});
 }
 
+// Clay on both sides: a slope no friction angle bounds.
+void clay_ground(Input& in) {
+  in.replace("sdatu", {"sdatu, 3 , 16 , 6 , 16 , 1 , 0 , 30 , 2 , 3 , 10 , 16000 , 0 ",
+                       "sdatu,-2 , 16 , 6 , 16 , 1 , 0 , 40 , 2 , 3 , 10 , 20000 , 0 "});
+  in.replace("jdatu", {"jdatu,-5 , 16 , 6 , 16 , 1 , 0 , 30 , 2 , 3 , 10 , 20000 , 0 ",
+                       "jdatu,-8 , 16 , 6 , 16 , 1 , 0 , 40 , 2 , 3 , 20 , 40000 , 0 "});
+}
+
 const std::map<std::string, std::function<void(Input&)>> kContexts = {
     {"completed", [](Input&) {}},
     {"river", [](Input& in) { in.set("swdat", 16, "1"); }},
     {"curves", curves},
     {"both", both_stages},
     {"both curves", [](Input& in) { both_stages(in); curves(in); }},
-    {"Goda tiny wave", [](Input& in) { both_stages(in); in.set("hwl__", 2, ".0001"); }},
+    {"Goda tiny wave", [](Input& in) { both_stages(in); in.set("hwl__", 2, ".00001"); }},
     {"Goda given Hmax", [](Input& in) { both_stages(in); in.set("hwl__", 1, "2"); }},
     {"Goda computed length", [](Input& in) { both_stages(in); in.set("hwl__", 4, "1"); }},
     {"Hiroi",
@@ -221,6 +229,7 @@ const std::map<std::string, std::function<void(Input&)>> kContexts = {
     {"land weights heavy", [](Input& in) { in.set("sdatu", 2, "30").set("sdatu", 4, "30"); }},
     {"land weights light", [](Input& in) { in.set("sdatu", 3, "0"); }},
     {"friction 50", friction_50},
+    {"clay ground", clay_ground},
     {"protection", [](Input& in) { in.set("cstm2", 6, "1").set("cstm2", 7, "90").set("cstm2", 8, "20"); }},
     {"given seabed", [](Input& in) { in.set("add_1", 6, "-10").set("add_1", 7, "-10"); }},
     {"given k'", [](Input& in) { in.set("neire", 11, ".2"); }},
@@ -267,8 +276,8 @@ const Expected kExpected[] = {
     {"wavsw", 9, "検討レベル[任意潮位・検討]", "{1, 2}", "completed", nullptr},
     {"wavsw", 10, "検討レベル[任意潮位・作図]", "{1, 2}", "both", nullptr},
     {"joken", 3, "残留水位の算定方法", "{0, 1, 2}", "completed", nullptr},
-    {"joken", 10, "陸側-直線形状の地表面傾斜角", "(-90, 90)", "friction 50", nullptr},
-    {"joken", 11, "海側の設計海底面傾斜角", "(-90, 90)", "friction 50", nullptr},
+    {"joken", 10, "陸側-直線形状の地表面傾斜角", "(-90, 90)", "clay ground", nullptr},
+    {"joken", 11, "海側の設計海底面傾斜角", "(-90, 90)", "clay ground", nullptr},
     {"joken", 12, "水の単位体積重量", "0 | [9.0, 11.0]", "completed", nullptr},
     {"joken", 13, "陸側-直線形状の上載荷重[永続状態]", "[0, +inf)", "completed", nullptr},
     {"joken", 14, "陸側-直線形状の上載荷重[変動状態]", "[0, +inf)", "completed", nullptr},
