@@ -177,31 +177,9 @@ void fill_layer_cells(const SplitLine& l, const InputReadState& st, LayerRow& ro
   row.deformation_modulus = s.r(12);
 }
 
-// Values no formula can take: a negative unit weight, cohesion at the
-// reference level or subgrade reaction coefficient, an angle of internal
-// friction outside 0 <= phi < 90 degrees. Zero stays allowed everywhere
-// (phi 0 for clay, 0 for a value the layer does not use).
-void check_layer_values(const SplitLine& l, const InputReadState& st, const char* side, int number) {
-  const Slots s{l, st};
-  auto refuse = [&](int slot, const char* name, const char* what) {
-    input_line_error(st, std::string(side) + "土層 " + std::to_string(number) + " 層目の" + name + "(" +
-                             platform::cp932_to_utf8(trimmed(l.field(slot))) + ")" + what);
-  };
-  static constexpr struct {
-    int slot;
-    const char* name;
-  } kNotNegative[] = {{2, "湿潤単位体積重量"}, {3, "水中単位体積重量"}, {4, "飽和単位体積重量"},
-                      {7, "基準面の粘着力"},   {11, "横方向地盤反力係数"}};
-  for (const auto& f : kNotNegative)
-    if (s.r(f.slot) < 0.0) refuse(f.slot, f.name, "が負の値です.");
-  const double phi = s.r(6);
-  if (phi < 0.0 || phi >= 90.0) refuse(6, "内部摩擦角", "が0度以上90度未満ではありません.");
-}
-
 int parse_layer(const SplitLine& l, InputReadState& st, LayerTable& side) {
   if (side.count < 0 || side.count >= kMaxLayerRows) too_many_rows(st, l, kMaxLayerRows);
   fill_layer_cells(l, st, side.rows[static_cast<std::size_t>(side.count)]);
-  check_layer_values(l, st, &side == &st.land ? "陸側" : "海側", side.count + 1);
   ++side.count;
   return 0;
 }
@@ -262,9 +240,7 @@ int parse_swdat(const SplitLine& l, InputReadState& st) {
   r.clay_formula_variable = s.i(11);
   r.clay_near_seabed_rule = s.i(12);
   r.stages = s.i(13);
-  if (r.stages < 1 || r.stages > 3) r.stages = 1;
   r.seismic_at_lwl = s.i(14);
-  if (r.seismic_at_lwl < 1 || r.seismic_at_lwl > 2) r.seismic_at_lwl = 1;
   r.decide_by_seabed_displacement = s.i(15);
   r.mode = s.i(16);
   return 0;
@@ -505,14 +481,6 @@ int parse_add_1(const SplitLine& l, InputReadState& st) {
   Add1Record& r = st.input.add1;
   r.wall_friction_active = {s.r(1), s.r(3)};
   r.wall_friction_passive = {s.r(2), s.r(4)};
-  // A wall friction angle of 90 degrees or more in size has no cosine the
-  // earth-pressure formulas can divide by.
-  static constexpr const char* kWallFriction[4] = {"常時主働側", "常時受働側", "地震時主働側", "地震時受働側"};
-  for (int n = 1; n <= 4; ++n) {
-    if (std::fabs(s.r(n)) >= 90.0)
-      input_line_error(st, std::string(kWallFriction[n - 1]) + "の壁面摩擦角(" +
-                               platform::cp932_to_utf8(trimmed(l.field(n))) + ")の大きさが90度以上です.");
-  }
   r.virtual_seabed_rule = s.i(5);
   r.virtual_seabed_level = {s.r(6), s.r(7)};
   return 0;

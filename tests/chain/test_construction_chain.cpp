@@ -112,10 +112,10 @@ TEST(HuvraxThenNemrat, WavesNoSeaHasAreRefusedAndTheSameWavesMadeSoundRun) {
     bool before_any_file;  // refused with the input, before HUVRAX opens its files
   } cases[] = {
       {"incident angle 100", {{goda, "hwl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 100 ,"}},
-       "(ERROR)-潮位[H.W.L.]の入射角β(100度)が0度以上90度以下ではありません.",
+       "(ERROR)-潮位[H.W.L.]の入射角β(100度)が0～90度の範囲にありません.",
        {{goda, "hwl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 90 ,"}}, true},
       {"incident angle -60 (Hiroi)", with(kKuroda, hiroi, "hwl__, 1 , 3 , 5 , 2 , 8 , 80 ,-60 ,"),
-       "(ERROR)-潮位[H.W.L.]の入射角β(-60度)が0度以上90度以下ではありません.",
+       "(ERROR)-潮位[H.W.L.]の入射角β(-60度)が0～90度の範囲にありません.",
        with(kKuroda, hiroi, "hwl__, 1 , 3 , 5 , 2 , 8 , 80 , 60 ,"), true},
       {"HD 0 (Hiroi)", with(kKuroda, hiroi, "hwl__, 1 , 3 , 0 , 2 , 8 , 80 , 0 ,"),
        "(ERROR)-潮位[H.W.L.]の波高HD(0m)が0.0以下になっています.", kKuroda, true},

@@ -231,13 +231,16 @@ TEST(InputReader, SkipsCommentsEmptyLinesUnknownTagsAndIgnoresTagCase) {
   EXPECT_EQ(cal_input.joken.pile_kind, 0);
 }
 
-TEST(InputReader, SwdatStagesAndLwlSeismicAreMendedToOne) {
+// The stages and the seismic rule at L.W.L. are stored as the file gives
+// them: a value outside their codes is the input check's to refuse, not
+// the reader's to take as the first choice.
+TEST(InputReader, SwdatStagesAndLwlSeismicAreStoredAsGiven) {
   vkstest::ScratchDir dir;
   for (int stages : {0, 4, -1}) {
     read_text("swdat, 1 , 1 , 1 , 1 , 2 , 3 , 1 , 1 , 111 , 1 , 1 , 2 , " + std::to_string(stages) +
               " , 3 , 1 , 0 \r\n");
-    EXPECT_EQ(cal_input.swdat.stages, 1) << stages;
-    EXPECT_EQ(cal_input.swdat.seismic_at_lwl, 1);
+    EXPECT_EQ(cal_input.swdat.stages, stages);
+    EXPECT_EQ(cal_input.swdat.seismic_at_lwl, 3);
   }
   read_text("swdat, 1 , 1 , 1 , 1 , 2 , 3 , 1 , 1 , 111 , 1 , 1 , 2 , 3 , 2 , 1 , 0 \r\n");
   EXPECT_EQ(cal_input.swdat.stages, 3);

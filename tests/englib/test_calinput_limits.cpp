@@ -124,21 +124,21 @@ INSTANTIATE_TEST_SUITE_P(
     Values, InputFatal,
     ::testing::Values(
         FatalCase{"examine_flag_0", "wavsw,\"ETC\", 1 , 2 , 1 , 1 , 0 , 1 , 2 , 2 , 2 , 2 \r\n",
-                  "(ERROR)-潮位の検討指定(0)が正しくありません."},
+                  "(ERROR)-検討レベル[Ｈ．Ｗ．Ｌ．・検討](0)が1～2の範囲にありません."},
         FatalCase{"examine_flag_3_of_the_arbitrary_level", "wavsw,\"ETC\", 1 , 2 , 1 , 1 , 1 , 1 , 1 , 1 , 3 , 1 \r\n",
-                  "(ERROR)-潮位の検討指定(3)が正しくありません."},
+                  "(ERROR)-検討レベル[任意潮位・検討](3)が1～2の範囲にありません."},
         FatalCase{"examine_flags_of_a_short_line", "wavsw,\"ETC\", 1 , 2 , 1 , 1 \r\n",
-                  "(ERROR)-潮位の検討指定(0)が正しくありません."},
+                  "(ERROR)-検討レベル[Ｈ．Ｗ．Ｌ．・検討](0)が1～2の範囲にありません."},
         FatalCase{"embedment_efficiency_0", "tugit, 0 , 1 , 1 \r\n",
-                  "(ERROR)-矢板の継ぎ手効率(根入れ長計算時Ｉ)が0.0以下になっています."},
+                  "(ERROR)-矢板の継ぎ手効率[根入れ長計算時Ｉ](0)が0より大きく1.0以下の範囲にありません."},
         FatalCase{"section_efficiency_0", "tugit, 1 , 0 , 1 \r\n",
-                  "(ERROR)-矢板の継ぎ手効率(矢板断面計算時Ｉ)が0.0以下になっています."},
+                  "(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｉ](0)が0より大きく1.0以下の範囲にありません."},
         FatalCase{"modulus_efficiency_negative", "tugit, 1 , 1 ,-.5 \r\n",
-                  "(ERROR)-矢板の継ぎ手効率(矢板断面計算時Ｚ)が0.0以下になっています."},
+                  "(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｚ](-0.5)が0より大きく1.0以下の範囲にありません."},
         FatalCase{"efficiencies_missing_from_the_line", "tugit, .8 \r\n",
-                  "(ERROR)-矢板の継ぎ手効率(矢板断面計算時Ｉ)が0.0以下になっています."},
+                  "(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｉ](0)が0より大きく1.0以下の範囲にありません."},
         FatalCase{"a_later_line_wins", "tugit, 1 , 1 , 1 \r\ntugit, 1 , 0 , 1 \r\n",
-                  "(ERROR)-矢板の継ぎ手効率(矢板断面計算時Ｉ)が0.0以下になっています."}),
+                  "(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｉ](0)が0より大きく1.0以下の範囲にありません."}),
     [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
 
 TEST(LoadCalculationInput, UsableFlagsAndEfficienciesPass) {
@@ -166,7 +166,7 @@ const std::string kSeismicZero = "neire, 1 , 10 , 0 , 0 , 1 , .12 , .15 , 1 , .8
 // A steel pipe sheet pile (joken slot 17) with the joint check (nir_t slot 2).
 const std::string kPipePileChecked =
     "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 4 , 3 , 1 , 5 , 5 \r\n"
-    "nir_t, 1 , 1 , .2 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 \r\n";
+    "nir_t, 1 , 1 , .2 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , .21 , 0 , 0 , 0 \r\n";
 
 // The construction stage examining H.W.L. only, by Goda's or Hiroi's
 // formula, and a sound wave for Goda's.
@@ -178,28 +178,28 @@ INSTANTIATE_TEST_SUITE_P(
     RunValues, InputFatal,
     ::testing::Values(
         FatalCase{"tan_phi_factor_minus_1", usable("kbbn0,-1 , 1 , 1 , 1 , 1.2 , 1 , 1 , 1 , 1 , 1 , 1.12 \r\n"),
-                  "(ERROR)-完成時・永続状態の部分係数γtanφ'(せん断抵抗角φの正接)が0.0以下になっています."},
+                  "(ERROR)-完成時・永続状態の部分係数 γtanφ' せん断抵抗角φの正接(-1)が0.0以下になっています."},
         FatalCase{"structural_analysis_factor_0", usable("kbbn0, 1 , 1 , 1 , 1 , 1.2 , 1 , 1 , 1 , 1 , 1 , 0 \r\n"),
-                  "(ERROR)-完成時・永続状態の部分係数γa(構造解析係数)が0.0以下になっています."},
+                  "(ERROR)-完成時・永続状態の部分係数 γa 構造解析係数(0)が0.0以下になっています."},
         FatalCase{"other_forces_factor_0", usable("kbbn1, 1 , 1 , 1 , 1 , 1 , 1 , 0 , 1 , 1 , 1 , 1 \r\n"),
-                  "(ERROR)-完成時・変動状態の部分係数(その他の外力)が0.0以下になっています."},
+                  "(ERROR)-完成時・変動状態の部分係数 その他の外力(0)が0.0以下になっています."},
         FatalCase{"factors_missing_from_the_line", usable("kbbn1, 1 \r\n"),
-                  "(ERROR)-完成時・変動状態の部分係数γc'(粘着力)が0.0以下になっています."},
+                  "(ERROR)-完成時・変動状態の部分係数 γc' 粘着力(0)が0.0以下になっています."},
         FatalCase{"record_missing", usable("", {"kbbn0"}),
-                  "(ERROR)-完成時・永続状態の部分係数γtanφ'(せん断抵抗角φの正接)が0.0以下になっています."},
+                  "(ERROR)-完成時・永続状態の部分係数 γtanφ' せん断抵抗角φの正接(0)が0.0以下になっています."},
         FatalCase{"ground_constant_factor_of_the_variable_situation_alone",
                   usable(swdat(2, 1, 0) + "kbbn1, 1 , 1 , 1 , 1 , 1 , 1 , 1 , 1 , 0 , 1 , 1 \r\n"),
-                  "(ERROR)-完成時・変動状態の部分係数γks,γkc,γkch(横抵抗定数・横方向地盤反力係数)が0.0以下になっています."},
+                  "(ERROR)-完成時・変動状態の部分係数 γks,γkc,γkch 横抵抗定数・横方向地盤反力係数(0)が0.0以下になっています."},
         FatalCase{"wave_factor_0", usable(swdat(3, 2, 0) + "skbbn, 0 , 1 , 1 , 1 \r\n"),
-                  "(ERROR)-施工時の部分係数γPH(波圧強度)が0.0以下になっています."},
+                  "(ERROR)-施工時の部分係数 γPH 波圧強度(0)が0.0以下になっています."},
         FatalCase{"construction_structural_analysis_factor_negative",
                   usable(swdat(3, 3, 0) + "skbbn, 1 , 1 , 1 ,-1 \r\n"),
-                  "(ERROR)-施工時の部分係数γa(構造解析係数)が0.0以下になっています."},
+                  "(ERROR)-施工時の部分係数 γa 構造解析係数(-1)が0.0以下になっています."},
         FatalCase{"material_factor_0", usable(kPipePileChecked + "gsbbn, 0 , 1 , 1.12 , 1 \r\n"),
-                  "(ERROR)-合成応力の部分係数γm(材料係数)が0.0以下になっています."},
+                  "(ERROR)-合成応力の部分係数 γm 材料係数(0)が0.0以下になっています."},
         FatalCase{"joint_structural_analysis_factor_0_variable",
                   usable(kPipePileChecked + "gsbbn, 1 , 1 , 1.12 , 0 \r\n"),
-                  "(ERROR)-合成応力・変動状態の部分係数γa(構造解析係数)が0.0以下になっています."},
+                  "(ERROR)-合成応力の部分係数 γa 構造解析係数[変動状態](0)が0.0以下になっています."},
         FatalCase{"pile_top_below_the_seabed",
                   usable("joken, 1.8 , 0 , 1 , 1.2 , 3 ,-2 ,-2 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 1 , 3 , 1 , 5 , 5 \r\n"
                          "tjkn1, 2.3 , 0 , 3 ,-3 , 0 , 0 , 0 , 0 , 0 ,-2 , 0 , 0 , 0 \r\n"),
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "(ERROR)-見かけの震度(直接入力)が0.0以下になっています."},
         FatalCase{"apparent_seismic_coefficient_negative_in_river_mode",
                   usable(swdat(3, 1, 1) + "neire, 1 , 10 , 0 , 0 , 0 , .12 , 0 , 0 , 0 , 0 ,-.1 , 1 , 10 , 0 , 0 \r\n"),
-                  "(ERROR)-見かけの震度(直接入力)が0.0以下になっています."},
+                  "(ERROR)-見かけの震度(直接入力)(-0.1)が0以上1.0未満の範囲にありません."},
         // The residual water level below the lower limit: only the sea side lies under water.
         FatalCase{"apparent_seismic_coefficient_0_sea_side_under_water",
                   usable(kSeismicZero +
@@ -360,13 +360,13 @@ INSTANTIATE_TEST_SUITE_P(
     Slopes, InputFatal,
     ::testing::Values(
         FatalCase{"land_slope_90", usable(joken({{10, "90"}})),
-                  "(ERROR)-陸側-直線形状の地表面傾斜角(90度)の大きさが90度以上です."},
+                  "(ERROR)-陸側-直線形状の地表面傾斜角(90度)が-90度より大きく90度未満の範囲にありません."},
         FatalCase{"land_slope_minus_135", usable(joken({{10, "-135"}})),
-                  "(ERROR)-陸側-直線形状の地表面傾斜角(-135度)の大きさが90度以上です."},
+                  "(ERROR)-陸側-直線形状の地表面傾斜角(-135度)が-90度より大きく90度未満の範囲にありません."},
         FatalCase{"seabed_slope_91", usable(joken({{11, "91"}})),
-                  "(ERROR)-海側の設計海底面傾斜角(91度)の大きさが90度以上です."},
+                  "(ERROR)-海側の設計海底面傾斜角(91度)が-90度より大きく90度未満の範囲にありません."},
         FatalCase{"river_bed_slope_minus_90", usable(swdat(3, 1, 1) + joken({{11, "-90"}})),
-                  "(ERROR)-海側の設計河床面傾斜角(-90度)の大きさが90度以上です."}),
+                  "(ERROR)-海側の設計河床面傾斜角(-90度)が-90度より大きく90度未満の範囲にありません."}),
     [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
 
 TEST(LoadCalculationInput, SlopesBelowNinetyDegreesOrNotUsedPass) {
@@ -431,7 +431,7 @@ INSTANTIATE_TEST_SUITE_P(
         FatalCase{"surcharge_of_a_range", usable(kArbitraryGround + "josai, 0 , 2 , 10 , 5 \r\njosai, 2 , 4 ,-20 , 5 \r\n"),
                   "(ERROR)-陸側-任意形状の上載荷重 No.2[永続状態](-20kN/m2)が負の値です."},
         FatalCase{"seismic_coefficient_minus_0_12", usable(fixture_line("neire", {{6, "-.12"}})),
-                  "(ERROR)-照査用震度の特性値(-0.12)が負の値です."},
+                  "(ERROR)-照査用震度の特性値(-0.12)が0以上1.0未満の範囲にありません."},
         // 9 and -1 used to give k' = 0 under water without a word.
         FatalCase{"apparent_seismic_rule_9", usable(fixture_line("neire", {{10, "9"}})),
                   "(ERROR)-見かけの震度の計算方法(9)が0～3の範囲にありません."},
@@ -497,16 +497,16 @@ INSTANTIATE_TEST_SUITE_P(
     Limits, InputFatal,
     ::testing::Values(
         FatalCase{"embedment_efficiency_2", usable("tugit, 2 , 1 , 1 \r\n"),
-                  "(ERROR)-矢板の継ぎ手効率(根入れ長計算時Ｉ)(2)が1.0を超えています."},
+                  "(ERROR)-矢板の継ぎ手効率[根入れ長計算時Ｉ](2)が0より大きく1.0以下の範囲にありません."},
         FatalCase{"modulus_efficiency_1_01", usable("tugit, 1 , 1 , 1.01 \r\n"),
-                  "(ERROR)-矢板の継ぎ手効率(矢板断面計算時Ｚ)(1.01)が1.0を超えています."},
+                  "(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｚ](1.01)が0より大きく1.0以下の範囲にありません."},
         // 200 % made the corroded section twice the sound one.
         FatalCase{"retention_200_of_a_user_section",
                   usable(joken({{17, "3"}}) + "apdyt, 1 \r\n" + fixture_line("fsyok", {{11, "200"}})),
-                  "(ERROR)-矢板の低減率[海中部](200%)が0～100%の範囲にありません."},
+                  "(ERROR)-矢板の低減率[海中部](200%)が0%より大きく100%以下の範囲にありません."},
         FatalCase{"retention_in_mud_below_0",
                   usable(joken({{17, "3"}}) + "apdyt, 1 \r\n" + fixture_line("fsyok", {{12, "-1"}})),
-                  "(ERROR)-矢板の低減率[海底泥層中](-1%)が0～100%の範囲にありません."},
+                  "(ERROR)-矢板の低減率[海底泥層中](-1%)が0%より大きく100%以下の範囲にありません."},
         // The tf/m3 habit.
         FatalCase{"water_1_03", usable(joken({{12, "1.03"}})),
                   "(ERROR)-水の単位体積重量(1.03kN/m3)が9.0～11.0kN/m3の範囲にありません."},
@@ -528,7 +528,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LoadCalculationInput, ValuesWithinWhatTheyCanBeOrNotUsedPass) {
   const std::string user_section = joken({{17, "3"}}) + "apdyt, 1 \r\n";
   expect_all_pass({
-      {"retentions 100 and 0 of a user section", usable(user_section + fixture_line("fsyok", {{11, "100"}, {12, "0"}}))},
+      {"retentions 100 and 0.1 of a user section", usable(user_section + fixture_line("fsyok", {{11, "100"}, {12, ".1"}}))},
       {"retention 200 without a user section", usable(joken({{17, "3"}}) + fixture_line("fsyok", {{11, "200"}}))},
       {"retention 200 of a U-type pile", usable("apdyt, 1 \r\n" + fixture_line("fsyok", {{11, "200"}}))},
       {"retention 200 in the construction stage alone", usable(swdat(3, 2, 0) + user_section + fixture_line("fsyok", {{11, "200"}}))},
@@ -537,7 +537,7 @@ TEST(LoadCalculationInput, ValuesWithinWhatTheyCanBeOrNotUsedPass) {
       {"water 11.0", usable(joken({{12, "11"}}))},
       {"N value 0", usable(sea_layers("0", "3", "0"), {"jdatu"})},
       {"N value not used: coefficient given", usable(sea_layers("0", "1", "-5"), {"jdatu"})},
-      {"N value not used: E0 given", usable(sea_layers("0", "6", "-5"), {"jdatu"})},
+      {"N value not used: E0 given", usable(sea_layers("0", "6", "-5") + fixture_line("nir_t", {{9, "10"}}), {"jdatu"})},
       {"N value of a land layer in the completed state", usable(land_layers("0", "-1"), {"sdatu"})},
       {"liquefied N value without liquefaction", usable("ekijd, 1 , 18 ,-3 , 0 , 0 \r\n", {"ekijd"})},
   });
@@ -574,29 +574,47 @@ INSTANTIATE_TEST_SUITE_P(
                   "(ERROR)-CAL_FILE.DAT 1行目: kopmn の 1 番目の項目(1e1x)が数値ではありません."}),
     [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
 
-// Values of a soil layer no formula can take, and wall friction angles of
-// 90 degrees and more in size.
+// Values of a soil layer no formula can take, and wall friction angles no
+// soil gives, each in a sound input otherwise.
+const std::string kSecondSand = "sdatu,-2 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 0 \r\n";
+const std::string kThirdSand = "sdatu,-8 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 , 3 , 20 , 40000 , 0 \r\n";
+const std::string kSecondSeaSand = "jdatu,-8 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 , 3 , 20 , 40000 , 0 \r\n";
+
 INSTANTIATE_TEST_SUITE_P(
     LayerValues, InputFatal,
     ::testing::Values(
-        FatalCase{"negative_wet_weight", kSand + "sdatu,-2 ,-18 , 9.9 , 20 , 0 , 30 \r\n",
-                  "(ERROR)-CAL_FILE.DAT 2行目: 陸側土層 2 層目の湿潤単位体積重量(-18)が負の値です."},
-        FatalCase{"negative_submerged_weight", "jdatu,-5 , 18 ,-.1 , 20 , 0 , 30 \r\n",
-                  "(ERROR)-CAL_FILE.DAT 1行目: 海側土層 1 層目の水中単位体積重量(-.1)が負の値です."},
-        FatalCase{"negative_saturated_weight", "jdatu,-5 , 18 , 9.9 ,-20 , 0 , 30 \r\n",
-                  "(ERROR)-CAL_FILE.DAT 1行目: 海側土層 1 層目の飽和単位体積重量(-20)が負の値です."},
-        FatalCase{"negative_cohesion", "sdatu,-2 , 16 , 6 , 16 , 1 , 0 ,-30 , 2 \r\n",
-                  "(ERROR)-CAL_FILE.DAT 1行目: 陸側土層 1 層目の基準面の粘着力(-30)が負の値です."},
-        FatalCase{"negative_friction_angle", "sdatu, 3 , 18 , 9.9 , 20 , 0 ,-1 \r\n",
-                  "(ERROR)-CAL_FILE.DAT 1行目: 陸側土層 1 層目の内部摩擦角(-1)が0度以上90度未満ではありません."},
-        FatalCase{"friction_angle_90", kSand + kSand + "jdatu,-5 , 18 , 9.9 , 20 , 0 , 90 \r\n",
-                  "(ERROR)-CAL_FILE.DAT 3行目: 海側土層 1 層目の内部摩擦角(90)が0度以上90度未満ではありません."},
-        FatalCase{"negative_subgrade_coefficient", "sdatu, 3 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 1 , 0 ,-16000 \r\n",
-                  "(ERROR)-CAL_FILE.DAT 1行目: 陸側土層 1 層目の横方向地盤反力係数(-16000)が負の値です."},
-        FatalCase{"wall_friction_90", "add_1, 15 ,-15 , 90 ,-15 , 0 , 0 , 0 \r\n",
-                  "(ERROR)-CAL_FILE.DAT 1行目: 地震時主働側の壁面摩擦角(90)の大きさが90度以上です."},
-        FatalCase{"wall_friction_minus_90", "add_1, 15 ,-90.5 , 15 ,-15 , 0 , 0 , 0 \r\n",
-                  "(ERROR)-CAL_FILE.DAT 1行目: 常時受働側の壁面摩擦角(-90.5)の大きさが90度以上です."}),
+        FatalCase{"negative_wet_weight",
+                  usable(kSand + "sdatu,-2 ,-18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 0 \r\n" + kThirdSand,
+                         {"sdatu"}),
+                  "(ERROR)-陸側土層 2 層目の単位体積重量[湿潤](-18kN/m3)が0kN/m3より大きく30kN/m3以下の範囲にありません."},
+        FatalCase{"negative_submerged_weight",
+                  usable("jdatu,-5 , 18 ,-.1 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 0 \r\n" + kSecondSeaSand,
+                         {"jdatu"}),
+                  "(ERROR)-海側土層 1 層目の単位体積重量[水中](-0.1kN/m3)が0～20kN/m3の範囲にありません."},
+        FatalCase{"negative_saturated_weight",
+                  usable("jdatu,-5 , 18 , 9.9 ,-20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 0 \r\n" + kSecondSeaSand,
+                         {"jdatu"}),
+                  "(ERROR)-海側土層 1 層目の単位体積重量[飽和](-20kN/m3)が0kN/m3より大きく30kN/m3以下の範囲にありません."},
+        FatalCase{"negative_cohesion",
+                  usable("sdatu, 3 , 16 , 6 , 16 , 1 , 0 ,-30 , 2 , 3 , 0 , 16000 , 0 \r\n" + kSecondSand + kThirdSand,
+                         {"sdatu"}),
+                  "(ERROR)-陸側土層 1 層目の粘着基準面での粘着力 C0(-30kN/m2)が負の値です."},
+        FatalCase{"negative_friction_angle",
+                  usable("sdatu, 3 , 18 , 9.9 , 20 , 0 ,-1 , 0 , 0 , 3 , 8 , 16000 , 0 \r\n" + kSecondSand + kThirdSand,
+                         {"sdatu"}),
+                  "(ERROR)-陸側土層 1 層目の内部摩擦角(-1度)が0～50度の範囲にありません."},
+        FatalCase{"friction_angle_90",
+                  usable("jdatu,-5 , 18 , 9.9 , 20 , 0 , 90 , 0 , 0 , 3 , 10 , 20000 , 0 \r\n" + kSecondSeaSand,
+                         {"jdatu"}),
+                  "(ERROR)-海側土層 1 層目の内部摩擦角(90度)が0～50度の範囲にありません."},
+        FatalCase{"negative_subgrade_coefficient",
+                  usable("jdatu,-5 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 1 , 0 ,-16000 , 0 \r\n" + kSecondSeaSand,
+                         {"jdatu"}),
+                  "(ERROR)-海側土層 1 層目の地盤反力係数(-16000)が負の値です."},
+        FatalCase{"wall_friction_90", usable(fixture_line("add_1", {{3, "90"}})),
+                  "(ERROR)-壁面摩擦角[変動状態・主働側](90度)が-50～50度の範囲にありません."},
+        FatalCase{"wall_friction_minus_90", usable(fixture_line("add_1", {{2, "-90.5"}})),
+                  "(ERROR)-壁面摩擦角[永続状態・受働側](-90.5度)が-50～50度の範囲にありません."}),
     [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
 
 // The waves of the construction stage, for the tide levels it examines:
@@ -614,9 +632,9 @@ INSTANTIATE_TEST_SUITE_P(
     ConstructionWaves, InputFatal,
     ::testing::Values(
         FatalCase{"angle_100", construction(kGodaAtHwl, "hwl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 100 , 0 , 1 , 1 \r\n"),
-                  "(ERROR)-潮位[H.W.L.]の入射角β(100度)が0度以上90度以下ではありません."},
+                  "(ERROR)-潮位[H.W.L.]の入射角β(100度)が0～90度の範囲にありません."},
         FatalCase{"angle_minus_60", construction(kHiroiAtHwl, "hwl__, 0 , 2 , 3 , 2 , 8 , 60 ,-60 , 0 , 0 , 0 \r\n"),
-                  "(ERROR)-潮位[H.W.L.]の入射角β(-60度)が0度以上90度以下ではありません."},
+                  "(ERROR)-潮位[H.W.L.]の入射角β(-60度)が0～90度の範囲にありません."},
         FatalCase{"hiroi_hd_0", construction(kHiroiAtHwl, "hwl__, 0 , 2 , 0 , 2 , 8 , 60 , 0 , 0 , 0 , 0 \r\n"),
                   "(ERROR)-潮位[H.W.L.]の波高HD(0m)が0.0以下になっています."},
         FatalCase{"hiroi_h13_negative",
@@ -660,6 +678,8 @@ std::string joken_toe(const char* toe) {
   return std::string("joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,") + toe +
          " ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 1 , 3 , 1 , 5 , 5 \r\n";
 }
+// The ground constant the standard curves take (the fixture gives none).
+const std::string kCurveConstant = "neire, 1 , 10 , 0 , 5000 , 1 , .12 , .15 , 1 , .8 , 1 , 0 , 1 , 10 , 0 , 0 \r\n";
 std::string pitch(const char* value) {
   return std::string("cstm2, ") + value + " , 1 , 0 , 3 , 0 , 0 , 0 , 0 , 0 \r\n";
 }
@@ -716,10 +736,10 @@ TEST(LoadCalculationInput, WavesAndMethodValuesTheRunDoesNotTakePass) {
        kBothStages + kHiroiAtHwl + "hwl__, 0 , 4 , 5 , 2 , 0 , 0 , 30 , 0 , 0 , 0 \r\n"},
       {"given toe at the range", swdat_method(2) + joken_toe("-20")},
       {"given toe below the range, Chang's method", swdat_method(1) + joken_toe("-98")},
-      {"given toe below the range, standard curves", swdat_method(5) + joken_toe("-98")},
+      {"given toe below the range, standard curves", swdat_method(5) + kCurveConstant + joken_toe("-98")},
       {"pitch 0.01 for the non-linear transfer matrix", swdat_method(4) + pitch(".01")},
       {"pitch 0.0001 for the linear transfer matrix", swdat_method(2) + pitch(".0001")},
-      {"three depths of two, standard curves", swdat_method(3) + "kopmn, 3 \r\n"},
+      {"three depths of two, standard curves", swdat_method(3) + kCurveConstant + "kopmn, 3 \r\n"},
       {"construction depths missing, completed state only", "sopmn, 5 \r\n"},
   };
   for (const auto& c : cases) {
@@ -728,6 +748,80 @@ TEST(LoadCalculationInput, WavesAndMethodValuesTheRunDoesNotTakePass) {
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.err, "");
   }
+}
+
+// Values no wall can have that used to run to an adoption with every check
+// passed: a mode the programs read differently, an embedment numerator no
+// standard takes, Goda's lambda1 of 0 (no wave force) or a negative
+// lambda2, a negative coefficient or slurry weight of liquefied layers, a
+// friction angle beyond every soil, a deciding-checks code that is no set of
+// checks, a retention that leaves nothing of a section. Each is refused
+// naming the field; the sound values beside them run.
+const std::string kLiquefiedLand = "ekisd, 1 , 19 , 0 , 0 , 0 \r\n";
+const std::string kUserSection = joken({{17, "3"}}) + "apdyt, 1 \r\n";
+std::string goda_lambdas(const char* lambda1, const char* lambda2) {
+  return construction(kGodaAtHwl, std::string("hwl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 0 , 0 , ") + lambda1 + " , " +
+                                      lambda2 + " \r\n");
+}
+std::string sea_friction(const char* phi) {
+  return std::string("jdatu,-5 , 18 , 9.9 , 20 , 0 , ") + phi + " , 0 , 0 , 3 , 10 , 20000 , 0 \r\n" + kSecondSeaSand;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FieldDomains, InputFatal,
+    ::testing::Values(
+        FatalCase{"mode_2", usable(fixture_line("swdat", {{16, "2"}})),
+                  "(ERROR)-港湾・漁港／河川の区分(2)が0～1の範囲にありません."},
+        FatalCase{"mode_minus_1", usable(fixture_line("swdat", {{16, "-1"}})),
+                  "(ERROR)-港湾・漁港／河川の区分(-1)が0～1の範囲にありません."},
+        FatalCase{"embedment_numerator_0_3", usable(fixture_line("cstm2", {{4, ".3"}})),
+                  "(ERROR)-矢板の根入れ長算定式、分子の値(0.3)が2.5より小さく設定されています.2.5以上を入力してください."},
+        FatalCase{"embedment_numerator_1", usable(fixture_line("cstm2", {{4, "1"}})),
+                  "(ERROR)-矢板の根入れ長算定式、分子の値(1)が2.5より小さく設定されています.2.5以上を入力してください."},
+        FatalCase{"goda_lambda1_0", goda_lambdas("0", "1"),
+                  "(ERROR)-潮位[H.W.L.]の波圧の補正係数λ1(0)が0.0以下になっています."},
+        FatalCase{"goda_lambda1_negative", goda_lambdas("-1", "1"),
+                  "(ERROR)-潮位[H.W.L.]の波圧の補正係数λ1(-1)が0.0以下になっています."},
+        FatalCase{"goda_lambda2_negative", goda_lambdas("1", "-.1"),
+                  "(ERROR)-潮位[H.W.L.]の波圧の補正係数λ2(-0.1)が負の値です."},
+        FatalCase{"liquefied_k_negative",
+                  usable(fixture_line("add_3", {{1, "1"}, {2, "-.5"}, {3, ".3"}}) + kLiquefiedLand, {"ekisd"}),
+                  "(ERROR)-液状化層のＫ：土圧係数[陸側](-0.5)が0～1.0の範囲にありません."},
+        FatalCase{"slurry_weight_negative",
+                  usable(fixture_line("add_3", {{1, "1"}, {2, ".3"}}) + "ekisd, 1 ,-19 , 0 , 0 , 0 \r\n", {"ekisd"}),
+                  "(ERROR)-陸側土層 1 層目の泥水比重 γs(-19kN/m3)が0kN/m3より大きく30kN/m3以下の範囲にありません."},
+        FatalCase{"land_friction_angle_60", usable(land_layers("0", "10", "60"), {"sdatu"}),
+                  "(ERROR)-陸側土層 3 層目の内部摩擦角(60度)が0～50度の範囲にありません."},
+        FatalCase{"land_friction_angle_89_9", usable(land_layers("0", "10", "89.9"), {"sdatu"}),
+                  "(ERROR)-陸側土層 3 層目の内部摩擦角(89.9度)が0～50度の範囲にありません."},
+        FatalCase{"sea_friction_angle_55", usable(sea_friction("55"), {"jdatu"}),
+                  "(ERROR)-海側土層 1 層目の内部摩擦角(55度)が0～50度の範囲にありません."},
+        FatalCase{"deciding_checks_9999", usable(fixture_line("swdat", {{9, "9999"}})),
+                  "(ERROR)-断面の決定方法(9999)が0と1だけでできた4桁以内の数ではありません."},
+        FatalCase{"deciding_checks_1112", usable(fixture_line("swdat", {{9, "1112"}})),
+                  "(ERROR)-断面の決定方法(1112)が0と1だけでできた4桁以内の数ではありません."},
+        // Before: "腐食が大きすぎて腐食後の矢板の断面性能が計算できません." once
+        // every candidate had been tried.
+        FatalCase{"retention_0_of_a_user_section", usable(kUserSection + fixture_line("fsyok", {{11, "0"}})),
+                  "(ERROR)-矢板の低減率[海中部](0%)が0%より大きく100%以下の範囲にありません."}),
+    [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
+
+TEST(LoadCalculationInput, SoundValuesBesideTheFieldDomainsRun) {
+  expect_all_pass({
+      {"river mode", usable(fixture_line("swdat", {{16, "1"}}))},
+      {"embedment numerator 0 (3 is taken)", usable(fixture_line("cstm2", {{4, "0"}}))},
+      {"embedment numerator 2.5", usable(fixture_line("cstm2", {{4, "2.5"}}))},
+      {"embedment numerator 3", usable(fixture_line("cstm2", {{4, "3"}}))},
+      {"lambda2 0 (wave-dissipating blocks)", goda_lambdas("1", "0")},
+      {"lambda1 0.8", goda_lambdas(".8", ".8")},
+      {"liquefied K 0 and 1 with slurry of 19",
+       usable(fixture_line("add_3", {{1, "1"}, {2, "0"}, {3, "1"}}) + kLiquefiedLand, {"ekisd"})},
+      {"friction angle 50 on land", usable(land_layers("0", "10", "50"), {"sdatu"})},
+      {"friction angle 50 at sea", usable(sea_friction("50"), {"jdatu"})},
+      {"every check decides", usable(fixture_line("swdat", {{9, "1111"}}))},
+      {"no check decides", usable(fixture_line("swdat", {{9, "0"}}))},
+      {"retention 0.1", usable(kUserSection + fixture_line("fsyok", {{11, ".1"}}))},
+  });
 }
 
 TEST(LoadCalculationInput, MissingFileIsFatal) {

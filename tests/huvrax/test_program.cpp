@@ -194,8 +194,8 @@ TEST(HuvraxProgram, InputWithoutACaseOrWithAnUnknownTideFlagIsRefused) {
   };
   const Case cases[] = {
       {"wavsw,\"ETC\", 1 , 2 , 2 , 2 , 2 , 1 , 2 , 1 , 2 , 1 ", "(ERROR)-どこか１潮位Levelは、「検討する」を指定してください."},
-      {"wavsw,\"ETC\", 1 , 2 , 2 , 2 , 0 , 1 , 2 , 2 , 2 , 2 ", "(ERROR)-潮位の検討指定(0)が正しくありません."},
-      {"wavsw,\"ETC\", 1 , 2 , 1 , 1 , 1 , 1 , 1 , 1 , 3 , 1 ", "(ERROR)-潮位の検討指定(3)が正しくありません."},
+      {"wavsw,\"ETC\", 1 , 2 , 2 , 2 , 0 , 1 , 2 , 2 , 2 , 2 ", "(ERROR)-検討レベル[Ｈ．Ｗ．Ｌ．・検討](0)が1～2の範囲にありません."},
+      {"wavsw,\"ETC\", 1 , 2 , 1 , 1 , 1 , 1 , 1 , 1 , 3 , 1 ", "(ERROR)-検討レベル[任意潮位・検討](3)が1～2の範囲にありません."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wavsw);
@@ -233,7 +233,7 @@ TEST(HuvraxProgram, DepthsTheFormulaDividesByNameTheirTideLevel) {
       {"Goda, no wave length at the arbitrary level",
        {{kWavsw, "wavsw,\"ETC\", 1 , 2 , 2 , 2 , 2 , 1 , 2 , 1 , 1 , 1 "},
         {ewl, "ewl__, 1 , 2 , 3.6 , 2 , 8 , 0 , 0 , 0 , 1 , 1 "}},
-       "(ERROR)-潮位[ETC]の波長(L)が0.0以下となっています.入力データを確認してください."},
+       "(ERROR)-潮位[ETC]の波長L(0m)が0.0以下になっています."},
       {"Kuroda, standing wave with the depth at h, the ground at H.W.L.",
        {{kWavsw, "wavsw,\"ETC\", 2 , 2 , 2 , 2 , 1 , 1 , 2 , 2 , 2 , 2 "},
         {wlvl, "wlvl_, 1 ,-5 ,-5 , 1.8 , 2 , 0 ,-8 ,-8 ,-8 ,-8 "}},

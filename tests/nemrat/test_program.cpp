@@ -379,7 +379,7 @@ TEST(NemratProgram, AnUnknownMethodEndsBeforeAnyFile) {
   vkstest::ScratchDir dir;
   const auto r = run_nemrat({swdat(6, 3, 111)});
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(r.err, "error: (ERROR)-根入れ長の計算方法(6)が正しくありません.\n");
+  EXPECT_EQ(r.err, "error: (ERROR)-根入れ部の計算方法(6)が1～5の範囲にありません.\n");
   for (const char* f : {"CTRAIAL0.PDT", "NEIRE.PRN", "KEKKA1.DAT", "OK_YAITA.DAT"})
     EXPECT_FALSE(std::filesystem::exists(f)) << f;
 }

@@ -68,8 +68,8 @@ struct SwdatRecord {                 // swdat, 16 int switches
   int seismic_at_rwl = 1;            // slot 10: 1 air above / apparent below R.W.L., 2 air both sides
   int clay_formula_variable = 1;     // slot 11: 1 compare both, 2 formula 1, 3 formula 2
   int clay_near_seabed_rule = 2;     // slot 12: 1..4 (option index + 1)
-  int stages = 1;                    // slot 13: 1 completed, 2 construction, 3 both (else stored 1)
-  int seismic_at_lwl = 1;            // slot 14: 1 or 2 as slot 10 (else stored 1)
+  int stages = 1;                    // slot 13: 1 completed, 2 construction, 3 both
+  int seismic_at_lwl = 1;            // slot 14: 1 or 2 as slot 10
   int decide_by_seabed_displacement = 1; // slot 15: 1 yes, 2 no
   int mode = 0;                      // slot 16: 0 port and fishing port, 1 river
   bool operator==(const SwdatRecord&) const = default;
@@ -498,15 +498,12 @@ int reset_input_lists();
 // before. Returns 1 when the file cannot be opened (nothing read, no
 // message), else 0. A line beyond the splitter's limits or a list beyond its
 // capacity ends the program (error box, exit code 1), and so does, naming
-// the file, the line, the record and
-// the field, a numeric field that is not a number from its first to its last
-// non-blank character (a blank field reads as 0), an int field that is not a
-// whole number, a soil layer with a negative unit weight, cohesion at the
-// reference level or subgrade reaction coefficient or a friction angle
-// outside 0 <= phi < 90 degrees, and a wall friction angle of 90 degrees or
-// more in size. Values that only the whole input shows to be unusable
-// (partial factors, levels of different records) are left to
-// refuse_unusable_input, so that a reader of any file can still show it.
+// the file, the line, the record and the field, a numeric field that is not
+// a number from its first to its last non-blank character (a blank field
+// reads as 0) or an int field that is not a whole number. Every value is
+// stored as the file gives it: what each field may hold, and how fields
+// relate, is refuse_unusable_input's to judge once the whole input is read
+// (inputchecks.h), so that a reader of any file can still show it.
 int read_input_records(const std::filesystem::path& path, LayerTable& land_buffer,
                        LayerTable& sea_buffer);
 

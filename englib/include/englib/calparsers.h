@@ -29,7 +29,7 @@ struct InputReadState {
 [[noreturn]] void input_line_error(const InputReadState& st, std::string_view what);
 
 int parse_gyonm(const SplitLine& l, InputReadState& st);
-int parse_swdat(const SplitLine& l, InputReadState& st);   // slot 13 outside 1..3, 14 outside 1..2 -> 1
+int parse_swdat(const SplitLine& l, InputReadState& st);
 int parse_wavsw(const SplitLine& l, InputReadState& st);
 int parse_joken(const SplitLine& l, InputReadState& st);
 int parse_tjkn1(const SplitLine& l, InputReadState& st);   // notes the presence

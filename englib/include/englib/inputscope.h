@@ -11,7 +11,8 @@
 
 namespace englib {
 
-// The parser keeps the stages (swdat slot 13) at 1 to 3.
+// The stages (swdat slot 13) are 1 to 3: the declaration of the fields
+// refuses any other value before anything is judged by them.
 inline bool completed_state_studied(const CalInput& in) { return in.swdat.stages != 2; }
 inline bool construction_stage_studied(const CalInput& in) {
   return in.swdat.stages == 2 || in.swdat.stages == 3;
