@@ -19,6 +19,8 @@ using namespace screentest;
 
 struct Screen {
   explicit Screen(const DesignData& model = {}) { Module1::Design = model; }
+  vkstest::ScriptedBoxes boxes;
+  platform::qt::ServicesScope scope{BoxesOnly(boxes)};
   QWidget parent;
   FakeHost host;
   SoilLayerScreen screen{&parent, host};
@@ -310,11 +312,18 @@ TEST(SoilScreenStore, ReadsTheGridsWithTheColumnsTheyWereLoadedWith) {
   }
 }
 
+// A row whose every value is deleted is emptied whole and is no layer: the
+// count is the number of layers kept.
 TEST(SoilScreenStore, LayerCountIsTheNumberOfLayersKept) {
   Screen s;
   s.Load(Studied(LayeredModel(), 1, 0, 0, 0));
-  ASSERT_TRUE(s.screen.zubflg_gm16->TypeCell(2, 3, "0"));
-  s.screen.put_dosou_jk();
+  platform::qt::Grid& sea = *s.screen.zubflg_gm16;
+  for (int col = 1; col < sea.Cols(); ++col)
+    if (sea.ColEditKind(col) != 1 && sea.CellTakesInput(2, col)) {
+      ASSERT_TRUE(sea.TypeCell(2, col, ""));
+    }
+  EXPECT_EQ(sea.RowText(2), std::string(static_cast<std::size_t>(sea.Cols() - 1), '\t'));
+  ASSERT_TRUE(s.screen.put_dosou_jk());
   const DesignData& d = Module1::Design;
   EXPECT_EQ(d.SoilLayerCount[1], 2);
   EXPECT_EQ(d.SeaSoilLayers[1].TopElevation, -3);
