@@ -539,6 +539,28 @@ TEST(SoilScreenPressure, FetchingHeightsGivesOneRangePerLayer) {
   }
 }
 
+// The heights come from the layers as the soil grid shows them: a row there
+// that holds values but is no layer is said first, and nothing is fetched.
+TEST(SoilScreenPressure, FetchingHeightsSaysASoilRowThatIsNoLayerFirst) {
+  DesignData d = PressureModel(0, 5);
+  d.SeaSoilLayers = {};
+  for (int i = 0; i < 3; ++i) {
+    d.SeaSoilLayers[i].TopElevation = 5.0 - 3 * i;
+    d.SeaSoilLayers[i].UnitWeight[0] = 18;
+  }
+  d.ArbitraryPressureView = {0, 1, 0};
+  Screen s;
+  s.Load(d);
+  const DesignData before = Module1::Design;
+  ASSERT_TRUE(s.screen.zubflg_gm16->TypeCell(2, 3, ""));
+  s.boxes.Expect("「海側土層 2行目」に「単位体積重量[湿潤](kN/m3)」が入力されていません。入力するか、この行を使わない"
+                 "ときは行の値をすべて消してください。",
+                 platform::qt::BoxAnswer::Ok, "入力エラー");
+  s.screen.cmd_ndat(1).Press();
+  EXPECT_EQ(ProjectBytes(Module1::Design, "t"), ProjectBytes(before, "t"));
+  EXPECT_EQ(Module1::Design.SeaArbitraryPressure[0][1].Count, before.SeaArbitraryPressure[0][1].Count);
+}
+
 TEST(SoilScreenPressure, FetchingHeightsKeepsTypedStrengthsAndTheLock) {
   DesignData d = PressureModel(0, 5);
   d.LandSoilLayers = {};
