@@ -78,8 +78,8 @@ TEST(MomentDepthGrid, ReadAndReload) {
   const auto full = Sequence(101, 0.1, 0.1);
   const DepthCase cases[] = {
       {"an empty grid reads count 0", {}, 0, {}, 0, {}, {}, 49},
-      {"rows 1, 2 and 5 typed", {}, 0, {{1, "2.5"}, {2, "4"}, {5, "7.25"}}, 5, {2.5, 4, 0, 0, 7.25},
-       {"2.500", "4.000", "0.000", "0.000", "7.250"}, 49},
+      {"rows 1, 2 and 5 typed: the rows left empty are no depths", {}, 0, {{1, "2.5"}, {2, "4"}, {5, "7.25"}}, 3,
+       {2.5, 4, 7.25}, {"2.500", "4.000", "7.250"}, 49},
       {"a depth of 0 alone", {}, 0, {{1, "0"}}, 1, {0}, {"0.000"}, 49},
       {"decreasing depths keep their order", {}, 0, {{1, "9"}, {2, "3"}, {3, "3"}, {4, "1"}}, 4, {9, 3, 3, 1},
        {"9.000", "3.000", "3.000", "1.000"}, 49},

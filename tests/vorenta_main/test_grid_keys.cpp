@@ -5,7 +5,6 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QInputMethodEvent>
 #include <QTableView>
 #include <QTest>
 #include <functional>
@@ -62,8 +61,11 @@ struct GridCase {
   int screen;
   std::function<pq::Grid&(Form1&)> grid;
   int col;
-  const char* shown;  // "-6" through the column's mask
+  const char* shown;  // the keys through the column's mask
   int wave_formula = 0;
+  // Where no pile has a negative size, "16" over a neighbour of "12".
+  const char* keys = "-6";
+  const char* neighbour = "-12.00";
 };
 
 // "-6" typed right after the second click on row 1 lands in row 1, whose
@@ -79,7 +81,8 @@ TEST_F(GridKeys, TypingRightAfterAClickOnTheCurrentCellEditsThatCellInEveryGrid)
       {"地表面形状", 4, [](Form1& f) -> pq::Grid& { return *f.SurfaceScreen().zubflg_nini_zahyo; }, 1, "-6.000"},
       {"合田式", 2, [](Form1& f) -> pq::Grid& { return *f.ConstructionScreen().zubflg_nami_gouda; }, 2, "-6.00"},
       {"広井式", 2, [](Form1& f) -> pq::Grid& { return *f.ConstructionScreen().zubflg_nami_hiroi; }, 1, "-6.00", 1},
-      {"鋼管矢板", 3, [](Form1& f) -> pq::Grid& { return *f.PileScreen().zubflg_kokan_yaita; }, 1, "-6.0"},
+      {"鋼管矢板", 3, [](Form1& f) -> pq::Grid& { return *f.PileScreen().zubflg_kokan_yaita; }, 1, "16.0", 0, "16",
+       "12.0"},
       {"他外力", 6, [](Form1& f) -> pq::Grid& { return f.ForcesScreen().zubflg_sonota_gairyoku(1); }, 4, "-6.000"},
       {"曲げﾓｰﾒﾝﾄ深度", 0, [](Form1& f) -> pq::Grid& { return f.BasicScreen().zubflg_optposM(0); }, 1, "-6.000"},
   };
@@ -98,11 +101,11 @@ TEST_F(GridKeys, TypingRightAfterAClickOnTheCurrentCellEditsThatCellInEveryGrid)
     const int row1 = g.FixedRows(), row2 = g.FixedRows() + 1;
     ASSERT_TRUE(g.CellTakesInput(row1, c.col));
     g.SetCellText(row1, c.col, "-5.00");
-    g.SetCellText(row2, c.col, "-12.00");
+    g.SetCellText(row2, c.col, c.neighbour);
 
-    ClickTwiceAndType(g, row1, c.col, "-6", 0);
+    ClickTwiceAndType(g, row1, c.col, c.keys, 0);
     EXPECT_EQ(g.CellText(row1, c.col), c.shown);
-    EXPECT_EQ(g.CellText(row2, c.col), "-12.00");
+    EXPECT_EQ(g.CellText(row2, c.col), c.neighbour);
     EXPECT_EQ(g.view()->currentIndex().row(), 0);
     f->form.window()->hide();
     Module1::SessionReady = 0;
@@ -155,10 +158,11 @@ TEST_F(GridKeys, TypingSoonAfterTheSecondClickLandsInTheSeaSoilLayerClicked) {
   }
 }
 
-// Delete empties the current cell as an empty text typed into it does, and
-// the store reads the empty cell as the soil grid reads one: a top of 0, a
-// layer without its wet unit weight dropped. A locked cell, the soil type
-// (a list cell takes only its choices) and the running number stay.
+// Delete empties the current cell as an empty text typed into it does. A
+// locked cell, the soil type (a list cell takes only its choices) and the
+// running number stay. The store then refuses the layers left without their
+// top or wet unit weight, naming the first, and stores nothing: an empty
+// cell is neither a top of 0 nor a layer dropped.
 TEST_F(GridKeys, DeleteEmptiesTheCurrentSoilCellAndTheStoreReadsItEmpty) {
   auto f = start();
   TwoSeaLayers(Module1::Design);
@@ -185,13 +189,15 @@ TEST_F(GridKeys, DeleteEmptiesTheCurrentSoilCellAndTheStoreReadsItEmpty) {
     QTest::keyClick(g.view(), Qt::Key_Delete);
     EXPECT_EQ(g.CellText(c.row, c.col), c.after ? std::string(c.after) : before) << c.row << "," << c.col;
   }
-  ASSERT_TRUE(f->StoreAllScreens());
+  doubles->boxes.Expect("「海側土層 1行目」に「層上限の標高(m)」が入力されていません。入力するか、この行を使わないとき"
+                        "は行の値をすべて消してください。",
+                        pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+  EXPECT_FALSE(f->StoreAllScreens());
   const auto& sea = Module1::Design.SeaSoilLayers;
-  EXPECT_EQ(Module1::Design.SoilLayerCount[1], 1);
-  EXPECT_DOUBLE_EQ(sea[0].TopElevation, 0.0);
+  EXPECT_DOUBLE_EQ(sea[0].TopElevation, -5.0);
   EXPECT_DOUBLE_EQ(sea[0].UnitWeight[0], 17.0);
-  EXPECT_DOUBLE_EQ(sea[1].UnitWeight[0], 0.0);
-  EXPECT_TRUE(doubles->boxes.shown().empty());
+  EXPECT_DOUBLE_EQ(sea[1].UnitWeight[0], 19.0);
+  EXPECT_EQ(doubles->boxes.shown().size(), 1u);
 }
 
 // A row the user starts shows its No at once, before any store, and keeps
@@ -209,6 +215,7 @@ TEST_F(GridKeys, ANewRowIsNumberedAsSoonAsItIsTyped) {
   ClickAndType(g, row3, 3, "18", 0, 1);
   EXPECT_EQ(g.CellText(row3, 3), "18.000");
   EXPECT_EQ(g.CellText(row3, 0), "3");
+  ClickAndType(g, row3, 1, "-20", 0, 1);
   // Away and back: the layer is the third.
   f->opt_menu(0).SetValue(true);
   f->opt_menu(5).SetValue(true);

@@ -166,7 +166,7 @@ TEST_F(NumberLimits, AGridCellRefusesANumberItsFieldCannotHold) {
       {kTopCol, "123456789", OutOfRange(top_name, "123456789", kTwoDecimals)},
       {kTopCol, "1E300", OutOfRange(top_name, "1E300", kTwoDecimals)},
       {kTopCol, "-100000", OutOfRange(top_name, "-100000", kTwoDecimals)},
-      {kWetWeightCol, "10000", OutOfRange(weight_name, "10000", "-9999.999 から 9999.999 ")},
+      {kWetWeightCol, "10000", OutOfRange(weight_name, "10000", "0.001 から 9999.999 ")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

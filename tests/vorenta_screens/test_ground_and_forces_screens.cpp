@@ -19,6 +19,8 @@ using namespace screentest;
 template <class T>
 struct Screen {
   explicit Screen(const DesignData& model = {}) { Module1::Design = model; }
+  vkstest::ScriptedBoxes boxes;
+  platform::qt::ServicesScope scope{BoxesOnly(boxes)};
   QWidget parent;
   FakeHost host;
   T screen{&parent, host};
@@ -177,7 +179,13 @@ TEST(GroundScreenFocus, HintsAndTheMasksOfTypedNumbers) {
   EXPECT_EQ(Module1::Design.GroundSurface.LandSurcharge[0], 12.35);
 }
 
-TEST(GroundScreenStore, RowsFailingTheirTestDisappearAndTheRestMoveUp) {
+const char* kLacking = "が入力されていません。入力するか、この行を使わないときは行の値をすべて消してください。";
+
+// A row holding values that is no layer or range refuses the store, naming
+// it, and nothing is stored; a row whose values are all deleted is emptied
+// whole and is none, and the rows below it move up. A point at (0, 0) is a
+// point.
+TEST(GroundScreenStore, RowsHoldingValuesAreRefusedAndEmptiedRowsMoveUp) {
   Ground s;
   DesignData d = fixtures::port_model();
   ArbitraryGroundRecord& a = d.GroundSurface.Arbitrary;
@@ -186,12 +194,26 @@ TEST(GroundScreenStore, RowsFailingTheirTestDisappearAndTheRestMoveUp) {
   a.EmbankmentSatWeight = {20, 19, 18, 0};
   s.Load(d);
   auto& g = s.screen;
-  ASSERT_TRUE(g.zubflg_nini_dso->TypeCell(2, 2, "0"));        // embankment 2: no wet weight
-  ASSERT_TRUE(g.zubflg_nini_w->TypeCell(1, 3, "0.0009"));     // range 1: loads below 0.001
+  using platform::qt::BoxAnswer;
+  ASSERT_TRUE(g.zubflg_nini_dso->TypeCell(2, 2, ""));  // embankment 2 without its wet weight
+  s.boxes.Expect(std::string("「陸側-任意形状 盛土の単位体積重量 2行目」に「湿潤(kN/m3)」") + kLacking, BoxAnswer::Ok,
+                 "入力エラー");
+  EXPECT_FALSE(g.put_tihyou_jk());
+  EXPECT_EQ(Module1::Design.GroundSurface.Arbitrary.EmbankmentWetWeight[1], 17);
+  for (int col : {1, 3}) ASSERT_TRUE(g.zubflg_nini_dso->TypeCell(2, col, ""));
+  EXPECT_EQ(g.zubflg_nini_dso->RowText(2), "\t\t\t");
+
+  ASSERT_TRUE(g.zubflg_nini_w->TypeCell(1, 3, "0.0009"));  // range 1: no load above 0
   ASSERT_TRUE(g.zubflg_nini_w->TypeCell(1, 4, "0"));
-  ASSERT_TRUE(g.zubflg_nini_zahyo->TypeCell(4, 1, "0"));      // the last point at 0, 0
+  s.boxes.Expect("「陸側-任意形状 上載荷重 1行目」の「永続状態 (kN/m2)」と「変動状態 (kN/m2)」に0より大きい荷重があり"
+                 "ません。どちらかに荷重を入力するか、この行を使わないときは行の値をすべて消してください。",
+                 BoxAnswer::Ok, "入力エラー");
+  EXPECT_FALSE(g.put_tihyou_jk());
+  for (int col : {1, 2, 3, 4}) ASSERT_TRUE(g.zubflg_nini_w->TypeCell(1, col, ""));
+
+  ASSERT_TRUE(g.zubflg_nini_zahyo->TypeCell(4, 1, "0"));  // the last point at 0, 0
   ASSERT_TRUE(g.zubflg_nini_zahyo->TypeCell(4, 2, "0"));
-  g.put_tihyou_jk();
+  ASSERT_TRUE(g.put_tihyou_jk());
   const ArbitraryGroundRecord& after = Module1::Design.GroundSurface.Arbitrary;
   EXPECT_EQ(after.EmbankmentCount, 2);
   EXPECT_EQ(after.EmbankmentTop[1], 1);
@@ -251,29 +273,52 @@ TEST(GroundScreenMode, RiverModeNamesTheRiverBedAndLocksTheSaturatedWeight) {
 
 // ---- other forces ----
 
+// Forces typed into rows 1 and 3 stand in rows 1 and 2 after a store and a
+// load. While the completed state is studied, a row with a name but no
+// force or no height refuses the store until it is completed or emptied, and
+// a force of 0 is refused where it is typed. Each grid stores on its own.
 TEST(OtherForcesScreenStore, KeptRowsCloseUpAndEachGridStoresOnItsOwn) {
   DesignData d;
+  d.DesignConditions.CheckCompleted = 1;
   d.PermanentOtherForces[0] = {"係船柱牽引力", 0, 25, 2.5};
   d.VariableOtherForces[0] = {"地震時慣性力", 1, 12.5, -2};
   Forces s;
   s.Load(d);
+  using platform::qt::BoxAnswer;
   auto& permanent = s.screen.zubflg_sonota_gairyoku(0);
   auto& variable = s.screen.zubflg_sonota_gairyoku(1);
   ASSERT_TRUE(permanent.TypeCell(3, 1, "防舷材反力の非常に長い名称を入力した場合の例"));
+  EXPECT_EQ(permanent.CellText(3, 2), "主働");  // the direction it is stored with, shown
   ASSERT_TRUE(permanent.TypeCell(3, 2, "受働"));
   ASSERT_TRUE(permanent.TypeCell(3, 3, "4.5"));
-  ASSERT_TRUE(permanent.TypeCell(2, 1, "名前だけ"));  // no force: dropped
-  ASSERT_TRUE(variable.TypeCell(1, 3, "0"));
-  s.screen.put_gairyoku_jk();
+  ASSERT_TRUE(permanent.TypeCell(2, 1, "名前だけ"));
+  s.boxes.Expect("「変動状態 1行目 水平力(kN/m)」に入力された「0」は範囲外です。0.001 から 9999.999 までの数値を入力してく"
+                 "ださい。",
+                 BoxAnswer::Ok, "入力エラー");
+  EXPECT_FALSE(variable.TypeCell(1, 3, "0"));
+  EXPECT_EQ(variable.CellText(1, 3), "12.500");
+
+  s.boxes.Expect(std::string("「永続状態 2行目」に「水平力(kN/m)」、「作用高さ(m)」") + kLacking, BoxAnswer::Ok, "入力エラー");
+  EXPECT_FALSE(s.screen.put_gairyoku_jk());
+  ASSERT_TRUE(permanent.TypeCell(2, 1, ""));  // the name was the row's only value
+  EXPECT_EQ(permanent.RowText(2), "\t\t\t\t");
+  s.boxes.Expect(std::string("「永続状態 3行目」に「作用高さ(m)」") + kLacking, BoxAnswer::Ok, "入力エラー");
+  EXPECT_FALSE(s.screen.put_gairyoku_jk());
+  EXPECT_EQ(Module1::Design.PermanentOtherForces[1].Force, 0);
+  ASSERT_TRUE(permanent.TypeCell(3, 4, "1.5"));
+  for (int col : {1, 3, 4}) ASSERT_TRUE(variable.TypeCell(1, col, ""));
+  ASSERT_TRUE(s.screen.put_gairyoku_jk());
+
   const DesignData& after = Module1::Design;
   EXPECT_EQ(after.PermanentOtherForces[1].Name, "防舷材反力の非常に長い名称を入力した場合");
   EXPECT_EQ(after.PermanentOtherForces[1].Direction, 1);
   EXPECT_EQ(after.PermanentOtherForces[1].Force, 4.5);
+  EXPECT_EQ(after.PermanentOtherForces[1].Height, 1.5);
   EXPECT_EQ(after.PermanentOtherForces[0].Force, 25);
   EXPECT_EQ(after.PermanentOtherForces[2].Force, 0);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(after.VariableOtherForces[i].Force, 0) << i;
   s.screen.set_gairyoku_jk();
-  EXPECT_EQ(permanent.RowText(2), "2\t防舷材反力の非常に長い名称を入力した場合\t受働\t4.500\t0.000");
+  EXPECT_EQ(permanent.RowText(2), "2\t防舷材反力の非常に長い名称を入力した場合\t受働\t4.500\t1.500");
   // A name shows without the blanks that pad it to 20 characters, so a text
   // typed at its end stays inside the field; the cell takes no more than 20.
   EXPECT_EQ(after.PermanentOtherForces[0].Name, platform::qt::fixed_text("係船柱牽引力", 20));

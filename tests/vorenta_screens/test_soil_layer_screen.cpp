@@ -19,6 +19,8 @@ using namespace screentest;
 
 struct Screen {
   explicit Screen(const DesignData& model = {}) { Module1::Design = model; }
+  vkstest::ScriptedBoxes boxes;
+  platform::qt::ServicesScope scope{BoxesOnly(boxes)};
   QWidget parent;
   FakeHost host;
   SoilLayerScreen screen{&parent, host};
@@ -310,11 +312,18 @@ TEST(SoilScreenStore, ReadsTheGridsWithTheColumnsTheyWereLoadedWith) {
   }
 }
 
+// A row whose every value is deleted is emptied whole and is no layer: the
+// count is the number of layers kept.
 TEST(SoilScreenStore, LayerCountIsTheNumberOfLayersKept) {
   Screen s;
   s.Load(Studied(LayeredModel(), 1, 0, 0, 0));
-  ASSERT_TRUE(s.screen.zubflg_gm16->TypeCell(2, 3, "0"));
-  s.screen.put_dosou_jk();
+  platform::qt::Grid& sea = *s.screen.zubflg_gm16;
+  for (int col = 1; col < sea.Cols(); ++col)
+    if (sea.ColEditKind(col) != 1 && sea.CellTakesInput(2, col)) {
+      ASSERT_TRUE(sea.TypeCell(2, col, ""));
+    }
+  EXPECT_EQ(sea.RowText(2), std::string(static_cast<std::size_t>(sea.Cols() - 1), '\t'));
+  ASSERT_TRUE(s.screen.put_dosou_jk());
   const DesignData& d = Module1::Design;
   EXPECT_EQ(d.SoilLayerCount[1], 2);
   EXPECT_EQ(d.SeaSoilLayers[1].TopElevation, -3);
@@ -528,6 +537,28 @@ TEST(SoilScreenPressure, FetchingHeightsGivesOneRangePerLayer) {
     EXPECT_EQ(Module1::Design.LandArbitraryPressure[0][1].Level[0][1], -1);
     EXPECT_EQ(s.screen.zubflg_ndat(3).LastDataRow(), static_cast<int>(hc.rows.size()));
   }
+}
+
+// The heights come from the layers as the soil grid shows them: a row there
+// that holds values but is no layer is said first, and nothing is fetched.
+TEST(SoilScreenPressure, FetchingHeightsSaysASoilRowThatIsNoLayerFirst) {
+  DesignData d = PressureModel(0, 5);
+  d.SeaSoilLayers = {};
+  for (int i = 0; i < 3; ++i) {
+    d.SeaSoilLayers[i].TopElevation = 5.0 - 3 * i;
+    d.SeaSoilLayers[i].UnitWeight[0] = 18;
+  }
+  d.ArbitraryPressureView = {0, 1, 0};
+  Screen s;
+  s.Load(d);
+  const DesignData before = Module1::Design;
+  ASSERT_TRUE(s.screen.zubflg_gm16->TypeCell(2, 3, ""));
+  s.boxes.Expect("「海側土層 2行目」に「単位体積重量[湿潤](kN/m3)」が入力されていません。入力するか、この行を使わない"
+                 "ときは行の値をすべて消してください。",
+                 platform::qt::BoxAnswer::Ok, "入力エラー");
+  s.screen.cmd_ndat(1).Press();
+  EXPECT_EQ(ProjectBytes(Module1::Design, "t"), ProjectBytes(before, "t"));
+  EXPECT_EQ(Module1::Design.SeaArbitraryPressure[0][1].Count, before.SeaArbitraryPressure[0][1].Count);
 }
 
 TEST(SoilScreenPressure, FetchingHeightsKeepsTypedStrengthsAndTheLock) {

@@ -34,6 +34,7 @@ void SetupInpDatGrid(grids::Grid& grid, const ArbitraryPressureTable& permanent,
   const grids::GridLayout& layout = InpDatLayout();
   const int n = std::clamp<int>(permanent.Count, 0, kTableRows);
   grids::BeginSetup(grid, layout, std::max(kArbitraryPressureRows, n));
+  grids::ShowRowsAsTyped(grid, layout);
   auto cell = [&](int col, double v) { return grids::NumberCell(v, layout.columns[col].mask); };
   grids::FillRows(grid, n, nullptr, [&](int i) {
     return std::vector<std::string>{cell(1, permanent.Level[i][0]),    cell(2, permanent.Level[i][1]),
@@ -65,6 +66,20 @@ void ReadInpDatGrid(grids::Grid& grid, ArbitraryPressureTable& permanent, Arbitr
         variable.Strength[k][1] = row.Number(6);
       });
   count = static_cast<Integer>(kept);
+}
+
+std::optional<grids::RowFault> InpDatRowFault(grids::Grid& grid) {
+  const grids::GridLayout& layout = InpDatLayout();
+  return grids::FirstRowFault(grid, layout,
+                              [&](const grids::DataRow& row, int i) -> std::optional<grids::RowFault> {
+                                if (auto blank = grids::BlankCellsFault(grid, layout, i, {1, 2})) return blank;
+                                if (std::fabs(row.Number(1) - row.Number(2)) < kMinThickness)
+                                  return grids::RowFault{i, 2,
+                                                         "の「" + grids::Heading(layout, 1) + "」(" + row.Text(1) +
+                                                             ")と「" + grids::Heading(layout, 2) + "」(" +
+                                                             row.Text(2) + ")が同じです。層の範囲を入力してください。"};
+                                return std::nullopt;
+                              });
 }
 
 }  // namespace vorenta::Form1

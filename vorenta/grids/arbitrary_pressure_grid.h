@@ -6,6 +6,8 @@
 //
 // The model holds the tables of a side as (state, case): the grid of case c
 // works on side[0][c] (permanent) and side[1][c] (variable).
+#include <optional>
+
 #include "data/design_data.h"
 #include "grids/grid_procedures.h"
 
@@ -27,5 +29,10 @@ void SetupInpDatGrid(grids::Grid& grid, const ArbitraryPressureTable& permanent,
 // tables' Count is the caller's.
 void ReadInpDatGrid(grids::Grid& grid, ArbitraryPressureTable& permanent, ArbitraryPressureTable& variable,
                     Integer& count);
+
+// The first row holding values without its top or bottom level, or whose
+// two levels differ by less than 0.001: the store refuses it rather than
+// drop it.
+std::optional<grids::RowFault> InpDatRowFault(grids::Grid& grid);
 
 }  // namespace vorenta::Form1

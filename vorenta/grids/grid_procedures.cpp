@@ -4,8 +4,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <QTableView>
+
 #include "data/calc_input_writer.h"
+#include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
+#include "platform/qt/services.h"
 
 namespace vorenta::grids {
 
@@ -57,7 +61,7 @@ void BeginSetup(Grid& grid, const GridLayout& layout, std::optional<int> data_ro
   for (int c = 1; c < cols; ++c)
     if (!layout.columns[c].mask.empty()) {
       grid.SetColFormat(c, layout.columns[c].mask);
-      grid.SetColRange(c, FieldRange(layout.columns[c].mask));
+      grid.SetColRange(c, ColumnRange(layout.columns[c].mask, layout.columns[c].domain));
     }
   for (int c = 1; c < cols; ++c)
     if (layout.columns[c].max_length > 0) grid.SetColMaxLength(c, layout.columns[c].max_length);
@@ -85,6 +89,25 @@ platform::qt::NumberRange FieldRange(std::string_view mask) {
 }
 
 platform::qt::NumberRange WholeFieldRange() { return {0, -32768, 32767, true}; }
+
+platform::qt::NumberRange ColumnRange(std::string_view mask, Domain domain) {
+  platform::qt::NumberRange r = FieldRange(mask);
+  // The least step the column shows ("0.001") and the last angle it shows
+  // below 90 ("89.9"), as the numbers their texts read as.
+  const std::string zeros(static_cast<std::size_t>(r.decimals), '0');
+  const double step = r.decimals > 0 ? platform::qt::Val("0." + zeros.substr(1) + "1") : 1.0;
+  const double below_90 = r.decimals > 0 ? platform::qt::Val("89." + std::string(zeros.size(), '9')) : 89.0;
+  switch (domain) {
+    case Domain::Any: break;
+    case Domain::NotNegative: r.lowest = 0.0; break;
+    case Domain::Positive: r.lowest = step; break;
+    case Domain::FrictionAngle:
+      r.lowest = 0.0;
+      r.highest = below_90;
+      break;
+  }
+  return r;
+}
 
 void WriteRow(Grid& grid, int i, std::string_view first, const std::vector<std::string>& cells) {
   std::string text(first);
@@ -140,6 +163,99 @@ int ReadRows(Grid& grid, int range, int count, const std::function<void(int)>& c
     ++kept;
   }
   return kept;
+}
+
+// ---- rows the user makes and leaves ----
+
+namespace {
+
+bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+bool LockedInRow(const Grid& grid, const GridLayout& layout, int row, int col) {
+  for (const LockRule& rule : layout.lock_rules)
+    if (rule.locked_col == col && rule.col < grid.Cols() && grid.CellText(row, rule.col) == rule.text) return true;
+  return false;
+}
+
+// Whether a cell of the row can hold a value the user typed.
+bool ValueCell(const Grid& grid, const GridLayout& layout, int row, int col) {
+  if (col >= static_cast<int>(layout.columns.size()) || layout.columns[col].list) return false;
+  return grid.ColEditable(col) && !grid.ColFlag(col) && !LockedInRow(grid, layout, row, col);
+}
+
+}  // namespace
+
+bool RowHoldsValues(const Grid& grid, const GridLayout& layout, int i) {
+  const int row = grid.FixedRows() + i;
+  if (row < grid.FixedRows() || row >= grid.Rows()) return false;
+  for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+    if (ValueCell(grid, layout, row, col) && !Blank(grid.CellText(row, col))) return true;
+  return false;
+}
+
+bool ShowRowAsTyped(Grid& grid, const GridLayout& layout, int row, int col) {
+  const int i = row - grid.FixedRows();
+  if (i < 0 || row >= grid.Rows()) return false;
+  const int cols = std::min(grid.Cols(), static_cast<int>(layout.columns.size()));
+  const bool chosen = col >= 0 && col < cols && layout.columns[col].list;
+  if (chosen || RowHoldsValues(grid, layout, i)) {
+    for (int c = grid.FixedCols(); c < cols; ++c) {
+      const GridColumn& column = layout.columns[c];
+      if (column.list && column.made_with && Blank(grid.CellText(row, c)))
+        grid.SetCellText(row, c, column.list->TextOf(*column.made_with));
+    }
+    return false;
+  }
+  // The row's last value is gone: so are its choices and whatever it showed.
+  for (int c = 0; c < grid.Cols(); ++c)
+    if (!grid.CellText(row, c).empty()) grid.SetCellText(row, c, "");
+  return true;
+}
+
+void ShowRowsAsTyped(Grid& grid, const GridLayout& layout) {
+  grid.SetCellTyped([&grid, &layout](int row, int col) { ShowRowAsTyped(grid, layout, row, col); });
+}
+
+std::string Heading(const GridLayout& layout, int col) {
+  if (col < 0 || col >= static_cast<int>(layout.columns.size())) return {};
+  return platform::qt::FieldName({layout.columns[col].header});
+}
+
+std::optional<RowFault> BlankCellsFault(const Grid& grid, const GridLayout& layout, int i,
+                                        std::initializer_list<int> cols) {
+  const DataRow row(grid, i);
+  std::optional<RowFault> fault;
+  std::string names;
+  for (int col : cols) {
+    if (col >= grid.Cols() || !Blank(row.Text(col))) continue;
+    if (!fault) fault = RowFault{i, col, {}};
+    if (!names.empty()) names += "、";
+    names += "「" + Heading(layout, col) + "」";
+  }
+  if (fault)
+    fault->message = "に" + names +
+                     "が入力されていません。入力するか、この行を使わないときは行の値をすべて消してください。";
+  return fault;
+}
+
+std::optional<RowFault> FirstRowFault(Grid& grid, const GridLayout& layout,
+                                      const std::function<std::optional<RowFault>(const DataRow&, int)>& fault) {
+  grid.EndEdit();
+  const int rows = grid.Rows() - grid.FixedRows();
+  for (int i = 0; i < rows; ++i) {
+    if (!RowHoldsValues(grid, layout, i)) continue;
+    if (std::optional<RowFault> f = fault(DataRow(grid, i), i)) return f;
+  }
+  return std::nullopt;
+}
+
+void RefuseRow(Grid& grid, const RowFault& fault) {
+  const std::string name = platform::qt::FieldName({grid.Caption(), std::to_string(fault.row + 1) + "行目"});
+  platform::qt::MsgBox("「" + name + "」" + fault.message, platform::qt::BoxButtons::Ok,
+                       platform::qt::BoxIcon::Exclamation, platform::qt::kNotANumberCaption);
+  const int row = grid.FixedRows() + fault.row;
+  if (row < grid.Rows() && fault.col >= 0 && fault.col < grid.Cols()) grid.SetCurrentCell(row, fault.col);
+  if (grid.widget()->isVisible()) grid.view()->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace vorenta::grids

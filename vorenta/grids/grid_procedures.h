@@ -98,12 +98,27 @@ class CodeList {
   std::vector<std::pair<Integer, std::string>> entries_;
 };
 
+// What a number column holds besides what its field can carry: a value no
+// ground, load or section can have is refused where it is typed, naming the
+// cell, as a text that is no number is.
+enum class Domain {
+  Any,
+  NotNegative,    // 0 and above: a cohesion, an N value, a load, ...
+  Positive,       // above 0, as the column shows it: a unit weight, a diameter, ...
+  FrictionAngle,  // 0 up to (not including) 90 degrees
+};
+
 struct GridColumn {
   std::string header;
   int width = 0;                  // twips
   std::string mask;               // display and fill mask; "" on text and list columns
   const CodeList* list = nullptr; // a drop-down column
   int max_length = 0;             // characters of a text column's field, 0 no limit
+  Domain domain = Domain::Any;    // of a number column
+  // The code a drop-down cell shows as soon as its row gets its first value
+  // (the code the read would take for it), so that the row shows the choice
+  // it is stored with; none: the cell stays empty until chosen.
+  std::optional<Integer> made_with = std::nullopt;
 };
 
 // While a row's cell in `col` shows `text`, its cell in `locked_col` takes
@@ -144,6 +159,10 @@ platform::qt::NumberRange FieldRange(std::string_view mask);
 // A whole-number (16-bit) field of the design data: -32768 to 32767, whole
 // numbers only.
 platform::qt::NumberRange WholeFieldRange();
+// The range of a number column: its field's, held to the column's domain,
+// at the decimals the mask shows ("#0.000" Positive: 0.001 to 9999.999,
+// "#0.0" FrictionAngle: 0.0 to 89.9).
+platform::qt::NumberRange ColumnRange(std::string_view mask, Domain domain);
 
 // Writes data row i (counted from 0) at once: `first` in column 0, then the
 // cells of columns 1, 2, ...
@@ -178,6 +197,58 @@ class DataRow {
 // The number of rows a counted read looks at: LastDataRow - FixedRows + 1,
 // 0 for a grid without data.
 Integer RowsToRead(const Grid& grid);
+
+// ---- rows the user makes and leaves ----
+//
+// A row is the user's once it holds a value: a cell of a column that is no
+// drop-down list, takes input (an editable column, not the running number)
+// and is not locked by the row's choices, holding text. Drop-down cells
+// carry the row's choices and a locked cell shows what the row gives it, so
+// neither makes a row; a row without a value is no row and the read passes
+// over it. Every other row reaches the design data as it stands, or its
+// store is refused naming the row and what it lacks: no row holding a value
+// is dropped.
+
+// Whether data row i holds a value.
+bool RowHoldsValues(const Grid& grid, const GridLayout& layout, int i);
+
+// What a layout does when the user has typed into (or chosen in) data row i:
+// the row's empty drop-down cells take the choice it is made with as soon as
+// it holds a value or a choice; a row whose last value was emptied is
+// emptied whole (its choices, the cells it locks and its running number), so
+// that it shows as the empty row it is. Returns whether the row was emptied.
+bool ShowRowAsTyped(Grid& grid, const GridLayout& layout, int row, int col);
+// Makes ShowRowAsTyped the grid's typed handler (after BeginSetup, which
+// drops the handler of the layout before).
+void ShowRowsAsTyped(Grid& grid, const GridLayout& layout);
+
+// The heading of a column as a refusal names it: its header without the
+// blanks around it and with each run of blanks inside it made one.
+std::string Heading(const GridLayout& layout, int col);
+
+// A row holding values that its read cannot take as they stand.
+struct RowFault {
+  int row = 0;          // data row, from 0
+  int col = 0;          // the cell the user is sent to
+  std::string message;  // what is wrong, said after the name of the row
+};
+
+// The fault of a row that lacks values: 「<heading>」(、「<heading>」...)が
+// 入力されていません. None when none of `cols` is blank in data row i; the
+// cell is the first blank one.
+std::optional<RowFault> BlankCellsFault(const Grid& grid, const GridLayout& layout, int i,
+                                        std::initializer_list<int> cols);
+
+// The first fault of the rows holding values, in row order, by `fault` of
+// each such row, once a cell still in edit is committed; none when every
+// row holding values can be taken.
+std::optional<RowFault> FirstRowFault(Grid& grid, const GridLayout& layout,
+                                      const std::function<std::optional<RowFault>(const DataRow& row, int i)>& fault);
+
+// Refuses a store for the fault: a box (caption 入力エラー) that names the
+// grid by its Caption and the row by its number, and the faulty cell made
+// current, with the focus when the grid is on show.
+void RefuseRow(Grid& grid, const RowFault& fault);
 
 // The read: EndEdit; then for every record j of 0 .. range - 1: clear(j)
 // (none for a layout that overwrites only the fields it shows);

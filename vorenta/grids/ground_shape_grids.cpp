@@ -21,8 +21,8 @@ const GridLayout& NiniDosouLayout() {
                                  500,
                                  {{"No", 500, "", nullptr},
                                   {"層上限の標高(m)", 900, "#0.00", nullptr},
-                                  {"湿潤(kN/m3)", 1200, "#0.000", nullptr},
-                                  {"飽和(kN/m3)", 1200, "#0.000", nullptr}},
+                                  {"湿潤(kN/m3)", 1200, "#0.000", nullptr, 0, grids::Domain::Positive},
+                                  {"飽和(kN/m3)", 1200, "#0.000", nullptr, 0, grids::Domain::Positive}},
                                  true,
                                  {},
                                  false};
@@ -35,9 +35,10 @@ const GridLayout& NiniWLayout() {
                                  {{"No", 500, "", nullptr},
                                   {"作用範囲 Xmin (m)", 1200, "#0.000", nullptr},
                                   {"作用範囲 Xmax (m)", 1200, "#0.000", nullptr},
-                                  // Wide enough that the unit stays on one line.
-                                  {"永続状態 (kN/m2)", 1700, "#0.00", nullptr},
-                                  {"変動状態 (kN/m2)", 1700, "#0.00", nullptr}},
+                                  // Wide enough that the unit stays on one line. A
+                                  // load below 0 would pull the wall.
+                                  {"永続状態 (kN/m2)", 1700, "#0.00", nullptr, 0, grids::Domain::NotNegative},
+                                  {"変動状態 (kN/m2)", 1700, "#0.00", nullptr, 0, grids::Domain::NotNegative}},
                                  true,
                                  {},
                                  false};
@@ -66,12 +67,18 @@ bool RangeKept(double xmin, double xmax, double permanent, double variable) {
 
 bool IsPoint(double x, double y) { return std::fabs(x) >= kPointKey || std::fabs(y) >= kPointKey; }
 
+bool HasText(const std::string& text) { return text.find_first_not_of(" \t") != std::string::npos; }
+
+// A value shown in the row's cell, for a message.
+std::string Shown(const DataRow& row, int col) { return "(" + row.Text(col) + ")"; }
+
 }  // namespace
 
 void SetupNiniDosouGrid(grids::Grid& grid, ArbitraryGroundRecord& g) {
   const GridLayout& layout = NiniDosouLayout();
   grids::BeginSetup(grid, layout);
   grid.SetColEditable(3, Module1::CalMode == 0);
+  grids::ShowRowsAsTyped(grid, layout);
   grids::FillRows(
       grid, kEmbankmentRows, [&](int i) { return g.EmbankmentWetWeight[i] >= kWeightKey; },
       [&](int i) {
@@ -94,9 +101,21 @@ void ReadNiniDosouGrid(grids::Grid& grid, ArbitraryGroundRecord& g) {
   g.EmbankmentCount = static_cast<Integer>(kept);
 }
 
+std::optional<grids::RowFault> NiniDosouRowFault(grids::Grid& grid) {
+  const GridLayout& layout = NiniDosouLayout();
+  return grids::FirstRowFault(grid, layout, [&](const DataRow& row, int i) -> std::optional<grids::RowFault> {
+    if (auto blank = grids::BlankCellsFault(grid, layout, i, {1, 2})) return blank;
+    if (row.Number(2) < kWeightKey)
+      return grids::RowFault{i, 2, "の「" + grids::Heading(layout, 2) + "」" + Shown(row, 2) +
+                                       "には0より大きい値を入力してください。"};
+    return std::nullopt;
+  });
+}
+
 void SetupNiniWGrid(grids::Grid& grid, ArbitraryGroundRecord& g) {
   const GridLayout& layout = NiniWLayout();
   grids::BeginSetup(grid, layout);
+  grids::ShowRowsAsTyped(grid, layout);
   grids::FillRows(
       grid, kSurchargeRangeRows,
       [&](int i) { return RangeKept(g.SurchargeXmin[i], g.SurchargeXmax[i], g.SurchargePermanent[i], g.SurchargeVariable[i]); },
@@ -122,25 +141,51 @@ void ReadNiniWGrid(grids::Grid& grid, ArbitraryGroundRecord& g) {
   g.SurchargeRangeCount = static_cast<Integer>(kept);
 }
 
+std::optional<grids::RowFault> NiniWRowFault(grids::Grid& grid) {
+  const GridLayout& layout = NiniWLayout();
+  return grids::FirstRowFault(grid, layout, [&](const DataRow& row, int i) -> std::optional<grids::RowFault> {
+    if (auto blank = grids::BlankCellsFault(grid, layout, i, {1, 2})) return blank;
+    // A range typed right to left may hide a slip in either end: the
+    // engineer says which.
+    if (!(row.Number(2) - row.Number(1) >= kMinRangeWidth))
+      return grids::RowFault{i, 2, "の「" + grids::Heading(layout, 2) + "」" + Shown(row, 2) + "が「" +
+                                       grids::Heading(layout, 1) + "」" + Shown(row, 1) +
+                                       "以下です。Xmax には Xmin より大きい値を入力してください。"};
+    if (row.Number(3) < kLoadKey && row.Number(4) < kLoadKey)
+      return grids::RowFault{i, 3, "の「" + grids::Heading(layout, 3) + "」と「" + grids::Heading(layout, 4) +
+                                       "」に0より大きい荷重がありません。どちらかに荷重を入力するか、この行を使わない"
+                                       "ときは行の値をすべて消してください。"};
+    return std::nullopt;
+  });
+}
+
 void SetupNiniZahyoGrid(grids::Grid& grid, ArbitraryGroundRecord& g) {
   const GridLayout& layout = NiniZahyoLayout();
   int n = std::clamp<int>(g.PointCount, 0, kGroundPointRows);
   for (int i = n; i < kGroundPointRows; ++i)
     if (IsPoint(g.PointX[i], g.PointY[i])) n = i + 1;
   grids::BeginSetup(grid, layout);
+  grids::ShowRowsAsTyped(grid, layout);
   grids::FillRows(grid, n, nullptr, [&](int i) {
     return std::vector<std::string>{Cell(layout, 1, g.PointX[i]), Cell(layout, 2, g.PointY[i])};
   });
   grids::EndSetup(grid);
 }
 
+std::optional<grids::RowFault> NiniZahyoRowFault(grids::Grid& grid) {
+  const GridLayout& layout = NiniZahyoLayout();
+  return grids::FirstRowFault(grid, layout,
+                              [&](const DataRow&, int i) { return grids::BlankCellsFault(grid, layout, i, {1, 2}); });
+}
+
 void ReadNiniZahyoGrid(grids::Grid& grid, ArbitraryGroundRecord& g) {
   const int n = std::clamp<int>(g.PointCount, 0, kGroundPointRows);
   // Every row entered is a point, a point at (0, 0) too (the wall face at
-  // level 0 ends many a ground line); only rows after the last one entered
-  // are no points.
+  // level 0 ends many a ground line); a row left empty is none, so a point
+  // whose values were deleted is gone rather than moved to the origin.
   const int kept = grids::ReadRows(
-      grid, kGroundPointRows, n, [&](int i) { g.PointX[i] = g.PointY[i] = 0; }, nullptr,
+      grid, kGroundPointRows, n, [&](int i) { g.PointX[i] = g.PointY[i] = 0; },
+      [](const DataRow& row) { return HasText(row.Text(1)) || HasText(row.Text(2)); },
       [&](const DataRow& row, int k) {
         g.PointX[k] = row.Number(1);
         g.PointY[k] = row.Number(2);

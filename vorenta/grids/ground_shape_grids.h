@@ -10,9 +10,16 @@
 //
 // Embankment layers and surcharge ranges are kept by their key test and
 // packed. The ground points are a list by count, as the project file and
-// the calculation input take them: every row up to the count is a point, a
-// point at (0, 0) inside the list (the wall top) included, and the count
-// ends at the last point that is not (0, 0).
+// the calculation input take them: every row entered up to the count is a
+// point, a point at (0, 0) inside the list (the wall top) included, and the
+// count ends at the last point that is not (0, 0).
+//
+// A row holding values that its read could not keep is refused by the
+// screen's store (the *RowFault functions name it and what it lacks), never
+// dropped; a weight of 0 or below and a negative load are refused where
+// they are typed.
+#include <optional>
+
 #include "data/design_data.h"
 #include "grids/grid_procedures.h"
 
@@ -27,18 +34,25 @@ inline constexpr int kGroundPointRows = 80;
 // it still shows and reads back the stored value.
 void SetupNiniDosouGrid(grids::Grid& grid, ArbitraryGroundRecord& ground);
 void ReadNiniDosouGrid(grids::Grid& grid, ArbitraryGroundRecord& ground);
+// The first layer holding values without its top or its wet weight.
+std::optional<grids::RowFault> NiniDosouRowFault(grids::Grid& grid);
 
 // Ranges 0..4 with Xmax - Xmin >= 0.0001 and a permanent or a variable load
 // of at least 0.001.
 void SetupNiniWGrid(grids::Grid& grid, ArbitraryGroundRecord& ground);
 void ReadNiniWGrid(grids::Grid& grid, ArbitraryGroundRecord& ground);
+// The first range holding values without both ends, with Xmax not beyond
+// Xmin, or without a load above 0.
+std::optional<grids::RowFault> NiniWRowFault(grids::Grid& grid);
 
 // Points 0 .. n - 1, n the larger of PointCount (at most 80) and the number
 // of points up to the last one that is not (0, 0), each in its own row.
 void SetupNiniZahyoGrid(grids::Grid& grid, ArbitraryGroundRecord& ground);
-// Points 0 .. PointCount - 1 from their rows, unpacked, a point at (0, 0)
-// included; the later points of 0..79 are cleared. Element 80 is never
-// touched.
+// Points from the first PointCount rows, a row left empty passed over, a
+// point at (0, 0) included; the later points of 0..79 are cleared. Element
+// 80 is never touched.
 void ReadNiniZahyoGrid(grids::Grid& grid, ArbitraryGroundRecord& ground);
+// The first point with one coordinate only.
+std::optional<grids::RowFault> NiniZahyoRowFault(grids::Grid& grid);
 
 }  // namespace vorenta::Form1

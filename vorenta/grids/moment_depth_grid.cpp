@@ -20,15 +20,23 @@ constexpr int kDepthCapacity = static_cast<int>(std::tuple_size_v<std::array<dou
 void SetupOptPosMGrid(grids::Grid& grid, Integer& count, std::array<double, 101>& depths) {
   const int n = std::clamp<int>(count, 0, kDepthCapacity);
   grids::BeginSetup(grid, OptPosMLayout(), std::max(kMomentDepthRows, n));
+  grids::ShowRowsAsTyped(grid, OptPosMLayout());
   grids::FillRows(grid, n, nullptr, [&](int i) { return std::vector<std::string>{grids::NumberCell(depths[i], kDepthMask)}; });
   grids::EndSetup(grid);
 }
 
 void ReadOptPosMGrid(grids::Grid& grid, Integer& count, std::array<double, 101>& depths) {
   grid.EndEdit();
-  const int n = std::min<int>(grids::RowsToRead(grid), kDepthCapacity);
+  const int rows = grids::RowsToRead(grid);
+  int n = 0;
+  // A row left empty is no depth: the depth whose value was deleted is
+  // gone, not turned into a depth of 0 that no one typed.
+  for (int i = 0; i < rows && n < kDepthCapacity; ++i) {
+    const grids::DataRow row(grid, i);
+    if (row.Text(1).find_first_not_of(" \t") == std::string::npos) continue;
+    depths[n++] = row.Number(1);
+  }
   count = static_cast<Integer>(n);
-  for (int i = 0; i < n; ++i) depths[i] = grids::DataRow(grid, i).Number(1);
 }
 
 }  // namespace vorenta::Form1

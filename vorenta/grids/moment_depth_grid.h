@@ -3,8 +3,8 @@
 // reference (grid key "OptPosM"): zubflg_optposM(0) holds the completed
 // state's depths below the superstructure top, zubflg_optposM(1) the
 // construction stage's depths below the pile top. Unlike the other tabular
-// inputs nothing is tested or packed: every row up to the last one holding
-// data is a depth, an empty row inside the list a depth of 0.
+// inputs no value is tested: every row holding a depth is one, in grid
+// order, and a row left empty inside the list is none.
 #include <array>
 
 #include "data/design_data.h"
@@ -21,9 +21,9 @@ inline constexpr int kMomentDepthRows = 49;
 // a count beyond the model's 101 depths shows those 101.
 void SetupOptPosMGrid(grids::Grid& grid, Integer& count, std::array<double, 101>& depths);
 
-// count := the number of rows up to the last one holding data (at most
-// 101), then depths 0 .. count - 1 from those rows, in grid order. Depths
-// from count on are left as they are.
+// Depths 0 .. count - 1 from the rows holding a depth (at most 101), in
+// grid order, packed; count := their number. Depths from count on are left
+// as they are.
 void ReadOptPosMGrid(grids::Grid& grid, Integer& count, std::array<double, 101>& depths);
 
 }  // namespace vorenta::Form1

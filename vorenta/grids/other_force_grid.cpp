@@ -16,8 +16,12 @@ const grids::GridLayout& SonotaPLayout() {
                                         800,
                                         {{"No", 500, "", nullptr},
                                          {"外力名称", 3000, "", nullptr, static_cast<int>(kForceNameLength)},
-                                         {"方向", 600, "", &kDirections},
-                                         {"水平力(kN/m)", 900, "#0.000", nullptr},
+                                         // A row shows 主働 from its first value on,
+                                         // as it is stored unless 受働 is chosen.
+                                         {"方向", 600, "", &kDirections, 0, grids::Domain::Any, 0},
+                                         // The direction gives the sign: the force
+                                         // itself is a magnitude.
+                                         {"水平力(kN/m)", 900, "#0.000", nullptr, 0, grids::Domain::Positive},
                                          {"作用高さ(m)", 900, "#0.000", nullptr}},
                                         true,
                                         {},
@@ -30,6 +34,7 @@ const grids::GridLayout& SonotaPLayout() {
 void SetupSonotaPGrid(grids::Grid& grid, std::array<OtherForceRecord, 6>& forces) {
   const grids::GridLayout& layout = SonotaPLayout();
   grids::BeginSetup(grid, layout);
+  grids::ShowRowsAsTyped(grid, layout);
   grids::FillRows(
       grid, kOtherForceRows, [&](int i) { return std::fabs(forces[i].Force) >= kForceKey; },
       [&](int i) {
@@ -53,6 +58,21 @@ void ReadSonotaPGrid(grids::Grid& grid, std::array<OtherForceRecord, 6>& forces)
         f.Force = row.Number(3);
         f.Height = row.Number(4);
       });
+}
+
+std::optional<grids::RowFault> SonotaPRowFault(grids::Grid& grid) {
+  const grids::GridLayout& layout = SonotaPLayout();
+  return grids::FirstRowFault(grid, layout,
+                              [&](const grids::DataRow& row, int i) -> std::optional<grids::RowFault> {
+                                if (auto blank = grids::BlankCellsFault(grid, layout, i, {3, 4})) return blank;
+                                if (row.Number(3) < kForceKey)
+                                  return grids::RowFault{
+                                      i, 3,
+                                      "の「" + grids::Heading(layout, 3) + "」(" + row.Text(3) +
+                                          ")には0より大きい値を入力してください。力の向きは「" +
+                                          grids::Heading(layout, 2) + "」で選びます。"};
+                                return std::nullopt;
+                              });
 }
 
 }  // namespace vorenta::Form1

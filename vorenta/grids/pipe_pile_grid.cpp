@@ -17,14 +17,17 @@ const grids::GridLayout& KokanYaitaLayout() {
   static const grids::GridLayout layout = [] {
     grids::GridLayout l{"KokanYaita",
                         800,
+                        // I, Z and A left at 0 are worked out from the pipe; a
+                        // pile starts with the joint the read takes for an
+                        // empty joint cell, shown.
                         {{"No", 500, "", nullptr},
-                         {"外径 (mm)", 900, "#0.0", nullptr},
-                         {"厚さ (mm)", 900, "#0.0", nullptr},
-                         {"矢板の継手", 3000, "", &kJointTypes},
-                         {"継手の有効間隔 (mm)", 900, "#0.0", nullptr},
-                         {"断面二次ﾓｰﾒﾝﾄ(cm4/m)", 1400, "#0", nullptr},
-                         {"断面係数(cm3/m)", 1400, "#0", nullptr},
-                         {"断面積(cm2/m)", 1400, "#0.0", nullptr}},
+                         {"外径 (mm)", 900, "#0.0", nullptr, 0, grids::Domain::Positive},
+                         {"厚さ (mm)", 900, "#0.0", nullptr, 0, grids::Domain::Positive},
+                         {"矢板の継手", 3000, "", &kJointTypes, 0, grids::Domain::Any, kDefaultJointType},
+                         {"継手の有効間隔 (mm)", 900, "#0.0", nullptr, 0, grids::Domain::NotNegative},
+                         {"断面二次ﾓｰﾒﾝﾄ(cm4/m)", 1400, "#0", nullptr, 0, grids::Domain::NotNegative},
+                         {"断面係数(cm3/m)", 1400, "#0", nullptr, 0, grids::Domain::NotNegative},
+                         {"断面積(cm2/m)", 1400, "#0.0", nullptr, 0, grids::Domain::NotNegative}},
                         true,
                         {},
                         false};
@@ -42,6 +45,7 @@ bool PileKept(double diameter, double thickness) { return diameter >= kDimension
 void SetupKokanYaitaGrid(grids::Grid& grid, std::array<PipePileRecord, 11>& piles) {
   const grids::GridLayout& layout = KokanYaitaLayout();
   grids::BeginSetup(grid, layout);
+  grids::ShowRowsAsTyped(grid, layout);
   auto cell = [&](int col, double v) { return grids::NumberCell(v, layout.columns[col].mask); };
   grids::FillRows(
       grid, kPipePileRows, [&](int i) { return PileKept(piles[i].OuterDiameter, piles[i].Thickness); },
@@ -68,6 +72,18 @@ void ReadKokanYaitaGrid(grids::Grid& grid, std::array<PipePileRecord, 11>& piles
         p.Z = row.Number(6);
         p.A = row.Number(7);
       });
+}
+
+std::optional<grids::RowFault> KokanYaitaRowFault(grids::Grid& grid) {
+  const grids::GridLayout& layout = KokanYaitaLayout();
+  return grids::FirstRowFault(grid, layout, [&](const DataRow& row, int i) -> std::optional<grids::RowFault> {
+    if (auto blank = grids::BlankCellsFault(grid, layout, i, {1, 2})) return blank;
+    for (int col : {1, 2})
+      if (row.Number(col) < kDimensionKey)
+        return grids::RowFault{i, col, "の「" + grids::Heading(layout, col) + "」(" + row.Text(col) +
+                                           ")には0より大きい値を入力してください。"};
+    return std::nullopt;
+  });
 }
 
 }  // namespace vorenta::Form1

@@ -68,33 +68,38 @@ void CheckSets(DosouSets s) {
 }
 
 grids::GridLayout DosouLayout(int side, DosouSets sets) {
+  using grids::Domain;
   const DosouColumns c{sets};
+  // What no soil has is refused where it is typed: a unit weight of 0 or
+  // below, a friction angle outside 0 to below 90 degrees, a negative
+  // cohesion, N value, coefficient or modulus. The cohesion gradient may
+  // fall with depth. A row shows the soil type, K method and liquefaction
+  // it is stored with (砂質土, 直接入力, しない) from its first value on.
   std::vector<GridColumn> cols{
       {"No", 500, "", nullptr},
       {"層上限の標高(m)", 900, "#0.00", nullptr},
-      {"土質", 700, "", side == 0 ? &kSoilTypeLand : &kSoilTypeSea},
-      {"単位体積重量[湿潤](kN/m3)", 1200, "#0.000", nullptr},
-      {"単位体積重量[飽和](kN/m3)", 1200, "#0.000", nullptr},
-      {"内部摩擦角(度)", 800, "#0.0", nullptr},
-      {"粘着基準面での粘着力 C0(kN/m2)", 1200, "#0.000", nullptr},
+      {"土質", 700, "", side == 0 ? &kSoilTypeLand : &kSoilTypeSea, 0, Domain::Any, 0},
+      {"単位体積重量[湿潤](kN/m3)", 1200, "#0.000", nullptr, 0, Domain::Positive},
+      {"単位体積重量[飽和](kN/m3)", 1200, "#0.000", nullptr, 0, Domain::Positive},
+      {"内部摩擦角(度)", 800, "#0.0", nullptr, 0, Domain::FrictionAngle},
+      {"粘着基準面での粘着力 C0(kN/m2)", 1200, "#0.000", nullptr, 0, Domain::NotNegative},
       {"粘着勾配　K", 1200, "#0.000", nullptr},
   };
   const std::string coefficient_header = c.kh() ? "地盤反力係数 kh(kN/m3)" : "横抵抗定数 kc(kN/m2.5)";
+  auto method_values = [&] {
+    cols.push_back({" N値  (回)", 500, "#0.0", nullptr, 0, Domain::NotNegative});
+    cols.push_back({coefficient_header, 1300, "#0.0", nullptr, 0, Domain::NotNegative});
+    if (c.kh()) cols.push_back({"変形係数 E0(kN/m2)", 1300, "#0.0", nullptr, 0, Domain::NotNegative});
+  };
   if (c.k_columns()) {
-    cols.push_back({"K値計算方法", 1700, "", c.kh() ? &kKMethodsKh : &kKMethodsKc});
-    cols.push_back({" N値  (回)", 500, "#0.0", nullptr});
-    cols.push_back({coefficient_header, 1300, "#0.0", nullptr});
-    if (c.kh()) cols.push_back({"変形係数 E0(kN/m2)", 1300, "#0.0", nullptr});
+    cols.push_back({"K値計算方法", 1700, "", c.kh() ? &kKMethodsKh : &kKMethodsKc, 0, Domain::Any, kDirectInput});
+    method_values();
   }
   if (c.liquefaction()) {
-    cols.push_back({"液状化", 700, "", &kLiquefies});
-    cols.push_back({"   泥水比重   γs(kN/m3)", 1300, "###0.000", nullptr});
+    cols.push_back({"液状化", 700, "", &kLiquefies, 0, Domain::Any, 0});
+    cols.push_back({"   泥水比重   γs(kN/m3)", 1300, "###0.000", nullptr, 0, Domain::Positive});
   }
-  if (c.liquefied_values()) {
-    cols.push_back({" N値  (回)", 500, "#0.0", nullptr});
-    cols.push_back({coefficient_header, 1300, "#0.0", nullptr});
-    if (c.kh()) cols.push_back({"変形係数 E0(kN/m2)", 1300, "#0.0", nullptr});
-  }
+  if (c.liquefied_values()) method_values();
 
   const int L = c.L();
   std::vector<LockRule> locks{{5, 2, "粘性土"}, {6, 2, "砂質土"}, {7, 2, "砂質土"}, {6, 2, "固化材"}, {7, 2, "固化材"}};
@@ -218,6 +223,7 @@ constexpr double kLayerKey = 0.0001;  // wet unit weight of a layer
 
 // What the cells of the grid came from, and what the locked ones held.
 struct LockedCells {
+  grids::GridLayout layout;
   DosouSets sets;
   int side = 0;
   std::vector<int> rows;  // table index of the layer each data row showed, -1 none
@@ -309,6 +315,12 @@ std::string StoredText(const LockedCells& m, const DataRow& row, int i, int col)
     MethodCells(cells, *method, s, c.kh());
   const std::size_t at = static_cast<std::size_t>(col - (liquefied ? c.L() + 2 : 9));
   return at < cells.size() ? cells[at] : "";
+}
+
+// A row emptied whole holds nothing a cell could give back.
+void ForgetRow(LockedCells& m, int i) {
+  for (auto it = m.locked.begin(); it != m.locked.end();) it = it->first == i ? m.locked.erase(it) : std::next(it);
+  for (auto it = m.held.begin(); it != m.held.end();) it = it->first.first == i ? m.held.erase(it) : std::next(it);
 }
 
 // Brings the lockable cells of data row i in line with its soil type and
@@ -405,6 +417,7 @@ void SetupDosouGrid(Integer side, grids::Grid& grid, std::array<SoilLayer, 16>& 
   // The locked cells show what the calculation takes, from the start and
   // after every edit of their row. Cells locked by the set-up held no input.
   auto locked = std::make_shared<LockedCells>();
+  locked->layout = layout;
   locked->sets = sets;
   locked->side = static_cast<int>(side);
   locked->rows = memory.rows;
@@ -416,9 +429,13 @@ void SetupDosouGrid(Integer side, grids::Grid& grid, std::array<SoilLayer, 16>& 
     ShowLockedCells(grid, *locked, i);
     locked->held.clear();
   }
-  grid.SetCellTyped([&grid, locked](int row, int) {
+  grid.SetCellTyped([&grid, locked](int row, int col) {
     const int i = row - grid.FixedRows();
-    if (i >= 0 && i < kSoilLayerRows) ShowLockedCells(grid, *locked, i);
+    if (i < 0 || i >= kSoilLayerRows) return;
+    if (grids::ShowRowAsTyped(grid, locked->layout, row, col))
+      ForgetRow(*locked, i);
+    else
+      ShowLockedCells(grid, *locked, i);
   });
 
   if (c.k_columns()) {
@@ -502,6 +519,26 @@ void ReadDosouGrid(grids::Grid& grid, std::array<SoilLayer, 16>& layers,
   count = static_cast<Integer>(kept);
   memory->rows = kept_rows;
   Remember(grid, *memory);
+}
+
+std::optional<grids::RowFault> DosouRowFault(grids::Grid& grid) {
+  const std::optional<DosouMemory> memory = Recall(grid);
+  if (!memory) throw std::logic_error("the grid was not set up as a soil-layer grid");
+  const DosouColumns c{memory->sets};
+  const grids::GridLayout layout = DosouLayout(memory->side, memory->sets);
+  return grids::FirstRowFault(grid, layout, [&](const DataRow& row, int i) -> std::optional<grids::RowFault> {
+    // A layer is where its top is and weighs what it weighs; a layer that
+    // liquefies needs the slurry it turns into.
+    const int L = c.L();
+    const bool liquefies = c.liquefaction() && row.Text(L) == "する";
+    const auto blank = liquefies ? grids::BlankCellsFault(grid, layout, i, {1, 3, L + 1})
+                                 : grids::BlankCellsFault(grid, layout, i, {1, 3});
+    if (blank) return blank;
+    if (row.Number(3) < kLayerKey)
+      return grids::RowFault{i, 3, "の「" + grids::Heading(layout, 3) + "」(" + row.Text(3) +
+                                       ")には0より大きい値を入力してください。"};
+    return std::nullopt;
+  });
 }
 
 }  // namespace vorenta::Form1

@@ -24,6 +24,12 @@
 // locks. A list cell left as the set-up filled it keeps the stored code,
 // also one the list cannot show (ｃ－φ or 固化材 on the sea side, shown as
 // 粘性土).
+//
+// A value no soil has is refused where it is typed. A row the user starts
+// shows 砂質土, 直接入力 and しない from its first value on, as it would be
+// stored; a row whose values are all deleted is emptied whole and is no
+// layer. A row holding values without its top or its wet unit weight is
+// never dropped: the soil screen's store refuses it (DosouRowFault).
 #include <array>
 #include <optional>
 
@@ -74,5 +80,11 @@ void SetupDosouGrid(Integer side, grids::Grid& grid, std::array<SoilLayer, 16>& 
 // std::logic_error for a grid that was never set up as a soil-layer grid.
 void ReadDosouGrid(grids::Grid& grid, std::array<SoilLayer, 16>& layers,
                    std::array<LiquefactionLayer, 16>& liquefaction, Integer& count);
+
+// The first row holding values that is no layer as it stands: without its
+// top or its wet unit weight (or with a wet unit weight below 0.0001), or
+// liquefying without its slurry unit weight γs. std::logic_error for a grid
+// that was never set up as a soil-layer grid.
+std::optional<grids::RowFault> DosouRowFault(grids::Grid& grid);
 
 }  // namespace vorenta::Form1

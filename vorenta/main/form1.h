@@ -106,9 +106,9 @@ class Form1 : public ScreenHost {
   // False when the sheet-pile screen refuses an entry (it has told the
   // user why): the command that stores stops there.
   bool put_yaita_jk();
-  void put_tihyou_jk();
-  void put_dosou_jk();
-  void put_gairyoku_jk();
+  bool put_tihyou_jk();
+  bool put_dosou_jk();
+  bool put_gairyoku_jk();
   // The seven data screens in their fixed order; false when a screen refused
   // its entries, and the stores after it are not made.
   bool StoreAllScreens();

@@ -62,25 +62,25 @@ void Form1::set_tihyou_jk() {
   trace("set_tihyou_jk");
   ground_surface_->set_tihyou_jk();
 }
-void Form1::put_tihyou_jk() {
+bool Form1::put_tihyou_jk() {
   trace("put_tihyou_jk");
-  ground_surface_->put_tihyou_jk();
+  return ground_surface_->put_tihyou_jk();
 }
 void Form1::set_dosou_jk() {
   trace("set_dosou_jk");
   soil_layer_->set_dosou_jk();
 }
-void Form1::put_dosou_jk() {
+bool Form1::put_dosou_jk() {
   trace("put_dosou_jk");
-  soil_layer_->put_dosou_jk();
+  return soil_layer_->put_dosou_jk();
 }
 void Form1::set_gairyoku_jk() {
   trace("set_gairyoku_jk");
   other_forces_->set_gairyoku_jk();
 }
-void Form1::put_gairyoku_jk() {
+bool Form1::put_gairyoku_jk() {
   trace("put_gairyoku_jk");
-  other_forces_->put_gairyoku_jk();
+  return other_forces_->put_gairyoku_jk();
 }
 
 void Form1::set_mosikizu_jk() {
@@ -98,9 +98,9 @@ bool Form1::StoreAllScreens() {
   put_kanseiji_jk();
   put_sekouji_jk();
   if (!put_yaita_jk()) return false;
-  put_tihyou_jk();
-  put_dosou_jk();
-  put_gairyoku_jk();
+  if (!put_tihyou_jk()) return false;
+  if (!put_dosou_jk()) return false;
+  if (!put_gairyoku_jk()) return false;
   return pq::NotANumberRefusals() == refusals;
 }
 
@@ -123,9 +123,15 @@ bool Form1::store_screen(int screen) {
     case 3:
       if (!put_yaita_jk()) return false;
       break;
-    case 4: put_tihyou_jk(); break;
-    case 5: put_dosou_jk(); break;
-    case 6: put_gairyoku_jk(); break;
+    case 4:
+      if (!put_tihyou_jk()) return false;
+      break;
+    case 5:
+      if (!put_dosou_jk()) return false;
+      break;
+    case 6:
+      if (!put_gairyoku_jk()) return false;
+      break;
     default: break;  // the schematic stores nothing
   }
   return pq::NotANumberRefusals() == refusals;

@@ -1,5 +1,8 @@
 #include "screens/ground_surface_screen.h"
 
+#include <optional>
+#include <utility>
+
 #include "grids/grid_procedures.h"
 #include "grids/ground_shape_grids.h"
 #include "platform/qt/number_entry.h"
@@ -195,7 +198,23 @@ void GroundSurfaceScreen::set_tihyou_jk() {
   tab.SetTabEnabled(1, !straight);
 }
 
-void GroundSurfaceScreen::put_tihyou_jk() {
+bool GroundSurfaceScreen::put_tihyou_jk() {
+  // The arbitrary shape serves a run only while its tab is open. A row there
+  // that holds values but is no layer, range or point refuses the whole
+  // store, before anything is stored.
+  if (tab_gm(4).TabEnabled(1)) {
+    using Check = std::optional<grids::RowFault> (*)(pq::Grid&);
+    const std::pair<pq::Grid*, Check> grids[] = {{zubflg_nini_dso.get(), &Form1::NiniDosouRowFault},
+                                                 {zubflg_nini_w.get(), &Form1::NiniWRowFault},
+                                                 {zubflg_nini_zahyo.get(), &Form1::NiniZahyoRowFault}};
+    for (const auto& [grid, check] : grids) {
+      if (const std::optional<grids::RowFault> fault = check(*grid)) {
+        if (tab_gm(4).Visible() && tab_gm(4).Tab() != 1) tab_gm(4).SetTab(1);
+        grids::RefuseRow(*grid, *fault);
+        return false;
+      }
+    }
+  }
   GroundSurfaceGroup& g = Module1::Design.GroundSurface;
   ArbitraryGroundRecord& a = g.Arbitrary;
 
@@ -220,6 +239,7 @@ void GroundSurfaceScreen::put_tihyou_jk() {
   g.SeaSlopeAngle = Number(txt_gm14(0));
   g.SeaSurcharge[0] = Number(txt_gm14(1));
   g.SeaSurcharge[1] = Number(txt_gm14(2));
+  return true;
 }
 
 }  // namespace vorenta

@@ -12,7 +12,9 @@
 //
 // EmbankmentFailureAngle other than 0 or 1 shows as no selection and is
 // stored back unchanged. A text is stored as the number it begins with, 0
-// when it begins with none.
+// when it begins with none. While the arbitrary shape's tab is open, a grid
+// row there that holds values but is no layer, range or point refuses the
+// store, naming the row and what it lacks; nothing is stored then.
 #include <QWidget>
 #include <memory>
 
@@ -39,7 +41,8 @@ class GroundSurfaceScreen {
 
   // Load and store.
   void set_tihyou_jk();
-  void put_tihyou_jk();
+  // False, with nothing stored, when a row is refused.
+  bool put_tihyou_jk();
 
   // The ground-surface share of the port/river switch (0 port, any other
   // value river): the wording of the sea-side slope frame. The embankment

@@ -1,5 +1,7 @@
 #include "screens/other_forces_screen.h"
 
+#include <optional>
+
 #include "grids/other_force_grid.h"
 
 namespace vorenta {
@@ -49,10 +51,19 @@ void OtherForcesScreen::set_gairyoku_jk() {
   Form1::SetupSonotaPGrid(zubflg_sonota_gairyoku(1), d.VariableOtherForces);
 }
 
-void OtherForcesScreen::put_gairyoku_jk() {
+bool OtherForcesScreen::put_gairyoku_jk() {
   DesignData& d = Module1::Design;
+  if (d.DesignConditions.CheckCompleted != 0) {
+    for (int k = 0; k < 2; ++k) {
+      if (const std::optional<grids::RowFault> fault = Form1::SonotaPRowFault(zubflg_sonota_gairyoku(k))) {
+        grids::RefuseRow(zubflg_sonota_gairyoku(k), *fault);
+        return false;
+      }
+    }
+  }
   Form1::ReadSonotaPGrid(zubflg_sonota_gairyoku(0), d.PermanentOtherForces);
   Form1::ReadSonotaPGrid(zubflg_sonota_gairyoku(1), d.VariableOtherForces);
+  return true;
 }
 
 }  // namespace vorenta

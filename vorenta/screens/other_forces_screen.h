@@ -6,8 +6,11 @@
 //
 // The screen keeps no data of its own: set_gairyoku_jk sets up and fills
 // both grids from PermanentOtherForces and VariableOtherForces,
-// put_gairyoku_jk reads all five rows of each back. The frames also hold
-// the controls of an older list-style entry, hidden and without handlers.
+// put_gairyoku_jk reads all five rows of each back. While the completed
+// state, which takes the forces, is studied, a row that holds values without
+// its force or height (or with a force of 0 or below) refuses the store,
+// naming the row; nothing is stored then. The frames also hold the controls
+// of an older list-style entry, hidden and without handlers.
 #include <QWidget>
 
 #include "data/design_data.h"
@@ -27,7 +30,8 @@ class OtherForcesScreen {
 
   // Load and store.
   void set_gairyoku_jk();
-  void put_gairyoku_jk();
+  // False, with nothing stored, when a row is refused.
+  bool put_gairyoku_jk();
 
   // Controls, named as the main window names them.
   platform::qt::ControlArray<platform::qt::TabStrip> tab_gm;      // element 6

@@ -785,6 +785,16 @@ bool SheetPileScreen::put_yaita_jk() {
       return false;
     }
   }
+  // The pipe piles given by their dimensions serve a run while that form is
+  // chosen: a row there that holds values but is no pile is said, not
+  // dropped.
+  if (opt_gm8(3).Value()) {
+    if (const std::optional<grids::RowFault> fault = Form1::KokanYaitaRowFault(*zubflg_kokan_yaita)) {
+      if (tab_gm(3).Visible() && tab_gm(3).Tab() != kPipeTab) tab_gm(3).SetTab(kPipeTab);
+      grids::RefuseRow(*zubflg_kokan_yaita, *fault);
+      return false;
+    }
+  }
 
   // 1: pile form, subtype, material.
   sp.PileType = pile_type;

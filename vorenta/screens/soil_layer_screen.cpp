@@ -299,6 +299,12 @@ void SoilLayerScreen::cmd_ndat_Click(int Index) {
   auto& layers = Index == 0 ? d.LandSoilLayers : d.SeaSoilLayers;
   auto& liquefaction = Index == 0 ? d.LandLiquefactionLayers : d.SeaLiquefactionLayers;
   pq::Grid& soil = soil_grid(Index);
+  // The heights come from the layers as the grid shows them: a row that is
+  // no layer yet is said first, not passed over.
+  if (const std::optional<grids::RowFault> fault = Form1::DosouRowFault(soil)) {
+    grids::RefuseRow(soil, *fault);
+    return;
+  }
   Integer n = grids::RowsToRead(soil);
   Form1::ReadDosouGrid(soil, layers, liquefaction, n);
 
@@ -497,7 +503,38 @@ void SoilLayerScreen::store_pressure_side(int side) {
   }
 }
 
-void SoilLayerScreen::put_dosou_jk() {
+bool SoilLayerScreen::refuse_incomplete_rows() {
+  for (int side = 0; side < 2; ++side) {
+    if (const std::optional<grids::RowFault> fault = Form1::DosouRowFault(soil_grid(side))) {
+      show_tab(side);
+      grids::RefuseRow(soil_grid(side), *fault);
+      return true;
+    }
+  }
+  // The earth-pressure tables serve a run only while their tabs are open.
+  for (int side = 0; side < 2; ++side) {
+    if (!tab_gm(5).TabEnabled(2 + side)) continue;
+    for (int use_case = 0; use_case < 2; ++use_case) {
+      pq::Grid& grid = pressure_grid(side, use_case);
+      if (const std::optional<grids::RowFault> fault = Form1::InpDatRowFault(grid)) {
+        show_tab(2 + side);
+        if (cbo_ndat(side).ListIndex() != use_case) cbo_ndat(side).SetListIndex(use_case);
+        grids::RefuseRow(grid, *fault);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void SoilLayerScreen::show_tab(int tab) {
+  if (tab_gm(5).Visible() && tab_gm(5).Tab() != tab) tab_gm(5).SetTab(tab);
+}
+
+bool SoilLayerScreen::put_dosou_jk() {
+  // A row that holds values but is no layer (or no depth range) refuses the
+  // whole store, before anything is stored.
+  if (refuse_incomplete_rows()) return false;
   DesignData& d = Module1::Design;
   SoilSideSettingsGroup& ss = d.SoilSideSettings;
 
@@ -533,6 +570,7 @@ void SoilLayerScreen::put_dosou_jk() {
 
   store_pressure_side(0);
   store_pressure_side(1);
+  return true;
 }
 
 }  // namespace vorenta

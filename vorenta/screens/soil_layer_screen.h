@@ -25,6 +25,10 @@
 // first, row by row as shown, so that fetching the heights keeps them.
 //
 // A text is stored as the number it begins with, 0 when it begins with none.
+//
+// A grid row that holds values but is no layer (no top, no wet unit weight)
+// or no depth range refuses the store, naming the row and what it lacks;
+// nothing is stored then.
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -61,7 +65,8 @@ class SoilLayerScreen {
 
   // Load and store.
   void set_dosou_jk();
-  void put_dosou_jk();
+  // False, with nothing stored, when a row is refused.
+  bool put_dosou_jk();
 
   // Mode of the C-type/S-type ground constant, written into the model at
   // once (land row 0, sea row 1 of LateralResistance).
@@ -114,6 +119,11 @@ class SoilLayerScreen {
   // the check box with the design-value case.
   void place_pressure_grids(int side);
   void store_pressure_side(int side);
+  // Shows the refusal of the first row that holds values but cannot be
+  // stored; true when there was one.
+  bool refuse_incomplete_rows();
+  // Brings a tab of the screen to the front while the screen is on show.
+  void show_tab(int tab);
   // Takes the strengths as the grid of one case shows them, row by row,
   // into that case's tables.
   void take_shown_strengths(int side, int use_case);
