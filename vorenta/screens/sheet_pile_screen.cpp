@@ -759,6 +759,7 @@ bool SheetPileScreen::put_yaita_jk() {
     if (!IntegerOf(*f.box, f.value)) {
       pq::MsgBox(std::string("「") + f.place + "」の値は -32768 ～ 32767 の範囲で入力してください。",
                  pq::BoxButtons::Ok, pq::BoxIcon::Exclamation, "確認");
+      pq::ReturnToEntry(*f.box);
       return false;
     }
   }
@@ -771,6 +772,7 @@ bool SheetPileScreen::put_yaita_jk() {
     if (f.value < 0 || f.value > 100) {
       pq::MsgBox("「" + pq::NumberBoxField(*f.box) + "」の値は 0 ～ 100 の範囲で入力してください。", pq::BoxButtons::Ok,
                  pq::BoxIcon::Exclamation, "確認");
+      pq::ReturnToEntry(*f.box);
       return false;
     }
   }

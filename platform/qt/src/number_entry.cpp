@@ -195,14 +195,20 @@ std::string NumberBoxField(const QLineEdit* edit) {
   return g ? g->field() : std::string();
 }
 
-bool CheckNumberBox(TextBox& box) {
+namespace {
+
+// The check of CheckNumberBox. With `keep_refused` a refused text stays in
+// the box for the user to correct there; otherwise the text before the
+// entry goes back, first, so that nothing the box does while the refusal
+// is shown can take the typed text.
+bool check_entry(TextBox& box, bool keep_refused) {
   NumberGuard* g = guard_of(box);
   if (!g) return true;
   const std::string text = box.Text();
   if (TakesAsNumber(text)) {
     const std::string number = HalfWidthNumberText(text);
     if (const std::optional<NumberRange> range = g->refused_range(number)) {
-      box.SetText(g->accepted());
+      if (!keep_refused) box.SetText(g->accepted());
       RefuseOutOfRange(g->field(), text, *range);
       return false;
     }
@@ -210,17 +216,32 @@ bool CheckNumberBox(TextBox& box) {
     g->accept(number);
     return true;
   }
-  // The text before the entry goes back first, so that nothing the box
-  // does while the refusal is shown can take the typed text.
-  box.SetText(g->accepted());
+  if (!keep_refused) box.SetText(g->accepted());
   RefuseNotANumber(g->field(), text);
   return false;
 }
 
+}  // namespace
+
+bool CheckNumberBox(TextBox& box) { return check_entry(box, false); }
+
 double NumberBoxValue(TextBox& box) {
-  CheckNumberBox(box);
+  if (!check_entry(box, true)) {
+    // The store stops at the refusal: the entry waits in its box for the
+    // correction, and only the value held before is taken meanwhile.
+    ReturnToEntry(box);
+    const double held = Val(guard_of(box)->accepted());
+    return std::isfinite(held) ? held : 0.0;
+  }
   const double value = Val(box.Text());
   return std::isfinite(value) ? value : 0.0;
+}
+
+void ReturnToEntry(TextBox& box) {
+  QLineEdit* edit = box.edit();
+  if (!edit || !edit->isVisible() || !edit->isEnabled()) return;
+  edit->setFocus(Qt::OtherFocusReason);
+  edit->selectAll();
 }
 
 }  // namespace platform::qt
