@@ -195,20 +195,14 @@ std::string NumberBoxField(const QLineEdit* edit) {
   return g ? g->field() : std::string();
 }
 
-namespace {
-
-// The check of CheckNumberBox. With `keep_refused` a refused text stays in
-// the box for the user to correct there; otherwise the text before the
-// entry goes back, first, so that nothing the box does while the refusal
-// is shown can take the typed text.
-bool check_entry(TextBox& box, bool keep_refused) {
+bool CheckNumberBox(TextBox& box) {
   NumberGuard* g = guard_of(box);
   if (!g) return true;
   const std::string text = box.Text();
   if (TakesAsNumber(text)) {
     const std::string number = HalfWidthNumberText(text);
     if (const std::optional<NumberRange> range = g->refused_range(number)) {
-      if (!keep_refused) box.SetText(g->accepted());
+      box.SetText(g->accepted());
       RefuseOutOfRange(g->field(), text, *range);
       return false;
     }
@@ -216,22 +210,25 @@ bool check_entry(TextBox& box, bool keep_refused) {
     g->accept(number);
     return true;
   }
-  if (!keep_refused) box.SetText(g->accepted());
+  // The text before the entry goes back first, so that nothing the box
+  // does while the refusal is shown can take the typed text.
+  box.SetText(g->accepted());
   RefuseNotANumber(g->field(), text);
   return false;
 }
 
-}  // namespace
-
-bool CheckNumberBox(TextBox& box) { return check_entry(box, false); }
-
 double NumberBoxValue(TextBox& box) {
-  if (!check_entry(box, true)) {
-    // The store stops at the refusal: the entry waits in its box for the
-    // correction, and only the value held before is taken meanwhile.
+  const std::string typed = box.Text();
+  if (!CheckNumberBox(box)) {
+    // The store stops at the refusal: the entry goes back into its box for
+    // the correction, and only the value held before is taken meanwhile.
+    NumberGuard* g = guard_of(box);
+    const std::string held = g->accepted();
+    box.SetText(typed);
+    g->accept(held);  // a number refused for its range is not held
     ReturnToEntry(box);
-    const double held = Val(guard_of(box)->accepted());
-    return std::isfinite(held) ? held : 0.0;
+    const double value = Val(held);
+    return std::isfinite(value) ? value : 0.0;
   }
   const double value = Val(box.Text());
   return std::isfinite(value) ? value : 0.0;
