@@ -3,15 +3,20 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "platform/qt/controls.h"
 #include "platform/qt/process_runner.h"
 #include "platform/qt/services.h"
 #include "qt_doubles.h"
@@ -209,6 +214,69 @@ TEST(ModalForms, TheOwnerTakesTheKeyboardBack) {
   pq::QtModalForms forms;
   forms.ShowModal(form, &owner);
   EXPECT_TRUE(QTest::qWaitForWindowActive(&owner));
+}
+
+// A modal form minimized by the window manager is still open: the wait for
+// it goes on until the form itself ends, by its close (which it may refuse)
+// or by hiding itself. The minimize comes as the window manager reports it
+// (a change of the window's state, which reaches the form as a spontaneous
+// hide), or from the program.
+TEST(ModalForms, AMinimizedFormKeepsTheWaitUntilItEnds) {
+  struct Case {
+    const char* name;
+    std::function<void(QWidget&)> minimize;
+    std::function<void(pq::Form&)> end;
+    int asked;  // the refused close, and the close that ends it
+  };
+  const std::function<void(QWidget&)> by_window_manager = [](QWidget& w) {
+    w.windowHandle()->setWindowStates(Qt::WindowMinimized);
+  };
+  const std::function<void(QWidget&)> by_program = [](QWidget& w) { w.setWindowState(Qt::WindowMinimized); };
+  const std::function<void(pq::Form&)> close = [](pq::Form& f) { f.Unload(); };
+  const std::function<void(pq::Form&)> hide = [](pq::Form& f) { f.Hide(); };
+  const Case cases[] = {
+      {"minimized as the window manager reports it, closed", by_window_manager, close, 2},
+      {"minimized by the program, closed", by_program, close, 2},
+      {"minimized as the window manager reports it, hidden by the form", by_window_manager, hide, 1},
+  };
+  QWidget owner;
+  owner.show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pq::Form form("待つ画面");
+    int asked = 0;
+    bool refuse = true;
+    form.QueryUnload = [&](bool& cancel) {
+      ++asked;
+      cancel = refuse;
+    };
+    bool waiting = false, open_when_minimized = false, open_after_refusal = false;
+    QWidget* window = form.window();
+    QTimer::singleShot(0, window, [&] {
+      c.minimize(*window);
+      QTimer::singleShot(50, window, [&] {
+        open_when_minimized = waiting && window->isVisible() && window->isMinimized();
+        window->showNormal();
+        form.Unload();  // refused: still open
+        QTimer::singleShot(20, window, [&] {
+          open_after_refusal = waiting && window->isVisible();
+          refuse = false;
+          c.end(form);
+          QTimer::singleShot(2000, window, [&] { window->close(); });  // a wait that did not end
+        });
+      });
+    });
+    pq::QtModalForms forms;
+    waiting = true;
+    QElapsedTimer timer;
+    timer.start();
+    forms.ShowModal(*window, &owner);
+    waiting = false;
+    EXPECT_TRUE(open_when_minimized);
+    EXPECT_TRUE(open_after_refusal);
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_LT(timer.elapsed(), 1500) << "the form's own end ends the wait";
+  }
 }
 
 // The start-up of the front end (run by this test's main, as by the

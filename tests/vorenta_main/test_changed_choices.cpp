@@ -86,7 +86,7 @@ TEST_F(ChangedChoices, NewInRiverModeTakesTheDirectValueAndRunsOnceOneIsGiven) {
   EXPECT_TRUE(f->form.Enabled());
 }
 
-TEST_F(ChangedChoices, TheModeSwitchTakesTheFormulaItHidesAwayFromDataAndScreen) {
+TEST_F(ChangedChoices, TheModeSwitchTakesTheFormulaItHidesAndPortModeGivesItBack) {
   auto f = start();
   CompletedStateScreen& c = f->CompletedScreen();
   ASSERT_EQ(ApparentRule(), kArai);
@@ -97,29 +97,67 @@ TEST_F(ChangedChoices, TheModeSwitchTakesTheFormulaItHidesAwayFromDataAndScreen)
   EXPECT_TRUE(c.opt_gm4(2).Value());
   EXPECT_TRUE(c.txt_gm4(4).Enabled()) << "the direct value takes input";
   EXPECT_EQ(StatusText(*f), kRiverApparentSeismicNote);
-  // Back in port mode the formula is offered again, but not chosen anew.
+  // Back in port mode the formula the engineer had is chosen again, and
+  // the status bar says so.
   f->mode_menu_Click(0);
-  EXPECT_EQ(ApparentRule(), kDirect);
+  EXPECT_EQ(ApparentRule(), kArai);
   EXPECT_TRUE(c.opt_gm4(13).Visible());
-  EXPECT_FALSE(c.opt_gm4(13).Value());
+  EXPECT_TRUE(c.opt_gm4(13).Value());
+  EXPECT_FALSE(c.txt_gm4(4).Enabled());
+  EXPECT_EQ(StatusText(*f), kPortApparentSeismicNote);
 
-  // On the completed-state screen the option just chosen counts, before
-  // the screen is stored: the store after the switch writes the direct value.
+  // A choice made on the screen in river mode stands, stored or not yet.
+  f->mode_menu_Click(1);
   f->opt_menu(1).SetValue(true);
   ASSERT_EQ(f->tab_no, 1);
-  c.opt_gm4(13).SetValue(true);
-  ASSERT_EQ(ApparentRule(), kDirect) << "not stored yet";
+  c.opt_gm4(3).SetValue(true);
   f->SetHintText("");
+  f->mode_menu_Click(0);
+  EXPECT_TRUE(c.opt_gm4(3).Value());
+  EXPECT_EQ(StatusText(*f), "");
+  ASSERT_TRUE(f->StoreAllScreens());
+  EXPECT_EQ(ApparentRule(), 1);
+
+  // On the completed-state screen the option just chosen counts, before
+  // the screen is stored: it is the one river mode takes away and port
+  // mode gives back.
+  c.opt_gm4(13).SetValue(true);
+  ASSERT_EQ(ApparentRule(), 1) << "not stored yet";
   f->mode_menu_Click(1);
   EXPECT_TRUE(c.opt_gm4(2).Value());
   EXPECT_EQ(StatusText(*f), kRiverApparentSeismicNote);
   ASSERT_TRUE(f->StoreAllScreens());
   EXPECT_EQ(ApparentRule(), kDirect);
-
   // A rule river mode keeps says nothing.
   f->SetHintText("");
   f->mode_menu_Click(1);
   EXPECT_EQ(StatusText(*f), "");
+  f->mode_menu_Click(0);
+  EXPECT_TRUE(c.opt_gm4(13).Value());
+  ASSERT_TRUE(f->StoreAllScreens());
+  EXPECT_EQ(ApparentRule(), kArai);
+}
+
+// Port, river and port again: the formula is back, and 計算 runs the
+// earth pressures and the embedment to the result summary with it, where
+// it stopped at the direct value of 0.00 before.
+TEST_F(ChangedChoices, AfterARoundTripThroughRiverModeTheRunTakesTheFormulaBack) {
+  RealPrograms programs(program());
+  auto f = start();
+  f->mode_menu_Click(1);
+  f->mode_menu_Click(0);
+  ASSERT_EQ(ApparentRule(), kArai);
+  // Nothing to save: the round trip changed nothing.
+  bool summary = false;
+  doubles->forms.Expect("Form2", [&](QWidget&) {
+    summary = true;
+    Form2::Open()->Command1->Press();
+    return 0;
+  });
+  f->run_Click();
+  EXPECT_TRUE(summary);
+  EXPECT_TRUE(LastRunCompleted(program()));
+  EXPECT_TRUE(f->form.Enabled());
 }
 
 TEST_F(ChangedChoices, APileFormWithoutSyw430TakesTheFirstMaterial) {

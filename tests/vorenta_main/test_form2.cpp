@@ -194,10 +194,12 @@ TEST_F(ResultDialog, DecidingAsksAboutShallowerAndShorterValues) {
     for (std::size_t i = 0; i < c.questions.size(); ++i)
       doubles->boxes.Expect(c.questions[i], c.answers[i],
                             c.questions[i] == std::string(kShallowerQuestion) ? kShallowerCaption : kShorterCaption);
+    const double length_before = Module2::CompletedAdoptedPileLength;
     d->Command1->Press();
-    // The typed values are stored even when the dialog stays open.
-    EXPECT_DOUBLE_EQ(Module1::Design.AdoptedEmbedmentDepth, std::stod(c.depth));
-    EXPECT_DOUBLE_EQ(Module2::CompletedAdoptedPileLength, std::stod(c.length));
+    // The typed values are adopted only when the dialog closes; a No keeps
+    // them out of the design.
+    EXPECT_DOUBLE_EQ(Module1::Design.AdoptedEmbedmentDepth, c.closes ? std::stod(c.depth) : 0);
+    EXPECT_DOUBLE_EQ(Module2::CompletedAdoptedPileLength, c.closes ? std::stod(c.length) : length_before);
     EXPECT_EQ(fs::exists(program() / kAdoptedValuesFile), c.closes);
     if (c.closes) {
       EXPECT_EQ(cal_nei(), platform::qt::format_mask(std::stod(c.depth), "###0.000") + "\r\n" +
@@ -249,7 +251,7 @@ TEST_F(ResultDialog, APileThatDoesNotReachTheAdoptedToeIsAskedAbout) {
     EXPECT_EQ(fs::exists(program() / kAdoptedValuesFile), c.closes);
     if (!c.closes) {
       EXPECT_EQ(d->form.window()->focusWidget(), static_cast<QWidget*>(d->txt_gm1(1).edit()));
-      EXPECT_DOUBLE_EQ(Module1::Design.AdoptedPileLength, std::stod(c.length));
+      EXPECT_DOUBLE_EQ(Module1::Design.AdoptedPileLength, 0);
     }
   }
 }
@@ -287,6 +289,63 @@ TEST_F(ResultDialog, TheCloseBoxDecidesLikeOkAndTheFileHoldsTheAdoptedNumbers) {
   EXPECT_TRUE(c->form.Unload());
   EXPECT_DOUBLE_EQ(Module2::ConstructionAdoptedPileLength, 16.5);
   EXPECT_EQ(cal_nei(), "-16.200\r\n16.500\r\n");
+}
+
+// A value answered No is not adopted: the design keeps the values adopted
+// before, and a project saved while the dialog is still open holds them
+// too. Only when every question is answered Yes are the typed values
+// adopted, and saved.
+TEST_F(ResultDialog, AValueAnsweredNoStaysOutOfTheDesignAndTheProject) {
+  auto f = start();
+  const fs::path p = project_copy("P.qm3");
+  doubles->files.ExpectOpen(p);
+  f->file_open_Click();  // Open removes the result files
+  WriteSteelCompleted(program());
+  Module1::Design.AdoptedEmbedmentDepth = -16;
+  Module1::Design.AdoptedPileLength = 22;
+  ASSERT_TRUE(f->file_save_Click());
+  const std::string saved = vkstest::read_bytes(p);
+  ASSERT_NE(saved.find("\r\n-16,22\r\n"), std::string::npos);  // the adopted values' line
+  // The fixture calculated -15.500 and 20.000; the wall's top leaves room
+  // for a pile of 19.5 down to -15.0.
+  ASSERT_LT(Module1::Design.HeightConditions.PileTop, 4.0);
+
+  struct Answer {
+    const char* question;
+    const char* caption;
+    BoxAnswer answer;
+  };
+  const std::vector<Answer> no_to_depth = {{kShallowerQuestion, kShallowerCaption, BoxAnswer::No}};
+  const std::vector<Answer> no_to_length = {{kShallowerQuestion, kShallowerCaption, BoxAnswer::Yes},
+                                            {kShorterQuestion, kShorterCaption, BoxAnswer::No}};
+  for (const auto& answers : {no_to_depth, no_to_length}) {
+    SCOPED_TRACE(answers.size());
+    auto d = load(1);
+    d->txt_gm1(0).SetText("-15.000");
+    d->txt_gm1(1).SetText("19.500");
+    for (const Answer& a : answers) doubles->boxes.Expect(a.question, a.answer, a.caption);
+    d->Command1->Press();
+    EXPECT_DOUBLE_EQ(Module1::Design.AdoptedEmbedmentDepth, -16);
+    EXPECT_DOUBLE_EQ(Module1::Design.AdoptedPileLength, 22);
+    EXPECT_DOUBLE_EQ(Module2::CompletedAdoptedEmbedmentDepth, 0);
+    EXPECT_DOUBLE_EQ(Module2::CompletedAdoptedPileLength, 0);
+    ASSERT_TRUE(f->file_save_Click());
+    EXPECT_EQ(vkstest::read_bytes(p), saved);
+    EXPECT_FALSE(fs::exists(program() / kAdoptedValuesFile));
+  }
+
+  // Yes to both: adopted, written for the report and saved.
+  auto d = load(1);
+  d->txt_gm1(0).SetText("-15.000");
+  d->txt_gm1(1).SetText("19.500");
+  doubles->boxes.Expect(kShallowerQuestion, BoxAnswer::Yes, kShallowerCaption)
+      .Expect(kShorterQuestion, BoxAnswer::Yes, kShorterCaption);
+  d->Command1->Press();
+  EXPECT_DOUBLE_EQ(Module1::Design.AdoptedEmbedmentDepth, -15);
+  EXPECT_DOUBLE_EQ(Module1::Design.AdoptedPileLength, 19.5);
+  EXPECT_EQ(cal_nei(), "-15.000\r\n19.500\r\n");
+  ASSERT_TRUE(f->file_save_Click());
+  EXPECT_NE(vkstest::read_bytes(p).find("\r\n-15,19.5\r\n"), std::string::npos);
 }
 
 // Adopted values no pile can have are refused at OK before any question, in

@@ -141,6 +141,25 @@ void ChoosePortRules(Form1& f) {
   ASSERT_EQ(d.CorrosionConditions.CorrodedSectionSource, 0);
 }
 
+// The port choices of ChoosePortRules, as the design data and the options
+// hold them.
+void ExpectPortRules(Form1& f) {
+  const DesignData& d = Module1::Design;
+  EXPECT_EQ(d.DesignConditions.DesignStandard, 1);
+  EXPECT_EQ(d.DesignConditions.CorrodedSectionForDisplacement, 0);
+  EXPECT_EQ(d.DesignConditions.InWaterStressMoment, 0);
+  EXPECT_EQ(d.CompletedStateConditions.SeismicInputRule, 1);
+  EXPECT_EQ(d.CorrosionConditions.CorrodedCheck, 1);
+  EXPECT_EQ(d.CorrosionConditions.CorrodedSectionSource, 0);
+  EXPECT_TRUE(f.BasicScreen().opt_gm1(1).Value());
+  EXPECT_TRUE(f.BasicScreen().opt_gm1(16).Value());
+  EXPECT_TRUE(f.BasicScreen().opt_gm1(18).Value());
+  EXPECT_TRUE(f.CompletedScreen().opt_gm4(1).Value());
+  EXPECT_TRUE(f.CompletedScreen().txt_gm4(1).Enabled()) << "the factors take input again";
+  EXPECT_TRUE(f.PileScreen().opt_gm12(1).Value());
+  EXPECT_TRUE(f.PileScreen().opt_gm12(2).Value());
+}
+
 using PortAndRiverMode = MainWindowTest;
 
 TEST_F(PortAndRiverMode, RiverRewordsHidesAndFixesSixRulesAndPortRestoresTheWording) {
@@ -164,14 +183,41 @@ TEST_F(PortAndRiverMode, RiverRewordsHidesAndFixesSixRulesAndPortRestoresTheWord
     ExpectRiverRules(*f);
   }
 
-  // Back to port: the port wording and choosers return; the six rules keep
-  // the river values, and what river mode hid comes back as it was.
+  // Back to port: the port wording and choosers return with the port
+  // choices the engineer had, and what river mode hid comes back as it was.
   f->mode_menu_Click(0);
   SCOPED_TRACE("port again");
   ExpectMode(*f, 0);
-  ExpectRiverRules(*f);
+  ExpectPortRules(*f);
   EXPECT_EQ(f->CompletedScreen().txt_gm4(1).Text(), factor);
   EXPECT_EQ(f->PileScreen().txt_gm12(2).Text(), rate);
+}
+
+// Port, river and port again leave the project as it was: saved after the
+// round trip, it is the file saved before it, byte for byte.
+TEST_F(PortAndRiverMode, ARoundTripThroughRiverModeLeavesTheProjectAsItWas) {
+  auto f = start();
+  ChoosePortRules(*f);
+  const fs::path saved = work() / "往復.qm3";
+  doubles->files.ExpectSave(saved);
+  ASSERT_TRUE(f->file_add_Click());
+  const std::string before = vkstest::read_bytes(saved);
+  f->mode_menu_Click(1);
+  ExpectRiverRules(*f);
+  f->mode_menu_Click(0);
+  ExpectPortRules(*f);
+  ASSERT_TRUE(f->file_save_Click());
+  EXPECT_EQ(vkstest::read_bytes(saved), before);
+
+  // A project read in river mode brings no port choices of its own: port
+  // mode then gives back nothing of the project before it.
+  f->mode_menu_Click(1);
+  ASSERT_TRUE(f->file_save_Click());
+  doubles->files.ExpectOpen(saved);
+  f->file_open_Click();
+  ASSERT_EQ(Module1::CalMode, 1);
+  f->mode_menu_Click(0);
+  ExpectRiverRules(*f);
 }
 
 TEST_F(PortAndRiverMode, CorrosionTabPutsTheAllowancesWhereTheCheckSwitchStands) {

@@ -1,6 +1,8 @@
 // The screen switcher, the input menu, the tabs of a screen and the toolbar.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QKeyEvent>
@@ -263,6 +265,43 @@ TEST_F(Navigation, AScreenChosenFromTheMenuTakesTheFocusOnItsFirstInput) {
   // The title box of 基本条件 is its first input.
   f->inp_menu(0).Trigger();
   EXPECT_EQ(window->focusWidget(), static_cast<QWidget*>(f->BasicScreen().txt_gm1(0).edit()));
+  window->hide();
+}
+
+// 他外力 and 土層 open on a grid: chosen from the ﾃﾞｰﾀ入力 menu, the focus is
+// in the grid's first cell that takes input, not in its running number,
+// and what is typed lands there.
+TEST_F(Navigation, AGridScreenChosenFromTheMenuTakesKeysInItsFirstInputCell) {
+  auto f = start();
+  QWidget* window = f->form.window();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  struct Case {
+    int screen;
+    std::function<platform::qt::Grid&(Form1&)> grid;
+  };
+  const Case cases[] = {
+      {6, [](Form1& g) -> platform::qt::Grid& { return g.ForcesScreen().zubflg_sonota_gairyoku(0); }},
+      {5, [](Form1& g) -> platform::qt::Grid& { return *g.SoilScreen().zubflg_gm15; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    f->inp_menu(0).Trigger();
+    platform::qt::Grid& grid = c.grid(*f);
+    f->inp_menu(c.screen).Trigger();
+    ASSERT_EQ(f->tab_no, c.screen);
+    ASSERT_TRUE(grid.CellTakesInput(1, 1));
+    ASSERT_FALSE(grid.CellTakesInput(1, 0));  // the running number
+    ASSERT_EQ(window->focusWidget(), static_cast<QWidget*>(grid.view()));
+    const QModelIndex current = grid.view()->currentIndex();
+    EXPECT_EQ(current.row() + grid.FixedRows(), 1);
+    EXPECT_EQ(current.column(), 1);
+    QTest::keyClick(QApplication::focusWidget(), '7');
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();  // the editor commits once the key is through
+    EXPECT_EQ(grid.CellText(1, 1).substr(0, 1), "7");  // as the column's mask writes it
+  }
+  Module1::SessionReady = 0;
   window->hide();
 }
 

@@ -8,6 +8,9 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTableView>
+#include <QToolBar>
+#include <QtTest/QTest>
+#include <functional>
 #include <set>
 
 #include "data/design_data.h"
@@ -76,7 +79,8 @@ TEST_F(NumberEntry, ALetterInASoilCellIsRefusedAndTheLayerKept) {
 }
 
 // 水の単位体積重量: "1O.1" (a letter O) is refused on leaving the box, and
-// when Save stores it without the box losing the focus, Save stops.
+// when Save stores it without the box losing the focus, Save stops with the
+// text left in the box.
 TEST_F(NumberEntry, ALetterInTheWaterWeightIsRefusedAndTheValueKept) {
   auto f = start();
   const fs::path p = project_copy("P.qm3");
@@ -97,7 +101,7 @@ TEST_F(NumberEntry, ALetterInTheWaterWeightIsRefusedAndTheValueKept) {
   Type(water, "1O.1");
   doubles->boxes.Expect(message, BoxAnswer::Ok, pq::kNotANumberCaption);
   EXPECT_FALSE(f->file_save_Click());
-  EXPECT_EQ(water.Text(), before);
+  EXPECT_EQ(water.Text(), "1O.1");  // kept for the user to correct
   EXPECT_EQ(vkstest::read_bytes(p), file);
   EXPECT_DOUBLE_EQ(Module1::Design.DesignConditions.WaterUnitWeight, stored);
 
@@ -108,6 +112,120 @@ TEST_F(NumberEntry, ALetterInTheWaterWeightIsRefusedAndTheValueKept) {
       BoxAnswer::Ok, pq::kNotANumberCaption);
   water.LostFocus();
   EXPECT_EQ(water.Text(), before);
+}
+
+// The main window on show and active, as the user has it.
+void ShowActive(QWidget* window) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+// "1O.1" typed into 水の単位体積重量 and the box left by a command that stores
+// it: a click on a screen button, the ﾃﾞｰﾀ入力 menu, Save on the toolbar or
+// in the menu. The command stops at the refusal, and the user is back in
+// the box with the text typed selected, to correct it; the value before
+// stays in the design and the project. Corrected, the same command goes on.
+TEST_F(NumberEntry, ARefusalAtASwitchOrSaveLeavesTheTypoSelectedInItsBox) {
+  auto f = start();
+  const fs::path p = project_copy("P.qm3");
+  doubles->files.ExpectOpen(p);
+  f->file_open_Click();
+  QWidget* window = f->form.window();
+  ShowActive(window);
+  pq::TextBox& water = f->BasicScreen().txt_gm1(1);
+  QLineEdit* edit = water.edit();
+  const double stored = Module1::Design.DesignConditions.WaterUnitWeight;
+  const std::string message =
+      "「水の単位体積重量（kN/m3）」に入力された「1O.1」は数値ではありません。数値を入力してください。";
+  QToolBar* toolbar = f->Toolbar1->toolbar();
+  QWidget* save_button = toolbar->widgetForAction(toolbar->actions().at(2));  // 上書き保存
+  struct Case {
+    const char* command;
+    std::function<void()> leave;
+    int screen_after;  // once the entry is corrected
+  };
+  const Case cases[] = {
+      {"screen button", [&] { QTest::mouseClick(f->opt_menu(1).widget(), Qt::LeftButton); }, 1},
+      {"input menu", [&] { f->inp_menu(1).Trigger(); }, 1},
+      {"toolbar Save", [&] { QTest::mouseClick(save_button, Qt::LeftButton); }, 0},
+      {"menu Save", [&] { f->file_save->Trigger(); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    const std::string file = vkstest::read_bytes(p);
+    f->inp_menu(0).Trigger();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    ASSERT_EQ(window->focusWidget(), static_cast<QWidget*>(edit));
+    edit->selectAll();
+    QTest::keyClicks(edit, "1O.1");
+    const std::size_t boxes = doubles->boxes.shown().size();
+    doubles->boxes.Expect(message, BoxAnswer::Ok, pq::kNotANumberCaption);
+    c.leave();
+    QApplication::processEvents();
+    EXPECT_EQ(doubles->boxes.shown().size(), boxes + 1) << "refused once";
+    EXPECT_EQ(f->tab_no, 0);
+    EXPECT_EQ(water.Text(), "1O.1");
+    EXPECT_EQ(window->focusWidget(), static_cast<QWidget*>(edit));
+    EXPECT_EQ(edit->selectedText().toStdString(), "1O.1");
+    EXPECT_DOUBLE_EQ(Module1::Design.DesignConditions.WaterUnitWeight, stored);
+    EXPECT_EQ(vkstest::read_bytes(p), file);
+
+    // The selected typo is typed over, and the command goes on.
+    QTest::keyClicks(window->focusWidget(), "10.2");
+    c.leave();
+    QApplication::processEvents();
+    EXPECT_EQ(doubles->boxes.shown().size(), boxes + 1);
+    EXPECT_EQ(f->tab_no, c.screen_after);
+    EXPECT_DOUBLE_EQ(Module1::Design.DesignConditions.WaterUnitWeight, 10.2);
+    Module1::Design.DesignConditions.WaterUnitWeight = stored;
+    f->LoadAllScreens();
+  }
+  Module1::SessionReady = 0;
+  window->hide();
+}
+
+// "l8" left in the editor of 陸側土層 row 1, γ湿潤, when a screen button is
+// clicked: the switch stops at the refusal, and once it has the cell's
+// editor is open again with "l8" selected; the layer keeps its weight.
+// Typed over and entered, the switch goes on with the new weight.
+TEST_F(NumberEntry, ACellRefusedAtASwitchHasItsEditorOpenAgainWithTheTypo) {
+  auto f = start();
+  QWidget* window = f->form.window();
+  ShowActive(window);
+  f->inp_menu(kSoilScreen).Trigger();
+  pq::Grid& land = *f->SoilScreen().zubflg_gm15;
+  const std::string weight = land.CellText(1, kWetWeightCol);
+  QTableView* view = land.view();
+  const QModelIndex cell = view->model()->index(1 - land.FixedRows(), kWetWeightCol);
+  land.SetCurrentCell(1, kWetWeightCol);
+  view->setFocus();
+  // Each key where the focus is: the first opens the cell's editor.
+  for (char k : {'l', '8'}) QTest::keyClick(QApplication::focusWidget(), k);
+  ASSERT_NE(view->indexWidget(cell), nullptr);
+  doubles->boxes.Expect(
+      "「陸側土層 1行目 単位体積重量[湿潤](kN/m3)」に入力された「l8」は数値ではありません。数値を入力してください。",
+      BoxAnswer::Ok, pq::kNotANumberCaption);
+  QTest::mouseClick(f->opt_menu(0).widget(), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(doubles->boxes.shown().size(), 1u);
+  EXPECT_EQ(f->tab_no, kSoilScreen);
+  EXPECT_EQ(land.CellText(1, kWetWeightCol), weight);
+  EXPECT_EQ(view->currentIndex(), cell);
+  auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell));
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text().toStdString(), "l8");
+  EXPECT_EQ(editor->selectedText().toStdString(), "l8");
+  EXPECT_EQ(window->focusWidget(), static_cast<QWidget*>(editor));
+
+  QTest::keyClicks(editor, "18");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_DOUBLE_EQ(std::stod(land.CellText(1, kWetWeightCol)), 18.0);
+  QTest::mouseClick(f->opt_menu(0).widget(), Qt::LeftButton);
+  EXPECT_EQ(f->tab_no, 0);
+  EXPECT_DOUBLE_EQ(Module1::Design.LandSoilLayers[0].UnitWeight[0], 18.0);
+  Module1::SessionReady = 0;
+  window->hide();
 }
 
 // Every written form of a number is taken, in a text box and in a grid cell;

@@ -116,7 +116,8 @@ TEST_F(NumberLimits, ABoxRefusesANumberItsFieldCannotHold) {
 
 // Typed and stored without leaving the box: Save stops and the project file
 // stays as it was; 計算 stops before it writes the calculation input or
-// starts a program. The model keeps the value before.
+// starts a program. The model keeps the value before; the box keeps the
+// number typed, for the user to correct.
 TEST_F(NumberLimits, SaveAndRunStopAtAWaterWeightNoFieldHolds) {
   auto f = start();
   const fs::path p = project_copy("P.qm3");
@@ -132,14 +133,14 @@ TEST_F(NumberLimits, SaveAndRunStopAtAWaterWeightNoFieldHolds) {
     Type(water, typed);
     doubles->boxes.Expect(OutOfRange(kWater, typed, kTwoDecimals), BoxAnswer::Ok, pq::kNotANumberCaption);
     EXPECT_FALSE(f->file_save_Click());
-    EXPECT_EQ(water.Text(), before);
+    EXPECT_EQ(water.Text(), typed);
     EXPECT_EQ(vkstest::read_bytes(p), file);
 
     fs::remove(program() / "CAL_FILE.DAT");
     Type(water, typed);
     doubles->boxes.Expect(OutOfRange(kWater, typed, kTwoDecimals), BoxAnswer::Ok, pq::kNotANumberCaption);
     f->run_Click();
-    EXPECT_EQ(water.Text(), before);
+    EXPECT_EQ(water.Text(), typed);
     EXPECT_TRUE(doubles->processes.started().empty());
     EXPECT_FALSE(fs::exists(program() / "CAL_FILE.DAT"));
     EXPECT_DOUBLE_EQ(Module1::Design.DesignConditions.WaterUnitWeight, stored);

@@ -5,6 +5,10 @@
 
 #include <functional>
 
+#include <QTimer>
+#include <QWindow>
+#include <QtTest/QTest>
+
 #include "data/design_data.h"
 #include "data/project_commands.h"
 #include "main/form2.h"
@@ -175,6 +179,55 @@ TEST_F(CalculationRun, AChangeOfTheAdoptedValuesAloneAsksNothing) {
   f->run_Click();
   EXPECT_TRUE(doubles->boxes.shown().empty());
   EXPECT_EQ(vkstest::read_bytes(program() / kAdoptedValuesFile), "-16.000\r\n25.000\r\n");
+}
+
+// The decision dialog minimized, as the window manager minimizes it, is
+// still the engineer's decision to make: the run waits with nothing adopted
+// or written and no report program started. Decided, the dialog closes and
+// the report programs run with what was adopted.
+TEST_F(CalculationRun, AMinimizedDecisionDialogHoldsTheRun) {
+  auto f = start();
+  Study(*f, true, false);
+  if (Module1::Design.DesignConditions.CheckConstruction != 0)
+    doubles->boxes.Expect(kSaveBeforeRunQuestion, BoxAnswer::No, "保存確認");
+  ScriptPrograms(doubles->processes, program());
+  fs::remove(program() / kAdoptedValuesFile);
+  platform::qt::QtModalForms real_forms;
+  platform::qt::Services real;
+  real.forms = &real_forms;
+  platform::qt::ServicesScope scope(real);
+
+  Names started_while_minimized;
+  bool open_while_minimized = false, written_while_minimized = true;
+  // Once the dialog is on show: minimize it, look a while later, then
+  // decide (the proposed values) with OK.
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [&, poll] {
+    Form2* d = Form2::Open();
+    if (!d || !d->form.window()->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    QWidget* window = d->form.window();
+    window->windowHandle()->setWindowStates(Qt::WindowMinimized);
+    QTimer::singleShot(100, window, [&, d, window] {
+      open_while_minimized = window->isVisible() && window->isMinimized();
+      started_while_minimized = doubles->processes.started();
+      written_while_minimized = fs::exists(program() / kAdoptedValuesFile);
+      window->showNormal();
+      QTest::mouseClick(d->Command1->widget(), Qt::LeftButton);
+    });
+  });
+  poll->start(10);
+  f->run_Click();
+
+  EXPECT_TRUE(open_while_minimized);
+  EXPECT_EQ(started_while_minimized, (Names{"PRAVEL.EXE", "GRULEN.EXE", "NEMRAT.EXE"}));
+  EXPECT_FALSE(written_while_minimized);
+  EXPECT_EQ(doubles->processes.started(),
+            (Names{"PRAVEL.EXE", "GRULEN.EXE", "NEMRAT.EXE", "DASKEV.EXE", "STIBOR.EXE"}));
+  EXPECT_EQ(vkstest::read_bytes(program() / kAdoptedValuesFile), "-15.500\r\n20.000\r\n");
+  EXPECT_DOUBLE_EQ(Module1::Design.AdoptedEmbedmentDepth, -15.5);
+  EXPECT_TRUE(LastRunCompleted(program()));
 }
 
 TEST_F(CalculationRun, FreeSectionChoiceNotices) {

@@ -227,13 +227,12 @@ TEST(BasicScreenStore, TextsAreReadAsTheNumbersTheyAre) {
   s.screen.txt_gm1(5).SetText(" 12.3 ");
   s.screen.txt_gm1(2).SetText("");  // an empty box is 0
   s.screen.txt_gm2(6).SetText("4.567");  // stored as typed: no mask on a store
-  const std::string pile_top = s.screen.txt_gm2(7).Text();
-  s.screen.txt_gm2(7).SetText("1e400");  // no Double holds it: refused, the value before stays
+  s.screen.txt_gm2(7).SetText("1e400");  // no Double holds it: refused, the value before stored
   s.boxes.Expect(platform::qt::NotANumberMessage(platform::qt::NumberBoxField(s.screen.txt_gm2(7)), "1e400"),
                  platform::qt::BoxAnswer::Ok, platform::qt::kNotANumberCaption);
   s.screen.put_sekkei_jk();
   const DesignData& d = Module1::Design;
-  EXPECT_EQ(s.screen.txt_gm2(7).Text(), pile_top);
+  EXPECT_EQ(s.screen.txt_gm2(7).Text(), "1e400");  // left for the user to correct
   EXPECT_EQ(d.HeightConditions.PileTop, RichModel().HeightConditions.PileTop);
   EXPECT_EQ(d.DesignConditions.WallFrictionVariable[1], 12.3);
   EXPECT_EQ(d.DesignConditions.WallFrictionPermanent[0], 0);

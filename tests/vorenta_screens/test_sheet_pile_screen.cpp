@@ -337,11 +337,12 @@ TEST(SheetPileStore, TextsAreNumbersAsAWholeAndWholeFieldsRoundHalfToEven) {
   s.screen.txt_gm12(8).SetText("2.5");   // half to even
   s.screen.txt_gm12(9).SetText("3.5");
   s.screen.txt_gm12(10).SetText("-4.5");
-  // A text that is not a number is refused: the value before is stored.
+  // A text that is not a number is refused: the value before is stored,
+  // and the text stays in its box for the user to correct.
   s.boxes.Expect("「ヤング係数（kN/mm2）」に入力された「abc」は数値ではありません。数値を入力してください。",
                  BoxAnswer::Ok, platform::qt::kNotANumberCaption);
   const DesignData d = s.Store();
-  EXPECT_EQ(s.screen.txt_gm8(0).Text(), young);
+  EXPECT_EQ(s.screen.txt_gm8(0).Text(), "abc");
   EXPECT_EQ(d.SheetPileConditions.PileLengthRoundingUnit, 12);
   EXPECT_EQ(d.SheetPileConditions.YoungModulus, std::stod(young));
   EXPECT_EQ(d.CorrosionConditions.ServiceLife, 0);

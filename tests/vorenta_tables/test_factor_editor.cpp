@@ -5,6 +5,10 @@
 
 #include <sstream>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include "platform/qt/number_entry.h"
 #include "platform/qt/services.h"
 #include "platform/text.h"
@@ -222,6 +226,34 @@ TEST_F(FactorEditorTest, ExportDoesNotReplaceTheTemplateFactors) {
   EXPECT_EQ(vkstest::read_bytes(program / "新規.qmg"), "template");
   EXPECT_FALSE(fs::exists(program / "新規.QMG"));
   EXPECT_TRUE(fs::exists(dir.path() / "新規.qmg"));
+}
+
+// Escape answers as the cancel button does, as in the other dialogs: the
+// editor closes and the typed factor does not reach the data. Enter is OK.
+// Neither opens the help page.
+TEST_F(FactorEditorTest, EscapeCancelsAndEnterConfirms) {
+  struct Case {
+    Qt::Key key;
+    const char* text;
+    bool confirmed;
+  };
+  for (const Case& c : {Case{Qt::Key_Escape, "\x1b", false}, Case{Qt::Key_Return, "\r", true}}) {
+    SCOPED_TRACE(c.confirmed ? "Enter" : "Escape");
+    doubles.shell.opened.clear();
+    data = Factors();
+    frmGamma dialog{data};
+    dialog.SetPath(tabletest::ProgramDir().string());
+    dialog.Form_Load();
+    dialog.form.Show();
+    dialog.txt_gmm_GotFocus(5);
+    dialog.txt_gmm(5).SetText("2.5");
+    QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, QString::fromLatin1(c.text));
+    QApplication::sendEvent(dialog.txt_gmm(5).edit(), &press);
+    EXPECT_FALSE(dialog.form.window()->isVisible());
+    EXPECT_EQ(dialog.Confirmed(), c.confirmed);
+    EXPECT_EQ(data.PartialFactors.Values[1][2], c.confirmed ? 2.5 : Factors().PartialFactors.Values[1][2]);
+    EXPECT_TRUE(doubles.shell.opened.empty());
+  }
 }
 
 TEST_F(FactorEditorTest, HelpOpensItsPage) {

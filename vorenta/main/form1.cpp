@@ -231,8 +231,15 @@ void Form1::build_screens() {
   Label1->Move(9400, 150, 2000, 300);
   Label1->SetVisible(false);
   Label1->SetEnabled(false);
+  // A screen button switches screens as the menu does: a click takes no
+  // focus from the entry being made, so the screen left is stored with the
+  // focus still in it, and a refused entry keeps it there. A screen
+  // entered takes the focus on its first input.
+  for (int i = 0; i < kScreenCount; ++i) opt_menu(i).widget()->setFocusPolicy(Qt::TabFocus);
   opt_menu.Bind(&pq::OptionButton::Click, [this](int i) {
-    if (opt_menu(i).Value() && !reselecting_) opt_menu_Click(i);
+    if (!opt_menu(i).Value() || reselecting_) return;
+    opt_menu_Click(i);
+    if (tab_no == i) focus_first_input(i);
   });
 
   basic_ = std::make_unique<BasicConditionsScreen>(client, *this);

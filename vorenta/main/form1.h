@@ -205,7 +205,8 @@ class Form1 : public ScreenHost {
   bool store_screen(int screen);
   void load_screen(int screen);
   void show_current_subframe(int screen);
-  // Puts the focus on the first input of the screen's current tab.
+  // Puts the focus on the first input of the screen's current tab; in a
+  // grid, on its first cell that takes input.
   void focus_first_input(int screen);
   void set_caption();
   void show_mode_marks();

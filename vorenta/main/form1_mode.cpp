@@ -3,8 +3,11 @@
 // River mode re-words the screens (a seabed becomes a river bed, a tide
 // level a water level, a virtual seabed a virtual ground surface), hides the
 // inputs river design does not use, and fixes the six rules those hidden
-// inputs would otherwise choose. Port mode forces nothing: it shows the
-// choosers again with whatever they hold.
+// inputs would otherwise choose (and the apparent seismic coefficient of the
+// Arai-Yokoi formula, which river design does not offer). Port mode shows
+// the choosers again and gives back the choices the engineer had before
+// river mode fixed them, so that port, river and port again leave the
+// design as it was; a choice made anew in river mode stands.
 #include "data/design_data.h"
 #include "main/form1.h"
 #include "main/settlement_dlg.h"
@@ -32,9 +35,9 @@ inline constexpr const char* kRiverModeName = "河川";
 // selected, which runs the option's interlocks as a click does.
 void ApplyCalMode(Form1& f, Integer mode, bool controls_current) {
   if (mode != 0 && mode != 1) return;
-  f.BasicScreen().ApplyCalMode(mode);
+  f.BasicScreen().ApplyCalMode(mode, controls_current);
   f.CompletedScreen().ApplyCalMode(mode, controls_current);
-  f.PileScreen().ApplyCalMode(mode);
+  f.PileScreen().ApplyCalMode(mode, controls_current);
   f.SurfaceScreen().ApplyCalMode(mode);
 }
 

@@ -1,6 +1,7 @@
 // Screen navigation of the main window: the screen buttons, the input menu,
 // the tabs of a screen, the toolbar, and the load and store operations of
 // the eight screens.
+#include <QAbstractItemView>
 #include <QWidget>
 
 #include "data/design_data.h"
@@ -19,6 +20,25 @@
 namespace pq = platform::qt;
 
 namespace vorenta::app {
+
+namespace {
+
+// Makes the first cell of a grid's view that takes input its current cell,
+// where the keys typed into the view go.
+void MakeFirstInputCellCurrent(QAbstractItemView& view) {
+  const QAbstractItemModel* model = view.model();
+  if (!model) return;
+  for (int row = 0; row < model->rowCount(); ++row)
+    for (int col = 0; col < model->columnCount(); ++col) {
+      const QModelIndex cell = model->index(row, col);
+      if (model->flags(cell) & Qt::ItemIsEditable) {
+        view.setCurrentIndex(cell);
+        return;
+      }
+    }
+}
+
+}  // namespace
 
 void Form1::trace(const char* operation) {
   if (OperationTrace) OperationTrace->push_back(operation);
@@ -214,6 +234,9 @@ void Form1::focus_first_input(int screen) {
     w = w->nextInFocusChain();
     if (!w || w == page) return;
     if (page->isAncestorOf(w) && w->isVisibleTo(page) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+      // A grid takes keys in its current cell: make that its first cell
+      // that takes input, not the running number in front of it.
+      if (auto* view = qobject_cast<QAbstractItemView*>(w)) MakeFirstInputCellCurrent(*view);
       w->setFocus(Qt::TabFocusReason);
       return;
     }

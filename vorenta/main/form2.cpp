@@ -425,15 +425,6 @@ bool Form2::adopt_values() {
     txt_gm1_GotFocus(fault.box);
     return false;
   }
-  if (Module2::ResultDialogMode == 1) {
-    Module2::CompletedAdoptedEmbedmentDepth = depth;
-    Module2::CompletedAdoptedPileLength = length;
-  } else {
-    Module2::ConstructionAdoptedEmbedmentDepth = depth;
-    Module2::ConstructionAdoptedPileLength = length;
-  }
-  Design.AdoptedEmbedmentDepth = depth;
-  Design.AdoptedPileLength = length;
   const auto ask = [](const char* text, const char* caption) {
     return pq::MsgBox(text, pq::BoxButtons::YesNo, pq::BoxIcon::Exclamation, caption, 1) == pq::BoxAnswer::Yes;
   };
@@ -458,6 +449,17 @@ bool Form2::adopt_values() {
     txt_gm1_GotFocus(1);
     return false;
   }
+  // Only values the engineer has let stand through every question are
+  // adopted: one answered No stays out of the design and of the project.
+  if (Module2::ResultDialogMode == 1) {
+    Module2::CompletedAdoptedEmbedmentDepth = depth;
+    Module2::CompletedAdoptedPileLength = length;
+  } else {
+    Module2::ConstructionAdoptedEmbedmentDepth = depth;
+    Module2::ConstructionAdoptedPileLength = length;
+  }
+  Design.AdoptedEmbedmentDepth = depth;
+  Design.AdoptedPileLength = length;
   return true;
 }
 

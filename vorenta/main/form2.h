@@ -101,9 +101,9 @@ class Form2 {
     std::string message;
   };
   static AdoptionFault unusable_adoption(double depth, double length);
-  // Refuses values no pile can have, then stores the typed values and asks
-  // about shallower or shorter ones: false when the dialog stays open at a
-  // box.
+  // Refuses values no pile can have and asks about shallower or shorter
+  // ones, then stores the typed values: false, with nothing stored, when
+  // the dialog stays open at a box.
   bool adopt_values();
   void fill_results(bool pc);
   void fill_lengths();

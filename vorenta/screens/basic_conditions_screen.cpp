@@ -652,20 +652,39 @@ void BasicConditionsScreen::put_sekkei_jk() {
   h.LastLayerBottom = number(txt_gm2(12));
 }
 
-void BasicConditionsScreen::ApplyCalMode(Integer mode) {
+void BasicConditionsScreen::ApplyCalMode(Integer mode, bool controls_current) {
   const bool port = mode == 0;
   for (int i : {0, 13, 14}) fra_gm1(i).SetVisible(port);
   fra_gm1(17).SetCaption(port ? "仮想海底面位置変位量" : "仮想地盤面位置変位量");
   fra_gm2(0).SetCaption(port ? "設計潮位（m）" : "設計水位（m）");
   fra_gm2(3).SetCaption(port ? "設計海底面高（m）" : "設計河床面高（m）");
-  if (port) return;
   DesignConditionsGroup& dc = Module1::Design.DesignConditions;
-  dc.DesignStandard = 0;
-  opt_gm1(0).SetValue(true);
-  dc.CorrodedSectionForDisplacement = 1;
-  opt_gm1(17).SetValue(true);
-  dc.InWaterStressMoment = 1;
-  opt_gm1(19).SetValue(true);
+  struct Rule {
+    PortChoice& port_choice;
+    OptionMap options;
+    Integer& field;
+    Integer river;  // the value river mode fixes
+  };
+  const Rule rules[] = {{port_standard_, kDesignStandard, dc.DesignStandard, 0},
+                        {port_corroded_section_, kCorrodedSection, dc.CorrodedSectionForDisplacement, 1},
+                        {port_in_water_moment_, kInWaterStressMoment, dc.InWaterStressMoment, 1}};
+  for (const Rule& r : rules) {
+    if (!controls_current) r.port_choice.forget();
+    // The choice as it stands: an option chosen since the last store counts.
+    Integer now = r.field;
+    if (controls_current) store_code(opt_gm1, r.options, now);
+    Integer value = r.river;
+    if (port) {
+      const std::optional<Integer> back = r.port_choice.give_back(now, r.river);
+      if (!back) continue;
+      value = *back;
+    } else {
+      r.port_choice.keep(now);
+    }
+    r.field = value;
+    for (const auto& [code, index] : r.options)
+      if (code == value) opt_gm1(index).SetValue(true);
+  }
 }
 
 }  // namespace vorenta

@@ -29,6 +29,7 @@
 #include "data/design_data.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/grid.h"
+#include "screens/port_choice.h"
 #include "screens/screen_host.h"
 
 namespace vorenta {
@@ -53,8 +54,12 @@ class BasicConditionsScreen {
   // (0 port, any other value river): visibility of the port-only frames,
   // the captions of the seabed and tide frames, and in river mode the design
   // standard, the corroded section and the in-water moment that the river
-  // rules fix (written into the design data and selected).
-  void ApplyCalMode(Integer mode);
+  // rules fix (written into the design data and selected). Port mode gives
+  // back the choices river mode took over (PortChoice). `controls_current`
+  // is false while a project just read is not yet on the screen: the
+  // options then still show the project before, and nothing kept of it is
+  // given back.
+  void ApplyCalMode(Integer mode, bool controls_current = true);
 
   // Interlocks.
   void chk_gm1_Click(int Index);
@@ -105,6 +110,9 @@ class BasicConditionsScreen {
   void load_box(int Index, Integer value);
 
   ScreenHost& host_;
+  // The port choices of the design standard, the corroded section for
+  // displacements and the in-water moment while river mode fixes them.
+  PortChoice port_standard_, port_corroded_section_, port_in_water_moment_;
 };
 
 }  // namespace vorenta

@@ -24,6 +24,7 @@ constexpr OptionMap kSurchargeMethod{{0, 2}, {1, 3}};
 constexpr OptionMap kVirtualSeabedRule{{0, 6}, {1, 7}};
 constexpr OptionMap kSeismicInputRule{{0, 0}, {1, 1}};
 constexpr OptionMap kApparentSeismicRule{{0, 2}, {1, 3}, {2, 4}, {3, 13}};
+constexpr Integer kAraiYokoiRule = 3;  // 荒井・横井の提案式, port mode only
 constexpr OptionMap kSeismicAtRwl{{0, 5}, {1, 6}};
 constexpr OptionMap kSeismicAtLwl{{0, 7}, {1, 8}};
 constexpr OptionMap kClayNearSeabedMethod{{0, 11}, {1, 12}, {2, 24}, {3, 25}};
@@ -748,14 +749,37 @@ void CompletedStateScreen::ApplyCalMode(Integer mode, bool controls_current) {
   chk_gm4(0).SetCaption(worded("(", "～") + ground + "-10ｍ間)土層上限や" + ground + "での土圧強度と比較");
   chk_gm4(1).SetCaption(worded("(", "-10m以深)土層上限の土圧強度と比較"));
   fill_pictures(!port);
-  if (port) return;
   CompletedStateConditionsGroup& c = Module1::Design.CompletedStateConditions;
+  if (!controls_current) {
+    port_seismic_input_.forget();
+    port_apparent_seismic_.forget();
+  }
+  // The choices as they stand: an option chosen since the last store counts.
+  Integer input_rule = c.SeismicInputRule, apparent_rule = c.ApparentSeismicRule;
+  if (controls_current) {
+    StoreSelected(opt_gm4, kSeismicInputRule, input_rule);
+    StoreSelected(opt_gm4, kApparentSeismicRule, apparent_rule);
+  }
+  if (port) {
+    // What the engineer had in port mode comes back.
+    if (const std::optional<Integer> back = port_seismic_input_.give_back(input_rule, 0)) {
+      c.SeismicInputRule = *back;
+      load_code(opt_gm4, kSeismicInputRule, *back);
+    }
+    if (const std::optional<Integer> back = port_apparent_seismic_.give_back(apparent_rule, 0)) {
+      c.ApparentSeismicRule = *back;
+      load_code(opt_gm4, kApparentSeismicRule, *back);
+      if (*back == kAraiYokoiRule) host_.ReportChangedChoice(kPortApparentSeismicNote);
+    }
+    return;
+  }
+  port_seismic_input_.keep(input_rule);
   c.SeismicInputRule = 0;
   opt_gm4(0).SetValue(true);
   // The option just hidden would stay chosen out of reach, and the earth
   // pressures refuse it in river mode.
-  const bool chosen = c.ApparentSeismicRule == 3 || (controls_current && opt_gm4(13).Value());
-  if (!chosen) return;
+  if (apparent_rule != kAraiYokoiRule) return;
+  port_apparent_seismic_.keep(apparent_rule);
   c.ApparentSeismicRule = 0;
   opt_gm4(2).SetValue(true);
   host_.ReportChangedChoice(kRiverApparentSeismicNote);

@@ -34,6 +34,7 @@
 
 #include "data/design_data.h"
 #include "platform/qt/controls.h"
+#include "screens/port_choice.h"
 #include "screens/screen_host.h"
 
 namespace vorenta {
@@ -43,6 +44,9 @@ namespace vorenta {
 inline constexpr const char* kRiverApparentSeismicNote =
     "河川モードでは見かけの震度に「荒井・横井の提案式」を選べないため、「直接入力」に変更しました。"
     "見かけの震度の値を確認してください。";
+// The note when port mode gives the formula back.
+inline constexpr const char* kPortApparentSeismicNote =
+    "港湾・漁港モードに戻したため、見かけの震度を河川モードにする前の「荒井・横井の提案式」に戻しました。";
 
 class CompletedStateScreen {
  public:
@@ -62,9 +66,12 @@ class CompletedStateScreen {
   // 河床面 wording, and in river mode the direct seismic coefficient
   // (written into the design data and selected). River design has no
   // Arai-Yokoi formula: a stored apparent seismic rule of that formula
-  // becomes the direct value, and the host is told. `controls_current` is
-  // false while a project just read is not yet on the screen: the options
-  // then still show the project before and are not looked at.
+  // becomes the direct value, and the host is told. Port mode gives back
+  // the choices river mode took over (PortChoice), and tells the host when
+  // the Arai-Yokoi formula returns. `controls_current` is false while a
+  // project just read is not yet on the screen: the options then still show
+  // the project before and are not looked at, and nothing kept of it is
+  // given back.
   void ApplyCalMode(Integer mode, bool controls_current = true);
 
   // Interlocks.
@@ -125,6 +132,9 @@ class CompletedStateScreen {
   void load_list(int Index, Integer position);
 
   ScreenHost& host_;
+  // The port choices of the seismic input and of the apparent seismic
+  // coefficient while river mode fixes them.
+  PortChoice port_seismic_input_, port_apparent_seismic_;
   std::unique_ptr<MouseMoves> mouse_moves_;
   int last_picture_frame3_ = 0;  // LastPictureFrame of fra_gm3_MouseMove
   int last_picture_frame4_ = 0;  // LastPictureFrame of fra_gm4_MouseMove

@@ -529,7 +529,7 @@ void SheetPileScreen::opt_gm8_Click(int Index) {
 
 // ---- port and river mode ----
 
-void SheetPileScreen::ApplyCalMode(Integer mode) {
+void SheetPileScreen::ApplyCalMode(Integer mode, bool controls_current) {
   const bool port = mode == 0;
   fra_gm8(9).SetCaption(port ? "仮想海底面位置の許容変位量（cm）" : "仮想地盤面位置の許容変位量（cm）");
   // River design gives the corrosion allowances directly; port design
@@ -548,12 +548,32 @@ void SheetPileScreen::ApplyCalMode(Integer mode) {
     fra_gm12(9).SetLeft(kCheckFrameLeft);
   }
   fra_gm12(9).SetVisible(!port);
-  if (port) return;
   CorrosionConditionsGroup& cc = Module1::Design.CorrosionConditions;
-  cc.CorrodedCheck = 0;
-  opt_gm12(0).SetValue(true);
-  cc.CorrodedSectionSource = 1;
-  opt_gm12(3).SetValue(true);
+  // Each rule: its field, the options of its codes 0 and 1, the value
+  // river mode fixes and the port choice kept meanwhile.
+  struct Rule {
+    Integer& field;
+    int option0, option1;
+    Integer river;
+    PortChoice& port_choice;
+  };
+  const Rule rules[] = {{cc.CorrodedCheck, 0, 1, 0, port_corroded_check_},
+                        {cc.CorrodedSectionSource, 2, 3, 1, port_corroded_section_source_}};
+  for (const Rule& r : rules) {
+    if (!controls_current) r.port_choice.forget();
+    // The choice as it stands: an option chosen since the last store counts.
+    const Integer now = controls_current ? (opt_gm12(r.option0).Value() ? 0 : 1) : r.field;
+    Integer value = r.river;
+    if (port) {
+      const std::optional<Integer> back = r.port_choice.give_back(now, r.river);
+      if (!back) continue;
+      value = *back;
+    } else {
+      r.port_choice.keep(now);
+    }
+    r.field = value;
+    opt_gm12(value == 0 ? r.option0 : r.option1).SetValue(true);
+  }
 }
 
 // ---- corrosion options and focus ----
@@ -754,6 +774,7 @@ bool SheetPileScreen::put_yaita_jk() {
     if (!IntegerOf(*f.box, f.value)) {
       pq::MsgBox(std::string("「") + f.place + "」の値は -32768 ～ 32767 の範囲で入力してください。",
                  pq::BoxButtons::Ok, pq::BoxIcon::Exclamation, "確認");
+      pq::ReturnToEntry(*f.box);
       return false;
     }
   }
@@ -782,6 +803,7 @@ bool SheetPileScreen::put_yaita_jk() {
     if (f.value < 0 || f.value > 100) {
       pq::MsgBox("「" + pq::NumberBoxField(*f.box) + "」の値は 0 ～ 100 の範囲で入力してください。", pq::BoxButtons::Ok,
                  pq::BoxIcon::Exclamation, "確認");
+      pq::ReturnToEntry(*f.box);
       return false;
     }
   }

@@ -36,6 +36,7 @@
 #include "data/design_data.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/grid.h"
+#include "screens/port_choice.h"
 #include "screens/screen_host.h"
 
 namespace vorenta {
@@ -85,8 +86,12 @@ class SheetPileScreen {
   // any other value river): the wording of the seabed-displacement frame and
   // the corrosion inputs each mode offers. River mode takes the corroded
   // section through both zones and from the residual section: it writes
-  // those two rules into the design data and selects their options.
-  void ApplyCalMode(Integer mode);
+  // those two rules into the design data and selects their options. Port
+  // mode gives back the choices river mode took over (PortChoice).
+  // `controls_current` is false while a project just read is not yet on the
+  // screen: the options then still show the project before, and nothing
+  // kept of it is given back.
+  void ApplyCalMode(Integer mode, bool controls_current = true);
 
   // One line per catalogue row in use, no line chosen.
   void FillSteelPileList();
@@ -159,6 +164,9 @@ class SheetPileScreen {
   // show the screen's previous state, which no rule may take for a choice.
   bool loading_ = false;
   std::vector<int> steel_rows_, pc_rows_;  // catalogue row of each list line
+  // The port choices of the corroded-section check and its source while
+  // river mode fixes them.
+  PortChoice port_corroded_check_, port_corroded_section_source_;
 };
 
 }  // namespace vorenta

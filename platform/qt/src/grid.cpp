@@ -11,8 +11,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
@@ -80,12 +82,30 @@ class GridModel;
 class GridView : public QTableView {
  public:
   GridView(Grid::Data* d, QWidget* parent) : QTableView(parent), d_(d) {}
+  // Ends the entry of the open editor from outside (a store reads the
+  // grid): a text the cell refuses there is given back to the user in the
+  // cell's editor, once the command that stored has stopped.
   void commit_open_editor() {
     if (state() != QAbstractItemView::EditingState) return;
     QWidget* editor = indexWidget(currentIndex());
     if (!editor) return;
+    ending_from_outside_ = true;
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
+    ending_from_outside_ = false;
+  }
+  // Opens the editor of `cell` again with `text` selected in it, for the
+  // user to correct a refused entry where it was typed.
+  void edit_again(const QModelIndex& cell, const QString& text) {
+    if (!cell.isValid() || !isVisible() || !(model()->flags(cell) & Qt::ItemIsEditable)) return;
+    setCurrentIndex(cell);
+    setFocus(Qt::OtherFocusReason);
+    if (!edit(cell, AllEditTriggers, nullptr)) return;
+    if (auto* line = qobject_cast<QLineEdit*>(indexWidget(cell))) {
+      line->setText(text);
+      line->selectAll();
+      line->setFocus(Qt::OtherFocusReason);
+    }
   }
   void keyboardSearch(const QString&) override {}
 
@@ -110,6 +130,7 @@ class GridView : public QTableView {
   QPersistentModelIndex pressed_on_current_;  // a press on the current cell
   QPersistentModelIndex click_edit_;          // the cell a click will edit
   QBasicTimer click_timer_;
+  bool ending_from_outside_ = false;  // in commit_open_editor
 };
 
 // Column headers drawn with wrapped lines, as the headers are long Japanese
@@ -212,7 +233,9 @@ struct Grid::Data {
     for (int r = 0; r < fixed_rows; ++r) heading += cells[r][col];
     return FieldName({caption, numbered ? std::to_string(row - fixed_rows + 1) + "行目" : name, heading});
   }
-  void report_refusal();
+  // Shows the refusal waiting; `edit_again`: the refused text goes back
+  // into the cell's editor afterwards.
+  void report_refusal(bool edit_again = false);
   // A row the user gives its first text gets its running number at once,
   // where column 0 holds the running number: the row's place in the grid,
   // as the set-up numbers the rows it fills.
@@ -368,7 +391,7 @@ class GridDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-void Grid::Data::report_refusal() {
+void Grid::Data::report_refusal(bool edit_again) {
   if (!refused) return;
   const Refusal r = *refused;
   refused.reset();
@@ -377,12 +400,22 @@ void Grid::Data::report_refusal() {
   else
     RefuseNotANumber(field(r.row, r.col), r.text);
   // The cell the refusal names becomes current again.
-  if (r.row < rows && r.col < cols) view->setCurrentIndex(model->index(r.row - fixed_rows, r.col));
+  if (r.row >= rows || r.col >= cols) return;
+  const QPersistentModelIndex cell = model->index(r.row - fixed_rows, r.col);
+  view->setCurrentIndex(cell);
+  if (!edit_again) return;
+  // Later, when the command has stopped: the reads of the store still to
+  // come find no open editor to end again.
+  QPointer<GridView> v = view;
+  const QString text = qs(r.text);
+  QTimer::singleShot(0, view, [v, cell, text] {
+    if (v) v->edit_again(cell, text);
+  });
 }
 
 void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
   QTableView::closeEditor(editor, hint);
-  d_->report_refusal();
+  d_->report_refusal(ending_from_outside_);
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {

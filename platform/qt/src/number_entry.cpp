@@ -236,9 +236,27 @@ bool CheckNumberBox(TextBox& box) {
 }
 
 double NumberBoxValue(TextBox& box) {
-  CheckNumberBox(box);
+  const std::string typed = box.Text();
+  if (!CheckNumberBox(box)) {
+    // The store stops at the refusal: the entry goes back into its box for
+    // the correction, and only the value held before is taken meanwhile.
+    NumberGuard* g = guard_of(box);
+    const std::string held = g->accepted();
+    box.SetText(typed);
+    g->accept(held);  // a number refused for its range is not held
+    ReturnToEntry(box);
+    const double value = Val(held);
+    return std::isfinite(value) ? value : 0.0;
+  }
   const double value = Val(box.Text());
   return std::isfinite(value) ? value : 0.0;
+}
+
+void ReturnToEntry(TextBox& box) {
+  QLineEdit* edit = box.edit();
+  if (!edit || !edit->isVisible() || !edit->isEnabled()) return;
+  edit->setFocus(Qt::OtherFocusReason);
+  edit->selectAll();
 }
 
 }  // namespace platform::qt

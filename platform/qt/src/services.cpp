@@ -154,18 +154,23 @@ std::optional<std::filesystem::path> QtFileDialogs::ShowSave(const FileDialogReq
 
 namespace {
 
-// Ends a local event loop when the watched window is hidden. Closing hides
-// a window only when the window takes the close: a form that refuses it
-// (a value the user has to correct first) stays open, and so does the loop.
+// Ends a local event loop when the watched window is hidden by the program:
+// by its own close, which hides it only when the form takes the close (a
+// form that refuses it, for a value the user has to correct first, stays
+// open, and so does the loop), or by the form hiding itself. A window the
+// window manager hides (minimized, or on another desktop) is still open:
+// that hide comes from outside, and the window stays visible to the
+// program, so the loop goes on until the form itself ends.
 class HideWatcher : public QObject {
  public:
-  HideWatcher(QEventLoop& loop) : loop_(loop) {}
+  HideWatcher(QWidget& form, QEventLoop& loop) : form_(form), loop_(loop) {}
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Hide) loop_.quit();
+    if (e->type() == QEvent::Hide && !e->spontaneous() && !form_.isVisible()) loop_.quit();
     return false;
   }
 
  private:
+  QWidget& form_;
   QEventLoop& loop_;
 };
 
@@ -180,7 +185,7 @@ int QtModalForms::ShowModal(QWidget& form, QWidget* owner) {
     return result;
   }
   QEventLoop loop;
-  HideWatcher watcher(loop);
+  HideWatcher watcher(form, loop);
   form.installEventFilter(&watcher);
   form.show();
   if (form.isVisible()) loop.exec();

@@ -227,11 +227,11 @@ void frmGamma::build_controls() {
   cmdOk->Click = [this] { cmdOk_Click(); };
   cmdCancel->Click = [this] { cmdCancel_Click(); };
   cmdHelp->Click = [this] { cmdHelp_Click(); };
-  // Enter presses OK, the default button; Esc presses ﾍﾙﾌﾟ, which carries the
-  // cancel-button property in this dialog.
+  // Enter presses OK, the default button; Esc presses ｷｬﾝｾﾙ, as in every
+  // other dialog of the program.
   form.KeyPress = [this](int key) {
     if (key == 13) cmdOk_Click();
-    else if (key == 27) cmdHelp_Click();
+    else if (key == 27) cmdCancel_Click();
   };
 }
 

@@ -18,7 +18,9 @@
 //    other text ("12abc") is refused: the cell keeps its text, and once the
 //    cell's editor has closed a box names the cell by the grid's Caption,
 //    its row (its number, or the name column 0 gives it) and its column's
-//    heading (number_entry.h). Texts written by code are kept as they are.
+//    heading (number_entry.h). Refused when a store ends the entry
+//    (EndEdit), the text comes back into the cell's editor, selected, once
+//    the command has stopped. Texts written by code are kept as they are.
 //  - A drop-down column (ColEditKind 1) offers the texts of ColList; the cell
 //    takes only those. ColAlign codes: 0..8 left/centre/right by top/centre/
 //    bottom (4 centre), anything else: numbers right, texts left.

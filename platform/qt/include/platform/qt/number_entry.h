@@ -4,7 +4,9 @@
 // "-.5", "+3", "5.", "1E2"), or when it is blank (the field then keeps the
 // meaning an empty entry has there). Any other text ("l8", "1O.1", "12abc")
 // is refused where it was typed: a box names the field and the text, and
-// the field shows the value it held before again. Nothing else changes.
+// the field shows the value it held before again (refused by a store, the
+// text stays for the user to correct, NumberBoxValue). Nothing else
+// changes.
 //
 // The text boxes of numbers are watched from their construction on: a box
 // remembers the last number text written into it by code or accepted from
@@ -121,8 +123,15 @@ std::string NumberBoxField(const QLineEdit* edit);
 // false. A box that is not watched is always taken.
 bool CheckNumberBox(TextBox& box);
 
-// The number a watched box holds, after CheckNumberBox: its leading number,
-// 0 for a blank text.
+// The number a watched box holds, as a store takes it: its leading number,
+// 0 for a blank text. A text CheckNumberBox refuses here is refused as
+// there, but stays in the box, selected and with the focus (ReturnToEntry),
+// for the user to correct where it was typed; the value the box held before
+// is returned, so nothing refused is stored.
 double NumberBoxValue(TextBox& box);
+
+// Puts the focus back into a box on show with its whole text selected:
+// where a store that refused the box's text leaves the user.
+void ReturnToEntry(TextBox& box);
 
 }  // namespace platform::qt
