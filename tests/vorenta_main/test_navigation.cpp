@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -260,6 +261,9 @@ TEST_F(Navigation, AScreenChosenFromTheMenuTakesTheFocusOnItsFirstInput) {
     for (int i = 0; i < kScreenCount; ++i) EXPECT_NE(focus, f->opt_menu(i).widget()) << i;
     QTest::keyClick(focus, Qt::Key_Space);
     EXPECT_EQ(f->tab_no, screen);
+    // In a grid the space began an entry over the cell: Escape takes it
+    // back, as the user would, so the next switch finds the cell as it was.
+    if (qobject_cast<QAbstractItemView*>(focus)) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   }
   EXPECT_GE(entered, 7);
   // The title box of 基本条件 is its first input.
@@ -300,6 +304,8 @@ TEST_F(Navigation, AGridScreenChosenFromTheMenuTakesKeysInItsFirstInputCell) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QApplication::processEvents();  // the editor commits once the key is through
     EXPECT_EQ(grid.CellText(1, 1).substr(0, 1), "7");  // as the column's mask writes it
+    // The row emptied again: a row half typed would stop the next switch.
+    grid.SetCellText(1, 1, "");
   }
   Module1::SessionReady = 0;
   window->hide();

@@ -62,8 +62,8 @@ void OfferTheFields(DesignData& d, Integer pile_type) {
 using TypedAsStored = MainWindowTest;
 
 // 海側土層's α of ﾁｬﾝの方式 (mask "###0"): 0.5 typed was shown and stored
-// as 1. It is refused naming the box, leaving the box or at Save, and the
-// box keeps 1; 2 is taken. So are the retention of the 腐食 tab (a whole
+// as 1. It is refused naming the box, leaving the box (which shows 1
+// again) or at Save (which stores nothing); 2 is taken. So are the retention of the 腐食 tab (a whole
 // number of the design data) and the section modulus of a steel pipe
 // pile ("#0").
 TEST_F(TypedAsStored, ADecimalWhereOnlyAWholeNumberFitsIsRefusedNamingTheField) {
@@ -120,16 +120,15 @@ TEST_F(TypedAsStored, ADecimalWhereOnlyAWholeNumberFitsIsRefusedNamingTheField) 
       ClickAndType(box, c.decimal);
       doubles->boxes.Expect(NotWhole(c.field, c.decimal), BoxAnswer::Ok, pq::kNotANumberCaption);
       EXPECT_FALSE(f->file_save_Click());
-      EXPECT_EQ(box.Text(), c.before);
+      // The typed text stays in its box for the engineer to mend; nothing
+      // of it is stored.
+      EXPECT_EQ(box.Text(), c.decimal);
       EXPECT_EQ(vkstest::read_bytes(p), file);
-      f->opt_menu(0).SetValue(true);
       EXPECT_EQ(c.stored(), stored);
       // A whole number is taken and stored.
-      f->opt_menu(c.screen).SetValue(true);
-      f->tab_gm(c.screen).ClickTab(c.tab);
-      ClickAndType(c.box(*f), c.whole);
-      QTest::keyClick(c.box(*f).edit(), Qt::Key_Tab);
-      EXPECT_EQ(c.box(*f).Text(), c.whole);
+      ClickAndType(box, c.whole);
+      QTest::keyClick(box.edit(), Qt::Key_Tab);
+      EXPECT_EQ(box.Text(), c.whole);
     } else {
       pq::Grid& g = c.grid(*f);
       const int row = g.FixedRows();
