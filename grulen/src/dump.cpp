@@ -215,7 +215,10 @@ bool read_force_tables_dump_bytes(int situation, const std::string& bytes, DumpT
 
 void write_force_tables_dump(int situation, int kind, const DumpTables& d) {
   const std::string name = dump_file_name(situation, kind);
-  if (!platform::write_file_atomic(name, force_tables_dump_bytes(situation, d), platform::Durability::RenameOnly)) {
+  // Held until the run ends, as every result file of the run.
+  if (englib::place_taken_by_folder(name) ||
+      !platform::write_file_atomic(englib::hold_until_run_ends(name, englib::HeldKind::Result),
+                                   force_tables_dump_bytes(situation, d), platform::Durability::RenameOnly)) {
     englib::fatal_error(-1, open_error(name));
   }
 }
@@ -263,7 +266,9 @@ std::string partial_factor_print_text(const PartialFactorSet& s, const PartialFa
 void write_partial_factor_print(int situation, int kind, const PartialFactorSet& set,
                                 const PartialFactorPrintBody& body) {
   const std::string name = partial_factor_print_file_name(situation, kind);
-  if (!platform::write_file_atomic(name, partial_factor_print_text(set, body), platform::Durability::RenameOnly)) {
+  if (englib::place_taken_by_folder(name) ||
+      !platform::write_file_atomic(englib::hold_until_run_ends(name, englib::HeldKind::Result),
+                                   partial_factor_print_text(set, body), platform::Durability::RenameOnly)) {
     englib::fatal_error(-1, kPrintFileError);
   }
 }

@@ -445,9 +445,13 @@ TEST(NegativeRootLevelsProgram, LevelsOfBothVariablePasses) {
   EXPECT_EQ(vkstest::read_bytes(kNenrtfuFile), pass + pass);
 }
 
-TEST(NegativeRootLevelsProgram, NoEndsTheRunAndKeepsTheLinesBefore) {
+// No ends the run; what it wrote goes with it, and an earlier run's levels
+// stay as they were.
+TEST(NegativeRootLevelsProgram, NoEndsTheRunAndLeavesTheEarlierLevels) {
   vkstest::ScratchDir dir;
   write_weak_clay_input();
+  vkstest::write_bytes(kNenrtfuFile, "-1.000\n");
+  const auto earlier = vkstest::folder_files();
   const auto r = vkstest::run_capture(testutil::kGrulen, {}, {"VKS_HEADLESS_ANSWERS=yes,no"});
   EXPECT_EQ(r.exit_code, 1);
   const std::string question =
@@ -456,7 +460,7 @@ TEST(NegativeRootLevelsProgram, NoEndsTheRunAndKeepsTheLinesBefore) {
       "指定の崩壊角計算方法で処理を続行しますか？\n";
   EXPECT_EQ(r.err, "（地震時）粘性土崩壊角計算: 【土層 -2.000m】" + question +
                        "（地震時）粘性土崩壊角計算: 【土層 -5.000m】" + question);
-  EXPECT_EQ(vkstest::read_bytes(kNenrtfuFile), "-2.000\n");
+  EXPECT_EQ(vkstest::folder_files(), earlier);
 }
 
 TEST(NegativeRootLevels, ALineThatCannotBeWrittenEndsTheRun) {

@@ -74,6 +74,13 @@ std::map<std::string, std::string> report_files() {
   return files;
 }
 
+std::map<std::string, std::string> folder_files() {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator("."))
+    if (e.is_regular_file()) files[e.path().filename().string()] = read_bytes(e.path());
+  return files;
+}
+
 void copy_program_tables(const std::filesystem::path& program_dir) {
   for (const char* f : {"KOKENSW.DAT", "CGATA.MST", "SGATA.MST", "YAITA.D01", "YAITA.D02", "YAITA.D03", "YAITA.D04",
                         "YAITA.D05", "YAITA.C01", "YAITA.C02", "YAITA.FDM"})

@@ -45,6 +45,10 @@ void copy_program_tables(const std::filesystem::path& program_dir);
 // run holds back until it ends ("*.run~").
 std::map<std::string, std::string> report_files();
 
+// Every file of the current folder (not the folders in it), name and bytes:
+// what a run that stops must leave as it found.
+std::map<std::string, std::string> folder_files();
+
 struct RunResult {
   int exit_code = -1;    // -1 when it did not exit normally
   std::string err;       // what it wrote to stderr
