@@ -1,5 +1,6 @@
 #include "nemrat/results.h"
 
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -444,11 +445,15 @@ int read_ok_yaita() {
     englib::check_line_numbers(l, n, kAdoptedPileFile);
     return l;
   };
+  // A field the writer prints as a whole number ("%d").
+  const auto whole = [&](const englib::SplitLine& v, int k, long long low, long long high) {
+    return englib::checked_whole(v.field(k), low, high, "決定矢板ファイル", kAdoptedPileFile, in.line_number());
+  };
   // The run that wrote it ended every line: a last line without its end
   // was cut.
   if (!in.ends_with_line_end()) englib::result_file_cut(kAdoptedPileFile);
   PileCandidate c;
-  c.number = values(1).integer(0);
+  c.number = whole(values(1), 0, INT_MIN, INT_MAX);
   // The name stands alone in double quotes.
   if (!in.next(line)) broken();
   if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -475,7 +480,7 @@ int read_ok_yaita() {
   }
   {
     const auto& v = values(4);
-    c.pc_type = v.integer(0);
+    c.pc_type = whole(v, 0, INT_MIN, INT_MAX);
     c.cracking_moment = v.real(1);
     c.capacity = {v.real(2), v.real(3)};
   }
@@ -484,7 +489,7 @@ int read_ok_yaita() {
     c.pipe_width = v.real(0);
     c.pipe_gross = {v.real(1), v.real(2), v.real(3)};
   }
-  c.user_section = values(1).integer(0);
+  c.user_section = whole(values(1), 0, 0, 1);
 
   // A pipe pile is corroded again from its own dimensions: find its input
   // row by the name the candidate list gave it.

@@ -402,6 +402,52 @@ TEST(NemratProgram, SectionsOutOfStepWithTheCases) {
   EXPECT_EQ(r.err, "error: (ERROR)-外力計算結果ファイル(GAIRYOK.DAT)が途中で終わっています(58行目).\n");
 }
 
+// Values no wall has in "GAIRYOK.DAT": each is refused where it is read,
+// naming the line and the value as the file holds it, whatever the method.
+// Before, a level of 1e30 or 2147483647 went on into the step counts of the
+// embedment methods (a conversion to int of a number beyond any int), a
+// resultant of 99999999999 kN/m was taken, and a row written as "1e30" was
+// read as row 1. The file as written runs to the end (Chang's method; the
+// transfer-matrix methods need deeper layers than the fixture has).
+TEST(NemratProgram, ExternalForcesNoWallHasAreRefusedWhereTheyAreRead) {
+  const struct {
+    int line;
+    const char* from;
+    const char* to;
+    const char* message;
+  } cases[] = {
+      {6, "-8.000000,", "1e30,", "6行目の値(1e30)が範囲を超えています(±200000以内)."},
+      {13, "-8.000000,", "2147483647,", "13行目の値(2147483647)が範囲を超えています(±200000以内)."},
+      {24, ",-8.000000,", ",-2147483647,", "24行目の値(-2147483647)が範囲を超えています(±200000以内)."},
+      {12, "120.000000,", "99999999999,", "12行目の値(99999999999)が範囲を超えています(±1000000000以内)."},
+      {3, "1,3,2", "1e30,3,2", "3行目の値(1e30)が正しくありません(-1～2の整数)."},
+  };
+  for (int method : {1, 2, 4}) {
+    SCOPED_TRACE(method);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.line);
+      vkstest::ScratchDir dir;
+      run_folder();
+      write_input({swdat(method, 1, 111)});
+      write_gairyok(true, false);
+      std::vector<std::string> lines = lines_of(vkstest::read_bytes("GAIRYOK.DAT"));
+      std::string& l = lines.at(static_cast<std::size_t>(c.line - 1));
+      ASSERT_NE(l.find(c.from), std::string::npos) << l;
+      l.replace(l.find(c.from), std::string(c.from).size(), c.to);
+      std::string bytes;
+      for (const std::string& x : lines) bytes += x + "\n";
+      vkstest::write_bytes("GAIRYOK.DAT", bytes);
+      const auto r = vkstest::run_capture(kNemrat);
+      EXPECT_EQ(r.exit_code, 1);
+      EXPECT_EQ(r.err, std::string("error: (ERROR)-外力計算結果ファイル(GAIRYOK.DAT)の") + c.message + "\n");
+      EXPECT_FALSE(std::filesystem::exists("NEIRE.PRN"));
+    }
+  }
+  vkstest::ScratchDir dir;
+  const auto r = run_nemrat({swdat(1, 1, 111)}, true, false);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+}
+
 // A construction-stage "GAIRYOK.DAT" for an input that examines no tide
 // level has no case: refused, and the folder stays as it was (the front end
 // removes the KEKKA files before a run; a run that ends well with no KEKKA
