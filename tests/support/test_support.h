@@ -42,7 +42,8 @@ void copy_program_tables(const std::filesystem::path& program_dir);
 
 // The report files of the current folder, name and bytes: page data
 // ("*.PDT"), figures ("*.PZK"), generated pages ("*.PFM") and any file a
-// run holds back until it ends ("*.run~").
+// run holds back until it ends ("*.run~") or an earlier run's file kept
+// aside meanwhile ("*.old~").
 std::map<std::string, std::string> report_files();
 
 // Every file of the current folder (not the folders in it), name and bytes:
