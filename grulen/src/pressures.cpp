@@ -164,12 +164,10 @@ void c_phi_active_layer(int s, ActiveLayerRow& row, ActiveLayerPressure& pr) {
   compute_wedge_earth_pressure_intensity(row, pr, s, 1);
 }
 
-}  // namespace
-
-namespace {
 // The file is held until the run ends (englib::hold_until_run_ends): a run
 // that stops leaves an earlier run's levels as they were and none of its own.
 std::filesystem::path log_path() { return englib::hold_until_run_ends(kNenrtfuFile, englib::HeldKind::Result); }
+
 }  // namespace
 
 NegativeRootLog::NegativeRootLog() {
