@@ -113,6 +113,47 @@ int checked_rows(const Table& t, const std::string& name, const char* what) {
   return n;
 }
 
+// An angle of the layer rows (radians): at most a full turn. The report
+// turns the wedge angles into whole degrees, minutes and seconds.
+constexpr double kFullTurn = 2.0 * 3.141592653589793;
+
+// The values of the layer rows the report prints and draws: levels and
+// lengths, angles, and the rest, each within what a wall can have.
+void check_layer_row(const ActiveLayerRow& r, const std::string& name) {
+  using englib::checked_value;
+  using englib::kMaxResultLength;
+  for (double v : {r.level, r.thickness, r.wedge_width[0], r.wedge_width[1], r.surface_hit_x[0], r.surface_hit_x[1],
+                   r.surface_hit_level[0], r.surface_hit_level[1], r.zero_level})
+    checked_value(v, name, kMaxResultLength);
+  englib::check_values(r.embankment_point_x.data(), r.embankment_point_x.size(), name, kMaxResultLength);
+  englib::check_values(r.embankment_point_level.data(), r.embankment_point_level.size(), name, kMaxResultLength);
+  for (double v : {r.ground_slope, r.friction_angle, r.wall_friction[0], r.wall_friction[1], r.wall_angle,
+                   r.collapse_angle_top, r.collapse_angle_bottom, r.layer_wedge_angle, r.seismic_angle[0],
+                   r.seismic_angle[1], r.dl_seismic_angle[0], r.dl_seismic_angle[1]})
+    checked_value(v, name, kFullTurn);
+  englib::check_values(r.wedge_angle.data(), r.wedge_angle.size(), name, kFullTurn);
+  for (double v : {r.unit_weight, r.saturated_weight, r.overburden[0], r.overburden[1], r.dl_overburden[0],
+                   r.dl_overburden[1], r.seismic_coefficient[0], r.seismic_coefficient[1],
+                   r.dl_seismic_coefficient[0], r.dl_seismic_coefficient[1], r.cohesion[0], r.cohesion[1],
+                   r.dl_cohesion[0], r.dl_cohesion[1], r.surcharge_load[0], r.surcharge_load[1],
+                   r.embankment_weight[0], r.embankment_weight[1], r.surcharge[0], r.surcharge[1],
+                   r.slurry_unit_weight})
+    checked_value(v, name);
+}
+
+void check_layer_row(const PassiveLayerRow& r, const std::string& name) {
+  using englib::checked_value;
+  for (double v : {r.level, r.thickness}) checked_value(v, name, englib::kMaxResultLength);
+  for (double v : {r.ground_slope, r.friction_angle, r.wall_friction[0], r.wall_friction[1], r.wall_angle,
+                   r.collapse_angle_top, r.collapse_angle_bottom, r.seismic_angle[0], r.seismic_angle[1]})
+    checked_value(v, name, kFullTurn);
+  for (double v : {r.unit_weight, r.saturated_weight, r.overburden[0], r.overburden[1], r.seismic_coefficient[0],
+                   r.seismic_coefficient[1], r.surcharge[0], r.surcharge[1], r.cohesion[0], r.cohesion[1],
+                   r.kh_input, r.kh_raw, r.kh_factor, r.kh_design, r.kh_reduced, r.e0_input, r.mid_cohesion, r.e0,
+                   r.slurry_unit_weight})
+    checked_value(v, name);
+}
+
 // The counts and row indices the report builder walks its tables with, and
 // the values it prints from them: a dump that no run of the calculator
 // could have written is refused before any page is built from it.
@@ -123,6 +164,10 @@ void validate_dump(int situation, const DumpTables& d, const std::string& name) 
   const CaseRows& r = t.rows;
   const int land = checked_count(t.active_layer_rows.count, 0, kMaxRows, name, "主働側土層の数");
   const int sea = checked_count(t.passive_layer_rows.count, 0, kMaxRows, name, "受働側土層の数");
+  for (int i = 0; i < land; ++i) check_layer_row(t.active_layer_rows.rows[static_cast<std::size_t>(i)], name);
+  for (int i = 0; i < sea; ++i) check_layer_row(t.passive_layer_rows.rows[static_cast<std::size_t>(i)], name);
+  for (int i = 0; i < land; ++i) check_doubles(t.active_layer_pressures[static_cast<std::size_t>(i)], name);
+  for (int i = 0; i < sea; ++i) check_doubles(t.passive_layer_pressures[static_cast<std::size_t>(i)], name);
   checked_count(t.surface_profile.count, 0, kMaxProfilePoints, name, "地表面の点の数");
   // A row index is -1 when there is no such row, else a row of its table.
   for (int i : {r.active_dl_row, r.residual_water_row, r.superstructure_top_row, r.ground_top_row})
@@ -215,7 +260,10 @@ bool read_force_tables_dump_bytes(int situation, const std::string& bytes, DumpT
 
 void write_force_tables_dump(int situation, int kind, const DumpTables& d) {
   const std::string name = dump_file_name(situation, kind);
-  if (!platform::write_file_atomic(name, force_tables_dump_bytes(situation, d), platform::Durability::RenameOnly)) {
+  // Held until the run ends, as every result file of the run.
+  if (englib::place_taken_by_folder(name) ||
+      !platform::write_file_atomic(englib::hold_until_run_ends(name, englib::HeldKind::Result),
+                                   force_tables_dump_bytes(situation, d), platform::Durability::RenameOnly)) {
     englib::fatal_error(-1, open_error(name));
   }
 }
@@ -263,7 +311,9 @@ std::string partial_factor_print_text(const PartialFactorSet& s, const PartialFa
 void write_partial_factor_print(int situation, int kind, const PartialFactorSet& set,
                                 const PartialFactorPrintBody& body) {
   const std::string name = partial_factor_print_file_name(situation, kind);
-  if (!platform::write_file_atomic(name, partial_factor_print_text(set, body), platform::Durability::RenameOnly)) {
+  if (englib::place_taken_by_folder(name) ||
+      !platform::write_file_atomic(englib::hold_until_run_ends(name, englib::HeldKind::Result),
+                                   partial_factor_print_text(set, body), platform::Durability::RenameOnly)) {
     englib::fatal_error(-1, kPrintFileError);
   }
 }

@@ -30,9 +30,12 @@ int passive_row_at(const PassiveRowTable& rows, double vs) {
 
 }  // namespace
 
-GairyokFileWriter::GairyokFileWriter() : file_(englib::kExternalForceFileName) {
-  // The file of an earlier run must not stand for this one, not even for
-  // its first cases: it is replaced now, by the stage line alone.
+GairyokFileWriter::GairyokFileWriter()
+    : file_(englib::hold_until_run_ends(englib::kExternalForceFileName, englib::HeldKind::Result)) {
+  // Written from the start under the run's own name, so that a folder that
+  // cannot take it is reported before anything is computed; it takes the
+  // place of an earlier run's file only when the whole run has ended well.
+  if (englib::place_taken_by_folder(englib::kExternalForceFileName)) englib::fatal_error(kExternalForceFileError);
   append("0\n");
 }
 

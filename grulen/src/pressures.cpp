@@ -1,6 +1,7 @@
 #include "grulen/pressures.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "englib/frame.h"
 #include "englib/rounding.h"
@@ -164,11 +165,17 @@ void c_phi_active_layer(int s, ActiveLayerRow& row, ActiveLayerPressure& pr) {
   compute_wedge_earth_pressure_intensity(row, pr, s, 1);
 }
 
+// The file is held until the run ends (englib::hold_until_run_ends): a run
+// that stops leaves an earlier run's levels as they were and none of its own.
+std::filesystem::path log_path() { return englib::hold_until_run_ends(kNenrtfuFile, englib::HeldKind::Result); }
+
 }  // namespace
 
 NegativeRootLog::NegativeRootLog() {
-  // An earlier run's levels must never stand for this one.
-  if (!platform::TextFileWriter(kNenrtfuFile).commit(platform::Durability::RenameOnly))
+  // An earlier run's levels must never stand for this one: the run's file
+  // exists from the start, empty until a level is written.
+  if (englib::place_taken_by_folder(kNenrtfuFile) ||
+      !platform::TextFileWriter(log_path()).commit(platform::Durability::RenameOnly))
     englib::fatal_error(-1, kLogOpenError);
 }
 
@@ -176,7 +183,7 @@ void NegativeRootLog::check_written() {
   if (lines_.size() == written_) return;
   // The levels are plain numbers; written through the Shift-JIS writer like
   // every text file at a boundary.
-  platform::TextFileWriter file(kNenrtfuFile);
+  platform::TextFileWriter file(log_path());
   file.text(lines_);
   if (!file.commit(platform::Durability::RenameOnly)) englib::fatal_error(-1, kLogWriteError);
   written_ = lines_.size();

@@ -81,9 +81,11 @@ std::string wav_data_resultant(const WaveResultant& r) {
 
 }  // namespace
 
-ResultFile::ResultFile(const std::filesystem::path& path, void (*fail)()) : file_(path), fail_(fail) {
-  // Created (an earlier run's file replaced) now, so that a folder that
-  // cannot take the file is reported before anything is computed for it.
+ResultFile::ResultFile(const std::filesystem::path& path, void (*fail)())
+    : file_(englib::hold_until_run_ends(path, englib::HeldKind::Result)), fail_(fail) {
+  // Created now, so that a folder that cannot take the file is reported
+  // before anything is computed for it.
+  if (englib::place_taken_by_folder(path)) fail_();
   commit();
 }
 

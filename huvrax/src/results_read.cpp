@@ -8,6 +8,7 @@
 
 #include "englib/frame.h"
 #include "englib/recordline.h"
+#include "englib/resultcheck.h"
 #include "huvrax/results.h"
 #include "platform/numeric.h"
 
@@ -105,7 +106,13 @@ void WaveResultReader::read_values(const char* kinds, double* values) {
   englib::split_record_line(line, file_name_, in_.line_number(), split);
   if (split.text_count != 0 || split.field_count != static_cast<int>(n)) fail();
   for (std::size_t i = 0; i < n; ++i) {
-    if (!parse_field(split.field(static_cast<int>(i)), kinds[i], values[i])) fail();
+    const std::string_view field = split.field(static_cast<int>(i));
+    if (!parse_field(field, kinds[i], values[i])) fail();
+    // A number no wave on a wall gives is a damaged file: it ends the
+    // program here rather than on a page.
+    if (kinds[i] != 'i')
+      englib::checked_size(values[i], kinds[i] == 'l' ? englib::kMaxResultLength : englib::kMaxResultValue,
+                           "波圧計算結果ファイル", file_name_, in_.line_number(), field);
   }
 }
 
@@ -134,13 +141,13 @@ void WaveResultReader::read_block(int formula, int tide, int state, int kind, Wa
 
   expect_label(labels.at(1));
   WaveCommonData& d = c.common;
-  read_values("ddddd", v);
+  read_values("lllll", v);
   d.design_wave_height = v[0];
   d.significant_wave_height = v[1];
   d.tide_level = v[2];
   d.depth_h = v[3];
   d.depth_h_prime = v[4];
-  read_values("dddddi", v);
+  read_values("ldlddi", v);
   d.depth_d = v[0];
   d.incident_angle = v[1];
   d.wave_length = v[2];
@@ -153,7 +160,7 @@ void WaveResultReader::read_block(int formula, int tide, int state, int kind, Wa
   expect_label(labels.at(3));
   if (formula == kFormulaGoda) {
     GodaCoefficients& g = c.goda;
-    read_values("ddddd", v);
+    read_values("llddd", v);
     g.hb = v[0];
     g.eta_star = v[1];
     g.p1 = v[2];
@@ -168,11 +175,11 @@ void WaveResultReader::read_block(int formula, int tide, int state, int kind, Wa
     g.alpha3 = v[5];
   } else {
     KurodaCoefficients& k = c.kuroda;
-    read_values("iid", v);
+    read_values("iil", v);
     k.breaking_wave = static_cast<int>(v[0]);
     k.oblique_incidence = static_cast<int>(v[1]);
     k.formula_depth = v[2];
-    read_values("dddd", v);
+    read_values("dddl", v);
     k.hiroi_pressure = v[0];
     k.standing_p1 = v[1];
     k.standing_p2 = v[2];
@@ -182,7 +189,7 @@ void WaveResultReader::read_block(int formula, int tide, int state, int kind, Wa
   expect_label(labels.at(4));
   for (int r = 0; r <= rows; ++r) {
     WavePressureRow& w = c.rows[static_cast<std::size_t>(r)];
-    read_values("idddddd", v);
+    read_values("illdddd", v);
     w.row_flag = static_cast<int>(v[0]);
     w.level = v[1];
     w.thickness = v[2];
@@ -195,12 +202,12 @@ void WaveResultReader::read_block(int formula, int tide, int state, int kind, Wa
   expect_label(labels.at(5));
   for (int p = 0; p < c.force_count; ++p) {
     WaveForce& f = c.forces[static_cast<std::size_t>(p)];
-    read_values("iddd", v);
+    read_values("idll", v);
     f.shape = static_cast<int>(v[0]);
     f.centroid_x = v[1];
     f.centroid_level = v[2];
     f.arm = v[3];
-    read_values("ddddd", v);
+    read_values("ddldd", v);
     f.width = v[0];
     f.factored_width = v[1];
     f.height = v[2];
@@ -210,7 +217,7 @@ void WaveResultReader::read_block(int formula, int tide, int state, int kind, Wa
 
   expect_label(labels.at(6));
   HydrostaticPressure& h = c.hydrostatic;
-  read_values("dddddddd", v);
+  read_values("dlldddld", v);
   h.centroid_x = v[0];
   h.centroid_level = v[1];
   h.arm = v[2];
@@ -222,7 +229,7 @@ void WaveResultReader::read_block(int formula, int tide, int state, int kind, Wa
 
   expect_label(labels.at(7));
   WaveResultant& res = c.resultant;
-  read_values("ddddd", v);
+  read_values("ddldd", v);
   res.total_force = v[0];
   res.total_moment = v[1];
   res.action_height = v[2];

@@ -1,5 +1,6 @@
 #include "nemrat/chang.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -71,7 +72,12 @@ struct Steps {
 };
 Steps steps_of(double length) {
   Steps s;
-  s.count = static_cast<int>(std::floor(length / kStep));
+  // Every step is a point of the curve: the count is bounded by the
+  // curve's capacity before it becomes an int (a stretch that long ends
+  // the program at that capacity when its points are added).
+  const double q = std::floor(length / kStep);
+  s.count = std::isfinite(q) ? static_cast<int>(std::clamp(q, 0.0, static_cast<double>(kMaxCurvePoints)))
+                             : kMaxCurvePoints;
   s.rest = std::fmod(length, kStep);
   if (s.rest > kDepthTolerance) ++s.count;
   return s;

@@ -64,7 +64,7 @@ std::vector<double> read_clay_levels() {
     // input; none is left off the page unsaid.
     if (static_cast<int>(levels.size()) >= kMaxClayLevels)
       englib::result_file_broken(kClayLevelFile, "粘性土層レベルの数");
-    levels.push_back(englib::checked_value(platform::c_atof(line), kClayLevelFile));
+    levels.push_back(englib::checked_value(platform::c_atof(line), kClayLevelFile, englib::kMaxResultLength));
   }
   return levels;
 }

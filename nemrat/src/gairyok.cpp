@@ -1,5 +1,7 @@
 #include "nemrat/gairyok.h"
 
+#include <climits>
+#include <cmath>
 #include <string>
 
 #include "englib/calinput.h"
@@ -28,7 +30,7 @@ constexpr const char* kExternalForceKind = "外力計算結果ファイル";
   englib::result_file_line_mismatch(kExternalForceKind, kExternalForceFile, in.line_number());
 }
 
-// Reads the next data line with at least `values` values.
+// Reads the next data line with at least `values` values, each a number.
 const englib::SplitLine& data_line(platform::LineReader& in, int values) {
   static englib::SplitLine line;
   line.clear();
@@ -38,8 +40,30 @@ const englib::SplitLine& data_line(platform::LineReader& in, int values) {
   for (int k = 0; k < values; ++k)
     if (line.empty(k)) mismatched(in);
   for (int k = 0; k < line.field_count; ++k)
-    if (!line.empty(k)) englib::checked_value(line.real(k), kExternalForceFile);
+    if (!line.empty(k)) englib::checked_value(line.real(k), kExternalForceFile, HUGE_VAL);
   return line;
+}
+
+// Field k of the line just read as a value no wall exceeds (a force,
+// moment, pressure, coefficient, angle).
+double value(const platform::LineReader& in, const englib::SplitLine& l, int k) {
+  return englib::checked_size(l.real(k), englib::kMaxResultValue, kExternalForceKind, kExternalForceFile,
+                              in.line_number(), l.field(k));
+}
+
+// Field k of the line just read as a level, a depth or a length (m): the
+// embedment methods count their steps over such lengths, so one beyond any
+// wall ends the program here, naming the line and the value.
+double metres(const platform::LineReader& in, const englib::SplitLine& l, int k) {
+  return englib::checked_size(l.real(k), englib::kMaxResultLength, kExternalForceKind, kExternalForceFile,
+                              in.line_number(), l.field(k));
+}
+
+// Field k of the line just read as the whole number the writer prints
+// there, within [low, high].
+int whole(const platform::LineReader& in, const englib::SplitLine& l, int k, long long low = INT_MIN,
+          long long high = INT_MAX) {
+  return englib::checked_whole(l.field(k), low, high, kExternalForceKind, kExternalForceFile, in.line_number());
 }
 
 // A count of the line just read: a negative one belongs to no case; one
@@ -53,7 +77,8 @@ int section_count(const platform::LineReader& in, int n, int capacity, const cha
 }
 
 int count_line(platform::LineReader& in, int capacity, const char* table) {
-  return section_count(in, data_line(in, 1).integer(0), capacity, table);
+  const auto& l = data_line(in, 1);
+  return section_count(in, whole(in, l, 0), capacity, table);
 }
 
 void read_diagram(platform::LineReader& in, LoadDiagram& d, int capacity, const char* table) {
@@ -62,8 +87,8 @@ void read_diagram(platform::LineReader& in, LoadDiagram& d, int capacity, const 
   for (int r = 0; r < n; ++r) {
     const auto& l = data_line(in, 4);
     const auto k = static_cast<std::size_t>(r);
-    d.depth[k] = {l.real(0), l.real(1)};
-    d.pressure[k] = {l.real(2), l.real(3)};
+    d.depth[k] = {metres(in, l, 0), metres(in, l, 1)};
+    d.pressure[k] = {value(in, l, 2), value(in, l, 3)};
   }
   d.segment_count = n;
 }
@@ -71,7 +96,7 @@ void read_diagram(platform::LineReader& in, LoadDiagram& d, int capacity, const 
 void read_segments(platform::LineReader& in, int n, std::array<ArmForce, kMaxForceSegments>& to) {
   for (int r = 0; r < n; ++r) {
     const auto& l = data_line(in, 2);
-    to[static_cast<std::size_t>(r)] = {l.real(0), l.real(1)};
+    to[static_cast<std::size_t>(r)] = {metres(in, l, 0), value(in, l, 1)};
   }
 }
 
@@ -92,7 +117,9 @@ int read_gairyok_stage() {
   if (!file.reader().next(line)) cut_short(file.reader());
   if (line.size() > 79) line.resize(79);
   englib::strip_newline(line);
-  return platform::c_atoi(line);
+  // 0 from the earth-pressure calculator, 1 or 2 from the wave calculator;
+  // the stage names the files of the run and the pages.
+  return englib::checked_whole(line, 0, 2, kExternalForceKind, kExternalForceFile, 1);
 }
 
 int skip_gairyok_stage_line(GairyokFile& file) {
@@ -118,9 +145,12 @@ int read_gairyok_section(GairyokFile& file, LoadDiagram& first_diagram, LoadDiag
   // 2. Counts.
   {
     const auto& l = data_line(in, 3);
-    w.seabed_layer_row = l.integer(0);
-    w.work_layer_count = section_count(in, l.integer(1), kMaxWorkLayers, "受働側土層");
-    w.force_segment_count = section_count(in, l.integer(2), kMaxForceSegments, "外力の分割");
+    w.work_layer_count = section_count(in, whole(in, l, 1), kMaxWorkLayers, "受働側土層");
+    // One of the rows, or the row above the first (a virtual seabed above
+    // every row): what the writers give. The methods refuse those they
+    // cannot start from, naming the ground.
+    w.seabed_layer_row = whole(in, l, 0, -1, w.work_layer_count - 1);
+    w.force_segment_count = section_count(in, whole(in, l, 2), kMaxForceSegments, "外力の分割");
   }
 
   // 3. Layer rows, two lines each.
@@ -128,22 +158,22 @@ int read_gairyok_section(GairyokFile& file, LoadDiagram& first_diagram, LoadDiag
     WorkLayerRow& row = w.work_layers[static_cast<std::size_t>(r)];
     {
       const auto& l = data_line(in, 5);
-      row.level = l.real(0);
-      row.thickness = l.real(1);
-      row.soil_type = l.integer(2);
-      row.friction_angle = l.real(3);
-      row.kh_method = l.integer(4);
+      row.level = metres(in, l, 0);
+      row.thickness = metres(in, l, 1);
+      row.soil_type = whole(in, l, 2);
+      row.friction_angle = value(in, l, 3);
+      row.kh_method = whole(in, l, 4);
     }
     const auto& l = data_line(in, 9);
-    row.kh_input[si] = l.real(0);
-    row.n_from_cohesion[si] = l.integer(1);
-    row.kh_raw[si] = l.real(2);
-    row.kh_factor[si] = l.real(3);
-    row.kh_design[si] = l.real(4);
-    row.kh_reduced[si] = l.real(5);
-    row.e0_input[si] = l.real(6);
-    row.mid_cohesion[si] = l.real(7);
-    row.e0[si] = l.real(8);
+    row.kh_input[si] = value(in, l, 0);
+    row.n_from_cohesion[si] = whole(in, l, 1);
+    row.kh_raw[si] = value(in, l, 2);
+    row.kh_factor[si] = value(in, l, 3);
+    row.kh_design[si] = value(in, l, 4);
+    row.kh_reduced[si] = value(in, l, 5);
+    row.e0_input[si] = value(in, l, 6);
+    row.mid_cohesion[si] = value(in, l, 7);
+    row.e0[si] = value(in, l, 8);
   }
 
   // 4. Force segments above the virtual seabed.
@@ -152,14 +182,14 @@ int read_gairyok_section(GairyokFile& file, LoadDiagram& first_diagram, LoadDiag
   // 5. Resultant.
   {
     const auto& l = data_line(in, 3);
-    w.force_resultant = {l.real(0), l.real(1), l.real(2)};
+    w.force_resultant = {value(in, l, 0), value(in, l, 1), metres(in, l, 2)};
   }
 
   // 6. Virtual seabed.
   {
     const auto& l = data_line(in, 2);
-    w.virtual_seabed_level[si] = l.real(0);
-    w.seabed_reaction_limit[si] = l.real(1);
+    w.virtual_seabed_level[si] = metres(in, l, 0);
+    w.seabed_reaction_limit[si] = value(in, l, 1);
     if (p == 0) w.characteristic_seabed_level[si] = w.virtual_seabed_level[si];
   }
 
@@ -168,7 +198,7 @@ int read_gairyok_section(GairyokFile& file, LoadDiagram& first_diagram, LoadDiag
     w.dynamic_water_count = 0;
     if (input.wavt.still_water_pressure == 1) {
       const auto& l = data_line(in, 2);
-      w.hydrostatic_resultant = {l.real(0), l.real(1)};
+      w.hydrostatic_resultant = {metres(in, l, 0), value(in, l, 1)};
     }
   } else {
     if (s == 1 && input.nirt.hydrodynamic_pressure == 1 && input.joken.lwl > input.joken.design_seabed[1]) {
@@ -177,16 +207,17 @@ int read_gairyok_section(GairyokFile& file, LoadDiagram& first_diagram, LoadDiag
     }
     {
       const auto& l = data_line(in, 2);
-      w.active_level_count = section_count(in, l.integer(0), kMaxLevelRows, "土圧強度の出力行");
-      w.active_seabed_index = l.integer(1);
+      w.active_level_count = section_count(in, whole(in, l, 0), kMaxLevelRows, "土圧強度の出力行");
+      w.active_seabed_index = whole(in, l, 1, 0, w.active_level_count);
     }
     for (int r = 0; r < w.active_level_count; ++r) {
       const auto& l = data_line(in, 3);
-      w.active_levels[static_cast<std::size_t>(r)] = {l.real(0), {l.real(1), l.real(2)}};
+      w.active_levels[static_cast<std::size_t>(r)] = {metres(in, l, 0), {value(in, l, 1), value(in, l, 2)}};
     }
     for (int r = 0; r < w.active_level_count; ++r) {
       const auto& l = data_line(in, 3);
-      w.passive_level_values[static_cast<std::size_t>(r)] = {l.real(1), l.real(2)};
+      metres(in, l, 0);
+      w.passive_level_values[static_cast<std::size_t>(r)] = {value(in, l, 1), value(in, l, 2)};
     }
   }
 
@@ -203,8 +234,8 @@ int read_gairyok_section(GairyokFile& file, LoadDiagram& first_diagram, LoadDiag
     const int n = count_line(in, kMaxOtherForces, "その他の外力");
     for (int r = 0; r < n; ++r) {
       const auto& l = data_line(in, 2);
-      f.level[static_cast<std::size_t>(r)] = l.real(0);
-      f.force[static_cast<std::size_t>(r)] = l.real(1);
+      f.level[static_cast<std::size_t>(r)] = metres(in, l, 0);
+      f.force[static_cast<std::size_t>(r)] = value(in, l, 1);
     }
     f.count = n;
   }
@@ -214,7 +245,10 @@ int read_gairyok_section(GairyokFile& file, LoadDiagram& first_diagram, LoadDiag
                stage != 0 ? "静水圧の荷重分布の区間" : "動水圧の荷重分布の区間");
 
   // 11. Factor flag.
-  w.section_factor_flag = data_line(in, 1).integer(0);
+  {
+    const auto& l = data_line(in, 1);
+    w.section_factor_flag = whole(in, l, 0, 0, 1);
+  }
   return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "nemrat/results.h"
 
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -162,6 +163,14 @@ void decode(BinaryInput& in, T& b) {
   englib::fatal_error(-1, std::string("(ERROR)-計算結果ファイル(") + name + ")に書き込めません.");
 }
 
+// A text result file of the run, written under the name the run holds it
+// by (englib::hold_until_run_ends): it takes the place of an earlier run's
+// file only when the whole run has ended well.
+platform::TextFileWriter result_writer(const char* name) {
+  if (englib::place_taken_by_folder(name)) text_file_failed(name);
+  return platform::TextFileWriter(englib::hold_until_run_ends(name, englib::HeldKind::Result));
+}
+
 void commit(const platform::TextFileWriter& w, const char* name) {
   if (!w.commit(platform::Durability::RenameOnly)) text_file_failed(name);
 }
@@ -172,10 +181,12 @@ std::string lf(double v) { return platform::cformat("%lf", v); }
 
 // ----------------------------------------------------------- binary files
 
-BinaryResultFile::BinaryResultFile(const char* name, int error_code) : name_(name), error_code_(error_code) {
+BinaryResultFile::BinaryResultFile(const char* name, int error_code)
+    : name_(name), written_(englib::hold_until_run_ends(name, englib::HeldKind::Result)), error_code_(error_code) {
   // Created (emptied) now, so that a folder that cannot take the file is
   // reported before anything is computed for it.
-  std::FILE* f = std::fopen(name, "wb");
+  if (englib::place_taken_by_folder(name)) englib::fatal_error(error_code_);
+  std::FILE* f = std::fopen(written_.c_str(), "wb");
   if (f == nullptr || std::fclose(f) != 0) englib::fatal_error(error_code_);
 }
 
@@ -184,7 +195,7 @@ BinaryResultFile::~BinaryResultFile() = default;
 void BinaryResultFile::close() {
   if (!open_) return;
   open_ = false;
-  if (!platform::write_file_atomic(name_, body_, platform::Durability::RenameOnly)) englib::fatal_error(error_code_);
+  if (!platform::write_file_atomic(written_, body_, platform::Durability::RenameOnly)) englib::fatal_error(error_code_);
 }
 
 BinaryInput::BinaryInput(const char* name, int error_code) : name_(name) {
@@ -401,7 +412,7 @@ int adopt_pile(int candidate) {
   a.stress_modulus = method_section.stress_modulus;
   a.user_section = c.user_section;
 
-  platform::TextFileWriter w(kAdoptedPileFile);
+  platform::TextFileWriter w = result_writer(kAdoptedPileFile);
   w.line(platform::cformat("%d", c.number));
   w.line("\"" + c.name + "\"");
   for (std::size_t k = 0; k < 3; ++k)
@@ -434,11 +445,15 @@ int read_ok_yaita() {
     englib::check_line_numbers(l, n, kAdoptedPileFile);
     return l;
   };
+  // A field the writer prints as a whole number ("%d").
+  const auto whole = [&](const englib::SplitLine& v, int k, long long low, long long high) {
+    return englib::checked_whole(v.field(k), low, high, "決定矢板ファイル", kAdoptedPileFile, in.line_number());
+  };
   // The run that wrote it ended every line: a last line without its end
   // was cut.
   if (!in.ends_with_line_end()) englib::result_file_cut(kAdoptedPileFile);
   PileCandidate c;
-  c.number = values(1).integer(0);
+  c.number = whole(values(1), 0, INT_MIN, INT_MAX);
   // The name stands alone in double quotes.
   if (!in.next(line)) broken();
   if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -465,7 +480,7 @@ int read_ok_yaita() {
   }
   {
     const auto& v = values(4);
-    c.pc_type = v.integer(0);
+    c.pc_type = whole(v, 0, INT_MIN, INT_MAX);
     c.cracking_moment = v.real(1);
     c.capacity = {v.real(2), v.real(3)};
   }
@@ -474,7 +489,7 @@ int read_ok_yaita() {
     c.pipe_width = v.real(0);
     c.pipe_gross = {v.real(1), v.real(2), v.real(3)};
   }
-  c.user_section = values(1).integer(0);
+  c.user_section = whole(values(1), 0, 0, 1);
 
   // A pipe pile is corroded again from its own dimensions: find its input
   // row by the name the candidate list gave it.
@@ -499,7 +514,7 @@ int read_ok_yaita() {
 // ------------------------------------------------------------ CAL_NEI.DAT
 
 int write_cal_nei() {
-  platform::TextFileWriter w(kCalNeiFile);
+  platform::TextFileWriter w = result_writer(kCalNeiFile);
   w.line(platform::cformat("%1.3lf", design_values.adopted_embedment_depth));
   w.line(platform::cformat("%1.3lf", design_values.adopted_pile_length));
   commit(w, kCalNeiFile);
@@ -636,20 +651,13 @@ KekkaColumns fill_kekka_columns(int first_tide, int end_tide) {
 }
 
 int remove_stale_kekka_files() {
-  // The result dialog reads the KEKKA files of a stage as this run's. Those
-  // this run is to write go first, so that a run that stops on the way, or
-  // one that writes none (a stage other than 0 and 1), leaves no file of an
-  // earlier run behind. The other stage's files belong to its own run.
+  // The result dialog reads the KEKKA files of a stage as this run's: a
+  // run that ends well and writes none (a stage other than 0 and 1) must
+  // not leave an earlier run's behind. A run that stops on the way leaves
+  // the folder as it was (the front end removes the files before a run).
+  // The other stage's files belong to its own run.
   const char* const names[2][2] = {{"KEKKA1.DAT", "KEKKA2.DAT"}, {"KEKKA3.DAT", "KEKKA4.DAT"}};
-  for (const char* name : names[stage == 0 ? 0 : 1]) {
-    std::error_code ec;
-    const auto status = std::filesystem::symlink_status(name, ec);
-    // A folder of that name is no result file: it stays, and the writer
-    // reports it when it comes to write there.
-    if (!std::filesystem::exists(status) || std::filesystem::is_directory(status)) continue;
-    if (!std::filesystem::remove(name, ec) || ec)
-      englib::fatal_error(-1, std::string("(ERROR)-前回の計算結果ファイル(") + name + ")が削除できません.");
-  }
+  for (const char* name : names[stage == 0 ? 0 : 1]) englib::remove_when_run_ends(name);
   return 0;
 }
 
@@ -663,14 +671,14 @@ int write_kekka_files(int first_tide, int end_tide) {
   const std::string adopted_name = platform::cp932_to_utf8(std::string(adopted_pile.name.data()));
 
   const char* lengths_file = stage == 0 ? "KEKKA2.DAT" : "KEKKA4.DAT";
-  platform::TextFileWriter w2(lengths_file);
+  platform::TextFileWriter w2 = result_writer(lengths_file);
   w2.text(platform::cformat("\"%s\",\"%s\",%8.3lf,%8.3lf\n", stage == 0 ? "完成時" : "施工時", adopted_name.c_str(),
                             pile_top - length, length));
   commit(w2, lengths_file);
 
   const KekkaColumns k = fill_kekka_columns(first_tide, end_tide);
   const char* results_file = stage == 0 ? "KEKKA1.DAT" : "KEKKA3.DAT";
-  platform::TextFileWriter w1(results_file);
+  platform::TextFileWriter w1 = result_writer(results_file);
   for (const auto& row : k.value) w1.line(platform::cformat("%lf,%lf,%lf,%lf", row[0], row[1], row[2], row[3]));
   for (const auto& row : k.judgement) w1.line(platform::cformat("%d,%d,%d,%d", row[0], row[1], row[2], row[3]));
   commit(w1, results_file);
@@ -682,7 +690,7 @@ int write_kekka_files(int first_tide, int end_tide) {
 int write_sjoken() {
   const DesignValues& d = design_values;
   const GairyokWork& g = gairyok_work;
-  platform::TextFileWriter w(kSjokenFile);
+  platform::TextFileWriter w = result_writer(kSjokenFile);
   w.line(lf(d.yield_strength[0]) + "," + lf(d.yield_strength[1]) + "," + lf(d.allowable_head_displacement[0]) + "," +
          lf(d.allowable_head_displacement[1]) + "," + lf(d.allowable_seabed_displacement[0]) + "," +
          lf(d.allowable_seabed_displacement[1]));

@@ -72,7 +72,12 @@ RowPiece row_piece(int i, int s) {
 }
 
 int pieces_of(double length, double pitch) {
-  int m = static_cast<int>(std::floor(length / pitch));
+  // Bounded before it becomes an int: no more pieces than the solution
+  // takes steps in all.
+  const double q = std::floor(length / pitch);
+  if (!(std::fabs(q) <= kMaxSteps))
+    englib::fatal_error(-1, platform::cformat("(ERROR)-伝達マトリックス法の要素数が上限(%d)を超えました.", kMaxSteps));
+  int m = static_cast<int>(q);
   if (length - m * pitch > kPieceTolerance) ++m;
   return m;
 }
@@ -533,7 +538,11 @@ void append_free_part_points(LoadDiagram& diagram, MomentCurve& curve) {
     const double top = diagram.depth[u(i)][0];
     const double bottom = diagram.depth[u(i)][1];
     const double len = bottom >= z_vs ? z_vs - top : bottom - top;
-    int q = static_cast<int>(std::floor(len / kFreeStep));
+    // Every step is a point of the curve: bounded by its capacity before it
+    // becomes an int (a stretch that long ends the program there).
+    const double steps = std::floor(len / kFreeStep);
+    int q = std::isfinite(steps) ? static_cast<int>(std::clamp(steps, 0.0, static_cast<double>(kMaxCurvePoints)))
+                                 : kMaxCurvePoints;
     const double rest = std::fmod(len, kFreeStep);
     if (rest > kPieceTolerance) ++q;
     double z = top;

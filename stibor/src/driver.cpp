@@ -84,6 +84,11 @@ void run_stability_report() {
     for (int s = situations.first; s < situations.end; ++s) {
       for (int p = 0; p < 2; ++p) {
         nemrat::read_gairyok_section(gairyok, (*forces)[0], (*forces)[1], s, p);
+        // The embedment calculator computes a case only from a layer at the
+        // virtual seabed with a row below it; the pages walk down from it.
+        const nemrat::GairyokWork& w = nemrat::gairyok_work;
+        if (w.seabed_layer_row < 0 || w.seabed_layer_row > w.work_layer_count - 2)
+          englib::result_file_mismatch(nemrat::kExternalForceFile);
         nemrat::read_neire_record(neire, s);
         if (nemrat::method_has_diagram(method))
           nemrat::read_diagram_part(neire, areas->curve, areas->load, areas->levels, areas->depth_moments);

@@ -24,10 +24,14 @@ using Changes = std::vector<std::pair<std::string, std::string>>;
 
 // Input `source` with each (from, to) replaced once, as "CAL_FILE.DAT" of
 // the current folder, with the tables the programs read beside it.
-void prepare(const fs::path& source, const Changes& changes) {
+void write_input(const fs::path& source, const Changes& changes) {
   std::string text = platform::cp932_to_utf8(vkstest::read_bytes(source));
   text = vkstest::edited(std::move(text), changes);
   vkstest::write_cp932("CAL_FILE.DAT", text);
+}
+
+void prepare(const fs::path& source, const Changes& changes) {
+  write_input(source, changes);
   fs::copy_file(kSource / "samples/CAL_FILE.INF", "CAL_FILE.INF");
   vkstest::copy_program_tables(kProgramDir);
   fs::copy_file(kProgramDir / "PRG_SW.DAT", "PRG_SW.DAT");
@@ -103,7 +107,9 @@ TEST(LargestInputsChain, DeepQuayWithDynamicWaterPressure) {
 // than fits was said as "陸側の土層が上限(25件)を超えました.", a count the
 // engineer never typed; and the layers that do fit stopped the report
 // builder, whose dump check took the virtual seabed's row of a pressure
-// table for a row of the other side's layers.
+// table for a row of the other side's layers. The refusal comes once the
+// first case is under way: the results of an earlier run stay byte for
+// byte (before, "GAIRYOK.DAT" held the refused run's stage line).
 TEST(LargestInputsChain, LayersBeyondTheListsAreSaidAsTheLayersTyped) {
   // The sample's layer at -2 m split into n layers of 0.25 m, its others kept.
   const auto split = [](const char* tag, int n) {
@@ -130,15 +136,15 @@ TEST(LargestInputsChain, LayersBeyondTheListsAreSaidAsTheLayersTyped) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    {
-      vkstest::ScratchDir dir;
-      prepare(kSource / "samples/CAL_FILE.DAT", c.refused);
-      const auto r = vkstest::run_capture(kProgramDir / "GRULEN");
-      EXPECT_EQ(r.exit_code, 1);
-      EXPECT_EQ(r.err, "error: " + c.message + "\n");
-    }
     vkstest::ScratchDir dir;
     prepare(kSource / "samples/CAL_FILE.DAT", c.sound);
     vkstest::run_programs_cleanly(kProgramDir, {"GRULEN", "NEMRAT", "DASKEV", "STIBOR"});
+
+    write_input(kSource / "samples/CAL_FILE.DAT", c.refused);
+    const auto earlier = vkstest::folder_files();
+    const auto r = vkstest::run_capture(kProgramDir / "GRULEN");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "error: " + c.message + "\n");
+    EXPECT_EQ(vkstest::folder_files(), earlier);
   }
 }

@@ -132,6 +132,44 @@ TEST(DaskevResultFiles, DumpCountsAndIndicesOutsideTheirTablesAreRefused) {
   expect_refused(broken("GAI_JYO1.PRN", "主働側土圧強度表の行数"));
 }
 
+// Values of the dumps no wall has, each refused when it is read, naming the
+// value. Before, the layer rows were not looked at (a wedge angle of a
+// million radians was printed as some 57 million degrees, one beyond any
+// int went into a whole-number conversion) and a total force of
+// 99999999999 kN/m was drawn as "P=99999999999.000kN/m", all with exit
+// code 0. The dumps as written run through.
+TEST(DaskevResultFiles, DumpValuesNoWallHasAreRefused) {
+  struct Case {
+    const char* what;
+    void (*change)(Dump&);
+    const char* value;
+    const char* limit;
+  };
+  const Case cases[] = {
+      {"a wedge angle of a million radians",
+       [](Dump& x) {
+         auto& row = x.tables.active_layer_rows.rows[static_cast<std::size_t>(x.tables.rows.ground_top_row)];
+         row.wedge_angle.fill(1.0e6);
+       },
+       "1000000", "6.283185"},
+      {"a layer level of 1e30", [](Dump& x) { x.tables.active_layer_rows.rows[1].level = 1e30; }, "1e+30", "200000"},
+      {"a total force of 99999999999",
+       [](Dump& x) { x.pass.totals.total_force[0] = 99999999999.0; }, "99999999999", "1000000000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    vkstest::ScratchDir dir;
+    make_result_set();
+    change_dump("GAI_JYO0.PRN", 0, c.change);
+    expect_refused(std::string("(ERROR)-計算結果ファイル(GAI_JYO0.PRN)の数値(") + c.value + ")が範囲を超えています(±" +
+                   c.limit + "以内).");
+  }
+  vkstest::ScratchDir dir;
+  make_result_set();
+  const auto r = vkstest::run_capture(kProgramDir / "DASKEV");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+}
+
 // One result file of the sample's set changed, then DASKEV run on the set.
 struct ChangedFile {
   const char* what;
@@ -174,7 +212,8 @@ TEST(DaskevResultFiles, BrokenTextResultFilesAreRefused) {
 // A run information file whose month no date has, and a design value far
 // wider than its place on the page: each would be printed (in every page
 // header, in the design-condition list) with exit code 0. Both are refused,
-// naming the file and the field or line.
+// naming the file and the field or value: the design value when it is read,
+// as no wall has it.
 TEST(DaskevResultFiles, ValuesNoPageCanHoldAreRefused) {
   const ChangedFile cases[] = {
       {"month of the run stamp", "CAL_FILE.INF",
@@ -188,7 +227,7 @@ TEST(DaskevResultFiles, ValuesNoPageCanHoldAreRefused) {
          for (int i = 0; i < 2; ++i) at = t.find(',', at) + 1;
          return t.substr(0, at) + "1e30" + t.substr(t.find(',', at));
        },
-       "(ERROR)-印字用ファイル(PFMTEMP.TMP)の49行目に収まらない値(100000000000000001988462)があります."},
+       "(ERROR)-計算結果ファイル(SJOKEN.DAT)の数値(1e+30)が範囲を超えています(±1000000000以内)."},
   };
   expect_each_refused(cases);
 }

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+#include <string>
+
 #include "englib/messages.h"
 #include "test_support.h"
 
 namespace {
 const std::filesystem::path kProbe = std::filesystem::path(VKS_TEST_BIN) / "frame_probe";
-}
+}  // namespace
 
 TEST(MessageTables, HoldEveryCodeWithItsExactText) {
   EXPECT_EQ(englib::error_messages.size(), 81u);
@@ -67,4 +71,42 @@ TEST(BatchFrame, MissingSwitchFileIsMessage73) {
   EXPECT_EQ(vkstest::run_capture(kProbe, {"prgsw"}).exit_code, 0);
   vkstest::write_bytes("PRG_SW.DAT", "2");
   EXPECT_EQ(vkstest::run_capture(kProbe, {"prgsw"}).exit_code, 2);
+}
+
+// The run's files take their places together when it ends. When one cannot
+// (a folder stands in its place), the files already put in place go and the
+// earlier run's files of those names come back: the folder holds the earlier
+// report exactly, and nothing of the failed run. Before, the earlier A.PDT
+// went with this run's.
+TEST(BatchFrame, AFailedEndOfRunLeavesTheEarlierFilesAsTheyWere) {
+  const struct {
+    const char* blocked;
+    const char* message;
+  } cases[] = {
+      {"B.PDT", "error: 印字用ファイル(B.PDT)に書き込めません.\n"},
+      {"C.DAT", "error: (ERROR)-計算結果ファイル(C.DAT)に書き込めません.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.blocked);
+    vkstest::ScratchDir dir;
+    for (const char* name : {"A.PDT", "B.PDT", "C.DAT", "D.PDT"})
+      if (std::string(name) != c.blocked) vkstest::write_bytes(name, std::string("earlier ") + name);
+    std::filesystem::create_directories(std::string(c.blocked) + "/SUB");
+    const auto earlier = vkstest::folder_files();
+    ASSERT_EQ(earlier.size(), 3u);
+
+    const auto failed = vkstest::run_capture(kProbe, {"commit"});
+    EXPECT_EQ(failed.exit_code, 1);
+    EXPECT_EQ(failed.err, c.message);
+    EXPECT_EQ(vkstest::folder_files(), earlier);
+    EXPECT_TRUE(std::filesystem::is_directory(std::string(c.blocked) + "/SUB"));
+
+    // The same run with the place free puts every file in place and takes
+    // away the earlier file the run dropped.
+    std::filesystem::remove_all(c.blocked);
+    const auto sound = vkstest::run_capture(kProbe, {"commit"});
+    EXPECT_EQ(sound.exit_code, 0) << sound.err;
+    EXPECT_EQ(vkstest::folder_files(), (std::map<std::string, std::string>{
+                                  {"A.PDT", "new A.PDT"}, {"B.PDT", "new B.PDT"}, {"C.DAT", "new C.DAT"}}));
+  }
 }

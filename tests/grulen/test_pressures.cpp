@@ -445,9 +445,13 @@ TEST(NegativeRootLevelsProgram, LevelsOfBothVariablePasses) {
   EXPECT_EQ(vkstest::read_bytes(kNenrtfuFile), pass + pass);
 }
 
-TEST(NegativeRootLevelsProgram, NoEndsTheRunAndKeepsTheLinesBefore) {
+// No ends the run; what it wrote goes with it, and an earlier run's levels
+// stay as they were.
+TEST(NegativeRootLevelsProgram, NoEndsTheRunAndLeavesTheEarlierLevels) {
   vkstest::ScratchDir dir;
   write_weak_clay_input();
+  vkstest::write_bytes(kNenrtfuFile, "-1.000\n");
+  const auto earlier = vkstest::folder_files();
   const auto r = vkstest::run_capture(testutil::kGrulen, {}, {"VKS_HEADLESS_ANSWERS=yes,no"});
   EXPECT_EQ(r.exit_code, 1);
   const std::string question =
@@ -465,7 +469,7 @@ TEST(NegativeRootLevelsProgram, NoEndsTheRunAndKeepsTheLinesBefore) {
                        question + "（地震時）粘性土崩壊角計算: 【土層 -5.000m】\n" + cause +
                        "(92.080kN/m2)に地震時合成角θ(17.7度)の正接を乗じた値(29.386kN/m2)より小さくなっています." +
                        question);
-  EXPECT_EQ(vkstest::read_bytes(kNenrtfuFile), "-2.000\n");
+  EXPECT_EQ(vkstest::folder_files(), earlier);
 }
 
 TEST(NegativeRootLevels, ALineThatCannotBeWrittenEndsTheRun) {

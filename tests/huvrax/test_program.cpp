@@ -171,17 +171,26 @@ TEST(HuvraxProgram, FilesThatCannotBeHadAreReported) {
   }
 }
 
-TEST(HuvraxProgram, AnErrorInACaseKeepsTheFinishedBlocks) {
+// A run that stops in a later case leaves the results of an earlier run
+// byte for byte and none of its own. Before, the blocks of the finished
+// cases replaced the earlier files.
+TEST(HuvraxProgram, AnErrorInALaterCaseLeavesTheEarlierResultsAsTheyWere) {
   vkstest::ScratchDir dir;
+  write_inputs({{kWavsw, "wavsw,\"ETC\", 1 , 2 , 2 , 2 , 1 , 1 , 1 , 1 , 2 , 2 "}});
+  const auto sound = vkstest::run_capture(kHuvrax);
+  ASSERT_EQ(sound.exit_code, 0) << sound.err;
+  EXPECT_EQ(wav_case_titles().size(), 4u);
+  EXPECT_EQ(gairyok_headings().size(), 4u);
+
   // H.W.L. passes; the hb level of L.W.L. (0.0) lies above it.
   write_inputs({{kWavsw, "wavsw,\"ETC\", 1 , 2 , 2 , 2 , 1 , 1 , 1 , 1 , 2 , 2 "},
                 {"wlvl_, 1 ,-5 ,-5 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8 ", "wlvl_, 1 ,-5 ,-5 ,-5 , 2 , 0 ,-8 ,-8 , 1 ,-8 "}});
+  const auto earlier = vkstest::folder_files();
   const auto r = vkstest::run_capture(kHuvrax);
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.err,
             "error: (ERROR)-5波高沖の水深(Hb)が0.0以下となっています.入力データを確認してください.\n");
-  EXPECT_EQ(wav_case_titles().size(), 2u);
-  EXPECT_EQ(gairyok_headings().size(), 2u);
+  EXPECT_EQ(vkstest::folder_files(), earlier);
 }
 
 // A construction stage that examines no tide level has no case: refused

@@ -211,13 +211,17 @@ TEST(NemratProgram, NoCandidatePassesEndsNormallyWithTheLastOne) {
 // the virtual seabed -8.0 has kh 7500 (three quarters taken) and is the last
 // one, so Chang's layered rule reaches m = 3 in it: beta = (7500 / 4 /
 // 26000)^0.25 = 0.518, depth 3 / 0.518 = 5.7915 m, toe -13.7915 m (-13.792).
-// Before, any lower limit ran to the adopted pile.
+// Before, any lower limit ran to the adopted pile. The refusal comes after
+// the candidates were computed: the results of an earlier run stay byte for
+// byte (before, the refused run's NEIRE.PRN, NEIRE_TL.PRN and OK_YAITA.DAT
+// replaced them).
 TEST(NemratProgram, AToeBelowTheLowerLimitOfTheRangeIsRefused) {
-  const auto run_with_lower_limit = [](const std::string& limit) {
-    return run_nemrat({swdat(1, 1, 0), kNoCorrosion, "tyait, 401 ",
-                       "joken, 1.8 , 0 , 1 , 1.2 , 2.5 ,-5 ,-5 ,-20 ," + limit +
-                           " , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 3 , 3 , 1 , 5 , 5 "},
-                      true, false);
+  const auto prepare_with_lower_limit = [](const std::string& limit) {
+    run_folder();
+    write_input({swdat(1, 1, 0), kNoCorrosion, "tyait, 401 ",
+                 "joken, 1.8 , 0 , 1 , 1.2 , 2.5 ,-5 ,-5 ,-20 ," + limit +
+                     " , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 3 , 3 , 1 , 5 , 5 "});
+    write_gairyok(true, false);
   };
   const struct {
     const char* limit;
@@ -226,16 +230,22 @@ TEST(NemratProgram, AToeBelowTheLowerLimitOfTheRangeIsRefused) {
   for (const auto& c : refused) {
     SCOPED_TRACE(c.limit);
     vkstest::ScratchDir dir;
-    const auto r = run_with_lower_limit(c.limit);
+    for (const char* f : {"NEIRE.PRN", "NEIRE_TL.PRN", "NEIRE_CM.PRN", "OK_YAITA.DAT", "KEKKA1.DAT", "KEKKA2.DAT",
+                          "CAL_NEI.DAT", "SJOKEN.DAT", "CTRAIAL0.PDT"})
+      vkstest::write_bytes(f, std::string("earlier ") + f);
+    prepare_with_lower_limit(c.limit);
+    const auto earlier = vkstest::folder_files();
+    const auto r = vkstest::run_capture(kNemrat);
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.err, std::string("error: (ERROR)-計算した矢板下端高(-13.792m)が最終土層の下限高(") + c.shown +
                          "m)より低くなっています.土層と最終土層の下限高を矢板下端高より深くまで入力してください.\n");
-    EXPECT_FALSE(std::filesystem::exists("KEKKA2.DAT"));
+    EXPECT_EQ(vkstest::folder_files(), earlier);
   }
   for (const char* limit : {"-13.792", "-14"}) {
     SCOPED_TRACE(limit);
     vkstest::ScratchDir dir;
-    const auto r = run_with_lower_limit(limit);
+    prepare_with_lower_limit(limit);
+    const auto r = vkstest::run_capture(kNemrat);
     ASSERT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(lines_of(file_text("KEKKA1.DAT"))[7].substr(0, 11), "-13.791506,");
   }
@@ -393,24 +403,67 @@ TEST(NemratProgram, SectionsOutOfStepWithTheCases) {
   EXPECT_EQ(r.err, "error: (ERROR)-外力計算結果ファイル(GAIRYOK.DAT)が途中で終わっています(58行目).\n");
 }
 
+// Values no wall has in "GAIRYOK.DAT": each is refused where it is read,
+// naming the line and the value as the file holds it, whatever the method.
+// Before, a level of 1e30 or 2147483647 went on into the step counts of the
+// embedment methods (a conversion to int of a number beyond any int), a
+// resultant of 99999999999 kN/m was taken, and a row written as "1e30" was
+// read as row 1. The file as written runs to the end (Chang's method; the
+// transfer-matrix methods need deeper layers than the fixture has).
+TEST(NemratProgram, ExternalForcesNoWallHasAreRefusedWhereTheyAreRead) {
+  const struct {
+    int line;
+    const char* from;
+    const char* to;
+    const char* message;
+  } cases[] = {
+      {6, "-8.000000,", "1e30,", "6行目の値(1e30)が範囲を超えています(±200000以内)."},
+      {13, "-8.000000,", "2147483647,", "13行目の値(2147483647)が範囲を超えています(±200000以内)."},
+      {24, ",-8.000000,", ",-2147483647,", "24行目の値(-2147483647)が範囲を超えています(±200000以内)."},
+      {12, "120.000000,", "99999999999,", "12行目の値(99999999999)が範囲を超えています(±1000000000以内)."},
+      {3, "1,3,2", "1e30,3,2", "3行目の値(1e30)が正しくありません(-1～2の整数)."},
+  };
+  for (int method : {1, 2, 4}) {
+    SCOPED_TRACE(method);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.line);
+      vkstest::ScratchDir dir;
+      run_folder();
+      write_input({swdat(method, 1, 111)});
+      write_gairyok(true, false);
+      std::vector<std::string> lines = lines_of(vkstest::read_bytes("GAIRYOK.DAT"));
+      std::string& l = lines.at(static_cast<std::size_t>(c.line - 1));
+      ASSERT_NE(l.find(c.from), std::string::npos) << l;
+      l.replace(l.find(c.from), std::string(c.from).size(), c.to);
+      std::string bytes;
+      for (const std::string& x : lines) bytes += x + "\n";
+      vkstest::write_bytes("GAIRYOK.DAT", bytes);
+      const auto r = vkstest::run_capture(kNemrat);
+      EXPECT_EQ(r.exit_code, 1);
+      EXPECT_EQ(r.err, std::string("error: (ERROR)-外力計算結果ファイル(GAIRYOK.DAT)の") + c.message + "\n");
+      EXPECT_FALSE(std::filesystem::exists("NEIRE.PRN"));
+    }
+  }
+  vkstest::ScratchDir dir;
+  const auto r = run_nemrat({swdat(1, 1, 111)}, true, false);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+}
+
 // A construction-stage "GAIRYOK.DAT" for an input that examines no tide
-// level has no case: refused, and no KEKKA file of the construction stage
-// from an earlier run is left for the result dialog (those of the completed
-// state belong to that stage's run and stay).
+// level has no case: refused, and the folder stays as it was (the front end
+// removes the KEKKA files before a run; a run that ends well with no KEKKA
+// file to write takes an earlier run's away).
 TEST(NemratProgram, AConstructionStageWithoutACaseIsRefused) {
   vkstest::ScratchDir dir;
   run_folder();
   write_input({swdat(1, 1, 111), "wavsw,\"ETC\", 1 , 2 , 2 , 2 , 2 , 2 , 2 , 2 , 2 , 2 "});
   vkstest::write_bytes("GAIRYOK.DAT", "1\n");
   for (const char* f : {"KEKKA1.DAT", "KEKKA2.DAT", "KEKKA3.DAT", "KEKKA4.DAT"}) vkstest::write_bytes(f, "earlier\n");
+  const auto earlier = vkstest::folder_files();
   const auto r = vkstest::run_capture(kNemrat);
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.err, "error: (ERROR)-どこか１潮位Levelは、「検討する」を指定してください.\n");
-  EXPECT_FALSE(std::filesystem::exists("KEKKA3.DAT"));
-  EXPECT_FALSE(std::filesystem::exists("KEKKA4.DAT"));
-  EXPECT_EQ(vkstest::read_bytes("KEKKA1.DAT"), "earlier\n");
-  EXPECT_EQ(vkstest::read_bytes("KEKKA2.DAT"), "earlier\n");
-  EXPECT_FALSE(std::filesystem::exists("NEIRE.PRN"));
+  EXPECT_EQ(vkstest::folder_files(), earlier);
 }
 
 TEST(NemratProgram, AResultFileThatCannotBeWrittenEndsTheRun) {

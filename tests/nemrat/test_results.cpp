@@ -160,6 +160,47 @@ TEST(AdoptedPileFile, WrittenAndReadBack) {
   EXPECT_EQ(err, "error: (ERROR)-決定矢板ファイル(OK_YAITA.DAT)がオープンできません.\n");
 }
 
+// The whole numbers of the adopted pile (its number, the PC type, the
+// user-section mark) as the writer prints them, or the file is refused
+// naming the line and the value. Before, "403.5" was read as pile 403 and a
+// user-section mark of 2 was taken.
+TEST(AdoptedPileFile, WholeNumbersOfAnotherFormAreRefused) {
+  vkstest::ScratchDir dir;
+  fresh_results();
+  PileCandidate c;
+  c.number = 403;
+  c.name = "IVw型";
+  c.section_modulus = {2700.0, 1720.0, 2320.0};
+  c.moment_of_inertia = {56700.0, 35600.0, 48500.0};
+  c.bending_stiffness = {113400.0, 71200.0, 97000.0};
+  c.user_section = 1;
+  pile_candidates = {c};
+  adopt_pile(0);
+  std::string sound;
+  ASSERT_TRUE(platform::read_file_bytes(kAdoptedPileFile, sound));
+  const struct {
+    std::string from, to, message;
+  } cases[] = {
+      {"403\n", "403.5\n", "1行目の値(403.5)が正しくありません(-2147483648～2147483647の整数)."},
+      {"\n1\n", "\n2\n", "10行目の値(2)が正しくありません(0～1の整数)."},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.to);
+    std::string bytes = sound;
+    ASSERT_NE(bytes.rfind(k.from), std::string::npos);
+    bytes.replace(bytes.rfind(k.from), k.from.size(), k.to);
+    vkstest::write_bytes(kAdoptedPileFile, bytes);
+    const std::string err = nemrat_test::fatal_text([] { read_ok_yaita(); });
+    EXPECT_EQ(err, "error: (ERROR)-決定矢板ファイル(OK_YAITA.DAT)の" + k.message + "\n");
+  }
+  vkstest::write_bytes(kAdoptedPileFile, sound);
+  pile_candidates.clear();
+  read_ok_yaita();
+  ASSERT_EQ(pile_candidates.size(), 1u);
+  EXPECT_EQ(pile_candidates[0].number, 403);
+  EXPECT_EQ(pile_candidates[0].user_section, 1);
+}
+
 TEST(AdoptedPileFile, PipePileFindsItsOwnRowAgain) {
   vkstest::ScratchDir dir;
   fresh_results(4);

@@ -134,6 +134,33 @@ TEST(StiborResultFiles, ExtraExternalForceSectionIsRefused) {
   EXPECT_NE(r.err.find("GAIRYOK.DAT"), std::string::npos) << r.err;
 }
 
+// The row at the virtual seabed of a section is where the pages walk down
+// from: one above every row (-1) or the closing row is a section no case of
+// the embedment calculator was computed from. Before, the pages read the
+// row before the table (-1) or past the last row. The file as written runs
+// through.
+TEST(StiborResultFiles, AVirtualSeabedRowNoCaseStartsFromIsRefused) {
+  const auto with_seabed_row = [](const std::string& g, bool above) {
+    // Line 3: the row at the virtual seabed, the row count, the pieces.
+    const std::size_t at = g.find('\n', g.find('\n') + 1) + 1;
+    const std::size_t comma = g.find(',', at);
+    const int rows = std::stoi(g.substr(comma + 1));
+    return g.substr(0, at) + std::to_string(above ? -1 : rows - 1) + g.substr(comma);
+  };
+  for (bool above : {true, false}) {
+    SCOPED_TRACE(above);
+    vkstest::ScratchDir dir;
+    make_result_set(1);
+    vkstest::write_bytes("GAIRYOK.DAT", with_seabed_row(vkstest::read_bytes("GAIRYOK.DAT"), above));
+    expect_refused("(ERROR)-計算結果ファイル(GAIRYOK.DAT)の内容がこの入力データの計算結果と合いません.");
+    EXPECT_FALSE(any_page_file());
+  }
+  vkstest::ScratchDir dir;
+  make_result_set(1);
+  const auto r = vkstest::run_capture(kProgramDir / "STIBOR");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+}
+
 // A run stamp no date has would head every page: the run information
 // file is refused, naming the field.
 TEST(StiborResultFiles, RunStampOutsideItsRangeIsRefused) {
@@ -145,15 +172,15 @@ TEST(StiborResultFiles, RunStampOutsideItsRangeIsRefused) {
 }
 
 // Section values of the adopted pile that no pile has: a damaged
-// "NEIRE_CM.PRN". Before, a moment of inertia below 0 was printed as a
-// 19-digit number with exit code 0. The file as written runs through.
+// "NEIRE_CM.PRN". Before, a moment of inertia below 0 was printed with
+// exit code 0. The file as written runs through.
 TEST(StiborResultFiles, SectionValuesOfZeroOrBelowAreRefused) {
   const struct {
     const char* what;
     std::size_t offset;
     double value;
   } cases[] = {
-      {"I before corrosion far below 0", offsetof(nemrat::AdoptedPile, moment_of_inertia), -2.8e18},
+      {"I before corrosion far below 0", offsetof(nemrat::AdoptedPile, moment_of_inertia), -2.8e8},
       {"Z of the embedded zone 0", offsetof(nemrat::AdoptedPile, section_modulus) + 16, 0.0},
       {"EI in sea water 0", offsetof(nemrat::AdoptedPile, bending_stiffness) + 8, 0.0},
       {"EI of the embedment below 0", offsetof(nemrat::AdoptedPile, embedment_stiffness), -1.0},
@@ -259,7 +286,9 @@ TEST(StiborResultFiles, HugeCurveDepthIsRefusedByTheFigure) {
   const std::size_t curve = chang_case(b, 1).diagram;
   const int count = get_i32(b, curve);
   ASSERT_GT(count, 2);
-  put_f64(b, curve + 8 + 8 * static_cast<std::size_t>(count - 1), 1e300);  // the deepest point
+  // The deepest point, deeper than any wall and yet a number the reader
+  // takes: the figure refuses it.
+  put_f64(b, curve + 8 + 8 * static_cast<std::size_t>(count - 1), 9e8);
   vkstest::write_bytes("NEIRE.PRN", b);
   expect_refused("(ERROR)-モーメント図の深さが範囲を超えています.");
 }

@@ -69,8 +69,16 @@ std::map<std::string, std::string> report_files() {
   for (const auto& e : std::filesystem::directory_iterator(".")) {
     const std::string name = e.path().filename().string();
     const std::string ext = e.path().extension().string();
-    if (ext == ".PDT" || ext == ".PZK" || ext == ".PFM" || ext == ".run~") files[name] = read_bytes(e.path());
+    if (ext == ".PDT" || ext == ".PZK" || ext == ".PFM" || ext == ".run~" || ext == ".old~")
+      files[name] = read_bytes(e.path());
   }
+  return files;
+}
+
+std::map<std::string, std::string> folder_files() {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator("."))
+    if (e.is_regular_file()) files[e.path().filename().string()] = read_bytes(e.path());
   return files;
 }
 

@@ -42,8 +42,13 @@ void copy_program_tables(const std::filesystem::path& program_dir);
 
 // The report files of the current folder, name and bytes: page data
 // ("*.PDT"), figures ("*.PZK"), generated pages ("*.PFM") and any file a
-// run holds back until it ends ("*.run~").
+// run holds back until it ends ("*.run~") or an earlier run's file kept
+// aside meanwhile ("*.old~").
 std::map<std::string, std::string> report_files();
+
+// Every file of the current folder (not the folders in it), name and bytes:
+// what a run that stops must leave as it found.
+std::map<std::string, std::string> folder_files();
 
 struct RunResult {
   int exit_code = -1;    // -1 when it did not exit normally

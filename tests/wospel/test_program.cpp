@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "figure_check.h"
+#include "platform/text.h"
 #include "test_support.h"
 #include "wospel_test_util.h"
 
@@ -214,6 +215,66 @@ TEST(WospelProgram, MissingOrForeignWaveResultsEndTheRun) {
   }
 }
 
+// Values no wave on a wall gives, in "WAV_DATA.PRN": each is refused when
+// it is read, naming the line and the value. Before, a resultant of
+// 99999999999 kN/m was drawn as "P=99999999999.000kN/m" with exit code 0.
+TEST(WospelProgram, WaveResultsNoWallHasAreRefusedWhenRead) {
+  std::string sound;
+  {
+    vkstest::ScratchDir dir;
+    write_inputs({});
+    run_ok("HUVRAX");
+    sound = vkstest::read_bytes("WAV_DATA.PRN");
+  }
+  // The first field of the line after the first `label` line, replaced.
+  const auto changed = [&](const std::string& label, int field, const std::string& to, std::size_t& line) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < sound.size();) {
+      const std::size_t end = sound.find('\n', at);
+      lines.push_back(sound.substr(at, end - at));
+      at = end + 1;
+    }
+    const auto head = std::find(lines.begin(), lines.end(), platform::utf8_to_cp932(label));
+    EXPECT_NE(head, lines.end()) << label;
+    line = static_cast<std::size_t>(head - lines.begin()) + 2;
+    std::string& l = lines[line - 1];
+    std::size_t from = 0;
+    for (int i = 0; i < field; ++i) from = l.find(',', from) + 1;
+    l.replace(from, l.find(',', from) - from, to);
+    std::string out;
+    for (const std::string& x : lines) out += x + "\n";
+    return out;
+  };
+  const struct {
+    const char* label;
+    int field;
+    const char* value;
+    const char* limit;
+  } cases[] = {
+      {"#  合力・合力の作用位置", 0, "99999999999.000000", "±1000000000以内"},
+      {"#  各層毎の波圧強度  層数+1", 1, "2147483647.000000", "±200000以内"},
+      {"#  共通項目", 4, "-200000.000001", "±200000以内"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    vkstest::ScratchDir dir;
+    write_inputs({});
+    fs::copy_file(kSjoken, "SJOKEN.DAT");
+    std::size_t line = 0;
+    vkstest::write_bytes("WAV_DATA.PRN", changed(c.label, c.field, c.value, line));
+    const auto r = vkstest::run_capture(kProgramDir / "WOSPEL");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "error: (ERROR)-波圧計算結果ファイル(WAV_DATA.PRN)の" + std::to_string(line) + "行目の値(" +
+                         c.value + ")が範囲を超えています(" + c.limit + ").\n");
+    EXPECT_TRUE(report_files().empty());
+  }
+  vkstest::ScratchDir dir;
+  write_inputs({});
+  fs::copy_file(kSjoken, "SJOKEN.DAT");
+  vkstest::write_bytes("WAV_DATA.PRN", sound);
+  run_ok("WOSPEL");
+}
+
 // A design summary cut within its last line, lacking a field, holding a
 // value that is no number or one far wider than its place on the page is
 // refused, naming the file.
@@ -233,8 +294,10 @@ TEST(WospelProgram, BrokenDesignSummaryEndsTheRun) {
       {"a field less", sound.substr(sound.find(',') + 1), "印字用ファイル(SJOKEN.DAT)の1行目が読めません."},
       {"no number", "nan" + sound.substr(sound.find(',')), "(ERROR)-計算結果ファイル(SJOKEN.DAT)の数値が正しくありません."},
       // The allowable head displacement (the third value) of 1e30 would
-      // be printed with all its 31 digits in the design-condition list.
-      {"a value no page can hold", wide, "に収まらない値(1000000000000000019884"},
+      // be printed with all its 31 digits in the design-condition list: it
+      // is refused when it is read, as no wall has it.
+      {"a value no page can hold", wide,
+       "(ERROR)-計算結果ファイル(SJOKEN.DAT)の数値(1e+30)が範囲を超えています(±1000000000以内)."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -25,18 +25,34 @@ const std::string& program_title();
 // and removed otherwise.
 int run_batch_program(std::string_view title, void (*driver)());
 
-// The report pages and figures of a run belong together: a run that stops
-// on an error must not leave the pages it had written so far, which beside
-// an earlier run's pages would read as one report of two runs. While a
-// batch program runs, such a file is written under a name of its own beside
-// its place (the name with ".run~" added), and all of them are renamed into
-// place together when the driver has returned. On an error they are
-// removed, and the files of an earlier run stay as they were.
+// The report pages and figures of a run belong together, and so do the
+// result files a calculator hands to the programs after it: a run that
+// stops on an error must not leave the files it had written so far, which
+// beside an earlier run's files would read as one report (or one set of
+// results) of two runs. While a batch program runs, such a file is written
+// under a name of its own beside its place (the name with ".run~" added),
+// and all of them are renamed into place together when the driver has
+// returned. On an error they are removed, and the files of an earlier run
+// stay as they were; the earlier files also stay until every rename has
+// succeeded, so a rename that fails at the end leaves them as they were too.
 //
 // Returns the name to write `target` under: the held name during a run (the
 // same one each time the run asks for the same target), `target` itself
 // outside a run (a routine called on its own writes straight to its place).
-std::filesystem::path hold_until_run_ends(const std::filesystem::path& target);
+// `kind` chooses the message when the file cannot be put in place.
+enum class HeldKind { ReportPage, Result };
+std::filesystem::path hold_until_run_ends(const std::filesystem::path& target,
+                                          HeldKind kind = HeldKind::ReportPage);
+
+// True when a folder stands in the place of `target`: renaming the held
+// file onto it at the end of the run would fail, so a writer reports it
+// when it opens the file, before anything is computed for it.
+bool place_taken_by_folder(const std::filesystem::path& target);
+
+// An earlier run's file of this name goes when the run ends well, unless
+// the run writes it after this call (through hold_until_run_ends); a run
+// that stops on an error leaves it. Outside a run nothing happens.
+void remove_when_run_ends(const std::filesystem::path& target);
 
 // Ends the program with the given exit code.
 [[noreturn]] void exit_program(int code);

@@ -1,8 +1,8 @@
 #pragma once
 // Checks of what a later step reads back from the result files of an
 // earlier one. A result file that does not belong to this input (another
-// run's, another method's, cut short, with bytes added or a value that is
-// no number) must end the program with a message naming the file, never
+// run's, another method's, cut short, with bytes added, or a value that is
+// no number or that no wall gives) must end the program with a message naming the file, never
 // lead a reader out of its tables or put garbage on a report page. Every
 // reader of a result file hands its counts and values through these.
 #include <cmath>
@@ -23,14 +23,43 @@ namespace englib {
 // [low, high], else the file is broken (`what` names the value).
 int checked_count(long long value, long long low, long long high, std::string_view file, std::string_view what);
 
-// A value read from a file: returned when it is a finite number, else the
-// file is broken.
-double checked_value(double value, std::string_view file);
+// What a result file of a wall can hold, beside being a number:
+//   a level, a depth or a length in metres: the levels of the input are at
+//   most ±99999.99 m (the widest its fields hold) and every level the
+//   programs work out lies among them, so no level and no distance between
+//   two of them is larger than kMaxResultLength;
+//   any other value (a pressure, force, moment, coefficient): far beyond
+//   what any wall gives (a force of 1e9 kN/m would take a wall kilometres
+//   high), so that a damaged value is refused before it reaches a page.
+inline constexpr double kMaxResultLength = 2.0e5;
+inline constexpr double kMaxResultValue = 1.0e9;
 
-// Every double of a block of doubles is finite.
-inline void check_values(const double* first, std::size_t count, std::string_view file) {
-  for (std::size_t i = 0; i < count; ++i) checked_value(first[i], file);
+// A value read from a file: returned when it is a finite number whose size
+// is within `limit`; else the file is broken (a value out of range is
+// named: "(ERROR)-計算結果ファイル(file)の数値(v)が範囲を超えています(±limit以内).").
+double checked_value(double value, std::string_view file, double limit = kMaxResultValue);
+
+// Every double of a block of doubles is such a value.
+inline void check_values(const double* first, std::size_t count, std::string_view file,
+                         double limit = kMaxResultValue) {
+  for (std::size_t i = 0; i < count; ++i) checked_value(first[i], file, limit);
 }
+
+// Value `value` of line `line` of a text result file (its kind, as
+// "外力計算結果ファイル", and name), written there as `text`: returned when
+// its size is within `limit`, else
+// "(ERROR)-kind(file)のN行目の値(text)が範囲を超えています(±limit以内)."
+// and exit code 1.
+double checked_size(double value, double limit, std::string_view kind, std::string_view file, std::size_t line,
+                    std::string_view text);
+
+// A field of a text result file that the writer prints as a whole number
+// ("%d"): returned when it is one (blanks around it allowed) within
+// [low, high], else
+// "(ERROR)-kind(file)のN行目の値(text)が正しくありません(low～highの整数)."
+// and exit code 1.
+int checked_whole(std::string_view text, long long low, long long high, std::string_view kind,
+                  std::string_view file, std::size_t line);
 
 struct SplitLine;
 

@@ -15,8 +15,10 @@ namespace grulen {
 // The file for the whole run, Shift-JIS: created with its first line when
 // the object is made, one block appended per case. The file is rewritten
 // whole (atomically) after each block, so it holds the blocks of the
-// finished cases and nothing half-written. Failing to write it ends the
-// program with message 70.
+// finished cases and nothing half-written. It is held until the run ends
+// (englib::hold_until_run_ends): a run that stops leaves an earlier run's
+// file as it was and none of its own. Failing to write it ends the program
+// with message 70.
 class GairyokFileWriter {
  public:
   GairyokFileWriter();

@@ -29,7 +29,9 @@ inline constexpr const char* kNenrtfuFile = englib::kNegativeRootFileName;
 // "NENRTFU.DAT" for the whole run: created empty when the object is made,
 // appended to by the land-side pressures. The file is rewritten whole
 // (atomically) after each line, so it always holds the levels written so
-// far. Failing to create or write the file ends the program.
+// far; it is held until the run ends (englib::hold_until_run_ends), so a
+// run that stops leaves none of its own. Failing to create or write the
+// file ends the program.
 class NegativeRootLog {
  public:
   NegativeRootLog();

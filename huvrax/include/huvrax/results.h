@@ -22,10 +22,13 @@ namespace huvrax {
 inline constexpr const char* kWaveResultFile = "WAV_DATA.PRN";
 inline constexpr const char* kExternalForceFile = englib::kExternalForceFileName;
 
-// A result file created (an existing one replaced by an empty file) when
-// the object is made; `fail` shows the file's message and ends the
-// program. The file is rewritten whole, atomically, after each write, so
-// it holds what was written so far and never a half-written line.
+// A result file created empty when the object is made; `fail` shows the
+// file's message and ends the program. The file is rewritten whole,
+// atomically, after each write, so it holds what was written so far and
+// never a half-written line. In a run it is held until the run ends
+// (englib::hold_until_run_ends): it takes the place of an earlier run's
+// file only when the whole run has ended well, and a run that stops leaves
+// none of its own.
 class ResultFile {
  public:
   ResultFile(const std::filesystem::path& path, void (*fail)());

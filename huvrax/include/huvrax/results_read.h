@@ -6,8 +6,9 @@
 // The file carries no keys, so the reader checks what it can as it goes:
 // every group header and the case label must be the writer's own text for
 // the case the loop expects, every value line must hold exactly the writer's
-// number of fields, each a whole number, and the counts must lie within the
-// tables (at most 15 pressure rows and 30 force pieces). A file that ends
+// number of fields, each a whole number and none beyond what a wall can
+// give, and the counts must lie within the tables (at most 15 pressure rows
+// and 30 force pieces). A file that ends
 // early, belongs to another run or breaks any of this ends the program with
 // a box naming "WAV_DATA.PRN" and the line (exit code 1): a report is never
 // built from a misread block.
@@ -36,7 +37,9 @@ class WaveResultReader {
   std::string next_line();
   void expect_label(const std::string& expected_utf8);
   // The next line as `fields` values; `kinds` has one letter a field:
-  // 'i' an integer, 'd' a real.
+  // 'i' an integer, 'l' a level, depth or length (at most
+  // englib::kMaxResultLength in size), 'd' any other real (at most
+  // englib::kMaxResultValue).
   void read_values(const char* kinds, double* values);
 
   platform::LineReader in_;

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -189,7 +190,8 @@ extern int joint_efficiency_flag;
 
 // A binary result file: created (emptied) when it is opened, written
 // whole when it is closed. A file that cannot be created or written ends
-// the program with the message code given.
+// the program with the message code given. Like every result file of the
+// run it is held until the run ends (englib::hold_until_run_ends).
 class BinaryResultFile {
  public:
   BinaryResultFile(const char* name, int error_code);
@@ -201,6 +203,7 @@ class BinaryResultFile {
 
  private:
   std::string name_;
+  std::filesystem::path written_;  // where the run writes it
   int error_code_;
   std::string body_;
   bool open_ = true;
@@ -297,9 +300,10 @@ int refuse_toe_below_range();
 // unit (unrounded for a unit of 0 or less).
 double round_up_pile_length(double pile_top, double required_toe, double unit);
 
-// Removes the KEKKA files of the stage of the run ("KEKKA1.DAT" and
-// "KEKKA2.DAT" for stage 0, "KEKKA3.DAT" and "KEKKA4.DAT" for any other)
-// before anything is computed; one that cannot be removed ends the run.
+// The KEKKA files of the stage of the run ("KEKKA1.DAT" and "KEKKA2.DAT"
+// for stage 0, "KEKKA3.DAT" and "KEKKA4.DAT" for any other) of an earlier
+// run go when this run ends well, replaced or, by a stage that writes none,
+// removed (englib::remove_when_run_ends); a run that stops leaves them.
 int remove_stale_kekka_files();
 
 // "KEKKA1.DAT"/"KEKKA2.DAT" (completed state) or "KEKKA3.DAT"/"KEKKA4.DAT"
