@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/text.h"
+#include "chain_input.h"
 #include "test_support.h"
 
 namespace {
@@ -26,38 +26,17 @@ struct RuleChainCase {
   vkstest::TextEdits sound;
 };
 
-void prepare(const fs::path& input, const vkstest::TextEdits& edits) {
-  const std::string text = platform::cp932_to_utf8(vkstest::read_bytes(input));
-  vkstest::write_cp932("CAL_FILE.DAT", vkstest::edited(text, edits));
-  fs::copy_file(kSource / "samples/CAL_FILE.INF", "CAL_FILE.INF");
-  vkstest::write_bytes("PRG_SW.DAT", "0\n");
-  vkstest::copy_program_tables(kProgramDir);
-}
-
-// Every batch program ends with exit code 1 and `message`, and no result
-// appears.
-void expect_every_program_stops_with(const std::string& message) {
-  for (const char* program : {"GRULEN", "NEMRAT", "HUVRAX", "DASKEV", "STIBOR", "WOSPEL"}) {
-    SCOPED_TRACE(program);
-    const auto r = vkstest::run_capture(kProgramDir / program);
-    EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.err, "error: " + message + "\n");
-  }
-  for (const char* result : {"GAIRYOK.DAT", "NEIRE.PRN", "KEKKA2.DAT", "KEKKA4.DAT", "WAV_DATA.PRN"})
-    EXPECT_FALSE(fs::exists(result)) << result;
-}
-
 void run_cases(const fs::path& input, const RuleChainCase* begin, const RuleChainCase* end,
                std::initializer_list<const char*> stage, std::initializer_list<const char*> report) {
   for (const RuleChainCase* c = begin; c != end; ++c) {
     SCOPED_TRACE(c->what);
     {
       vkstest::ScratchDir dir;
-      prepare(input, c->faulty);
-      expect_every_program_stops_with(c->message);
+      chaintest::prepare_input(input, c->faulty);
+      chaintest::expect_every_program_stops_with(c->message);
     }
     vkstest::ScratchDir dir;
-    prepare(input, c->sound);
+    chaintest::prepare_input(input, c->sound);
     vkstest::run_programs_cleanly(kProgramDir, stage);
     for (const char* f : report) EXPECT_TRUE(fs::exists(f)) << f;
   }
@@ -177,7 +156,7 @@ TEST(InputRulesChain, TheConstructionStageStopsOnEachRelationAndRunsMadeSound) {
 // k 0.12: theta = atan 0.12 = 6.84, 6.8 degrees, and 25 + 6.8 > 30.
 TEST(InputRulesChain, ASlopeTheEarthquakeTipsBeyondPhiIsAskedInTheAnglesTyped) {
   vkstest::ScratchDir dir;
-  prepare(kSource / "samples/CAL_FILE.DAT",
+  chaintest::prepare_input(kSource / "samples/CAL_FILE.DAT",
           {{kSampleJoken, "joken, 1.8 , 0 , 1 , 1.2 , 2.5 ,-2 ,-2 ,-20 ,-20 , 25 , 0 ,"}});
   const auto r = vkstest::run_capture(kProgramDir / "GRULEN");
   EXPECT_EQ(r.exit_code, 1);

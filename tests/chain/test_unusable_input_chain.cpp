@@ -10,6 +10,7 @@
 #include <regex>
 #include <string>
 
+#include "chain_input.h"
 #include "platform/text.h"
 #include "test_support.h"
 
@@ -23,26 +24,8 @@ const fs::path kSample = fs::path(VKS_SOURCE_DIR) / "samples";
 const std::string kSwdat = "swdat, 1 , 1 , 1 , 1 , 2 , 3 , 1 , 1 , 111 , 1 , 1 , 2 , 1 , 1 , 1 , 0 ";
 
 // The sample (seabed -2.0, pile top +2.0, kh 0.12) with its texts replaced.
-void prepare(const vkstest::TextEdits& edits) {
-  const std::string text = platform::cp932_to_utf8(vkstest::read_bytes(kSample / "CAL_FILE.DAT"));
-  vkstest::write_cp932("CAL_FILE.DAT", vkstest::edited(text, edits));
-  fs::copy_file(kSample / "CAL_FILE.INF", "CAL_FILE.INF");
-  vkstest::write_bytes("PRG_SW.DAT", "0\n");
-  vkstest::copy_program_tables(kProgramDir);
-}
-
-// Every batch program, started in the current folder, ends with exit code 1
-// and `message`, and no calculation result appears.
-void expect_every_program_stops_with(const std::string& message) {
-  for (const char* program : {"GRULEN", "NEMRAT", "HUVRAX", "DASKEV", "STIBOR", "WOSPEL"}) {
-    SCOPED_TRACE(program);
-    const auto r = vkstest::run_capture(kProgramDir / program);
-    EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.err, "error: " + message + "\n");
-  }
-  for (const char* result : {"GAIRYOK.DAT", "NEIRE.PRN", "KEKKA2.DAT", "OK_YAITA.DAT", "WAV_DATA.PRN"})
-    EXPECT_FALSE(fs::exists(result)) << result;
-}
+void prepare(const vkstest::TextEdits& edits) { chaintest::prepare_input(kSample / "CAL_FILE.DAT", edits); }
+using chaintest::expect_every_program_stops_with;
 
 }  // namespace
 

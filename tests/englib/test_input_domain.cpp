@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "designrules/soil_limits.h"
 #include "englib/calinput.h"
 #include "englib/calparsers.h"
 #include "englib/frame.h"
@@ -567,6 +568,32 @@ TEST(InputDomain, EveryEndOfEveryDomainIsRefusedJustOutsideAndRunsJustInside) {
     }
   }
   EXPECT_GT(tried, 600);
+}
+
+// The screens refuse what no soil has where it is typed with the bounds the
+// calculation refuses it with: a layer the grid took is never refused by
+// the run for its weight or its friction angle alone.
+TEST(InputDomain, TheSoilBoundsAreThoseOfTheScreens) {
+  const struct {
+    const char* tag;
+    int slot;
+    double high;
+  } bounds[] = {
+      {"sdatu", 2, designrules::kMaxUnitWeight}, {"sdatu", 4, designrules::kMaxUnitWeight},
+      {"ekisd", 2, designrules::kMaxUnitWeight}, {"morid", 2, designrules::kMaxUnitWeight},
+      {"morid", 4, designrules::kMaxUnitWeight}, {"sdatu", 6, designrules::kMaxFrictionAngle},
+  };
+  for (const auto& b : bounds) {
+    SCOPED_TRACE(std::string(b.tag) + " " + std::to_string(b.slot));
+    const auto& fields = englib::input_fields();
+    const auto f = std::find_if(fields.begin(), fields.end(), [&](const englib::InputField& x) {
+      return englib::field_tags(x).front() == b.tag && x.slot == b.slot;
+    });
+    ASSERT_NE(f, fields.end());
+    const englib::FieldDomain& d = englib::field_domain(*f);
+    EXPECT_TRUE(d.has_high && d.high_closed);
+    EXPECT_EQ(d.high, b.high);
+  }
 }
 
 // Every field the reader parses is declared: each slot of each tag, set to a

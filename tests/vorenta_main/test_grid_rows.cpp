@@ -98,14 +98,16 @@ TEST_F(GridRows, AValueNoSoilHasIsRefusedWhereItIsTyped) {
     const char* choose = nullptr;  // a choice made in the row first: (column, text)
     int choose_col = 0;
   };
-  const char* weight = "0.001 から 9999.999";
+  const char* weight = "0.001 から 30.000";
   const Case cases[] = {
       {"γ湿潤 -18, land", 0, 2, 3, "-18", weight},
       {"γ湿潤 -18, sea", 1, 2, 3, "-18", weight},
       {"γ湿潤 0", 0, 1, 3, "0", weight},
       {"γ飽和 -20", 0, 2, 4, "-20", weight},
-      {"φ 90", 0, 2, 5, "90", "0.0 から 89.9"},
-      {"φ -5", 1, 1, 5, "-5", "0.0 から 89.9"},
+      {"φ 50.1", 0, 2, 5, "50.1", "0.0 から 50.0"},
+      {"φ -5", 1, 1, 5, "-5", "0.0 から 50.0"},
+      {"γ湿潤 30.001", 0, 2, 3, "30.001", "0.001 から 30.000"},
+      {"K -2 of a clay", 1, 2, 7, "-2", "0.000 から 9999.999", "粘性土", 2},
       {"C0 -1 of a clay", 1, 2, 6, "-1", "0.000 から 9999.999", "粘性土", 2},
       {"N -3", 1, 1, 9, "-3", "0.0 から 999999.9"},
       {"kh -1 by direct input", 1, 1, 10, "-1", "0.0 から 999999.9", "直接入力", 8},
@@ -133,11 +135,11 @@ TEST_F(GridRows, AValueNoSoilHasIsRefusedWhereItIsTyped) {
   Window w(start(), 5);
   w.front(5, w.land());
   ClickTwiceAndType(w.land(), 2, 3, "18.5", 0);
-  ClickTwiceAndType(w.land(), 2, 5, "89.9", 0);
+  ClickTwiceAndType(w.land(), 2, 5, "50", 0);
   EXPECT_EQ(w.land().CellText(2, 3), "18.500");
   ASSERT_TRUE(w.f->StoreAllScreens());
   EXPECT_DOUBLE_EQ(Module1::Design.LandSoilLayers[1].UnitWeight[0], 18.5);
-  EXPECT_DOUBLE_EQ(Module1::Design.LandSoilLayers[1].Strength[0], 89.9);
+  EXPECT_DOUBLE_EQ(Module1::Design.LandSoilLayers[1].Strength[0], 50.0);
   EXPECT_EQ(doubles->boxes.shown().size(), std::size(cases));
 }
 

@@ -167,7 +167,8 @@ TEST_F(NumberLimits, AGridCellRefusesANumberItsFieldCannotHold) {
       {kTopCol, "123456789", OutOfRange(top_name, "123456789", kTwoDecimals)},
       {kTopCol, "1E300", OutOfRange(top_name, "1E300", kTwoDecimals)},
       {kTopCol, "-100000", OutOfRange(top_name, "-100000", kTwoDecimals)},
-      {kWetWeightCol, "10000", OutOfRange(weight_name, "10000", "0.001 から 9999.999 ")},
+      // The column holds less than its field: no soil weighs more than 30.
+      {kWetWeightCol, "10000", OutOfRange(weight_name, "10000", "0.001 から 30.000 ")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -187,9 +188,9 @@ TEST_F(NumberLimits, AGridCellRefusesANumberItsFieldCannotHold) {
   EXPECT_DOUBLE_EQ(Module1::Design.LandSoilLayers[0].TopElevation, 3.0);
 }
 
-// Just inside: 99999.99 in 水の単位体積重量 and 9999.999 as the wet weight
-// of land layer 1 are taken, saved, and written into the calculation input
-// of a run that goes to its end.
+// Just inside: 99999.99 in 水の単位体積重量 and -99999.99 as the top of
+// land layer 1 are taken, saved, and written into the calculation input of
+// a run that goes to its end.
 TEST_F(NumberLimits, NumbersJustInsideAreTakenSavedAndRun) {
   auto f = start();
   const fs::path p = project_copy("P.qm3");
@@ -201,15 +202,15 @@ TEST_F(NumberLimits, NumbersJustInsideAreTakenSavedAndRun) {
   EXPECT_EQ(water.Text(), "99999.99");
   f->opt_menu(kSoilScreen).SetValue(true);
   pq::Grid& land = *f->SoilScreen().zubflg_gm15;
-  ASSERT_TRUE(land.TypeCell(1, kWetWeightCol, "9999.999"));
-  EXPECT_EQ(land.CellText(1, kWetWeightCol), "9999.999");
+  ASSERT_TRUE(land.TypeCell(1, kTopCol, "-99999.99"));
+  EXPECT_EQ(land.CellText(1, kTopCol), "-99999.99");
 
   ASSERT_TRUE(f->file_save_Click());
   const std::string saved = vkstest::read_bytes(p);
   EXPECT_NE(saved.find("99999.99"), std::string::npos);
-  EXPECT_NE(saved.find("9999.999"), std::string::npos);
+  EXPECT_NE(saved.find("-99999.99"), std::string::npos);
   EXPECT_DOUBLE_EQ(Module1::Design.DesignConditions.WaterUnitWeight, 99999.99);
-  EXPECT_DOUBLE_EQ(Module1::Design.LandSoilLayers[0].UnitWeight[0], 9999.999);
+  EXPECT_DOUBLE_EQ(Module1::Design.LandSoilLayers[0].TopElevation, -99999.99);
 
   for (const char* name : {"PRAVEL.EXE", "GRULEN.EXE", "DASKEV.EXE", "STIBOR.EXE", "HUVRAX.EXE", "WOSPEL.EXE"})
     doubles->processes.Set(name, Program{0, 1});
@@ -230,7 +231,7 @@ TEST_F(NumberLimits, NumbersJustInsideAreTakenSavedAndRun) {
   const std::string input = vkstest::read_bytes(program() / "CAL.DAT");
   EXPECT_NE(input.find(", 99999.99 ,"), std::string::npos);
   EXPECT_NE(input.find("sdatu"), std::string::npos);
-  EXPECT_NE(input.find(", 9999.999 ,"), std::string::npos);
+  EXPECT_NE(input.find("-99999.99 ,"), std::string::npos);
 }
 
 // The editors of the user sections and the partial factors: a section

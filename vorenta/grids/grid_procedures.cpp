@@ -7,6 +7,7 @@
 #include <QTableView>
 
 #include "data/calc_input_writer.h"
+#include "designrules/soil_limits.h"
 #include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 #include "platform/qt/services.h"
@@ -92,18 +93,21 @@ platform::qt::NumberRange WholeFieldRange() { return {0, -32768, 32767, true}; }
 
 platform::qt::NumberRange ColumnRange(std::string_view mask, Domain domain) {
   platform::qt::NumberRange r = FieldRange(mask);
-  // The least step the column shows ("0.001") and the last angle it shows
-  // below 90 ("89.9"), as the numbers their texts read as.
+  // The least step the column shows ("0.001"), as the number its text
+  // reads as.
   const std::string zeros(static_cast<std::size_t>(r.decimals), '0');
   const double step = r.decimals > 0 ? platform::qt::Val("0." + zeros.substr(1) + "1") : 1.0;
-  const double below_90 = r.decimals > 0 ? platform::qt::Val("89." + std::string(zeros.size(), '9')) : 89.0;
   switch (domain) {
     case Domain::Any: break;
     case Domain::NotNegative: r.lowest = 0.0; break;
     case Domain::Positive: r.lowest = step; break;
+    case Domain::UnitWeight:
+      r.lowest = step;
+      r.highest = designrules::kMaxUnitWeight;
+      break;
     case Domain::FrictionAngle:
       r.lowest = 0.0;
-      r.highest = below_90;
+      r.highest = designrules::kMaxFrictionAngle;
       break;
   }
   return r;

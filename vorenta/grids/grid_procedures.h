@@ -104,8 +104,9 @@ class CodeList {
 enum class Domain {
   Any,
   NotNegative,    // 0 and above: a cohesion, an N value, a load, ...
-  Positive,       // above 0, as the column shows it: a unit weight, a diameter, ...
-  FrictionAngle,  // 0 up to (not including) 90 degrees
+  Positive,       // above 0, as the column shows it: a diameter, a force, ...
+  UnitWeight,     // above 0 up to the heaviest soil (designrules/soil_limits.h)
+  FrictionAngle,  // 0 up to the largest friction angle of a soil (designrules/soil_limits.h)
 };
 
 struct GridColumn {
@@ -161,7 +162,7 @@ platform::qt::NumberRange FieldRange(std::string_view mask);
 platform::qt::NumberRange WholeFieldRange();
 // The range of a number column: its field's, held to the column's domain,
 // at the decimals the mask shows ("#0.000" Positive: 0.001 to 9999.999,
-// "#0.0" FrictionAngle: 0.0 to 89.9).
+// "#0.0" FrictionAngle: 0.0 to 50.0).
 platform::qt::NumberRange ColumnRange(std::string_view mask, Domain domain);
 
 // Writes data row i (counted from 0) at once: `first` in column 0, then the

@@ -21,8 +21,8 @@ const GridLayout& NiniDosouLayout() {
                                  500,
                                  {{"No", 500, "", nullptr},
                                   {"層上限の標高(m)", 900, "#0.00", nullptr},
-                                  {"湿潤(kN/m3)", 1200, "#0.000", nullptr, 0, grids::Domain::Positive},
-                                  {"飽和(kN/m3)", 1200, "#0.000", nullptr, 0, grids::Domain::Positive}},
+                                  {"湿潤(kN/m3)", 1200, "#0.000", nullptr, 0, grids::Domain::UnitWeight},
+                                  {"飽和(kN/m3)", 1200, "#0.000", nullptr, 0, grids::Domain::UnitWeight}},
                                  true,
                                  {},
                                  false};

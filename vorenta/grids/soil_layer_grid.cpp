@@ -70,20 +70,20 @@ void CheckSets(DosouSets s) {
 grids::GridLayout DosouLayout(int side, DosouSets sets) {
   using grids::Domain;
   const DosouColumns c{sets};
-  // What no soil has is refused where it is typed: a unit weight of 0 or
-  // below, a friction angle outside 0 to below 90 degrees, a negative
-  // cohesion, N value, coefficient or modulus. The cohesion gradient may
-  // fall with depth. A row shows the soil type, K method and liquefaction
+  // What no soil has is refused where it is typed, as the calculation
+  // refuses it: a unit weight of 0 or below or above the heaviest soil, a
+  // friction angle beyond any soil, a negative cohesion, cohesion gradient,
+  // N value, coefficient or modulus. A row shows the soil type, K method and liquefaction
   // it is stored with (砂質土, 直接入力, しない) from its first value on.
   std::vector<GridColumn> cols{
       {"No", 500, "", nullptr},
       {"層上限の標高(m)", 900, "#0.00", nullptr},
       {"土質", 700, "", side == 0 ? &kSoilTypeLand : &kSoilTypeSea, 0, Domain::Any, 0},
-      {"単位体積重量[湿潤](kN/m3)", 1200, "#0.000", nullptr, 0, Domain::Positive},
-      {"単位体積重量[飽和](kN/m3)", 1200, "#0.000", nullptr, 0, Domain::Positive},
+      {"単位体積重量[湿潤](kN/m3)", 1200, "#0.000", nullptr, 0, Domain::UnitWeight},
+      {"単位体積重量[飽和](kN/m3)", 1200, "#0.000", nullptr, 0, Domain::UnitWeight},
       {"内部摩擦角(度)", 800, "#0.0", nullptr, 0, Domain::FrictionAngle},
       {"粘着基準面での粘着力 C0(kN/m2)", 1200, "#0.000", nullptr, 0, Domain::NotNegative},
-      {"粘着勾配　K", 1200, "#0.000", nullptr},
+      {"粘着勾配　K", 1200, "#0.000", nullptr, 0, Domain::NotNegative},
   };
   const std::string coefficient_header = c.kh() ? "地盤反力係数 kh(kN/m3)" : "横抵抗定数 kc(kN/m2.5)";
   auto method_values = [&] {
@@ -97,7 +97,7 @@ grids::GridLayout DosouLayout(int side, DosouSets sets) {
   }
   if (c.liquefaction()) {
     cols.push_back({"液状化", 700, "", &kLiquefies, 0, Domain::Any, 0});
-    cols.push_back({"   泥水比重   γs(kN/m3)", 1300, "###0.000", nullptr, 0, Domain::Positive});
+    cols.push_back({"   泥水比重   γs(kN/m3)", 1300, "###0.000", nullptr, 0, Domain::UnitWeight});
   }
   if (c.liquefied_values()) method_values();
 

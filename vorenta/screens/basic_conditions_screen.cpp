@@ -669,18 +669,12 @@ void BasicConditionsScreen::ApplyCalMode(Integer mode, bool controls_current) {
                         {port_corroded_section_, kCorrodedSection, dc.CorrodedSectionForDisplacement, 1},
                         {port_in_water_moment_, kInWaterStressMoment, dc.InWaterStressMoment, 1}};
   for (const Rule& r : rules) {
-    if (!controls_current) r.port_choice.forget();
     // The choice as it stands: an option chosen since the last store counts.
     Integer now = r.field;
     if (controls_current) store_code(opt_gm1, r.options, now);
-    Integer value = r.river;
-    if (port) {
-      const std::optional<Integer> back = r.port_choice.give_back(now, r.river);
-      if (!back) continue;
-      value = *back;
-    } else {
-      r.port_choice.keep(now);
-    }
+    const std::optional<Integer> taken = r.port_choice.apply_mode(port, now, r.river, !controls_current);
+    if (!taken) continue;
+    const Integer value = *taken;
     r.field = value;
     for (const auto& [code, index] : r.options)
       if (code == value) opt_gm1(index).SetValue(true);

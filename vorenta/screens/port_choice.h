@@ -31,6 +31,17 @@ class PortChoice {
   // A project just read brings its own choices.
   void forget() { kept_.reset(); }
 
+  // The mode applied to the choice that holds `now` (`fresh`: the project
+  // was just read, so nothing kept belongs to it): the value the choice
+  // takes, river mode's fixed one or the choice port mode gives back, or
+  // nothing where it stays as it is.
+  std::optional<Integer> apply_mode(bool port, Integer now, Integer river, bool fresh) {
+    if (fresh) forget();
+    if (port) return give_back(now, river);
+    keep(now);
+    return river;
+  }
+
  private:
   std::optional<Integer> kept_;
 };

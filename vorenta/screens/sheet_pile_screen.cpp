@@ -560,17 +560,11 @@ void SheetPileScreen::ApplyCalMode(Integer mode, bool controls_current) {
   const Rule rules[] = {{cc.CorrodedCheck, 0, 1, 0, port_corroded_check_},
                         {cc.CorrodedSectionSource, 2, 3, 1, port_corroded_section_source_}};
   for (const Rule& r : rules) {
-    if (!controls_current) r.port_choice.forget();
     // The choice as it stands: an option chosen since the last store counts.
     const Integer now = controls_current ? (opt_gm12(r.option0).Value() ? 0 : 1) : r.field;
-    Integer value = r.river;
-    if (port) {
-      const std::optional<Integer> back = r.port_choice.give_back(now, r.river);
-      if (!back) continue;
-      value = *back;
-    } else {
-      r.port_choice.keep(now);
-    }
+    const std::optional<Integer> taken = r.port_choice.apply_mode(port, now, r.river, !controls_current);
+    if (!taken) continue;
+    const Integer value = *taken;
     r.field = value;
     opt_gm12(value == 0 ? r.option0 : r.option1).SetValue(true);
   }
