@@ -928,10 +928,12 @@ const std::vector<InputField>& table() {
             [](V v, int) -> double { return v.in.cstm2.pile_tip_condition; }),
       whole("cstm2", 3, kOneLine, "変位量の算出に使用する腐食後の断面性能", nullptr, kSwitch, chang,
             [](V v, int) -> double { return v.in.cstm2.displacement_section; }),
-      // 0 or less takes 3 (L = 3/beta, the standards' value). Below 2.5 the
-      // embedded part is too short to act as the long beam Chang's solution
-      // assumes: 1.0 left a toe 2 m below the seabed with every check passed.
-      real("cstm2", 4, kOneLine, "矢板の根入れ長算定式、分子の値", nullptr, "", "<=0 | [2.5, +inf)", chang,
+      // 0 or less takes 3. The standards for self-standing walls of ports,
+      // fishing ports and rivers ask an embedment of at least 3/beta, where
+      // the embedded part acts as the long beam Chang's solution assumes;
+      // an owner's rule may ask more, none less. 1.0 left a toe 2 m below
+      // the seabed with every check passed.
+      real("cstm2", 4, kOneLine, "矢板の根入れ長算定式、分子の値", nullptr, "", "<=0 | [3, +inf)", chang,
            [](V v, int) { return v.in.cstm2.embedment_numerator; }),
       whole("cstm2", 5, kOneLine, "海中部応力計算用曲げモーメント", nullptr, kSwitch,
             [](V v, int) { return standard_curve(v); },
