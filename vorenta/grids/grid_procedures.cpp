@@ -242,6 +242,14 @@ std::optional<RowFault> BlankCellsFault(const Grid& grid, const GridLayout& layo
   return fault;
 }
 
+std::string CitedCell(const GridLayout& layout, const DataRow& row, int col) {
+  return "「" + Heading(layout, col) + "」(" + row.Text(col) + ")";
+}
+
+RowFault NotAboveZeroFault(const GridLayout& layout, const DataRow& row, int i, int col) {
+  return RowFault{i, col, "の" + CitedCell(layout, row, col) + "には0より大きい値を入力してください。"};
+}
+
 std::optional<RowFault> FirstRowFault(Grid& grid, const GridLayout& layout,
                                       const std::function<std::optional<RowFault>(const DataRow&, int)>& fault) {
   grid.EndEdit();

@@ -240,6 +240,14 @@ struct RowFault {
 std::optional<RowFault> BlankCellsFault(const Grid& grid, const GridLayout& layout, int i,
                                         std::initializer_list<int> cols);
 
+// A cell of a row as a fault cites it: 「<heading>」(<its text>).
+std::string CitedCell(const GridLayout& layout, const DataRow& row, int col);
+
+// The fault of a value of data row i that must be above 0:
+// の「<heading>」(<its text>)には0より大きい値を入力してください。, the cell
+// that holds it.
+RowFault NotAboveZeroFault(const GridLayout& layout, const DataRow& row, int i, int col);
+
 // The first fault of the rows holding values, in row order, by `fault` of
 // each such row, once a cell still in edit is committed; none when every
 // row holding values can be taken.
