@@ -189,6 +189,8 @@ bool ValueCell(const Grid& grid, const GridLayout& layout, int row, int col) {
 
 }  // namespace
 
+bool DataRow::Blank(int col) const { return grids::Blank(Text(col)); }
+
 bool RowHoldsValues(const Grid& grid, const GridLayout& layout, int i) {
   const int row = grid.FixedRows() + i;
   if (row < grid.FixedRows() || row >= grid.Rows()) return false;
@@ -231,7 +233,7 @@ std::optional<RowFault> BlankCellsFault(const Grid& grid, const GridLayout& layo
   std::optional<RowFault> fault;
   std::string names;
   for (int col : cols) {
-    if (col >= grid.Cols() || !Blank(row.Text(col))) continue;
+    if (col >= grid.Cols() || !row.Blank(col)) continue;
     if (!fault) fault = RowFault{i, col, {}};
     if (!names.empty()) names += "、";
     names += "「" + Heading(layout, col) + "」";

@@ -67,8 +67,6 @@ bool RangeKept(double xmin, double xmax, double permanent, double variable) {
 
 bool IsPoint(double x, double y) { return std::fabs(x) >= kPointKey || std::fabs(y) >= kPointKey; }
 
-bool HasText(const std::string& text) { return text.find_first_not_of(" \t") != std::string::npos; }
-
 }  // namespace
 
 void SetupNiniDosouGrid(grids::Grid& grid, ArbitraryGroundRecord& g) {
@@ -179,7 +177,7 @@ void ReadNiniZahyoGrid(grids::Grid& grid, ArbitraryGroundRecord& g) {
   // whose values were deleted is gone rather than moved to the origin.
   const int kept = grids::ReadRows(
       grid, kGroundPointRows, n, [&](int i) { g.PointX[i] = g.PointY[i] = 0; },
-      [](const DataRow& row) { return HasText(row.Text(1)) || HasText(row.Text(2)); },
+      [](const DataRow& row) { return !row.Blank(1) || !row.Blank(2); },
       [&](const DataRow& row, int k) {
         g.PointX[k] = row.Number(1);
         g.PointY[k] = row.Number(2);
