@@ -5,9 +5,7 @@
 // shows the choices it is stored with from its first value on.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QTableView>
-#include <QTest>
 #include <functional>
 #include <string>
 
@@ -34,18 +32,6 @@ constexpr const char* kLacking = "が入力されていません。入力する�
 
 std::string OutOfRange(const std::string& field, const std::string& typed, const std::string& range) {
   return "「" + field + "」に入力された「" + typed + "」は範囲外です。" + range + " までの数値を入力してください。";
-}
-
-// Clicks the cell and presses Delete, as the user empties a cell.
-void ClickAndDelete(pq::Grid& g, int row, int col) {
-  QTableView* view = g.view();
-  const QModelIndex index = view->model()->index(row - g.FixedRows(), col);
-  view->scrollTo(index);
-  QApplication::processEvents();
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
-  ASSERT_EQ(view->currentIndex(), index);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
-  QApplication::processEvents();
 }
 
 // The main window on the template (or on `design`, loaded into every

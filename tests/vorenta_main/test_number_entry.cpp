@@ -20,6 +20,7 @@
 #include "screens/basic_conditions_screen.h"
 #include "screens/other_forces_screen.h"
 #include "screens/soil_layer_screen.h"
+#include "widget_input.h"
 
 namespace maintest {
 namespace {
@@ -112,12 +113,6 @@ TEST_F(NumberEntry, ALetterInTheWaterWeightIsRefusedAndTheValueKept) {
       BoxAnswer::Ok, pq::kNotANumberCaption);
   water.LostFocus();
   EXPECT_EQ(water.Text(), before);
-}
-
-// The main window on show and active, as the user has it.
-void ShowActive(QWidget* window) {
-  window->show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
 // "1O.1" typed into 水の単位体積重量 and the box left by a command that stores

@@ -24,13 +24,28 @@ void ShowTabOf(pq::TabStrip& tab, const pq::Grid& grid) {
   QApplication::processEvents();
 }
 
-void ClickAndType(pq::Grid& g, int row, int col, const char* keys, int delay_ms, int clicks) {
+namespace {
+
+// Clicks the cell, scrolled into view first, as the user does.
+struct Clicked {
+  QModelIndex index;
+  QPoint at;
+};
+Clicked ClickCell(pq::Grid& g, int row, int col) {
   QTableView* view = g.view();
   const QModelIndex index = view->model()->index(row - g.FixedRows(), col);
   view->scrollTo(index);
   QApplication::processEvents();
   const QPoint at = view->visualRect(index).center();
   QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  return {index, at};
+}
+
+}  // namespace
+
+void ClickAndType(pq::Grid& g, int row, int col, const char* keys, int delay_ms, int clicks) {
+  QTableView* view = g.view();
+  const auto [index, at] = ClickCell(g, row, col);
   ASSERT_EQ(view->currentIndex(), index);
   if (clicks == 2) QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
   if (delay_ms > 0) QTest::qWait(delay_ms);
@@ -51,6 +66,13 @@ void ClickAndType(pq::Grid& g, int row, int col, const char* keys, int delay_ms,
 
 void ClickTwiceAndType(pq::Grid& g, int row, int col, const char* keys, int delay_ms) {
   ClickAndType(g, row, col, keys, delay_ms, 2);
+}
+
+void ClickAndDelete(pq::Grid& g, int row, int col) {
+  const QModelIndex index = ClickCell(g, row, col).index;
+  ASSERT_EQ(g.view()->currentIndex(), index);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+  QApplication::processEvents();
 }
 
 void ClickAndType(pq::TextBox& box, const char* keys) {

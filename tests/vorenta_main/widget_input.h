@@ -23,6 +23,9 @@ void ShowTabOf(platform::qt::TabStrip& tab, const platform::qt::Grid& grid);
 void ClickAndType(platform::qt::Grid& g, int row, int col, const char* keys, int delay_ms, int clicks);
 void ClickTwiceAndType(platform::qt::Grid& g, int row, int col, const char* keys, int delay_ms);
 
+// Clicks the cell and presses Delete, as the user empties a cell.
+void ClickAndDelete(platform::qt::Grid& g, int row, int col);
+
 // Clicks into the box, selects its whole text with Ctrl+A and types `keys`
 // over it. The entry ends when the focus leaves the box (Tab) or when a
 // command stores it.

@@ -75,9 +75,9 @@ std::optional<grids::RowFault> InpDatRowFault(grids::Grid& grid) {
                                 if (auto blank = grids::BlankCellsFault(grid, layout, i, {1, 2})) return blank;
                                 if (std::fabs(row.Number(1) - row.Number(2)) < kMinThickness)
                                   return grids::RowFault{i, 2,
-                                                         "の「" + grids::Heading(layout, 1) + "」(" + row.Text(1) +
-                                                             ")と「" + grids::Heading(layout, 2) + "」(" +
-                                                             row.Text(2) + ")が同じです。層の範囲を入力してください。"};
+                                                         "の" + grids::CitedCell(layout, row, 1) + "と" +
+                                                             grids::CitedCell(layout, row, 2) +
+                                                             "が同じです。層の範囲を入力してください。"};
                                 return std::nullopt;
                               });
 }

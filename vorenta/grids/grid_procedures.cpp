@@ -189,6 +189,8 @@ bool ValueCell(const Grid& grid, const GridLayout& layout, int row, int col) {
 
 }  // namespace
 
+bool DataRow::Blank(int col) const { return grids::Blank(Text(col)); }
+
 bool RowHoldsValues(const Grid& grid, const GridLayout& layout, int i) {
   const int row = grid.FixedRows() + i;
   if (row < grid.FixedRows() || row >= grid.Rows()) return false;
@@ -231,7 +233,7 @@ std::optional<RowFault> BlankCellsFault(const Grid& grid, const GridLayout& layo
   std::optional<RowFault> fault;
   std::string names;
   for (int col : cols) {
-    if (col >= grid.Cols() || !Blank(row.Text(col))) continue;
+    if (col >= grid.Cols() || !row.Blank(col)) continue;
     if (!fault) fault = RowFault{i, col, {}};
     if (!names.empty()) names += "、";
     names += "「" + Heading(layout, col) + "」";
@@ -240,6 +242,14 @@ std::optional<RowFault> BlankCellsFault(const Grid& grid, const GridLayout& layo
     fault->message = "に" + names +
                      "が入力されていません。入力するか、この行を使わないときは行の値をすべて消してください。";
   return fault;
+}
+
+std::string CitedCell(const GridLayout& layout, const DataRow& row, int col) {
+  return "「" + Heading(layout, col) + "」(" + row.Text(col) + ")";
+}
+
+RowFault NotAboveZeroFault(const GridLayout& layout, const DataRow& row, int i, int col) {
+  return RowFault{i, col, "の" + CitedCell(layout, row, col) + "には0より大きい値を入力してください。"};
 }
 
 std::optional<RowFault> FirstRowFault(Grid& grid, const GridLayout& layout,

@@ -75,7 +75,7 @@ inline constexpr std::array<GridLayoutEntry, 10> kGridLayouts{{
     {"SonotaP", "zubflg_sonota_gairyoku(0) permanent, (1) variable", "SetupSonotaPGrid", "ReadSonotaPGrid", 5,
      5, 5, RowCount::AllRows, "shown when |force| >= 0.001; kept when force >= 0.001"},
     {"OptPosM", "zubflg_optposM(0) completed state, (1) construction stage", "SetupOptPosMGrid",
-     "ReadOptPosMGrid", 49, 2, 2, RowCount::DepthList, "every row up to the last row holding data"},
+     "ReadOptPosMGrid", 49, 2, 2, RowCount::DepthList, "every row holding a depth, up to the last row holding data"},
 }};
 
 // The entry of a key; std::invalid_argument for a key not in the table.
@@ -186,6 +186,8 @@ class DataRow {
   DataRow(const Grid& grid, int i) : grid_(grid), row_(grid.FixedRows() + i) {}
   std::string Text(int col) const;
   double Number(int col) const;  // NumberOfText of the cell
+  // The cell holds no text but blanks: a value deleted or never typed.
+  bool Blank(int col) const;
   // The code of the cell's text in `list`; `code` stays as it is when the
   // text is not in the list.
   void Code(int col, const CodeList& list, Integer& code) const;
@@ -239,6 +241,14 @@ struct RowFault {
 // cell is the first blank one.
 std::optional<RowFault> BlankCellsFault(const Grid& grid, const GridLayout& layout, int i,
                                         std::initializer_list<int> cols);
+
+// A cell of a row as a fault cites it: 「<heading>」(<its text>).
+std::string CitedCell(const GridLayout& layout, const DataRow& row, int col);
+
+// The fault of a value of data row i that must be above 0:
+// の「<heading>」(<its text>)には0より大きい値を入力してください。, the cell
+// that holds it.
+RowFault NotAboveZeroFault(const GridLayout& layout, const DataRow& row, int i, int col);
 
 // The first fault of the rows holding values, in row order, by `fault` of
 // each such row, once a cell still in edit is committed; none when every

@@ -67,11 +67,6 @@ bool RangeKept(double xmin, double xmax, double permanent, double variable) {
 
 bool IsPoint(double x, double y) { return std::fabs(x) >= kPointKey || std::fabs(y) >= kPointKey; }
 
-bool HasText(const std::string& text) { return text.find_first_not_of(" \t") != std::string::npos; }
-
-// A value shown in the row's cell, for a message.
-std::string Shown(const DataRow& row, int col) { return "(" + row.Text(col) + ")"; }
-
 }  // namespace
 
 void SetupNiniDosouGrid(grids::Grid& grid, ArbitraryGroundRecord& g) {
@@ -105,9 +100,7 @@ std::optional<grids::RowFault> NiniDosouRowFault(grids::Grid& grid) {
   const GridLayout& layout = NiniDosouLayout();
   return grids::FirstRowFault(grid, layout, [&](const DataRow& row, int i) -> std::optional<grids::RowFault> {
     if (auto blank = grids::BlankCellsFault(grid, layout, i, {1, 2})) return blank;
-    if (row.Number(2) < kWeightKey)
-      return grids::RowFault{i, 2, "の「" + grids::Heading(layout, 2) + "」" + Shown(row, 2) +
-                                       "には0より大きい値を入力してください。"};
+    if (row.Number(2) < kWeightKey) return grids::NotAboveZeroFault(layout, row, i, 2);
     return std::nullopt;
   });
 }
@@ -148,8 +141,7 @@ std::optional<grids::RowFault> NiniWRowFault(grids::Grid& grid) {
     // A range typed right to left may hide a slip in either end: the
     // engineer says which.
     if (!(row.Number(2) - row.Number(1) >= kMinRangeWidth))
-      return grids::RowFault{i, 2, "の「" + grids::Heading(layout, 2) + "」" + Shown(row, 2) + "が「" +
-                                       grids::Heading(layout, 1) + "」" + Shown(row, 1) +
+      return grids::RowFault{i, 2, "の" + grids::CitedCell(layout, row, 2) + "が" + grids::CitedCell(layout, row, 1) +
                                        "以下です。Xmax には Xmin より大きい値を入力してください。"};
     if (row.Number(3) < kLoadKey && row.Number(4) < kLoadKey)
       return grids::RowFault{i, 3, "の「" + grids::Heading(layout, 3) + "」と「" + grids::Heading(layout, 4) +
@@ -185,7 +177,7 @@ void ReadNiniZahyoGrid(grids::Grid& grid, ArbitraryGroundRecord& g) {
   // whose values were deleted is gone rather than moved to the origin.
   const int kept = grids::ReadRows(
       grid, kGroundPointRows, n, [&](int i) { g.PointX[i] = g.PointY[i] = 0; },
-      [](const DataRow& row) { return HasText(row.Text(1)) || HasText(row.Text(2)); },
+      [](const DataRow& row) { return !row.Blank(1) || !row.Blank(2); },
       [&](const DataRow& row, int k) {
         g.PointX[k] = row.Number(1);
         g.PointY[k] = row.Number(2);

@@ -33,7 +33,7 @@ void ReadOptPosMGrid(grids::Grid& grid, Integer& count, std::array<double, 101>&
   // gone, not turned into a depth of 0 that no one typed.
   for (int i = 0; i < rows && n < kDepthCapacity; ++i) {
     const grids::DataRow row(grid, i);
-    if (row.Text(1).find_first_not_of(" \t") == std::string::npos) continue;
+    if (row.Blank(1)) continue;
     depths[n++] = row.Number(1);
   }
   count = static_cast<Integer>(n);

@@ -65,12 +65,11 @@ std::optional<grids::RowFault> SonotaPRowFault(grids::Grid& grid) {
   return grids::FirstRowFault(grid, layout,
                               [&](const grids::DataRow& row, int i) -> std::optional<grids::RowFault> {
                                 if (auto blank = grids::BlankCellsFault(grid, layout, i, {3, 4})) return blank;
-                                if (row.Number(3) < kForceKey)
-                                  return grids::RowFault{
-                                      i, 3,
-                                      "の「" + grids::Heading(layout, 3) + "」(" + row.Text(3) +
-                                          ")には0より大きい値を入力してください。力の向きは「" +
-                                          grids::Heading(layout, 2) + "」で選びます。"};
+                                if (row.Number(3) < kForceKey) {
+                                  grids::RowFault f = grids::NotAboveZeroFault(layout, row, i, 3);
+                                  f.message += "力の向きは「" + grids::Heading(layout, 2) + "」で選びます。";
+                                  return f;
+                                }
                                 return std::nullopt;
                               });
 }

@@ -79,9 +79,7 @@ std::optional<grids::RowFault> KokanYaitaRowFault(grids::Grid& grid) {
   return grids::FirstRowFault(grid, layout, [&](const DataRow& row, int i) -> std::optional<grids::RowFault> {
     if (auto blank = grids::BlankCellsFault(grid, layout, i, {1, 2})) return blank;
     for (int col : {1, 2})
-      if (row.Number(col) < kDimensionKey)
-        return grids::RowFault{i, col, "の「" + grids::Heading(layout, col) + "」(" + row.Text(col) +
-                                           ")には0より大きい値を入力してください。"};
+      if (row.Number(col) < kDimensionKey) return grids::NotAboveZeroFault(layout, row, i, col);
     return std::nullopt;
   });
 }

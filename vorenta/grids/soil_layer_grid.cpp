@@ -534,9 +534,7 @@ std::optional<grids::RowFault> DosouRowFault(grids::Grid& grid) {
     const auto blank = liquefies ? grids::BlankCellsFault(grid, layout, i, {1, 3, L + 1})
                                  : grids::BlankCellsFault(grid, layout, i, {1, 3});
     if (blank) return blank;
-    if (row.Number(3) < kLayerKey)
-      return grids::RowFault{i, 3, "の「" + grids::Heading(layout, 3) + "」(" + row.Text(3) +
-                                       ")には0より大きい値を入力してください。"};
+    if (row.Number(3) < kLayerKey) return grids::NotAboveZeroFault(layout, row, i, 3);
     return std::nullopt;
   });
 }

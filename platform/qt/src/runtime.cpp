@@ -33,23 +33,37 @@ bool round_digits_at(std::string& digits, int keep) {
   return true;
 }
 
+// The decimals a mask shows: its '0' after the point.
+int mask_decimals(std::string_view mask) {
+  int decimals = 0;
+  if (const auto point = mask.find('.'); point != std::string_view::npos)
+    for (char c : mask.substr(point + 1))
+      if (c == '0') ++decimals;
+  return decimals;
+}
+
+// |value| at 15 significant digits, the precision a Double shows in
+// decimal: its digits (most significant first) and the exponent of the
+// first, |value| = d.ddd x 10^exponent.
+struct SignificantDigits {
+  std::string digits;
+  int exponent = 0;
+};
+SignificantDigits significant_digits(double value) {
+  const std::string sci = platform::cformat("%.14e", std::fabs(value));
+  const auto e_pos = sci.find('e');
+  return {sci.substr(0, 1) + sci.substr(2, e_pos - 2), std::atoi(sci.c_str() + e_pos + 1)};
+}
+
 }  // namespace
 
 std::string format_mask(double value, std::string_view mask) {
   if (!std::isfinite(value)) return platform::cformat("%g", value);
-  const auto point = mask.find('.');
   if (mask.empty()) return platform::cformat("%.15g", value);
-  int decimals = 0;
-  if (point != std::string_view::npos)
-    for (char c : mask.substr(point + 1))
-      if (c == '0') ++decimals;
+  const int decimals = mask_decimals(mask);
 
   const bool negative = std::signbit(value);
-  // 15 significant digits, the precision a Double shows in decimal.
-  std::string sci = platform::cformat("%.14e", std::fabs(value));
-  const auto e_pos = sci.find('e');
-  std::string digits = sci.substr(0, 1) + sci.substr(2, e_pos - 2);
-  int exponent = std::atoi(sci.c_str() + e_pos + 1);  // value = d.ddd x 10^exponent
+  auto [digits, exponent] = significant_digits(value);
   if (value == 0) exponent = 0;
 
   int int_digits = exponent + 1;                      // digits before the point
@@ -85,17 +99,10 @@ std::string format_mask(double value, std::string_view mask) {
 std::string format_mask_keeping(double value, std::string_view mask) {
   if (!std::isfinite(value) || value == 0 || mask.empty()) return format_mask(value, mask);
   // The decimals of the value's 15-significant-digit decimal form.
-  const std::string sci = platform::cformat("%.14e", std::fabs(value));
-  const auto e_pos = sci.find('e');
-  std::string digits = sci.substr(0, 1) + sci.substr(2, e_pos - 2);
+  auto [digits, exponent] = significant_digits(value);
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  const int exponent = std::atoi(sci.c_str() + e_pos + 1);
   const int held = static_cast<int>(digits.size()) - 1 - exponent;
-  int shown = 0;
-  if (const auto point = mask.find('.'); point != std::string_view::npos)
-    for (char c : mask.substr(point + 1))
-      if (c == '0') ++shown;
-  if (held <= shown) return format_mask(value, mask);
+  if (held <= mask_decimals(mask)) return format_mask(value, mask);
   return format_mask(value, "0." + std::string(static_cast<std::size_t>(held), '0'));
 }
 
