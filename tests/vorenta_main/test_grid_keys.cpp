@@ -63,7 +63,8 @@ struct GridCase {
   int col;
   const char* shown;  // the keys through the column's mask
   int wave_formula = 0;
-  // Where no pile has a negative size, "16" over a neighbour of "12".
+  // Where the column takes no negative value (a size, a distance from the
+  // wall, a wave, a depth), "16" over a neighbour of "12".
   const char* keys = "-6";
   const char* neighbour = "-12.00";
 };
@@ -77,14 +78,19 @@ TEST_F(GridKeys, TypingRightAfterAClickOnTheCurrentCellEditsThatCellInEveryGrid)
       {"海側土層", 5, [](Form1& f) -> pq::Grid& { return *f.SoilScreen().zubflg_gm16; }, 1, "-6.00"},
       {"陸側-任意土圧", 5, [](Form1& f) -> pq::Grid& { return f.SoilScreen().zubflg_ndat(0); }, 1, "-6.00"},
       {"盛土", 4, [](Form1& f) -> pq::Grid& { return *f.SurfaceScreen().zubflg_nini_dso; }, 1, "-6.00"},
-      {"上載荷重", 4, [](Form1& f) -> pq::Grid& { return *f.SurfaceScreen().zubflg_nini_w; }, 1, "-6.000"},
-      {"地表面形状", 4, [](Form1& f) -> pq::Grid& { return *f.SurfaceScreen().zubflg_nini_zahyo; }, 1, "-6.000"},
-      {"合田式", 2, [](Form1& f) -> pq::Grid& { return *f.ConstructionScreen().zubflg_nami_gouda; }, 2, "-6.00"},
-      {"広井式", 2, [](Form1& f) -> pq::Grid& { return *f.ConstructionScreen().zubflg_nami_hiroi; }, 1, "-6.00", 1},
+      {"上載荷重", 4, [](Form1& f) -> pq::Grid& { return *f.SurfaceScreen().zubflg_nini_w; }, 1, "16.000", 0, "16",
+       "12.000"},
+      {"地表面形状", 4, [](Form1& f) -> pq::Grid& { return *f.SurfaceScreen().zubflg_nini_zahyo; }, 1, "16.000", 0,
+       "16", "12.000"},
+      {"合田式", 2, [](Form1& f) -> pq::Grid& { return *f.ConstructionScreen().zubflg_nami_gouda; }, 2, "16.00", 0, "16",
+       "12.00"},
+      {"広井式", 2, [](Form1& f) -> pq::Grid& { return *f.ConstructionScreen().zubflg_nami_hiroi; }, 1, "16.00", 1, "16",
+       "12.00"},
       {"鋼管矢板", 3, [](Form1& f) -> pq::Grid& { return *f.PileScreen().zubflg_kokan_yaita; }, 1, "16.0", 0, "16",
        "12.0"},
       {"他外力", 6, [](Form1& f) -> pq::Grid& { return f.ForcesScreen().zubflg_sonota_gairyoku(1); }, 4, "-6.000"},
-      {"曲げﾓｰﾒﾝﾄ深度", 0, [](Form1& f) -> pq::Grid& { return f.BasicScreen().zubflg_optposM(0); }, 1, "-6.000"},
+      {"曲げﾓｰﾒﾝﾄ深度", 0, [](Form1& f) -> pq::Grid& { return f.BasicScreen().zubflg_optposM(0); }, 1, "16.000", 0,
+       "16", "12.000"},
   };
   for (const GridCase& c : cases) {
     SCOPED_TRACE(c.name);

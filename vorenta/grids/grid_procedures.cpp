@@ -109,6 +109,10 @@ platform::qt::NumberRange ColumnRange(std::string_view mask, Domain domain) {
       r.lowest = 0.0;
       r.highest = designrules::kMaxFrictionAngle;
       break;
+    case Domain::RightAngle:
+      r.lowest = 0.0;
+      r.highest = 90.0;
+      break;
   }
   return r;
 }

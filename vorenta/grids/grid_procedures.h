@@ -107,6 +107,7 @@ enum class Domain {
   Positive,       // above 0, as the column shows it: a diameter, a force, ...
   UnitWeight,     // above 0 up to the heaviest soil (designrules/soil_limits.h)
   FrictionAngle,  // 0 up to the largest friction angle of a soil (designrules/soil_limits.h)
+  RightAngle,     // 0 to 90 degrees: the incident angle of a wave
 };
 
 struct GridColumn {

@@ -33,8 +33,9 @@ const GridLayout& NiniWLayout() {
   static const GridLayout layout{"NiniW",
                                  500,
                                  {{"No", 500, "", nullptr},
-                                  {"作用範囲 Xmin (m)", 1200, "#0.000", nullptr},
-                                  {"作用範囲 Xmax (m)", 1200, "#0.000", nullptr},
+                                  // Distances from the wall, landward.
+                                  {"作用範囲 Xmin (m)", 1200, "#0.000", nullptr, 0, grids::Domain::NotNegative},
+                                  {"作用範囲 Xmax (m)", 1200, "#0.000", nullptr, 0, grids::Domain::NotNegative},
                                   // Wide enough that the unit stays on one line. A
                                   // load below 0 would pull the wall.
                                   {"永続状態 (kN/m2)", 1700, "#0.00", nullptr, 0, grids::Domain::NotNegative},
@@ -49,7 +50,8 @@ const GridLayout& NiniZahyoLayout() {
   static const GridLayout layout{"NiniZahyo",
                                  500,
                                  {{"No", 500, "", nullptr},
-                                  {"X座標(m)", 1200, "#0.000", nullptr},
+                                  // The ground begins at the wall (X 0) and runs landward.
+                                  {"X座標(m)", 1200, "#0.000", nullptr, 0, grids::Domain::NotNegative},
                                   {"Y座標(m)", 1200, "#0.000", nullptr}},
                                  true,
                                  {},

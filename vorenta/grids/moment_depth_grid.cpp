@@ -9,7 +9,7 @@ constexpr const char* kDepthMask = "#0.000";
 
 const grids::GridLayout& OptPosMLayout() {
   static const grids::GridLayout layout{
-      "OptPosM", 250, {{"No", 500, "", nullptr}, {"深度 (m)", 1100, kDepthMask, nullptr}}, true, {}, false};
+      "OptPosM", 250, {{"No", 500, "", nullptr}, {"深度 (m)", 1100, kDepthMask, nullptr, 0, grids::Domain::NotNegative}}, true, {}, false};
   return layout;
 }
 

@@ -14,19 +14,23 @@ constexpr int kTideRows = 4;
 const CodeList kBreaking{{0, "受けない"}, {1, "受ける"}};
 const CodeList kLengthMode{{0, "計算"}, {1, "入力"}};
 
+// No wave has a negative height, period, length or correction; its angle
+// of incidence lies between 0 and 90 degrees. (A level not examined keeps
+// its zeros.)
+
 const GridLayout& GoudaLayout() {
   static const GridLayout layout{"NamiGouda",
                                  800,
                                  {{"潮位", 1200, "", nullptr},
                                   {"砕波の影響", 1000, "", &kBreaking},
-                                  {"有義波高 H1/3 (m)", 1000, kMask, nullptr},
-                                  {"波高 Hmax (m)", 1000, kMask, nullptr},
+                                  {"有義波高 H1/3 (m)", 1000, kMask, nullptr, 0, grids::Domain::NotNegative},
+                                  {"波高 Hmax (m)", 1000, kMask, nullptr, 0, grids::Domain::NotNegative},
                                   {"波長SW", 1000, "", &kLengthMode},
-                                  {"周期 T (sec)", 1000, kMask, nullptr},
-                                  {"波長 L (m)", 1000, kMask, nullptr},
-                                  {"入射角  β (度)", 1000, kMask, nullptr},
-                                  {"波圧の補正係数 λ1", 1000, kMask, nullptr},
-                                  {"波圧の補正係数 λ2", 1000, kMask, nullptr}},
+                                  {"周期 T (sec)", 1000, kMask, nullptr, 0, grids::Domain::NotNegative},
+                                  {"波長 L (m)", 1000, kMask, nullptr, 0, grids::Domain::NotNegative},
+                                  {"入射角  β (度)", 1000, kMask, nullptr, 0, grids::Domain::RightAngle},
+                                  {"波圧の補正係数 λ1", 1000, kMask, nullptr, 0, grids::Domain::NotNegative},
+                                  {"波圧の補正係数 λ2", 1000, kMask, nullptr, 0, grids::Domain::NotNegative}},
                                  false,
                                  {{3, 1, "受けない"}, {5, 4, "入力"}, {6, 4, "計算"}},
                                  false};
@@ -37,12 +41,12 @@ const GridLayout& HiroiLayout() {
   static const GridLayout layout{"NamiHiroi",
                                  800,
                                  {{"潮位", 1200, "", nullptr},
-                                  {"有義波高 H1/3 (m)", 1000, kMask, nullptr},
-                                  {"波高 HD (m)", 1000, kMask, nullptr},
+                                  {"有義波高 H1/3 (m)", 1000, kMask, nullptr, 0, grids::Domain::NotNegative},
+                                  {"波高 HD (m)", 1000, kMask, nullptr, 0, grids::Domain::NotNegative},
                                   {"波長SW", 1000, "", &kLengthMode},
-                                  {"周期 T (sec)", 1000, kMask, nullptr},
-                                  {"波長 L (m)", 1000, kMask, nullptr},
-                                  {"入射角  β (度)", 1000, kMask, nullptr}},
+                                  {"周期 T (sec)", 1000, kMask, nullptr, 0, grids::Domain::NotNegative},
+                                  {"波長 L (m)", 1000, kMask, nullptr, 0, grids::Domain::NotNegative},
+                                  {"入射角  β (度)", 1000, kMask, nullptr, 0, grids::Domain::RightAngle}},
                                  false,
                                  {{4, 3, "入力"}, {5, 3, "計算"}},
                                  false};
