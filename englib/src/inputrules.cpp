@@ -303,16 +303,6 @@ void refuse_residual_level_off_its_rule(const CalInput& in) {
            ")と一致していません.");
 }
 
-// Tide level t (0 H.H.W.L., 1 H.W.L., 2 L.W.L., 3 arbitrary).
-double tide_level_of(const CalInput& in, int t) {
-  switch (t) {
-    case 0: return in.tjkn1.hhwl;
-    case 1: return in.joken.hwl;
-    case 2: return in.joken.lwl;
-    default: return in.tjkn1.arbitrary_tide_level;
-  }
-}
-
 std::string tide_field_name(const CalInput& in, int t) {
   static constexpr std::array<const char*, 3> kNames = {"Ｈ．Ｈ．Ｗ．Ｌ．", "Ｈ．Ｗ．Ｌ．", "Ｌ．Ｗ．Ｌ．"};
   return tide_field_prefix(in) + (t < 3 ? std::string(kNames[static_cast<std::size_t>(t)]) : tide_level_label(in, t));
@@ -332,7 +322,7 @@ void refuse_construction_tides_above_the_pile(const CalInput& in) {
   const double top = in.tjkn1.pile_top;
   for (int t = 0; t < kTideLevelCount; ++t) {
     if (!tide_level_of_the_construction_stage(in, t)) continue;
-    const double level = tide_level_of(in, t);
+    const double level = tide_level_elevation(in, t);
     if (level > top)
       refuse(tide_field_name(in, t) + "(" + level_text(level) + ")が施工時の矢板天端高(" + level_text(top) +
              ")より高く設定されています.");
@@ -472,7 +462,7 @@ void refuse_wave_levels_out_of_order(const CalInput& in) {
   const bool uses_h = goda(in) || w.depth_option == 1;
   for (int t = 0; t < kTideLevelCount; ++t) {
     if (!tide_level_examined(in, t)) continue;
-    const double tide = tide_level_of(in, t);
+    const double tide = tide_level_elevation(in, t);
     const std::string at = "潮位[" + tide_level_label(in, t) + "](" + level_text(tide) + ")";
     std::vector<std::pair<const char*, double>> in_front;
     if (uses_h) in_front.emplace_back(kFrontGround, w.front_ground_level);
