@@ -116,7 +116,7 @@ bool situation_row(V v, int s) { return situation_examined(v.in, s); }
 
 // The earth pressures are computed (not given by the tables ndat1 .. ndat8).
 bool by_tables(V v) { return v.in.add3.pressure_by_tables == 1; }
-bool computed_pressure(V v) { return completed(v) && !by_tables(v); }
+bool computed_pressure(V v) { return earth_pressure_computed(v.in); }
 bool computed_pressure(V v, int) { return computed_pressure(v); }
 bool persistent_computed(V v, int) { return persistent(v) && !by_tables(v); }
 bool variable_computed(V v) { return variable(v) && !by_tables(v); }
@@ -155,7 +155,7 @@ bool joint_check(V v, int) { return joint_check(v); }
 
 int method(V v) { return v.in.swdat.embedment_method; }
 bool chang(V v, int) { return method(v) == 1; }
-bool transfer_matrix(V v, int) { return method(v) == 2 || method(v) == 4; }
+bool transfer_matrix(V v, int) { return transfer_matrix_method(v.in); }
 bool standard_curve(V v) { return method(v) == 3 || method(v) == 5; }
 
 // A check decides the pile: the digit of the deciding checks (swdat slot
@@ -947,7 +947,7 @@ const std::vector<InputField>& table() {
             [](V, int r) -> double { return r; }),
       // Depths below the top of the superstructure; one above it has no moment.
       real("kopmd", 2, kKopmdRows, "の深度", nullptr, "m", kNotNegative,
-           [](V v, int) { return completed(v) && (method(v) == 1 || method(v) == 2 || method(v) == 4); },
+           [](V v, int) { return completed(v) && moment_depths_printed(v.in); },
            [](V v, int r) { return v.in.kopmd.depth[at(r)]; }),
       whole("sopmn", 1, kOneLine, "施工時曲げモーメント算出位置の個数", nullptr,
             "any: the reader holds 0 to 101; the depths it calls for are a rule", construction,
@@ -956,7 +956,7 @@ const std::vector<InputField>& table() {
             [](V, int r) -> double { return r; }),
       // Depths below the top of the sheet pile.
       real("sopmd", 2, kSopmdRows, "の深度", nullptr, "m", kNotNegative,
-           [](V v, int) { return construction(v) && (method(v) == 1 || method(v) == 2 || method(v) == 4); },
+           [](V v, int) { return construction(v) && moment_depths_printed(v.in); },
            [](V v, int r) { return v.in.sopmd.depth[at(r)]; }),
 
       // --- kbbn0 / kbbn1, skbbn, gsbbn: partial factors. A factor of 0 or

@@ -60,10 +60,6 @@ bool sea_layer_in_use(const CalInput& in, const LayerTable& sea, int i) {
   return false;
 }
 
-bool earth_pressure_computed(const CalInput& in) {
-  return completed_state_studied(in) && in.add3.pressure_by_tables != 1;
-}
-
 // ---------------------------------------------------------------------------
 // The friction angles as the earth-pressure calculator takes them. A case
 // is one situation with characteristic values (every factor 1) or design
@@ -308,12 +304,6 @@ std::string tide_field_name(const CalInput& in, int t) {
   return tide_field_prefix(in) + (t < 3 ? std::string(kNames[static_cast<std::size_t>(t)]) : tide_level_label(in, t));
 }
 
-// The construction stage works with the tide levels it examines or draws.
-bool tide_level_of_the_construction_stage(const CalInput& in, int t) {
-  return construction_stage_studied(in) &&
-         (tide_level_examined(in, t) || in.wavsw.draw[static_cast<std::size_t>(t)] == 1);
-}
-
 // In the construction stage the wall is the bare sheet pile. Water above
 // its top has no wall to act on: the wave formulas cut the pressure at the
 // top and the force shrank toward 0 as the tide rose (H.W.L. 9999 gave
@@ -321,7 +311,7 @@ bool tide_level_of_the_construction_stage(const CalInput& in, int t) {
 void refuse_construction_tides_above_the_pile(const CalInput& in) {
   const double top = in.tjkn1.pile_top;
   for (int t = 0; t < kTideLevelCount; ++t) {
-    if (!tide_level_of_the_construction_stage(in, t)) continue;
+    if (!construction_tide_level_in_use(in, t)) continue;
     const double level = tide_level_elevation(in, t);
     if (level > top)
       refuse(tide_field_name(in, t) + "(" + level_text(level) + ")が施工時の矢板天端高(" + level_text(top) +
@@ -490,10 +480,6 @@ void refuse_wave_levels_out_of_order(const CalInput& in) {
 // ---------------------------------------------------------------------------
 // The toe given to the transfer matrix and the depths of the moment print
 
-bool transfer_matrix_method(const CalInput& in) {
-  return in.swdat.embedment_method == 2 || in.swdat.embedment_method == 4;
-}
-
 // The transfer matrix takes the pile from the virtual seabed down to the toe
 // typed as its embedment level. Below the lower limit of the calculation
 // range no soil is described: no spring could hold the pile there.
@@ -511,8 +497,7 @@ void refuse_given_toe_below_range(const CalInput& in) {
 // listed, as many as the count says (the standard curves print none). A
 // depth the count calls for but no line gives was printed as 0.000 m.
 void refuse_missing_moment_depths(const CalInput& in) {
-  const int m = in.swdat.embedment_method;
-  if (m != 1 && !transfer_matrix_method(in)) return;
+  if (!moment_depths_printed(in)) return;
   auto refuse_missing = [](const KopmnRecord& n, const KopmdRecord& d, const char* stage) {
     for (int k = 0; k < n.count && k < kMaxMomentDepths; ++k) {
       if (!d.given[static_cast<std::size_t>(k)])
