@@ -15,6 +15,7 @@
 #include <mutex>
 #include <string>
 
+#include "designrules/subgrade.h"
 #include "englib/frame.h"
 #include "englib/inputscope.h"
 #include "englib/tidelevel.h"
@@ -206,15 +207,15 @@ bool sea_road_bridge(V v, int) { return completed(v) && side_has_method(v.sea, 5
 bool sea_road_bridge_persistent(V v, int) { return persistent(v) && side_has_method(v.sea, 5, 6); }
 bool sea_road_bridge_variable(V v, int) { return variable(v) && side_has_method(v.sea, 5, 6); }
 
-// N worked out from the cohesion: a clay layer (or c-phi soil) without an
-// N value whose method is not a given coefficient, for the methods that
-// need a coefficient (Chang's and the transfer matrices).
+// N worked out from the cohesion (the calculators' own rule, designrules):
+// a clay layer (or c-phi soil) without an N value whose method is not a
+// given coefficient, for the methods that need a coefficient (Chang's and
+// the transfer matrices).
 bool needs_n_from_cohesion(const LayerRow& row) {
-  return row.subgrade_method != 1 && row.soil_type != 0 && row.soil_type != 3 && !(row.n_value > 0.0);
+  return designrules::n_from_cohesion_applies(row.soil_type, row.subgrade_method, row.n_value);
 }
 bool n_from_cohesion(V v, int) {
-  const int m = method(v);
-  if (m != 1 && m != 2 && m != 4) return false;
+  if (!designrules::embedment_takes_layer_coefficients(method(v))) return false;
   // GRULEN works it out for every sea layer but the last, HUVRAX for every
   // land layer.
   if (completed(v))

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "designrules/subgrade.h"
 #include "englib/frame.h"
 #include "englib/inputscope.h"
 #include "englib/rounding.h"
@@ -182,13 +183,13 @@ void refuse_unit_weights_out_of_order(const CalInput& in, const LayerTable& land
 // phi of every sandy layer under it, as the formula takes phi in each case.
 void refuse_slopes_steeper_than_friction_angle(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
   if (!earth_pressure_computed(in)) return;
-  constexpr int kSandy = 0;
   for (const FactorCase& c : examined_cases(in)) {
     const double factor = tan_phi_factor(in, c);
     auto check = [&](const char* field, double slope, const LayerTable& side, const char* layers, bool sea_side) {
       for (int i = 0; i < side.count; ++i) {
         const LayerRow& r = row_of(side, i);
-        if (r.soil_type != kSandy || (sea_side && !sea_layer_works_in(in, side, i, c.situation))) continue;
+        if (r.soil_type != designrules::kSandySoil || (sea_side && !sea_layer_works_in(in, side, i, c.situation)))
+          continue;
         const double phi = case_friction_angle(r.friction_angle, factor);
         if (std::fabs(slope) > phi)
           refuse(std::string(field) + "(" + typed(slope) + "度)の大きさが" + layer_name(layers, i) + "の内部摩擦角" +
