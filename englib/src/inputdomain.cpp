@@ -241,13 +241,9 @@ bool hiroi(V v, int t) { return examined(v, t) && v.in.wavsw.wave_formula == 2; 
 bool hiroi_formula(V v, int) { return construction(v) && v.in.wavsw.wave_formula == 2; }
 const TideWaveRecord& wave(V v, int t) { return v.in.tide_wave[at(t)]; }
 
-// Hiroi's test of a wave breaking at the wall: 2 H1/3 beyond the water depth
-// at d (reaching it, under the fishing-port standard). A breaking wave needs
-// no length.
+// A wave breaking at the wall by Hiroi's test needs no length.
 bool hiroi_breaks(V v, int t) {
-  const double twice = 2.0 * wave(v, t).significant_height;
-  const double depth_d = tide_level_elevation(v.in, t) - v.in.wlvl.mound_top;
-  return v.in.swdat.design_standard == 1 ? twice > depth_d : twice >= depth_d;
+  return hiroi_wave_breaks(v.in, wave(v, t).significant_height, tide_level_elevation(v.in, t) - v.in.wlvl.mound_top);
 }
 bool takes_h13(V v, int t) { return (goda(v, t) && wave(v, t).breaking == 1) || hiroi(v, t); }
 bool takes_hmax(V v, int t) { return goda(v, t) && wave(v, t).breaking == 2; }

@@ -61,4 +61,14 @@ inline bool tide_level_in_use(const CalInput& in, int t) {
   return construction_tide_level_in_use(in, t);
 }
 
+// Hiroi's formula takes a wave as breaking at the wall when twice its
+// significant height H1/3 exceeds the water depth at the mound top d (the
+// tide level less the mound top); under the fishing-port standard (swdat
+// slot 1 not 1) when it reaches it. A breaking wave's uniform pressure needs
+// no wave length.
+inline bool hiroi_wave_breaks(const CalInput& in, double significant_height, double depth_d) {
+  const double twice = 2.0 * significant_height;
+  return in.swdat.design_standard == 1 ? twice > depth_d : twice >= depth_d;
+}
+
 }  // namespace englib
