@@ -15,6 +15,7 @@
 #include <mutex>
 #include <string>
 
+#include "designrules/subgrade.h"
 #include "englib/frame.h"
 #include "englib/inputscope.h"
 #include "englib/tidelevel.h"
@@ -116,7 +117,7 @@ bool situation_row(V v, int s) { return situation_examined(v.in, s); }
 
 // The earth pressures are computed (not given by the tables ndat1 .. ndat8).
 bool by_tables(V v) { return v.in.add3.pressure_by_tables == 1; }
-bool computed_pressure(V v) { return completed(v) && !by_tables(v); }
+bool computed_pressure(V v) { return earth_pressure_computed(v.in); }
 bool computed_pressure(V v, int) { return computed_pressure(v); }
 bool persistent_computed(V v, int) { return persistent(v) && !by_tables(v); }
 bool variable_computed(V v) { return variable(v) && !by_tables(v); }
@@ -155,7 +156,7 @@ bool joint_check(V v, int) { return joint_check(v); }
 
 int method(V v) { return v.in.swdat.embedment_method; }
 bool chang(V v, int) { return method(v) == 1; }
-bool transfer_matrix(V v, int) { return method(v) == 2 || method(v) == 4; }
+bool transfer_matrix(V v, int) { return transfer_matrix_method(v.in); }
 bool standard_curve(V v) { return method(v) == 3 || method(v) == 5; }
 
 // A check decides the pile: the digit of the deciding checks (swdat slot
@@ -206,15 +207,15 @@ bool sea_road_bridge(V v, int) { return completed(v) && side_has_method(v.sea, 5
 bool sea_road_bridge_persistent(V v, int) { return persistent(v) && side_has_method(v.sea, 5, 6); }
 bool sea_road_bridge_variable(V v, int) { return variable(v) && side_has_method(v.sea, 5, 6); }
 
-// N worked out from the cohesion: a clay layer (or c-phi soil) without an
-// N value whose method is not a given coefficient, for the methods that
-// need a coefficient (Chang's and the transfer matrices).
+// N worked out from the cohesion (the calculators' own rule, designrules):
+// a clay layer (or c-phi soil) without an N value whose method is not a
+// given coefficient, for the methods that need a coefficient (Chang's and
+// the transfer matrices).
 bool needs_n_from_cohesion(const LayerRow& row) {
-  return row.subgrade_method != 1 && row.soil_type != 0 && row.soil_type != 3 && !(row.n_value > 0.0);
+  return designrules::n_from_cohesion_applies(row.soil_type, row.subgrade_method, row.n_value);
 }
 bool n_from_cohesion(V v, int) {
-  const int m = method(v);
-  if (m != 1 && m != 2 && m != 4) return false;
+  if (!designrules::embedment_takes_layer_coefficients(method(v))) return false;
   // GRULEN works it out for every sea layer but the last, HUVRAX for every
   // land layer.
   if (completed(v))
@@ -240,21 +241,9 @@ bool hiroi(V v, int t) { return examined(v, t) && v.in.wavsw.wave_formula == 2; 
 bool hiroi_formula(V v, int) { return construction(v) && v.in.wavsw.wave_formula == 2; }
 const TideWaveRecord& wave(V v, int t) { return v.in.tide_wave[at(t)]; }
 
-double tide_level(V v, int t) {
-  switch (t) {
-    case 0: return v.in.tjkn1.hhwl;
-    case 1: return v.in.joken.hwl;
-    case 2: return v.in.joken.lwl;
-    default: return v.in.tjkn1.arbitrary_tide_level;
-  }
-}
-// Hiroi's test of a wave breaking at the wall: 2 H1/3 beyond the water depth
-// at d (reaching it, under the fishing-port standard). A breaking wave needs
-// no length.
+// A wave breaking at the wall by Hiroi's test needs no length.
 bool hiroi_breaks(V v, int t) {
-  const double twice = 2.0 * wave(v, t).significant_height;
-  const double depth_d = tide_level(v, t) - v.in.wlvl.mound_top;
-  return v.in.swdat.design_standard == 1 ? twice > depth_d : twice >= depth_d;
+  return hiroi_wave_breaks(v.in, wave(v, t).significant_height, tide_level_elevation(v.in, t) - v.in.wlvl.mound_top);
 }
 bool takes_h13(V v, int t) { return (goda(v, t) && wave(v, t).breaking == 1) || hiroi(v, t); }
 bool takes_hmax(V v, int t) { return goda(v, t) && wave(v, t).breaking == 2; }
@@ -955,7 +944,7 @@ const std::vector<InputField>& table() {
             [](V, int r) -> double { return r; }),
       // Depths below the top of the superstructure; one above it has no moment.
       real("kopmd", 2, kKopmdRows, "の深度", nullptr, "m", kNotNegative,
-           [](V v, int) { return completed(v) && (method(v) == 1 || method(v) == 2 || method(v) == 4); },
+           [](V v, int) { return completed(v) && moment_depths_printed(v.in); },
            [](V v, int r) { return v.in.kopmd.depth[at(r)]; }),
       whole("sopmn", 1, kOneLine, "施工時曲げモーメント算出位置の個数", nullptr,
             "any: the reader holds 0 to 101; the depths it calls for are a rule", construction,
@@ -964,7 +953,7 @@ const std::vector<InputField>& table() {
             [](V, int r) -> double { return r; }),
       // Depths below the top of the sheet pile.
       real("sopmd", 2, kSopmdRows, "の深度", nullptr, "m", kNotNegative,
-           [](V v, int) { return construction(v) && (method(v) == 1 || method(v) == 2 || method(v) == 4); },
+           [](V v, int) { return construction(v) && moment_depths_printed(v.in); },
            [](V v, int r) { return v.in.sopmd.depth[at(r)]; }),
 
       // --- kbbn0 / kbbn1, skbbn, gsbbn: partial factors. A factor of 0 or

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "designrules/subgrade.h"
 #include "englib/frame.h"
 #include "englib/inputscope.h"
 #include "englib/rounding.h"
@@ -58,10 +59,6 @@ bool sea_layer_in_use(const CalInput& in, const LayerTable& sea, int i) {
     if (situation_examined(in, s) && sea_layer_works_in(in, sea, i, s)) return true;
   }
   return false;
-}
-
-bool earth_pressure_computed(const CalInput& in) {
-  return completed_state_studied(in) && in.add3.pressure_by_tables != 1;
 }
 
 // ---------------------------------------------------------------------------
@@ -186,13 +183,13 @@ void refuse_unit_weights_out_of_order(const CalInput& in, const LayerTable& land
 // phi of every sandy layer under it, as the formula takes phi in each case.
 void refuse_slopes_steeper_than_friction_angle(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
   if (!earth_pressure_computed(in)) return;
-  constexpr int kSandy = 0;
   for (const FactorCase& c : examined_cases(in)) {
     const double factor = tan_phi_factor(in, c);
     auto check = [&](const char* field, double slope, const LayerTable& side, const char* layers, bool sea_side) {
       for (int i = 0; i < side.count; ++i) {
         const LayerRow& r = row_of(side, i);
-        if (r.soil_type != kSandy || (sea_side && !sea_layer_works_in(in, side, i, c.situation))) continue;
+        if (r.soil_type != designrules::kSandySoil || (sea_side && !sea_layer_works_in(in, side, i, c.situation)))
+          continue;
         const double phi = case_friction_angle(r.friction_angle, factor);
         if (std::fabs(slope) > phi)
           refuse(std::string(field) + "(" + typed(slope) + "度)の大きさが" + layer_name(layers, i) + "の内部摩擦角" +
@@ -303,25 +300,9 @@ void refuse_residual_level_off_its_rule(const CalInput& in) {
            ")と一致していません.");
 }
 
-// Tide level t (0 H.H.W.L., 1 H.W.L., 2 L.W.L., 3 arbitrary).
-double tide_level_of(const CalInput& in, int t) {
-  switch (t) {
-    case 0: return in.tjkn1.hhwl;
-    case 1: return in.joken.hwl;
-    case 2: return in.joken.lwl;
-    default: return in.tjkn1.arbitrary_tide_level;
-  }
-}
-
 std::string tide_field_name(const CalInput& in, int t) {
   static constexpr std::array<const char*, 3> kNames = {"Ｈ．Ｈ．Ｗ．Ｌ．", "Ｈ．Ｗ．Ｌ．", "Ｌ．Ｗ．Ｌ．"};
   return tide_field_prefix(in) + (t < 3 ? std::string(kNames[static_cast<std::size_t>(t)]) : tide_level_label(in, t));
-}
-
-// The construction stage works with the tide levels it examines or draws.
-bool tide_level_of_the_construction_stage(const CalInput& in, int t) {
-  return construction_stage_studied(in) &&
-         (tide_level_examined(in, t) || in.wavsw.draw[static_cast<std::size_t>(t)] == 1);
 }
 
 // In the construction stage the wall is the bare sheet pile. Water above
@@ -331,8 +312,8 @@ bool tide_level_of_the_construction_stage(const CalInput& in, int t) {
 void refuse_construction_tides_above_the_pile(const CalInput& in) {
   const double top = in.tjkn1.pile_top;
   for (int t = 0; t < kTideLevelCount; ++t) {
-    if (!tide_level_of_the_construction_stage(in, t)) continue;
-    const double level = tide_level_of(in, t);
+    if (!construction_tide_level_in_use(in, t)) continue;
+    const double level = tide_level_elevation(in, t);
     if (level > top)
       refuse(tide_field_name(in, t) + "(" + level_text(level) + ")が施工時の矢板天端高(" + level_text(top) +
              ")より高く設定されています.");
@@ -472,7 +453,7 @@ void refuse_wave_levels_out_of_order(const CalInput& in) {
   const bool uses_h = goda(in) || w.depth_option == 1;
   for (int t = 0; t < kTideLevelCount; ++t) {
     if (!tide_level_examined(in, t)) continue;
-    const double tide = tide_level_of(in, t);
+    const double tide = tide_level_elevation(in, t);
     const std::string at = "潮位[" + tide_level_label(in, t) + "](" + level_text(tide) + ")";
     std::vector<std::pair<const char*, double>> in_front;
     if (uses_h) in_front.emplace_back(kFrontGround, w.front_ground_level);
@@ -500,10 +481,6 @@ void refuse_wave_levels_out_of_order(const CalInput& in) {
 // ---------------------------------------------------------------------------
 // The toe given to the transfer matrix and the depths of the moment print
 
-bool transfer_matrix_method(const CalInput& in) {
-  return in.swdat.embedment_method == 2 || in.swdat.embedment_method == 4;
-}
-
 // The transfer matrix takes the pile from the virtual seabed down to the toe
 // typed as its embedment level. Below the lower limit of the calculation
 // range no soil is described: no spring could hold the pile there.
@@ -521,8 +498,7 @@ void refuse_given_toe_below_range(const CalInput& in) {
 // listed, as many as the count says (the standard curves print none). A
 // depth the count calls for but no line gives was printed as 0.000 m.
 void refuse_missing_moment_depths(const CalInput& in) {
-  const int m = in.swdat.embedment_method;
-  if (m != 1 && !transfer_matrix_method(in)) return;
+  if (!moment_depths_printed(in)) return;
   auto refuse_missing = [](const KopmnRecord& n, const KopmdRecord& d, const char* stage) {
     for (int k = 0; k < n.count && k < kMaxMomentDepths; ++k) {
       if (!d.given[static_cast<std::size_t>(k)])

@@ -14,6 +14,15 @@ bool tide_level_examined(const CalInput& in, int tide) {
   return in.wavsw.examine[static_cast<std::size_t>(tide)] == 1;
 }
 
+double tide_level_elevation(const CalInput& in, int tide) {
+  switch (tide) {
+    case 0: return in.tjkn1.hhwl;
+    case 1: return in.joken.hwl;
+    case 2: return in.joken.lwl;
+    default: return in.tjkn1.arbitrary_tide_level;
+  }
+}
+
 std::string tide_level_label(const CalInput& in, int tide) {
   static const char* const kFixed[3] = {"H.H.W.L.", "H.W.L.", "L.W.L."};
   if (tide >= 0 && tide < 3) return kFixed[tide];

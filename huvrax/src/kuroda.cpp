@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "englib/inputscope.h"
 #include "grulen/guard.h"
 #include "huvrax/formulas.h"
 
@@ -22,13 +23,12 @@ void set_kuroda_conditions(const englib::CalInput& in, int tide, WaveCase& c) {
   KurodaCoefficients& k = c.kuroda;
   d.design_wave_height = wave.max_height;
   k.formula_depth = in.wlvl.depth_option == 1 ? d.depth_h : d.depth_d;
-  // The breaking test always takes the depth at d, whatever K1 is.
-  const double twice_h13 = 2.0 * d.significant_wave_height;
+  // The breaking test always takes the depth at d, whatever K1 is; the
+  // input check asks the same test whether the wave length is used.
+  k.breaking_wave = englib::hiroi_wave_breaks(in, d.significant_wave_height, d.depth_d) ? 1 : 0;
   if (port_standard(in)) {
-    k.breaking_wave = twice_h13 > d.depth_d ? 1 : 0;
     k.oblique_incidence = d.incident_angle > 45.0 ? 1 : 0;
   } else {
-    k.breaking_wave = twice_h13 >= d.depth_d ? 1 : 0;
     k.oblique_incidence = d.incident_angle >= 45.0 ? 1 : 0;
   }
   // The standing-wave profile divides by K1 and L; the breaking wave's

@@ -78,15 +78,6 @@ void compute_wave_segment_forces(WaveCase& c, const double x[4], const double fx
 
 }  // namespace
 
-double tide_level_of(const englib::CalInput& in, int tide) {
-  switch (tide) {
-    case 0: return in.tjkn1.hhwl;
-    case 1: return in.joken.hwl;
-    case 2: return in.joken.lwl;
-    default: return in.tjkn1.arbitrary_tide_level;
-  }
-}
-
 void require_positive_wave_value(const englib::CalInput& in, int tide, double value, const char* what) {
   if (value >= 0.0001) return;
   englib::fatal_error(-1, "(ERROR)-潮位[" + englib::tide_level_label(in, tide) + "]" + what +
@@ -99,7 +90,7 @@ void set_wave_conditions(const englib::CalInput& in, int tide, int formula, doub
   WaveCommonData& d = c.common;
   c.formula = formula;
   d.significant_wave_height = wave.significant_height;
-  d.tide_level = tide_level_of(in, tide);
+  d.tide_level = englib::tide_level_elevation(in, tide);
   d.depth_h = d.tide_level - in.wlvl.front_ground_level;
   d.depth_h_prime = d.tide_level - in.wlvl.pressure_lower_limit;
   d.depth_d = d.tide_level - in.wlvl.mound_top;

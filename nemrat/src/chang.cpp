@@ -1,6 +1,5 @@
 #include "nemrat/chang.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -66,22 +65,7 @@ void append_point(MomentCurve& c, double depth, double shear, double moment) {
   ++c.count;
 }
 
-struct Steps {
-  int count = 0;
-  double rest = 0;  // length of the last step when it is short
-};
-Steps steps_of(double length) {
-  Steps s;
-  // Every step is a point of the curve: the count is bounded by the
-  // curve's capacity before it becomes an int (a stretch that long ends
-  // the program at that capacity when its points are added).
-  const double q = std::floor(length / kStep);
-  s.count = std::isfinite(q) ? static_cast<int>(std::clamp(q, 0.0, static_cast<double>(kMaxCurvePoints)))
-                             : kMaxCurvePoints;
-  s.rest = std::fmod(length, kStep);
-  if (s.rest > kDepthTolerance) ++s.count;
-  return s;
-}
+CurveSteps steps_of(double length) { return curve_steps(length, kStep, kDepthTolerance); }
 
 // Beta of the moment diagram below the seabed: the embedded section's
 // (column 2), in the construction stage the uncorroded one.
@@ -234,7 +218,7 @@ int compute_chang_moment_curve(int s, LoadDiagram& diagram, MomentCurve& curve, 
     const double top = diagram.depth[static_cast<std::size_t>(i)][0];
     const double bottom = diagram.depth[static_cast<std::size_t>(i)][1];
     const double len = bottom >= z_vs ? z_vs - top : bottom - top;
-    const Steps st = steps_of(len);
+    const CurveSteps st = steps_of(len);
     double z = top;
     for (int k = 0; k < st.count; ++k) {
       z += (k == st.count - 1 && st.rest > kDepthTolerance) ? st.rest : kStep;
@@ -249,7 +233,7 @@ int compute_chang_moment_curve(int s, LoadDiagram& diagram, MomentCurve& curve, 
 
   const double beta = diagram_beta();
   const double embedment = tide_record.displacements.embedment_depth[si][0];
-  const Steps st = steps_of(embedment);
+  const CurveSteps st = steps_of(embedment);
   double x = 0;
   for (int k = 0; k < st.count; ++k) {
     x += (k == st.count - 1 && st.rest > kDepthTolerance) ? st.rest : kStep;

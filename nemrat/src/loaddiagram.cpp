@@ -1,5 +1,6 @@
 #include "nemrat/loaddiagram.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -332,6 +333,16 @@ DepthMoment compute_depth_moment(int include_point_loads, LoadDiagram& d, double
   r.moment = m;
   r.shear = s;
   return r;
+}
+
+CurveSteps curve_steps(double length, double step, double tolerance) {
+  CurveSteps s;
+  const double q = std::floor(length / step);
+  s.count = std::isfinite(q) ? static_cast<int>(std::clamp(q, 0.0, static_cast<double>(kMaxCurvePoints)))
+                             : kMaxCurvePoints;
+  s.rest = std::fmod(length, step);
+  if (s.rest > tolerance) ++s.count;
+  return s;
 }
 
 }  // namespace nemrat

@@ -538,16 +538,10 @@ void append_free_part_points(LoadDiagram& diagram, MomentCurve& curve) {
     const double top = diagram.depth[u(i)][0];
     const double bottom = diagram.depth[u(i)][1];
     const double len = bottom >= z_vs ? z_vs - top : bottom - top;
-    // Every step is a point of the curve: bounded by its capacity before it
-    // becomes an int (a stretch that long ends the program there).
-    const double steps = std::floor(len / kFreeStep);
-    int q = std::isfinite(steps) ? static_cast<int>(std::clamp(steps, 0.0, static_cast<double>(kMaxCurvePoints)))
-                                 : kMaxCurvePoints;
-    const double rest = std::fmod(len, kFreeStep);
-    if (rest > kPieceTolerance) ++q;
+    const CurveSteps st = curve_steps(len, kFreeStep, kPieceTolerance);
     double z = top;
-    for (int k = 0; k < q; ++k) {
-      z += (k == q - 1 && rest > kPieceTolerance) ? rest : kFreeStep;
+    for (int k = 0; k < st.count; ++k) {
+      z += (k == st.count - 1 && st.rest > kPieceTolerance) ? st.rest : kFreeStep;
       dm = compute_depth_moment(1, diagram, z, 0, 0);
       append_point(curve, z, dm.shear, dm.moment);
       if (std::fabs(z - z_vs) < kPieceTolerance) return;

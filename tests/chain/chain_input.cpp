@@ -8,9 +8,13 @@ namespace chaintest {
 
 namespace fs = std::filesystem;
 
-void prepare_input(const fs::path& input, const vkstest::TextEdits& edits) {
+void write_input(const fs::path& input, const vkstest::TextEdits& edits) {
   const std::string text = platform::cp932_to_utf8(vkstest::read_bytes(input));
   vkstest::write_cp932("CAL_FILE.DAT", vkstest::edited(text, edits));
+}
+
+void prepare_input(const fs::path& input, const vkstest::TextEdits& edits) {
+  write_input(input, edits);
   fs::copy_file(fs::path(VKS_SOURCE_DIR) / "samples/CAL_FILE.INF", "CAL_FILE.INF");
   vkstest::write_bytes("PRG_SW.DAT", "0\n");
   vkstest::copy_program_tables(VKS_PROGRAM_DIR);

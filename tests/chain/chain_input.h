@@ -8,9 +8,12 @@
 
 namespace chaintest {
 
-// Writes into the current folder "CAL_FILE.DAT" (the CP932 file `input`
-// with `edits` made), the sample's "CAL_FILE.INF", a switch file and the
-// program tables.
+// Writes "CAL_FILE.DAT" into the current folder: the CP932 file `input`
+// with `edits` made.
+void write_input(const std::filesystem::path& input, const vkstest::TextEdits& edits);
+
+// Writes into the current folder "CAL_FILE.DAT" (write_input), the sample's
+// "CAL_FILE.INF", a switch file and the program tables.
 void prepare_input(const std::filesystem::path& input, const vkstest::TextEdits& edits);
 
 // Every batch program, started in the current folder, ends with exit code 1

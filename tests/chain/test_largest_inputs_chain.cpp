@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "chain_input.h"
 #include "platform/text.h"
 #include "test_support.h"
 
@@ -22,20 +23,8 @@ const fs::path kSource = VKS_SOURCE_DIR;
 
 using Changes = std::vector<std::pair<std::string, std::string>>;
 
-// Input `source` with each (from, to) replaced once, as "CAL_FILE.DAT" of
-// the current folder, with the tables the programs read beside it.
-void write_input(const fs::path& source, const Changes& changes) {
-  std::string text = platform::cp932_to_utf8(vkstest::read_bytes(source));
-  text = vkstest::edited(std::move(text), changes);
-  vkstest::write_cp932("CAL_FILE.DAT", text);
-}
-
-void prepare(const fs::path& source, const Changes& changes) {
-  write_input(source, changes);
-  fs::copy_file(kSource / "samples/CAL_FILE.INF", "CAL_FILE.INF");
-  vkstest::copy_program_tables(kProgramDir);
-  fs::copy_file(kProgramDir / "PRG_SW.DAT", "PRG_SW.DAT");
-}
+using chaintest::prepare_input;
+using chaintest::write_input;
 
 std::vector<std::string> lines_of(const fs::path& file) {
   std::istringstream in(platform::cp932_to_utf8(vkstest::read_bytes(file)));
@@ -67,7 +56,7 @@ int dynamic_water_pieces() {
 // past what the embedment calculator used to hold.
 TEST(LargestInputsChain, FifteenLayersASide) {
   vkstest::ScratchDir dir;
-  prepare(kSource / "tests/grulen/fixtures/layers_15_15.dat", {});
+  prepare_input(kSource / "tests/grulen/fixtures/layers_15_15.dat", {});
   vkstest::run_programs_cleanly(kProgramDir, {"GRULEN", "NEMRAT", "DASKEV", "STIBOR"});
   for (const char* f : {"KEKKA1.DAT", "KEKKA2.DAT", "JD130CYN.PDT", "JD231CYN.PDT", "JD999MTM.PDT"})
     EXPECT_TRUE(fs::exists(f)) << f;
@@ -88,7 +77,7 @@ TEST(LargestInputsChain, DeepQuayWithDynamicWaterPressure) {
     vkstest::ScratchDir dir;
     Changes c = deep;
     c.push_back({"swdat, 1 , 1 ,", std::string("swdat, 1 , ") + method + " ,"});
-    prepare(kSource / "samples/CAL_FILE.DAT", c);
+    prepare_input(kSource / "samples/CAL_FILE.DAT", c);
     vkstest::run_programs_cleanly(kProgramDir, {"GRULEN", "NEMRAT", "DASKEV", "STIBOR"});
     const int pieces = dynamic_water_pieces();
     EXPECT_GT(pieces, 50);
@@ -137,7 +126,7 @@ TEST(LargestInputsChain, LayersBeyondTheListsAreSaidAsTheLayersTyped) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     vkstest::ScratchDir dir;
-    prepare(kSource / "samples/CAL_FILE.DAT", c.sound);
+    prepare_input(kSource / "samples/CAL_FILE.DAT", c.sound);
     vkstest::run_programs_cleanly(kProgramDir, {"GRULEN", "NEMRAT", "DASKEV", "STIBOR"});
 
     write_input(kSource / "samples/CAL_FILE.DAT", c.refused);

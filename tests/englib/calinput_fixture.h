@@ -50,24 +50,69 @@ inline std::string swdat(int situations, int stages, int mode) {
          std::to_string(stages) + " , 1 , 1 , " + std::to_string(mode) + " \r\n";
 }
 
+// The numeric fields of a line after its tag (a quoted field takes no slot).
+// Returns the positions in `fields` (split at the commas) of slot 1, 2, ...
+inline std::vector<std::size_t> numeric_positions(const std::vector<std::string>& fields) {
+  std::vector<std::size_t> at;
+  for (std::size_t i = 1; i < fields.size(); ++i)
+    if (fields[i].empty() || fields[i][0] != '"') at.push_back(i);
+  return at;
+}
+
+// A line split at the commas outside quotes.
+inline std::vector<std::string> split_fields(const std::string& line) {
+  std::vector<std::string> fields;
+  bool quoted = false;
+  std::string field;
+  for (char c : line) {
+    if (c == '"') quoted = !quoted;
+    if (c == ',' && !quoted) {
+      fields.push_back(field);
+      field.clear();
+    } else {
+      field += c;
+    }
+  }
+  fields.push_back(field);
+  return fields;
+}
+
+inline std::string joined_fields(const std::vector<std::string>& fields) {
+  std::string s = fields[0];
+  for (std::size_t i = 1; i < fields.size(); ++i) s += "," + fields[i];
+  return s;
+}
+
+// `line` with numeric slot `slot` (1 ..) set to `value` (blank slots added
+// up to it), or with its quoted text set for slot 0.
+inline std::string with_slot(const std::string& line, int slot, const std::string& value) {
+  std::vector<std::string> fields = split_fields(line);
+  if (slot == 0) {
+    for (std::size_t i = 1; i < fields.size(); ++i)
+      if (!fields[i].empty() && fields[i][0] == '"') {
+        fields[i] = "\"" + value + "\"";
+        return joined_fields(fields);
+      }
+    return line;
+  }
+  std::vector<std::size_t> at = numeric_positions(fields);
+  while (static_cast<int>(at.size()) < slot) {
+    fields.push_back(" ");
+    at.push_back(fields.size() - 1);
+  }
+  fields[at[static_cast<std::size_t>(slot - 1)]] = " " + value + " ";
+  return joined_fields(fields);
+}
+
 // The fixture's line of a record without texts, with the slots given
 // replaced (slot n is the n-th field after the tag).
 inline std::string fixture_line(std::string_view tag, std::initializer_list<std::pair<int, std::string>> slots) {
   const std::string text = platform::cp932_to_utf8(vkstest::read_bytes(kFixture));
   const std::size_t at = text.find("\n" + std::string(tag) + ",");
   if (at == std::string::npos) throw std::runtime_error("no " + std::string(tag) + " line in the fixture");
-  const std::string line = text.substr(at + 1, text.find_first_of("\r\n", at + 1) - at - 1);
-  std::vector<std::string> fields;
-  for (std::size_t from = 0;;) {
-    const std::size_t comma = line.find(',', from);
-    fields.push_back(line.substr(from, comma - from));
-    if (comma == std::string::npos) break;
-    from = comma + 1;
-  }
-  for (const auto& [slot, value] : slots) fields.at(static_cast<std::size_t>(slot)) = " " + value + " ";
-  std::string out = fields[0];
-  for (std::size_t i = 1; i < fields.size(); ++i) out += "," + fields[i];
-  return out + "\r\n";
+  std::string line = text.substr(at + 1, text.find_first_of("\r\n", at + 1) - at - 1);
+  for (const auto& [slot, value] : slots) line = with_slot(line, slot, value);
+  return line + "\r\n";
 }
 
 inline std::string joken(std::initializer_list<std::pair<int, std::string>> slots) {

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calinput_fixture.h"
 #include "designrules/soil_limits.h"
 #include "englib/calinput.h"
 #include "englib/calparsers.h"
@@ -28,68 +28,14 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path kProbe = fs::path(VKS_TEST_BIN) / "calinput_probe";
-const fs::path kFixture = fs::path(VKS_FIXTURES) / "quay_sand.dat";
+using calinput_fixture::kFixture;
+using calinput_fixture::load;
+using calinput_fixture::with_slot;
 
 // ---------------------------------------------------------------------------
 // An input as lines, edited by tag and slot
 
 std::string_view tag_of(std::string_view line) { return line.substr(0, line.find(',')); }
-
-// The numeric fields of a line after its tag (a quoted field takes no slot).
-// Returns the positions in `fields` (split at the commas) of slot 1, 2, ...
-std::vector<std::size_t> numeric_positions(const std::vector<std::string>& fields) {
-  std::vector<std::size_t> at;
-  for (std::size_t i = 1; i < fields.size(); ++i)
-    if (fields[i].empty() || fields[i][0] != '"') at.push_back(i);
-  return at;
-}
-
-std::vector<std::string> split(const std::string& line) {
-  std::vector<std::string> fields;
-  bool quoted = false;
-  std::string field;
-  for (char c : line) {
-    if (c == '"') quoted = !quoted;
-    if (c == ',' && !quoted) {
-      fields.push_back(field);
-      field.clear();
-    } else {
-      field += c;
-    }
-  }
-  fields.push_back(field);
-  return fields;
-}
-
-std::string joined(const std::vector<std::string>& fields) {
-  std::string s = fields[0];
-  for (std::size_t i = 1; i < fields.size(); ++i) s += "," + fields[i];
-  return s;
-}
-
-// `line` with numeric slot `slot` (1 ..) set to `value` (blank slots added
-// up to it), or with its quoted text set for slot 0.
-std::string with_slot(const std::string& line, int slot, const std::string& value) {
-  std::vector<std::string> fields = split(line);
-  if (slot == 0) {
-    for (std::size_t i = 1; i < fields.size(); ++i)
-      if (!fields[i].empty() && fields[i][0] == '"') {
-        fields[i] = "\"" + value + "\"";
-        return joined(fields);
-      }
-    return line;
-  }
-  std::vector<std::size_t> at = numeric_positions(fields);
-  while (static_cast<int>(at.size()) < slot) {
-    fields.push_back(" ");
-    at.push_back(fields.size() - 1);
-  }
-  fields[at[static_cast<std::size_t>(slot - 1)]] = " " + value + " ";
-  return joined(fields);
-}
 
 class Input {
  public:
@@ -551,8 +497,7 @@ TEST(InputDomain, EveryEndOfEveryDomainIsRefusedJustOutsideAndRunsJustInside) {
       Input in;
       kContexts.at(e.context)(in);
       in.set(line_tag, slot, value);
-      vkstest::write_cp932("CAL_FILE.DAT", in.text());
-      const auto r = vkstest::run_capture(kProbe, {"load"});
+      const auto r = load(in.text());
       ++tried;
       const englib::FieldDomain& d = englib::field_domain(*f);
       if (p.inside && e.low_end_refused_by_rule && d.has_low && p.value == d.low) {

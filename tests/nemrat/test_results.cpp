@@ -115,16 +115,23 @@ TEST(ResultBlocks, NeireCmWrittenAndReadBack) {
   EXPECT_NE(err.find("NEIRE_CM.PRN"), std::string::npos) << err;
 }
 
-TEST(AdoptedPileFile, WrittenAndReadBack) {
-  vkstest::ScratchDir dir;
-  fresh_results();
+// A user section of type IVw: its number, name, sections and mark.
+PileCandidate user_iv_w() {
   PileCandidate c;
   c.number = 403;
   c.name = "IVw型";
   c.section_modulus = {2700.0, 1720.0, 2320.0};
-  c.corroded_z_raw = {1725.0, 2324.25};
   c.moment_of_inertia = {56700.0, 35600.0, 48500.0};
   c.bending_stiffness = {113400.0, 71200.0, 97000.0};
+  c.user_section = 1;
+  return c;
+}
+
+TEST(AdoptedPileFile, WrittenAndReadBack) {
+  vkstest::ScratchDir dir;
+  fresh_results();
+  PileCandidate c = user_iv_w();
+  c.corroded_z_raw = {1725.0, 2324.25};
   c.reduction_ratio = {1.0, 0.64, 0.86};
   c.area = {225.5, 144.3, 193.9};
   c.corrosion_coefficients = {150.0, 187.5, 225.0, 262.5, 300.0};
@@ -132,7 +139,6 @@ TEST(AdoptedPileFile, WrittenAndReadBack) {
   c.table_min_z = 1350.0;
   c.table_max_allowance = 9.0;
   c.width = 600.0;
-  c.user_section = 1;
   pile_candidates = {c};
   adopt_pile(0);
   EXPECT_EQ(platform::cp932_to_utf8(adopted_pile.name.data()), "IVw型");
@@ -167,14 +173,7 @@ TEST(AdoptedPileFile, WrittenAndReadBack) {
 TEST(AdoptedPileFile, WholeNumbersOfAnotherFormAreRefused) {
   vkstest::ScratchDir dir;
   fresh_results();
-  PileCandidate c;
-  c.number = 403;
-  c.name = "IVw型";
-  c.section_modulus = {2700.0, 1720.0, 2320.0};
-  c.moment_of_inertia = {56700.0, 35600.0, 48500.0};
-  c.bending_stiffness = {113400.0, 71200.0, 97000.0};
-  c.user_section = 1;
-  pile_candidates = {c};
+  pile_candidates = {user_iv_w()};
   adopt_pile(0);
   std::string sound;
   ASSERT_TRUE(platform::read_file_bytes(kAdoptedPileFile, sound));

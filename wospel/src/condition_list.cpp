@@ -51,7 +51,7 @@ class Sections {
     f_.line("@-3 設計潮位");
     for_examined([&](int t) {
       f_.linef("    %8s                                         %+7.2lf m", row_name(in_, t).c_str(),
-               tide_level_elevation(in_, t));
+               englib::tide_level_elevation(in_, t));
     });
     f_.line("");
   }

@@ -84,15 +84,6 @@ std::string tide_level_name(const englib::CalInput& in, int t, std::size_t max_b
   return platform::cut_cp932(in.wavsw.tide_name, max_bytes);
 }
 
-double tide_level_elevation(const englib::CalInput& in, int t) {
-  switch (t) {
-    case 0: return in.tjkn1.hhwl;
-    case 1: return in.joken.hwl;
-    case 2: return in.joken.lwl;
-    default: return in.tjkn1.arbitrary_tide_level;
-  }
-}
-
 bool still_water_considered(const englib::CalInput& in) { return in.wavt.still_water_pressure != 0; }
 
 void build_wave_pressure_report() {

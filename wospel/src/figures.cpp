@@ -90,7 +90,7 @@ void fit_wave_condition_figure(WaveConditionFigureArea& a, const englib::CalInpu
     low = std::min(low, level);
   };
   for (int t = 0; t < englib::kTideLevelCount; ++t)
-    if (in.wavsw.draw[static_cast<std::size_t>(t)] == 1) take(tide_level_elevation(in, t));
+    if (in.wavsw.draw[static_cast<std::size_t>(t)] == 1) take(englib::tide_level_elevation(in, t));
   take(in.joken.calculation_lower_limit);
   take(wave_top_level);
   const double range = high - low;
@@ -105,7 +105,7 @@ void place_wave_condition_points(WaveConditionFigureArea& a, const englib::CalIn
   a.ground_y = condition_y(a, in.tjkn1.construction_seabed);
   a.top_y = a.wall_top.y;
   for (int t = 0; t < englib::kTideLevelCount; ++t)
-    a.tide_y[static_cast<std::size_t>(t)] = condition_y(a, tide_level_elevation(in, t));
+    a.tide_y[static_cast<std::size_t>(t)] = condition_y(a, englib::tide_level_elevation(in, t));
   for (int i = 0; i < englib::land_layers.count; ++i)
     a.layer_bottom_y[static_cast<std::size_t>(i)] = condition_y(a, land_layer_bottom(in, i));
 }
@@ -137,7 +137,7 @@ void draw_wave_condition_elements(ReportFile& f, const WaveConditionFigureArea& 
     daskev::draw_water_level_mark(f, 100 + 2 * h, y);
     daskev::draw_text(f, 100 + 2 * h + 1.5 * h, y,
                       daskev::report_format("%s %+1.2lf", tide_level_name(in, t, 64).c_str(),
-                                            tide_level_elevation(in, t)));
+                                            englib::tide_level_elevation(in, t)));
   }
   // Soil layers below the ground in front of the wall.
   bool first = true;

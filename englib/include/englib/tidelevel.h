@@ -15,6 +15,11 @@ inline constexpr int kTideLevelCount = 4;
 // Any other flag, or an index outside 0 to 3, is not examined.
 bool tide_level_examined(const CalInput& in, int tide);
 
+// The still water level of tide level t as the input gives it: H.H.W.L.
+// (tjkn1), H.W.L. or L.W.L. (joken), the arbitrary tide level (tjkn1) for
+// any other index.
+double tide_level_elevation(const CalInput& in, int tide);
+
 // The name of tide level t in messages: "H.H.W.L.", "H.W.L.", "L.W.L." or
 // the arbitrary tide level's own name ("任意潮位" when it has none).
 std::string tide_level_label(const CalInput& in, int tide);

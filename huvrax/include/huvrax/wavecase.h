@@ -122,10 +122,6 @@ struct WaveCase {
   WaveResultant resultant;
 };
 
-// The still water level of tide level t: H.H.W.L., H.W.L., L.W.L. or the
-// arbitrary tide level.
-double tide_level_of(const englib::CalInput& in, int tide);
-
 // Ends the program when a water depth or wave length that the formula
 // divides by is below 0.0001, naming the tide level and the value:
 // "(ERROR)-潮位[L.W.L.]での水深(d)が0.0以下となっています.入力データを確認

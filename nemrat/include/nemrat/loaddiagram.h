@@ -129,4 +129,16 @@ struct DepthMoment {
 DepthMoment compute_depth_moment(int include_point_loads, LoadDiagram& diagram, double z,
                                  int truncate, int rounded);
 
+// The points a moment curve takes down a stretch of `length` metres, one
+// every `step` metres: the whole steps, and one more for a short last step
+// (`rest`) longer than `tolerance`. Every step is a point of the curve, so
+// the count is bounded by the curve's capacity before it becomes an int (a
+// stretch that long ends the program at that capacity when its points are
+// added).
+struct CurveSteps {
+  int count = 0;
+  double rest = 0;  // length of the last step when it is short
+};
+CurveSteps curve_steps(double length, double step, double tolerance);
+
 }  // namespace nemrat

@@ -60,8 +60,6 @@ void read_wave_design_summary();
 // level's name from wavsw (UTF-8, at most `max_bytes` CP932 bytes, cut
 // between characters).
 std::string tide_level_name(const englib::CalInput& in, int t, std::size_t max_bytes);
-// Elevation of tide level t as the input gives it.
-double tide_level_elevation(const englib::CalInput& in, int t);
 // Still-water pressure is part of the report (wav_t not 0).
 bool still_water_considered(const englib::CalInput& in);
 
