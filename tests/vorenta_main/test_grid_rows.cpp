@@ -12,6 +12,8 @@
 #include "data/design_data.h"
 #include "main_fixture.h"
 #include "platform/qt/grid.h"
+#include "screens/basic_conditions_screen.h"
+#include "screens/construction_stage_screen.h"
 #include "screens/ground_surface_screen.h"
 #include "screens/other_forces_screen.h"
 #include "screens/sheet_pile_screen.h"
@@ -126,6 +128,62 @@ TEST_F(GridRows, AValueNoSoilHasIsRefusedWhereItIsTyped) {
   ASSERT_TRUE(w.f->StoreAllScreens());
   EXPECT_DOUBLE_EQ(Module1::Design.LandSoilLayers[1].UnitWeight[0], 18.5);
   EXPECT_DOUBLE_EQ(Module1::Design.LandSoilLayers[1].Strength[0], 50.0);
+  EXPECT_EQ(doubles->boxes.shown().size(), std::size(cases));
+}
+
+// The other grids refuse where it is typed what the calculation refuses: a
+// distance left of the wall, a negative depth, wave or earth-pressure
+// strength, an incident angle beyond 90 degrees. The cell keeps its value;
+// the sound value beside each is taken.
+TEST_F(GridRows, AValueNoGroundWaveOrDepthHasIsRefusedWhereItIsTyped) {
+  struct Case {
+    const char* what;
+    int screen;
+    std::function<pq::Grid&(Form1&)> grid;
+    int row, col;
+    const char* keys;
+    const char* field;
+    const char* range;
+    const char* sound;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"ground point X -2", kGroundSurfaceScreen,
+       [](Form1& f) -> pq::Grid& { return *f.SurfaceScreen().zubflg_nini_zahyo; }, 1, 1, "-2",
+       "陸側-任意形状 地表面形状 1行目 X座標(m)", "0.000 から 9999.999", "2", "2.000"},
+      {"surcharge Xmin -1", kGroundSurfaceScreen,
+       [](Form1& f) -> pq::Grid& { return *f.SurfaceScreen().zubflg_nini_w; }, 1, 1, "-1",
+       "陸側-任意形状 上載荷重 1行目 作用範囲 Xmin (m)", "0.000 から 9999.999", "1", "1.000"},
+      {"moment depth -3", kBasicScreen, [](Form1& f) -> pq::Grid& { return f.BasicScreen().zubflg_optposM(0); }, 1, 1,
+       "-3", "完成時曲げモーメント算出位置の指定(参考値) 1行目 深度 (m)", "0.000 から 9999.999", "3", "3.000"},
+      {"H1/3 -2 of H.W.L.", kConstructionScreen,
+       [](Form1& f) -> pq::Grid& { return *f.ConstructionScreen().zubflg_nami_gouda; }, 2, 2, "-2", "合田式 H.W.L. 有義波高 H1/3 (m)",
+       "0.00 から 99999.99", "2", "2.00"},
+      {"incident angle 95", kConstructionScreen,
+       [](Form1& f) -> pq::Grid& { return *f.ConstructionScreen().zubflg_nami_gouda; }, 2, 7, "95", "合田式 H.W.L. 入射角 β (度)",
+       "0.00 から 90.00", "90", "90.00"},
+      {"earth-pressure strength -5", kSoilScreen,
+       [](Form1& f) -> pq::Grid& { return f.SoilScreen().zubflg_ndat(0); }, 1, 3, "-5",
+       "陸側-任意土圧 特性値（変位量、根入れ長） 1行目 [永続状態] 層上限の土圧強度(kN/m2)",
+       "0.000 から 9999.999", "5", "5.000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Window w(start(), c.screen, [](DesignData& m) {
+      EveryGridOpen(m);
+      m.DesignConditions.CheckConstruction = 1;
+      m.ConstructionStageConditions.CheckTide[1] = 1;
+      m.ArbitraryPressureView = {0, 0, 0};
+    });
+    pq::Grid& g = c.grid(*w.f);
+    w.front(c.screen, g);
+    const std::string before = g.CellText(c.row, c.col);
+    doubles->boxes.Expect(OutOfRange(c.field, c.keys, c.range), pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+    ClickAndType(g, c.row, c.col, c.keys, 0, 1);
+    EXPECT_EQ(g.CellText(c.row, c.col), before);
+    ClickAndType(g, c.row, c.col, c.sound, 0, 1);
+    EXPECT_EQ(g.CellText(c.row, c.col), c.shown);
+  }
   EXPECT_EQ(doubles->boxes.shown().size(), std::size(cases));
 }
 
