@@ -226,6 +226,20 @@ bool n_from_cohesion(V v, int) {
       if (needs_n_from_cohesion(v.land.rows[at(i)])) return true;
   return false;
 }
+// A layer whose own coefficient holds the pile: Chang's method and the
+// transfer matrices take each layer's coefficient (the standard curves take
+// the ground constant instead), from the seabed of its side down: the
+// design seabed of an examined situation for the sea layers, the seabed of
+// the construction stage for the land layers. A coefficient of 0 there
+// holds nothing, and the calculators stop on it without naming the layer.
+bool holds_the_pile(V v, int r) {
+  if (!reaction_layer(v, r) || !designrules::embedment_takes_layer_coefficients(method(v))) return false;
+  const LayerTable& side = side_of(v, r);
+  const int i = layer_index(r);
+  const double bottom = i + 1 < side.count ? side.rows[at(i + 1)].top_level : v.in.joken.calculation_lower_limit;
+  if (land_row(r)) return bottom < v.in.tjkn1.construction_seabed;
+  return (persistent(v) && bottom < v.in.joken.design_seabed[0]) || (variable(v) && bottom < v.in.joken.design_seabed[1]);
+}
 bool land_clay(V v, int) {
   if (!computed_pressure(v)) return false;
   for (int i = 0; i < v.land.count; ++i)
@@ -658,6 +672,17 @@ const std::vector<InputField>& table() {
            [](V v, int r) { return layer(v, r).subgrade_coefficient; }),
       real("sdatu jdatu", 12, kSoilLayers, "の変形係数 E0", nullptr, "kN/m2", kNotNegative, takes_e0,
            [](V v, int r) { return layer(v, r).deformation_modulus; }),
+      // Where the layer holds the pile, the value its coefficient comes
+      // from is above 0 (an N worked out from the cohesion aside).
+      real("sdatu jdatu", 10, kSoilLayers, "のN値", nullptr, "", kPositive,
+           [](V v, int r) { return takes_n(v, r) && holds_the_pile(v, r) && !needs_n_from_cohesion(layer(v, r)); },
+           [](V v, int r) { return layer(v, r).n_value; }),
+      real("sdatu jdatu", 11, kSoilLayers, "の地盤反力係数", nullptr, "", kPositive,
+           [](V v, int r) { return takes_coefficient(v, r) && holds_the_pile(v, r); },
+           [](V v, int r) { return layer(v, r).subgrade_coefficient; }),
+      real("sdatu jdatu", 12, kSoilLayers, "の変形係数 E0", nullptr, "kN/m2", kPositive,
+           [](V v, int r) { return takes_e0(v, r) && holds_the_pile(v, r); },
+           [](V v, int r) { return layer(v, r).deformation_modulus; }),
 
       // --- ekisd / ekijd: liquefaction of the layers, in layer order
       whole("ekisd ekijd", 1, kSoilLayers, "の液状化", nullptr, kSwitch, liquefaction,
@@ -674,6 +699,12 @@ const std::vector<InputField>& table() {
            [](V v, int r) { return layer(v, r).liquefied_coefficient; }),
       real("ekisd ekijd", 5, kSoilLayers, "の液状化時の変形係数 E0", nullptr, "kN/m2", kNotNegative,
            [](V v, int r) { return liquefied_sea(v, r) && layer(v, r).subgrade_method == 6; },
+           [](V v, int r) { return layer(v, r).liquefied_deformation_modulus; }),
+      real("ekisd ekijd", 4, kSoilLayers, "の液状化時の地盤反力係数", nullptr, "", kPositive,
+           [](V v, int r) { return liquefied_sea(v, r) && layer(v, r).subgrade_method == 1 && holds_the_pile(v, r); },
+           [](V v, int r) { return layer(v, r).liquefied_coefficient; }),
+      real("ekisd ekijd", 5, kSoilLayers, "の液状化時の変形係数 E0", nullptr, "kN/m2", kPositive,
+           [](V v, int r) { return liquefied_sea(v, r) && layer(v, r).subgrade_method == 6 && holds_the_pile(v, r); },
            [](V v, int r) { return layer(v, r).liquefied_deformation_modulus; }),
 
       // --- tikei: points of the arbitrary ground, from the wall (x 0) landward

@@ -308,6 +308,10 @@ std::string land_layers(const std::string& second_type = "0", const std::string&
 }
 // Two sea layers of sand; the first with its soil type, subgrade method and
 // N value given.
+// Two sea layers, the first by 直接入力 (method 1) with its coefficient left at 0.
+const std::string kSeaLayerGivenZero =
+    "jdatu,-5 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 1 , 0 , 0 , 0 \r\n"
+    "jdatu,-8 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 , 3 , 20 , 40000 , 0 \r\n";
 std::string sea_layers(const std::string& type = "0", const std::string& method = "3", const std::string& n = "10") {
   return "jdatu,-5 , 18 , 9.9 , 20 , " + type + " , 30 , 0 , 0 , " + method + " , " + n + " , 20000 , 0 \r\n"
          "jdatu,-8 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 , 3 , 20 , 40000 , 0 \r\n";
@@ -520,6 +524,16 @@ INSTANTIATE_TEST_SUITE_P(
         FatalCase{"n_value_of_a_land_layer_in_the_construction_stage",
                   usable(swdat(3, 3, 0) + land_layers("0", "-1"), {"sdatu"}),
                   "(ERROR)-陸側土層 2 層目のN値(-1)が負の値です."},
+        // A layer that holds the pile by its own coefficient: a sandy layer
+        // typed with N 0, a coefficient given as 0 (a row whose 直接入力
+        // was left at 0) or E0 0. Before: "海側の横抵抗定数が0.0になっています.",
+        // naming no layer.
+        FatalCase{"n_value_0_of_a_sandy_layer", usable(sea_layers("0", "3", "0"), {"jdatu"}),
+                  "(ERROR)-海側土層 1 層目のN値(0)が0.0以下になっています."},
+        FatalCase{"given_coefficient_0", usable(kSeaLayerGivenZero, {"jdatu"}),
+                  "(ERROR)-海側土層 1 層目の地盤反力係数(0)が0.0以下になっています."},
+        FatalCase{"e0_0", usable(sea_layers("0", "6", "10") + fixture_line("nir_t", {{9, "10"}}), {"jdatu"}),
+                  "(ERROR)-海側土層 1 層目の変形係数 E0(0kN/m2)が0.0以下になっています."},
         FatalCase{"liquefied_n_value",
                   usable(fixture_line("add_3", {{1, "1"}}) + "ekijd, 1 , 18 ,-3 , 0 , 0 \r\n", {"ekijd"}),
                   "(ERROR)-海側土層 1 層目の液状化時のN値(-3)が負の値です."}),
@@ -535,9 +549,20 @@ TEST(LoadCalculationInput, ValuesWithinWhatTheyCanBeOrNotUsedPass) {
       {"water 0 (the calculators ask)", usable(joken({{12, "0"}}))},
       {"water 9.0", usable(joken({{12, "9"}}))},
       {"water 11.0", usable(joken({{12, "11"}}))},
-      {"N value 0", usable(sea_layers("0", "3", "0"), {"jdatu"})},
+      {"N value 0 where the ground constant holds the pile (standard curves)",
+       usable(fixture_line("swdat", {{2, "3"}}) + fixture_line("neire", {{4, "5000"}, {15, "5000"}}) +
+                  sea_layers("0", "3", "0"),
+              {"jdatu"})},
+      // The first sea layer ends at -8, the second situation's seabed, in
+      // the variable situation alone.
+      {"coefficient 0 of a layer above the seabed",
+       usable(swdat(2, 1, 0) + joken({{7, "-8"}}) + kSeaLayerGivenZero, {"jdatu"})},
       {"N value not used: coefficient given", usable(sea_layers("0", "1", "-5"), {"jdatu"})},
-      {"N value not used: E0 given", usable(sea_layers("0", "6", "-5") + fixture_line("nir_t", {{9, "10"}}), {"jdatu"})},
+      {"N value not used: E0 given",
+       usable("jdatu,-5 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 6 ,-5 , 0 , 28000 \r\n"
+              "jdatu,-8 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 , 3 , 20 , 40000 , 0 \r\n" +
+                  fixture_line("nir_t", {{9, "10"}}),
+              {"jdatu"})},
       {"N value of a land layer in the completed state", usable(land_layers("0", "-1"), {"sdatu"})},
       {"liquefied N value without liquefaction", usable("ekijd, 1 , 18 ,-3 , 0 , 0 \r\n", {"ekijd"})},
   });
