@@ -49,12 +49,13 @@ int row_group(int r) { return r; }
 
 const FieldRows kOneLine{1, [](V, int) { return true; }, first_group, [](V, int) { return std::string(); }};
 
-const FieldRows kSoilLayers{
-    2 * kMaxLayerRows, [](V v, int r) { return layer_index(r) < side_of(v, r).count; },
-    [](int r) { return land_row(r) ? 0 : 1; },
-    [](V, int r) {
-      return std::string(land_row(r) ? "陸側土層 " : "海側土層 ") + std::to_string(layer_index(r) + 1) + " 層目";
-    }};
+bool layer_present(V v, int r) { return layer_index(r) < side_of(v, r).count; }
+std::string layer_name(V, int r) {
+  return std::string(land_row(r) ? "陸側土層 " : "海側土層 ") + std::to_string(layer_index(r) + 1) + " 層目";
+}
+const FieldRows kSoilLayers{2 * kMaxLayerRows, layer_present, [](int r) { return land_row(r) ? 0 : 1; }, layer_name};
+// A one-line field that a layer takes: its message names the layer.
+const FieldRows kLayersTakingIt{2 * kMaxLayerRows, layer_present, first_group, layer_name};
 
 const FieldRows kTideLevels{kTideLevelCount, [](V, int) { return true; }, row_group,
                             [](V v, int t) { return "潮位[" + tide_level_label(v.in, t) + "]"; }};
@@ -214,17 +215,11 @@ bool sea_road_bridge_variable(V v, int) { return variable(v) && side_has_method(
 bool needs_n_from_cohesion(const LayerRow& row) {
   return designrules::n_from_cohesion_applies(row.soil_type, row.subgrade_method, row.n_value);
 }
-bool n_from_cohesion(V v, int) {
-  if (!designrules::embedment_takes_layer_coefficients(method(v))) return false;
-  // GRULEN works it out for every sea layer but the last, HUVRAX for every
-  // land layer.
-  if (completed(v))
-    for (int i = 0; i + 1 < v.sea.count; ++i)
-      if (needs_n_from_cohesion(v.sea.rows[at(i)])) return true;
-  if (construction(v))
-    for (int i = 0; i < v.land.count; ++i)
-      if (needs_n_from_cohesion(v.land.rows[at(i)])) return true;
-  return false;
+// GRULEN works it out for every sea layer, HUVRAX for every land layer,
+// the last one down to the lower limit of the calculation range.
+bool n_from_cohesion(V v, int r) {
+  return designrules::embedment_takes_layer_coefficients(method(v)) && reaction_layer(v, r) &&
+         needs_n_from_cohesion(layer(v, r));
 }
 // A layer whose own coefficient holds the pile: Chang's method and the
 // transfer matrices take each layer's coefficient (the standard curves take
@@ -286,7 +281,11 @@ InputField words(const char* tags, const FieldRows& rows, const char* caption, c
 // Domains shared by many rows.
 constexpr const char* kLevel = "any: a level; only its relations with the other levels bound it";
 constexpr const char* kNotRead = "any: no program reads it";
-constexpr const char* kFactor = "(0, +inf)";           // a partial factor
+// The partial factors of the standards for these walls lie from about 0.6
+// (soil strengths) to 1.2 (surcharge) and 1.12 (structural analysis):
+// 0.5 and 2.0 keep them with a margin (designrules/input_limits.h), a
+// slipped point (0.112 for 1.12) stays out.
+constexpr const char* kFactor = "[0.5, 2.0]";
 constexpr const char* kNotNegative = "[0, +inf)";
 constexpr const char* kPositive = "(0, +inf)";
 constexpr const char* kSwitch = "{0, 1}";
@@ -297,6 +296,13 @@ constexpr const char* kYesNo = "{1, 2}";
 // layer against each other are a rule.
 constexpr const char* kUnitWeight = "(0, 30]";
 constexpr const char* kSubmergedWeight = "[0, 20]";
+constexpr const char* kNValue = "[0, 1000]";
+constexpr const char* kPositiveNValue = "(0, 1000]";
+constexpr const char* kCoefficient = "[0, 1000000]";  // a subgrade coefficient, kN/m3
+constexpr const char* kPositiveCoefficient = "(0, 1000000]";
+constexpr const char* kYieldStress = "<=0: 矢板の材質の値を用います | [200, 600]";
+constexpr const char* kLoadingWidth = "[1, 30]";
+constexpr const char* kAlpha = "0: 計算方法の既定値を用います | [0.5, 10]";
 
 const std::vector<InputField>& table() {
   static const std::vector<InputField> kFields = {
@@ -451,22 +457,28 @@ const std::vector<InputField>& table() {
       real("tjkn1", 6, kOneLine, "矢板頭部の許容変位量[施工時]", nullptr, "cm", kNotNegative,
            [](V v, int) { return construction(v) && decides(v, kHeadDisplacement); },
            [](V v, int) { return v.in.tjkn1.allowable_head_displacement_construction; }),
-      // 0 or less takes the material's own. Sheet-pile and pipe steels
-      // yield at 235 to about 450 N/mm2: a value in kgf/cm2 or kN/mm2 is
-      // refused.
-      real("tjkn1", 7, kOneLine, "矢板の降伏応力度[完成時]", nullptr, "N/mm2", "<=0 | [100, 1000]",
+      // 0 or less takes the grade's own. Pipe sheet piles yield at 235
+      // (SKK400) and 315 (SKK490), sheet piles at 295 to 430 (SY295 ..
+      // SYW430), high-strength pipe at about 450 N/mm2: 200 to 600 keeps
+      // them with a margin, a value in kgf/cm2 or kN/mm2 stays out
+      // (designrules/input_limits.h). A PC pile reads none.
+      real("tjkn1", 7, kOneLine, "矢板の降伏応力度[完成時]", nullptr, "N/mm2", kYieldStress,
            [](V v, int) { return completed(v) && steel_pile(v); }, [](V v, int) { return v.in.tjkn1.yield_stress[0]; }),
-      real("tjkn1", 8, kOneLine, "矢板の降伏応力度[変動状態]", nullptr, "N/mm2", "<=0 | [100, 1000]",
+      real("tjkn1", 8, kOneLine, "矢板の降伏応力度[変動状態]", nullptr, "N/mm2", kYieldStress,
            [](V v, int) { return completed(v) && steel_pile(v); }, [](V v, int) { return v.in.tjkn1.yield_stress[1]; }),
-      real("tjkn1", 9, kOneLine, "矢板の降伏応力度[施工時]", nullptr, "N/mm2", "<=0 | [100, 1000]",
+      real("tjkn1", 9, kOneLine, "矢板の降伏応力度[施工時]", nullptr, "N/mm2", kYieldStress,
            [](V v, int) { return construction(v) && steel_pile(v); },
            [](V v, int) { return v.in.tjkn1.yield_stress[2]; }),
       real("tjkn1", 10, kOneLine, "設計海底面高[施工時]", "設計河床面高[施工時]", "m", kLevel, construction,
            [](V v, int) { return v.in.tjkn1.construction_seabed; }),
-      // 0 takes the pile's own (200 steel, 35 concrete). A value in N/mm2
-      // is refused, and so is a small one that read as "not given".
-      real("tjkn1", 11, kOneLine, "ヤング係数", nullptr, "kN/mm2", "<=0 | [10, 1000]", always,
-           [](V v, int) { return v.in.tjkn1.young_modulus; }),
+      // 0 or less takes the pile's own (200 steel, 35 concrete). Steel is
+      // taken at 200 (206 of old), the concrete of PC piles at 33 to 40: a
+      // value in N/mm2, one of the other material or a small one that read
+      // as "not given" is refused (designrules/input_limits.h).
+      real("tjkn1", 11, kOneLine, "ヤング係数", nullptr, "kN/mm2", "<=0: 矢板の材質の値を用います | [180, 230]",
+           [](V v, int) { return steel_pile(v); }, [](V v, int) { return v.in.tjkn1.young_modulus; }),
+      real("tjkn1", 11, kOneLine, "ヤング係数", nullptr, "kN/mm2", "<=0: 矢板の材質の値を用います | [20, 50]",
+           [](V v, int) { return !steel_pile(v); }, [](V v, int) { return v.in.tjkn1.young_modulus; }),
       // The screens show no exponent and the front end writes 0: any other
       // scaled E by powers of ten unseen.
       real("tjkn1", 12, kOneLine, "ヤング係数の指数", nullptr, "", "{0}", always,
@@ -660,24 +672,30 @@ const std::vector<InputField>& table() {
            [](V v, int r) { return layer(v, r).friction_angle; }),
       real("sdatu jdatu", 7, kSoilLayers, "の粘着基準面での粘着力 C0", nullptr, "kN/m2", kNotNegative, cohesive,
            [](V v, int r) { return layer(v, r).cohesion; }),
-      // The cohesion of a clay grows with depth below the reference level.
-      real("sdatu jdatu", 8, kSoilLayers, "の粘着勾配 K", nullptr, "kN/m3", kNotNegative, cohesive,
+      // The cohesion of a clay grows with depth below the reference level,
+      // by 1 to 5 kN/m2 a metre; none gains more than it weighs under
+      // water (designrules/soil_limits.h).
+      real("sdatu jdatu", 8, kSoilLayers, "の粘着勾配 K", nullptr, "kN/m3", "[0, 20]", cohesive,
            [](V v, int r) { return layer(v, r).cohesion_increase; }),
       whole("sdatu jdatu", 9, kSoilLayers, "のK値計算方法", nullptr, "{1, 2, 3, 4, 5, 6, 7, 8}", reaction_layer,
             [](V v, int r) -> double { return layer(v, r).subgrade_method; }),
-      // Converted N values of rock reach hundreds: no upper end holds for all.
-      real("sdatu jdatu", 10, kSoilLayers, "のN値", nullptr, "", kNotNegative, takes_n,
+      // N values counted stop at 50; those converted for a soft rock reach
+      // some hundreds (designrules/soil_limits.h).
+      real("sdatu jdatu", 10, kSoilLayers, "のN値", nullptr, "", kNValue, takes_n,
            [](V v, int r) { return layer(v, r).n_value; }),
-      real("sdatu jdatu", 11, kSoilLayers, "の地盤反力係数", nullptr, "", kNotNegative, takes_coefficient,
+      // The relations from N give 2000 N kN/m3, some 600000 at a soft
+      // rock's N; 1e6 keeps the stiffest ground a sheet pile enters, a
+      // slip of three places stays out (designrules/input_limits.h).
+      real("sdatu jdatu", 11, kSoilLayers, "の地盤反力係数", nullptr, "kN/m3", kCoefficient, takes_coefficient,
            [](V v, int r) { return layer(v, r).subgrade_coefficient; }),
       real("sdatu jdatu", 12, kSoilLayers, "の変形係数 E0", nullptr, "kN/m2", kNotNegative, takes_e0,
            [](V v, int r) { return layer(v, r).deformation_modulus; }),
       // Where the layer holds the pile, the value its coefficient comes
       // from is above 0 (an N worked out from the cohesion aside).
-      real("sdatu jdatu", 10, kSoilLayers, "のN値", nullptr, "", kPositive,
+      real("sdatu jdatu", 10, kSoilLayers, "のN値", nullptr, "", kPositiveNValue,
            [](V v, int r) { return takes_n(v, r) && holds_the_pile(v, r) && !needs_n_from_cohesion(layer(v, r)); },
            [](V v, int r) { return layer(v, r).n_value; }),
-      real("sdatu jdatu", 11, kSoilLayers, "の地盤反力係数", nullptr, "", kPositive,
+      real("sdatu jdatu", 11, kSoilLayers, "の地盤反力係数", nullptr, "kN/m3", kPositiveCoefficient,
            [](V v, int r) { return takes_coefficient(v, r) && holds_the_pile(v, r); },
            [](V v, int r) { return layer(v, r).subgrade_coefficient; }),
       real("sdatu jdatu", 12, kSoilLayers, "の変形係数 E0", nullptr, "kN/m2", kPositive,
@@ -687,20 +705,23 @@ const std::vector<InputField>& table() {
       // --- ekisd / ekijd: liquefaction of the layers, in layer order
       whole("ekisd ekijd", 1, kSoilLayers, "の液状化", nullptr, kSwitch, liquefaction,
             [](V v, int r) -> double { return layer(v, r).liquefies; }),
-      // The land side's flow pressure weighs the slurry; the sea side's
-      // weighs the water and the layer.
-      real("ekisd ekijd", 2, kSoilLayers, "の泥水比重 γs", nullptr, "kN/m3", kUnitWeight, liquefied_land,
+      // The land side's flow pressure weighs the slurry as the sea side's
+      // weighs the water (0.875 k γ √(H z)): a unit weight in kN/m3, as the
+      // screen's caption gives it, not a specific gravity. A slurry is
+      // heavier than water and as heavy as a saturated soil
+      // (designrules/soil_limits.h).
+      real("ekisd ekijd", 2, kSoilLayers, "の泥水比重 γs", nullptr, "kN/m3", "[10, 30]", liquefied_land,
            [](V v, int r) { return layer(v, r).slurry_unit_weight; }),
-      real("ekisd ekijd", 3, kSoilLayers, "の液状化時のN値", nullptr, "", kNotNegative,
+      real("ekisd ekijd", 3, kSoilLayers, "の液状化時のN値", nullptr, "", kNValue,
            [](V v, int r) { return liquefied_sea(v, r) && method_takes_n(layer(v, r).subgrade_method); },
            [](V v, int r) { return layer(v, r).liquefied_n_value; }),
-      real("ekisd ekijd", 4, kSoilLayers, "の液状化時の地盤反力係数", nullptr, "", kNotNegative,
+      real("ekisd ekijd", 4, kSoilLayers, "の液状化時の地盤反力係数", nullptr, "kN/m3", kCoefficient,
            [](V v, int r) { return liquefied_sea(v, r) && layer(v, r).subgrade_method == 1; },
            [](V v, int r) { return layer(v, r).liquefied_coefficient; }),
       real("ekisd ekijd", 5, kSoilLayers, "の液状化時の変形係数 E0", nullptr, "kN/m2", kNotNegative,
            [](V v, int r) { return liquefied_sea(v, r) && layer(v, r).subgrade_method == 6; },
            [](V v, int r) { return layer(v, r).liquefied_deformation_modulus; }),
-      real("ekisd ekijd", 4, kSoilLayers, "の液状化時の地盤反力係数", nullptr, "", kPositive,
+      real("ekisd ekijd", 4, kSoilLayers, "の液状化時の地盤反力係数", nullptr, "kN/m3", kPositiveCoefficient,
            [](V v, int r) { return liquefied_sea(v, r) && layer(v, r).subgrade_method == 1 && holds_the_pile(v, r); },
            [](V v, int r) { return layer(v, r).liquefied_coefficient; }),
       real("ekisd ekijd", 5, kSoilLayers, "の液状化時の変形係数 E0", nullptr, "kN/m2", kPositive,
@@ -769,11 +790,13 @@ const std::vector<InputField>& table() {
            [](V v, int t) { return wave(v, t).incident_angle; }),
       real("hhwl_ hwl__ lwl__ ewl__", 8, kTideLevels, "の予備の値", nullptr, "", kNotRead, never,
            [](V v, int t) { return wave(v, t).reserved; }),
-      // Goda's lambda1 of 0 took the wave force away; lambda2 = 0 is the
-      // value for walls covered with wave-dissipating blocks.
-      real("hhwl_ hwl__ lwl__ ewl__", 9, kTideLevels, "の波圧の補正係数λ1", nullptr, "", kPositive, goda,
+      // Goda's modification factors: 1.0 for an upright wall; a wall
+      // covered with wave-dissipating blocks takes lambda1 down to 0.8 and
+      // lambda2 down to 0 (designrules/input_limits.h). lambda1 0.01 took
+      // the wave force nearly away.
+      real("hhwl_ hwl__ lwl__ ewl__", 9, kTideLevels, "の波圧の補正係数λ1", nullptr, "", "[0.8, 1.0]", goda,
            [](V v, int t) { return wave(v, t).lambda1; }),
-      real("hhwl_ hwl__ lwl__ ewl__", 10, kTideLevels, "の波圧の補正係数λ2", nullptr, "", kNotNegative, goda,
+      real("hhwl_ hwl__ lwl__ ewl__", 10, kTideLevels, "の波圧の補正係数λ2", nullptr, "", "[0, 1.0]", goda,
            [](V v, int t) { return wave(v, t).lambda2; }),
 
       // --- nir_t: switches and constants of the subgrade reaction and the
@@ -793,19 +816,23 @@ const std::vector<InputField>& table() {
             [](V v, int) -> double { return v.in.nirt.land_three_quarter; }),
       whole("nir_t", 7, kOneLine, "海側土層の計算値または入力値を３／４する", nullptr, kSwitch, completed,
             [](V v, int) -> double { return v.in.nirt.sea_three_quarter; }),
-      // The loading width enters as (B_H / 0.3)^(-3/4): none at 0 or below.
-      real("nir_t", 8, kOneLine, "陸側土層のBH：矢板壁の場合の換算載荷幅", nullptr, "m", kPositive, land_road_bridge,
+      // The loading width enters as (B_H / 0.3)^(-3/4): a sheet-pile wall
+      // is taken at 10 m, a single pile of a pipe wall at a metre or more;
+      // below, the coefficient grows past any ground's
+      // (designrules/input_limits.h).
+      real("nir_t", 8, kOneLine, "陸側土層のBH：矢板壁の場合の換算載荷幅", nullptr, "m", kLoadingWidth, land_road_bridge,
            [](V v, int) { return v.in.nirt.land_loading_width; }),
-      real("nir_t", 9, kOneLine, "海側土層のBH：矢板壁の場合の換算載荷幅", nullptr, "m", kPositive, sea_road_bridge,
+      real("nir_t", 9, kOneLine, "海側土層のBH：矢板壁の場合の換算載荷幅", nullptr, "m", kLoadingWidth, sea_road_bridge,
            [](V v, int) { return v.in.nirt.sea_loading_width; }),
-      // 0 takes the default alpha of the method.
-      real("nir_t", 10, kOneLine, "陸側土層の係数α[永続状態]", nullptr, "", kNotNegative, land_road_bridge,
+      // alpha is 1 or 2 for E0 from N, 4 or 8 for E0 from tests (persistent,
+      // variable); 0 takes the method's own (designrules/input_limits.h).
+      real("nir_t", 10, kOneLine, "陸側土層の係数α[永続状態]", nullptr, "", kAlpha, land_road_bridge,
            [](V v, int) { return v.in.nirt.land_alpha[0]; }),
-      real("nir_t", 11, kOneLine, "陸側土層の係数α[変動状態]", nullptr, "", kNotNegative, land_road_bridge,
+      real("nir_t", 11, kOneLine, "陸側土層の係数α[変動状態]", nullptr, "", kAlpha, land_road_bridge,
            [](V v, int) { return v.in.nirt.land_alpha[1]; }),
-      real("nir_t", 12, kOneLine, "海側土層の係数α[永続状態]", nullptr, "", kNotNegative, sea_road_bridge_persistent,
+      real("nir_t", 12, kOneLine, "海側土層の係数α[永続状態]", nullptr, "", kAlpha, sea_road_bridge_persistent,
            [](V v, int) { return v.in.nirt.sea_alpha[0]; }),
-      real("nir_t", 13, kOneLine, "海側土層の係数α[変動状態]", nullptr, "", kNotNegative, sea_road_bridge_variable,
+      real("nir_t", 13, kOneLine, "海側土層の係数α[変動状態]", nullptr, "", kAlpha, sea_road_bridge_variable,
            [](V v, int) { return v.in.nirt.sea_alpha[1]; }),
       // At 0 the secondary stress vanishes.
       real("nir_t", 14, kOneLine, "二次応力の検討[係数α]", nullptr, "", kPositive, joint_check,
@@ -873,12 +900,13 @@ const std::vector<InputField>& table() {
       // --- add_3: liquefaction, sea-side surcharges, earth-pressure source
       whole("add_3", 1, kOneLine, "液状化層", nullptr, kSwitch, variable_computed,
             [](V v, int) -> double { return v.in.add3.liquefaction; }),
-      // A negative K took the liquefied pressure away; a liquefied layer
-      // presses at most as a fluid does (K = 1).
-      real("add_3", 2, kOneLine, "液状化層のＫ：土圧係数[陸側]", nullptr, "", "[0, 1.0]",
+      // A liquefied layer presses as a heavy fluid: K above 0 (at 0 the
+      // variable situation pressed as if nothing liquefied, while the report
+      // listed the layer as liquefied), and at most as a fluid does (K = 1).
+      real("add_3", 2, kOneLine, "液状化層のＫ：土圧係数[陸側]", nullptr, "", "(0, 1.0]",
            [](V v, int) { return liquefaction(v) && side_liquefies(v.land); },
            [](V v, int) { return v.in.add3.liquefied_k_land; }),
-      real("add_3", 3, kOneLine, "液状化層のＫ：土圧係数[海側]", nullptr, "", "[0, 1.0]",
+      real("add_3", 3, kOneLine, "液状化層のＫ：土圧係数[海側]", nullptr, "", "(0, 1.0]",
            [](V v, int) { return liquefaction(v) && side_liquefies(v.sea); },
            [](V v, int) { return v.in.add3.liquefied_k_sea; }),
       real("add_3", 4, kOneLine, "海側の上載荷重[永続状態]", nullptr, "kN/m2", kNotNegative, persistent,
@@ -932,10 +960,12 @@ const std::vector<InputField>& table() {
       whole("cstm1", 9, kOneLine, "見かけの震度丸め方法", nullptr, kSwitch, variable_computed,
             [](V v, int) -> double { return v.in.cstm1.apparent_seismic_rounding; }),
       // N = X x 0.001 x 2c: X of 0 or below gives no N (or a negative one).
-      real("cstm1", 10, kOneLine, "粘性土C->N値計算時に使用する式[ qu(N/mm2)=N/X ]の分母の値(X)", nullptr, "",
-           kPositive, n_from_cohesion, [](V v, int) { return v.in.cstm1.clay_n_divisor; }),
-      // 0 leaves the length unrounded.
-      real("cstm1", 11, kOneLine, "矢板長丸め単位", nullptr, "m", kNotNegative, always,
+      // Said for each layer whose N it gives, naming the layer.
+      real("cstm1", 10, kLayersTakingIt, "のN値を求める粘性土C->N値計算時に使用する式[ qu(N/mm2)=N/X ]の分母の値(X)",
+           nullptr, "", kPositive, n_from_cohesion, [](V v, int) { return v.in.cstm1.clay_n_divisor; }),
+      // Lengths are rounded up to a tenth, a half or a whole metre; 0
+      // leaves them as worked out (designrules/input_limits.h).
+      real("cstm1", 11, kOneLine, "矢板長丸め単位", nullptr, "m", "0: 矢板長を丸めません | [0.05, 2.0]", always,
            [](V v, int) { return v.in.cstm1.pile_length_unit; }),
 
       // --- cstm2: the embedment methods and cathodic protection
@@ -953,7 +983,7 @@ const std::vector<InputField>& table() {
       // the embedded part acts as the long beam Chang's solution assumes;
       // an owner's rule may ask more, none less. 1.0 left a toe 2 m below
       // the seabed with every check passed.
-      real("cstm2", 4, kOneLine, "矢板の根入れ長算定式、分子の値", nullptr, "", "<=0 | [3, +inf)", chang,
+      real("cstm2", 4, kOneLine, "矢板の根入れ長算定式、分子の値", nullptr, "", "<=0: 3を用います | [3, +inf)", chang,
            [](V v, int) { return v.in.cstm2.embedment_numerator; }),
       whole("cstm2", 5, kOneLine, "海中部応力計算用曲げモーメント", nullptr, kSwitch,
             [](V v, int) { return standard_curve(v); },
@@ -1086,7 +1116,12 @@ FieldDomain parse_domain(const char* text) {
   }
   d.kind = FieldDomain::Kind::kRange;
   if (const std::size_t bar = s.find('|'); bar != std::string_view::npos) {
-    const std::string_view given = trimmed(s.substr(0, bar));
+    std::string_view given = trimmed(s.substr(0, bar));
+    if (const std::size_t colon = given.find(':'); colon != std::string_view::npos) {
+      d.not_given_means = std::string(trimmed(given.substr(colon + 1)));
+      if (d.not_given_means.empty()) broken_domain(text);
+      given = trimmed(given.substr(0, colon));
+    }
     if (given == "0") {
       d.not_given = FieldDomain::NotGiven::kZero;
     } else if (given == "<=0") {
@@ -1243,8 +1278,15 @@ std::string field_name(const InputField& f, const InputView& v, int row) {
 }
 
 std::string out_of_domain_message(const InputField& f, const InputView& v, int row, double value) {
-  return "(ERROR)-" + field_name(f, v, row) + "(" + value_text(value, f.whole) + f.unit + ")" +
-         what_it_must_be(field_domain(f), f.unit);
+  const FieldDomain& d = field_domain(f);
+  std::string message =
+      "(ERROR)-" + field_name(f, v, row) + "(" + value_text(value, f.whole) + f.unit + ")" + what_it_must_be(d, f.unit);
+  // What a value that is not given stands for, so that the engineer can
+  // leave it to the program instead of guessing its value.
+  if (!d.not_given_means.empty())
+    message += (d.not_given == FieldDomain::NotGiven::kZero ? "0を入力すると" : "0以下を入力すると") +
+               d.not_given_means + ".";
+  return message;
 }
 
 void refuse_out_of_domain(const CalInput& in, const LayerTable& land, const LayerTable& sea) {

@@ -43,7 +43,8 @@ void prepare_case(const englib::CalInput& in, int s, int k, const englib::LayerT
   compute_layer_cohesion(in, land_layers, sea_layers);
 
   // N values from the cohesion of the sea layers for the embedment methods
-  // that need an N (Chang's, its multi-layer form and the C-type method).
+  // that need an N (Chang's and the two transfer matrices), down to the
+  // last layer, whose lower end is the lower limit appended above.
   if (designrules::embedment_takes_layer_coefficients(in.swdat.embedment_method)) {
     for (int i = 0; i + 1 < sea_layers.count; ++i) {
       set_layer_n_from_cohesion(sea_layers.rows[i], sea_layers.rows[i + 1], in.tjkn1.cohesion_reference_level,

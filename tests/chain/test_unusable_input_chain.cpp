@@ -37,7 +37,7 @@ TEST(UnusableInput, EveryBatchProgramStopsOnItBeforeWritingAResult) {
   } cases[] = {
       {"structural analysis factor 0",
        {{"kbbn0, 1 , 1 , 1 , 1 , 1.2 , 1 , 1 , 1 , 1 , 1 , 1.12 ", "kbbn0, 1 , 1 , 1 , 1 , 1.2 , 1 , 1 , 1 , 1 , 1 , 0 "}},
-       "(ERROR)-完成時・永続状態の部分係数 γa 構造解析係数(0)が0.0以下になっています."},
+       "(ERROR)-完成時・永続状態の部分係数 γa 構造解析係数(0)が0.5～2.0の範囲にありません."},
       {"pile top below the seabed",
        {{"tjkn1, 2.3 , 0 , 2.5 , 2 ,", "tjkn1, 2.3 , 0 , 2.5 ,-3 ,"}},
        "(ERROR)-矢板天端高(-3.00m)が設計海底面高[永続状態](-2.00m)と等しいか低く設定されています."},

@@ -102,8 +102,8 @@ TEST(ModulusAndConstantsFromN, HandWorkedValues) {
 
 // A cohesive layer (粘性土 or ｃ－φ) of a method that takes an N gets its N
 // from the cohesion when it has none above 0; only the embedment methods
-// that work with the layers' coefficients (Chang's, its multi-layer form,
-// the C-type method) need it. Worked by hand, mid = (top + next top) / 2,
+// that work with the layers' coefficients (Chang's and the two transfer
+// matrices) need it. Worked by hand, mid = (top + next top) / 2,
 // c = K (reference - mid) + C0, N = X × 0.001 × 2c:
 // C0 30, K 2, -5 / -8, reference 0, X 50: mid -6.5, c = 43, N = 4.3;
 // C0 10, K 1.5, -4 / -7.3, reference 0, X 40: mid -5.65, c = 18.475,

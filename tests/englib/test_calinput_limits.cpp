@@ -178,28 +178,28 @@ INSTANTIATE_TEST_SUITE_P(
     RunValues, InputFatal,
     ::testing::Values(
         FatalCase{"tan_phi_factor_minus_1", usable("kbbn0,-1 , 1 , 1 , 1 , 1.2 , 1 , 1 , 1 , 1 , 1 , 1.12 \r\n"),
-                  "(ERROR)-完成時・永続状態の部分係数 γtanφ' せん断抵抗角φの正接(-1)が0.0以下になっています."},
+                  "(ERROR)-完成時・永続状態の部分係数 γtanφ' せん断抵抗角φの正接(-1)が0.5～2.0の範囲にありません."},
         FatalCase{"structural_analysis_factor_0", usable("kbbn0, 1 , 1 , 1 , 1 , 1.2 , 1 , 1 , 1 , 1 , 1 , 0 \r\n"),
-                  "(ERROR)-完成時・永続状態の部分係数 γa 構造解析係数(0)が0.0以下になっています."},
+                  "(ERROR)-完成時・永続状態の部分係数 γa 構造解析係数(0)が0.5～2.0の範囲にありません."},
         FatalCase{"other_forces_factor_0", usable("kbbn1, 1 , 1 , 1 , 1 , 1 , 1 , 0 , 1 , 1 , 1 , 1 \r\n"),
-                  "(ERROR)-完成時・変動状態の部分係数 その他の外力(0)が0.0以下になっています."},
+                  "(ERROR)-完成時・変動状態の部分係数 その他の外力(0)が0.5～2.0の範囲にありません."},
         FatalCase{"factors_missing_from_the_line", usable("kbbn1, 1 \r\n"),
-                  "(ERROR)-完成時・変動状態の部分係数 γc' 粘着力(0)が0.0以下になっています."},
+                  "(ERROR)-完成時・変動状態の部分係数 γc' 粘着力(0)が0.5～2.0の範囲にありません."},
         FatalCase{"record_missing", usable("", {"kbbn0"}),
-                  "(ERROR)-完成時・永続状態の部分係数 γtanφ' せん断抵抗角φの正接(0)が0.0以下になっています."},
+                  "(ERROR)-完成時・永続状態の部分係数 γtanφ' せん断抵抗角φの正接(0)が0.5～2.0の範囲にありません."},
         FatalCase{"ground_constant_factor_of_the_variable_situation_alone",
                   usable(swdat(2, 1, 0) + "kbbn1, 1 , 1 , 1 , 1 , 1 , 1 , 1 , 1 , 0 , 1 , 1 \r\n"),
-                  "(ERROR)-完成時・変動状態の部分係数 γks,γkc,γkch 横抵抗定数・横方向地盤反力係数(0)が0.0以下になっています."},
+                  "(ERROR)-完成時・変動状態の部分係数 γks,γkc,γkch 横抵抗定数・横方向地盤反力係数(0)が0.5～2.0の範囲にありません."},
         FatalCase{"wave_factor_0", usable(swdat(3, 2, 0) + "skbbn, 0 , 1 , 1 , 1 \r\n"),
-                  "(ERROR)-施工時の部分係数 γPH 波圧強度(0)が0.0以下になっています."},
+                  "(ERROR)-施工時の部分係数 γPH 波圧強度(0)が0.5～2.0の範囲にありません."},
         FatalCase{"construction_structural_analysis_factor_negative",
                   usable(swdat(3, 3, 0) + "skbbn, 1 , 1 , 1 ,-1 \r\n"),
-                  "(ERROR)-施工時の部分係数 γa 構造解析係数(-1)が0.0以下になっています."},
+                  "(ERROR)-施工時の部分係数 γa 構造解析係数(-1)が0.5～2.0の範囲にありません."},
         FatalCase{"material_factor_0", usable(kPipePileChecked + "gsbbn, 0 , 1 , 1.12 , 1 \r\n"),
-                  "(ERROR)-合成応力の部分係数 γm 材料係数(0)が0.0以下になっています."},
+                  "(ERROR)-合成応力の部分係数 γm 材料係数(0)が0.5～2.0の範囲にありません."},
         FatalCase{"joint_structural_analysis_factor_0_variable",
                   usable(kPipePileChecked + "gsbbn, 1 , 1 , 1.12 , 0 \r\n"),
-                  "(ERROR)-合成応力の部分係数 γa 構造解析係数[変動状態](0)が0.0以下になっています."},
+                  "(ERROR)-合成応力の部分係数 γa 構造解析係数[変動状態](0)が0.5～2.0の範囲にありません."},
         FatalCase{"pile_top_below_the_seabed",
                   usable("joken, 1.8 , 0 , 1 , 1.2 , 3 ,-2 ,-2 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 1 , 3 , 1 , 5 , 5 \r\n"
                          "tjkn1, 2.3 , 0 , 3 ,-3 , 0 , 0 , 0 , 0 , 0 ,-2 , 0 , 0 , 0 \r\n"),
@@ -312,8 +312,10 @@ std::string land_layers(const std::string& second_type = "0", const std::string&
 const std::string kSeaLayerGivenZero =
     "jdatu,-5 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 1 , 0 , 0 , 0 \r\n"
     "jdatu,-8 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 , 3 , 20 , 40000 , 0 \r\n";
-std::string sea_layers(const std::string& type = "0", const std::string& method = "3", const std::string& n = "10") {
-  return "jdatu,-5 , 18 , 9.9 , 20 , " + type + " , 30 , 0 , 0 , " + method + " , " + n + " , 20000 , 0 \r\n"
+std::string sea_layers(const std::string& type = "0", const std::string& method = "3", const std::string& n = "10",
+                       const std::string& kh = "20000") {
+  return "jdatu,-5 , 18 , 9.9 , 20 , " + type + " , 30 , 0 , 0 , " + method + " , " + n + " , " + kh +
+         " , 28000 \r\n"
          "jdatu,-8 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 , 3 , 20 , 40000 , 0 \r\n";
 }
 
@@ -376,7 +378,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LoadCalculationInput, SlopesBelowNinetyDegreesOrNotUsedPass) {
   const std::string kClay = "sdatu, 3 , 16 , 6 , 16 , 1 , 0 , 30 , 2 , 3 , 0 , 20000 , 0 \r\n"
                             "sdatu,-8 , 16 , 6 , 16 , 1 , 0 , 40 , 2 , 3 , 0 , 20000 , 0 \r\n"
-                            "jdatu,-5 , 16 , 6 , 16 , 1 , 0 , 40 , 2 , 3 , 0 , 20000 , 0 \r\n";
+                            "jdatu,-5 , 16 , 6 , 16 , 1 , 0 , 40 , 2 , 3 , 0 , 20000 , 0 \r\n" +
+                            // (the sea clay's N from its cohesion: X given)
+                            fixture_line("cstm1", {{10, "80"}});
   expect_all_pass({
       // Clay holds a slope steeper than any friction angle.
       {"89.9 degrees", usable(kClay + joken({{10, "89.9"}, {11, "89.9"}}), {"sdatu", "jdatu"})},
@@ -520,23 +524,27 @@ INSTANTIATE_TEST_SUITE_P(
                   "(ERROR)-水の単位体積重量(-10.1kN/m3)が9.0～11.0kN/m3の範囲にありません."},
         // Before: "海側の横抵抗定数が0.0になっています."
         FatalCase{"n_value_minus_5", usable(sea_layers("0", "3", "-5"), {"jdatu"}),
-                  "(ERROR)-海側土層 1 層目のN値(-5)が負の値です."},
+                  "(ERROR)-海側土層 1 層目のN値(-5)が0～1000の範囲にありません."},
         FatalCase{"n_value_of_a_land_layer_in_the_construction_stage",
                   usable(swdat(3, 3, 0) + land_layers("0", "-1"), {"sdatu"}),
-                  "(ERROR)-陸側土層 2 層目のN値(-1)が負の値です."},
+                  "(ERROR)-陸側土層 2 層目のN値(-1)が0～1000の範囲にありません."},
         // A layer that holds the pile by its own coefficient: a sandy layer
         // typed with N 0, a coefficient given as 0 (a row whose 直接入力
         // was left at 0) or E0 0. Before: "海側の横抵抗定数が0.0になっています.",
         // naming no layer.
         FatalCase{"n_value_0_of_a_sandy_layer", usable(sea_layers("0", "3", "0"), {"jdatu"}),
-                  "(ERROR)-海側土層 1 層目のN値(0)が0.0以下になっています."},
+                  "(ERROR)-海側土層 1 層目のN値(0)が0より大きく1000以下の範囲にありません."},
         FatalCase{"given_coefficient_0", usable(kSeaLayerGivenZero, {"jdatu"}),
-                  "(ERROR)-海側土層 1 層目の地盤反力係数(0)が0.0以下になっています."},
-        FatalCase{"e0_0", usable(sea_layers("0", "6", "10") + fixture_line("nir_t", {{9, "10"}}), {"jdatu"}),
+                  "(ERROR)-海側土層 1 層目の地盤反力係数(0kN/m3)が0kN/m3より大きく1000000kN/m3以下の範囲にありません."},
+        FatalCase{"e0_0",
+                  usable("jdatu,-5 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 6 , 10 , 20000 , 0 \r\n"
+                         "jdatu,-8 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 , 3 , 20 , 40000 , 0 \r\n" +
+                             fixture_line("nir_t", {{9, "10"}}),
+                         {"jdatu"}),
                   "(ERROR)-海側土層 1 層目の変形係数 E0(0kN/m2)が0.0以下になっています."},
         FatalCase{"liquefied_n_value",
                   usable(fixture_line("add_3", {{1, "1"}}) + "ekijd, 1 , 18 ,-3 , 0 , 0 \r\n", {"ekijd"}),
-                  "(ERROR)-海側土層 1 層目の液状化時のN値(-3)が負の値です."}),
+                  "(ERROR)-海側土層 1 層目の液状化時のN値(-3)が0～1000の範囲にありません."}),
     [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
 
 TEST(LoadCalculationInput, ValuesWithinWhatTheyCanBeOrNotUsedPass) {
@@ -635,7 +643,7 @@ INSTANTIATE_TEST_SUITE_P(
         FatalCase{"negative_subgrade_coefficient",
                   usable("jdatu,-5 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 1 , 0 ,-16000 , 0 \r\n" + kSecondSeaSand,
                          {"jdatu"}),
-                  "(ERROR)-海側土層 1 層目の地盤反力係数(-16000)が負の値です."},
+                  "(ERROR)-海側土層 1 層目の地盤反力係数(-16000kN/m3)が0～1000000kN/m3の範囲にありません."},
         FatalCase{"wall_friction_90", usable(fixture_line("add_1", {{3, "90"}})),
                   "(ERROR)-壁面摩擦角[変動状態・主働側](90度)が-50～50度の範囲にありません."},
         FatalCase{"wall_friction_minus_90", usable(fixture_line("add_1", {{2, "-90.5"}})),
@@ -783,6 +791,16 @@ TEST(LoadCalculationInput, WavesAndMethodValuesTheRunDoesNotTakePass) {
 // checks, a retention that leaves nothing of a section. Each is refused
 // naming the field; the sound values beside them run.
 const std::string kLiquefiedLand = "ekisd, 1 , 19 , 0 , 0 , 0 \r\n";
+const std::string kLiquefiedSea = "ekijd, 1 , 19 , 10 , 0 , 0 \r\n";
+// A clay without an N value as the last layer of a side: its N comes from
+// its cohesion (X of the fixture 0).
+const std::string kClayLastAtSea =
+    "jdatu,-5 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 0 \r\n"
+    "jdatu,-8 , 16 , 6 , 16 , 1 , 0 , 30 , 2 , 3 , 0 , 0 , 0 \r\n";
+const std::string kClayLastOnLand =
+    "sdatu, 3 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 8 , 16000 , 0 \r\n"
+    "sdatu,-2 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 0 \r\n"
+    "sdatu,-8 , 16 , 6 , 16 , 1 , 0 , 30 , 2 , 3 , 0 , 0 , 0 \r\n";
 const std::string kUserSection = joken({{17, "3"}}) + "apdyt, 1 \r\n";
 std::string goda_lambdas(const char* lambda1, const char* lambda2) {
   return construction(kGodaAtHwl, std::string("hwl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 0 , 0 , ") + lambda1 + " , " +
@@ -800,21 +818,105 @@ INSTANTIATE_TEST_SUITE_P(
         FatalCase{"mode_minus_1", usable(fixture_line("swdat", {{16, "-1"}})),
                   "(ERROR)-港湾・漁港／河川の区分(-1)が0～1の範囲にありません."},
         FatalCase{"embedment_numerator_0_3", usable(fixture_line("cstm2", {{4, ".3"}})),
-                  "(ERROR)-矢板の根入れ長算定式、分子の値(0.3)が3より小さく設定されています.3以上を入力してください."},
+                  "(ERROR)-矢板の根入れ長算定式、分子の値(0.3)が3より小さく設定されています.3以上を入力してください."
+                  "0以下を入力すると3を用います."},
         FatalCase{"embedment_numerator_1", usable(fixture_line("cstm2", {{4, "1"}})),
-                  "(ERROR)-矢板の根入れ長算定式、分子の値(1)が3より小さく設定されています.3以上を入力してください."},
+                  "(ERROR)-矢板の根入れ長算定式、分子の値(1)が3より小さく設定されています.3以上を入力してください."
+                  "0以下を入力すると3を用います."},
         FatalCase{"goda_lambda1_0", goda_lambdas("0", "1"),
-                  "(ERROR)-潮位[H.W.L.]の波圧の補正係数λ1(0)が0.0以下になっています."},
+                  "(ERROR)-潮位[H.W.L.]の波圧の補正係数λ1(0)が0.8～1.0の範囲にありません."},
         FatalCase{"goda_lambda1_negative", goda_lambdas("-1", "1"),
-                  "(ERROR)-潮位[H.W.L.]の波圧の補正係数λ1(-1)が0.0以下になっています."},
+                  "(ERROR)-潮位[H.W.L.]の波圧の補正係数λ1(-1)が0.8～1.0の範囲にありません."},
+        // Before: the force fell to 1.5 kN/m (0.1 gave 15.3) and a lighter
+        // pile passed every check.
+        FatalCase{"goda_lambda1_0_01", goda_lambdas(".01", "1"),
+                  "(ERROR)-潮位[H.W.L.]の波圧の補正係数λ1(0.01)が0.8～1.0の範囲にありません."},
+        FatalCase{"goda_lambda1_1_2", goda_lambdas("1.2", "1"),
+                  "(ERROR)-潮位[H.W.L.]の波圧の補正係数λ1(1.2)が0.8～1.0の範囲にありません."},
         FatalCase{"goda_lambda2_negative", goda_lambdas("1", "-.1"),
-                  "(ERROR)-潮位[H.W.L.]の波圧の補正係数λ2(-0.1)が負の値です."},
+                  "(ERROR)-潮位[H.W.L.]の波圧の補正係数λ2(-0.1)が0～1.0の範囲にありません."},
+        FatalCase{"goda_lambda2_10", goda_lambdas("1", "10"),
+                  "(ERROR)-潮位[H.W.L.]の波圧の補正係数λ2(10)が0～1.0の範囲にありません."},
         FatalCase{"liquefied_k_negative",
                   usable(fixture_line("add_3", {{1, "1"}, {2, "-.5"}, {3, ".3"}}) + kLiquefiedLand, {"ekisd"}),
-                  "(ERROR)-液状化層のＫ：土圧係数[陸側](-0.5)が0～1.0の範囲にありません."},
+                  "(ERROR)-液状化層のＫ：土圧係数[陸側](-0.5)が0より大きく1.0以下の範囲にありません."},
+        // Before: the variable situation pressed as if nothing liquefied
+        // (IVw -9.5 instead of -10.0) while the report listed the layer.
+        FatalCase{"liquefied_k_0_of_the_land_side",
+                  usable(fixture_line("add_3", {{1, "1"}, {2, "0"}, {3, ".3"}}) + kLiquefiedLand, {"ekisd"}),
+                  "(ERROR)-液状化層のＫ：土圧係数[陸側](0)が0より大きく1.0以下の範囲にありません."},
+        FatalCase{"liquefied_k_0_of_the_sea_side",
+                  usable(fixture_line("add_3", {{1, "1"}, {2, ".3"}, {3, "0"}}) + kLiquefiedSea, {"ekijd"}),
+                  "(ERROR)-液状化層のＫ：土圧係数[海側](0)が0より大きく1.0以下の範囲にありません."},
         FatalCase{"slurry_weight_negative",
                   usable(fixture_line("add_3", {{1, "1"}, {2, ".3"}}) + "ekisd, 1 ,-19 , 0 , 0 , 0 \r\n", {"ekisd"}),
-                  "(ERROR)-陸側土層 1 層目の泥水比重 γs(-19kN/m3)が0kN/m3より大きく30kN/m3以下の範囲にありません."},
+                  "(ERROR)-陸側土層 1 層目の泥水比重 γs(-19kN/m3)が10～30kN/m3の範囲にありません."},
+        // The specific gravity the caption invites, and a slipped point.
+        FatalCase{"slurry_weight_1_8",
+                  usable(fixture_line("add_3", {{1, "1"}, {2, ".3"}}) + "ekisd, 1 , 1.8 , 0 , 0 , 0 \r\n", {"ekisd"}),
+                  "(ERROR)-陸側土層 1 層目の泥水比重 γs(1.8kN/m3)が10～30kN/m3の範囲にありません."},
+        FatalCase{"slurry_weight_0_1",
+                  usable(fixture_line("add_3", {{1, "1"}, {2, ".3"}}) + "ekisd, 1 , .1 , 0 , 0 , 0 \r\n", {"ekisd"}),
+                  "(ERROR)-陸側土層 1 層目の泥水比重 γs(0.1kN/m3)が10～30kN/m3の範囲にありません."},
+        // Before: kh 2e7 for 2e4 put the toe at -4.5 instead of -9.5.
+        FatalCase{"given_coefficient_2e7", usable(sea_layers("0", "1", "10", "20000000"), {"jdatu"}),
+                  "(ERROR)-海側土層 1 層目の地盤反力係数(20000000kN/m3)が0～1000000kN/m3の範囲にありません."},
+        FatalCase{"road_bridge_alpha_100",
+                  usable(sea_layers("0", "6", "10") + fixture_line("nir_t", {{9, "10"}, {12, "100"}}), {"jdatu"}),
+                  "(ERROR)-海側土層の係数α[永続状態](100)が0.5～10の範囲にありません."
+                  "0を入力すると計算方法の既定値を用います."},
+        FatalCase{"road_bridge_loading_width_0_01",
+                  usable(sea_layers("0", "6", "10") + fixture_line("nir_t", {{9, ".01"}}), {"jdatu"}),
+                  "(ERROR)-海側土層のBH：矢板壁の場合の換算載荷幅(0.01m)が1～30mの範囲にありません."},
+        FatalCase{"yield_stress_1000", usable(fixture_line("tjkn1", {{7, "1000"}})),
+                  "(ERROR)-矢板の降伏応力度[完成時](1000N/mm2)が200～600N/mm2の範囲にありません."
+                  "0以下を入力すると矢板の材質の値を用います."},
+        FatalCase{"yield_stress_in_kgf_per_cm2", usable(swdat(3, 3, 0) + kGodaAtHwl + kGodaWave +
+                                                        fixture_line("tjkn1", {{9, "2400"}})),
+                  "(ERROR)-矢板の降伏応力度[施工時](2400N/mm2)が200～600N/mm2の範囲にありません."
+                  "0以下を入力すると矢板の材質の値を用います."},
+        FatalCase{"young_modulus_1000", usable(fixture_line("tjkn1", {{11, "1000"}})),
+                  "(ERROR)-ヤング係数(1000kN/mm2)が180～230kN/mm2の範囲にありません."
+                  "0以下を入力すると矢板の材質の値を用います."},
+        FatalCase{"young_modulus_of_concrete_for_a_steel_pile", usable(fixture_line("tjkn1", {{11, "35"}})),
+                  "(ERROR)-ヤング係数(35kN/mm2)が180～230kN/mm2の範囲にありません."
+                  "0以下を入力すると矢板の材質の値を用います."},
+        FatalCase{"young_modulus_of_steel_for_a_pc_pile",
+                  usable(joken({{17, "5"}}) + fixture_line("tjkn1", {{11, "200"}})),
+                  "(ERROR)-ヤング係数(200kN/mm2)が20～50kN/mm2の範囲にありません."
+                  "0以下を入力すると矢板の材質の値を用います."},
+        FatalCase{"partial_factor_0_112",
+                  usable(fixture_line("kbbn0", {{11, ".112"}})),
+                  "(ERROR)-完成時・永続状態の部分係数 γa 構造解析係数(0.112)が0.5～2.0の範囲にありません."},
+        FatalCase{"partial_factor_11_2",
+                  usable(fixture_line("kbbn1", {{3, "11.2"}})),
+                  "(ERROR)-完成時・変動状態の部分係数 γw' 有効単位体積重量(11.2)が0.5～2.0の範囲にありません."},
+        FatalCase{"construction_ground_constant_factor_1e6",
+                  usable(swdat(3, 3, 0) + kGodaAtHwl + kGodaWave + fixture_line("skbbn", {{2, "1000000"}})),
+                  "(ERROR)-施工時の部分係数 γks,γkc,γkch 横抵抗定数・横方向地盤反力係数(1000000)が0.5～2.0の範囲にありません."},
+        // Before: a unit of 100 gave a 100 m pile, 1e308 one of no length.
+        FatalCase{"length_rounding_unit_100", usable(fixture_line("cstm1", {{11, "100"}})),
+                  "(ERROR)-矢板長丸め単位(100m)が0.05～2.0mの範囲にありません.0を入力すると矢板長を丸めません."},
+        FatalCase{"length_rounding_unit_1e308", usable(fixture_line("cstm1", {{11, "1e308"}})),
+                  "(ERROR)-矢板長丸め単位(1e+308m)が0.05～2.0mの範囲にありません.0を入力すると矢板長を丸めません."},
+        FatalCase{"n_value_1e6", usable(sea_layers("0", "3", "1000000"), {"jdatu"}),
+                  "(ERROR)-海側土層 1 層目のN値(1000000)が0～1000の範囲にありません."},
+        FatalCase{"cohesion_increase_1e6",
+                  usable(swdat(3, 1, 0) + "sdatu, 3 , 16 , 6 , 16 , 1 , 0 , 30 , 1000000 , 3 , 8 , 16000 , 0 \r\n" +
+                             "sdatu,-2 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 0 \r\n" +
+                             "sdatu,-8 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 , 3 , 20 , 40000 , 0 \r\n",
+                         {"sdatu"}),
+                  "(ERROR)-陸側土層 1 層目の粘着勾配 K(1000000kN/m3)が0～20kN/m3の範囲にありません."},
+        // GRULEN works N out for the last sea layer too (down to the lower
+        // limit); before, X = 0 there ended in "計算したＮ値が 0.0 になりました.",
+        // naming neither the layer nor X.
+        FatalCase{"n_divisor_0_for_the_last_sea_layer", usable(kClayLastAtSea, {"jdatu"}),
+                  "(ERROR)-海側土層 2 層目のN値を求める粘性土C->N値計算時に使用する式[ qu(N/mm2)=N/X ]の分母の値(X)(0)"
+                  "が0.0以下になっています."},
+        FatalCase{"n_divisor_0_for_a_land_layer_in_the_construction_stage",
+                  usable(swdat(3, 3, 0) + kGodaAtHwl + kGodaWave + kClayLastOnLand, {"sdatu"}),
+                  "(ERROR)-陸側土層 3 層目のN値を求める粘性土C->N値計算時に使用する式[ qu(N/mm2)=N/X ]の分母の値(X)(0)"
+                  "が0.0以下になっています."},
         FatalCase{"land_friction_angle_60", usable(land_layers("0", "10", "60"), {"sdatu"}),
                   "(ERROR)-陸側土層 3 層目の内部摩擦角(60度)が0～50度の範囲にありません."},
         FatalCase{"land_friction_angle_89_9", usable(land_layers("0", "10", "89.9"), {"sdatu"}),
@@ -840,8 +942,42 @@ TEST(LoadCalculationInput, SoundValuesBesideTheFieldDomainsRun) {
       {"embedment numerator 3", usable(fixture_line("cstm2", {{4, "3"}}))},
       {"lambda2 0 (wave-dissipating blocks)", goda_lambdas("1", "0")},
       {"lambda1 0.8", goda_lambdas(".8", ".8")},
-      {"liquefied K 0 and 1 with slurry of 19",
-       usable(fixture_line("add_3", {{1, "1"}, {2, "0"}, {3, "1"}}) + kLiquefiedLand, {"ekisd"})},
+      {"lambda1 and lambda2 1.0 (an upright wall)", goda_lambdas("1", "1")},
+      {"lambdas of no use to Hiroi's formula",
+       construction(kHiroiAtHwl, "hwl__, 0 , 2 , 3 , 2 , 8 , 60 , 0 , 0 , 0 , 0 \r\n")},
+      {"liquefied K 1 with slurry of 19, the sea side's K 0 where no sea layer liquefies",
+       usable(fixture_line("add_3", {{1, "1"}, {2, "1"}, {3, "0"}}) + kLiquefiedLand, {"ekisd"})},
+      {"liquefied K 0.3 at sea", usable(fixture_line("add_3", {{1, "1"}, {2, "0"}, {3, ".3"}}) + kLiquefiedSea, {"ekijd"})},
+      {"slurry of 10 and of 30",
+       usable(fixture_line("add_3", {{1, "1"}, {2, ".3"}}) + "ekisd, 1 , 10 , 0 , 0 , 0 \r\nekisd, 1 , 30 , 0 , 0 , 0 \r\n",
+              {"ekisd"})},
+      {"given coefficients of 20000 and 1e6", usable(sea_layers("0", "1", "10", "1000000"), {"jdatu"})},
+      {"road-bridge alpha 0 (the method's own), 8 and 0.5, loading width 10",
+       usable(sea_layers("0", "6", "10") + fixture_line("nir_t", {{9, "10"}, {12, "0"}, {13, "8"}}), {"jdatu"})},
+      {"road-bridge loading widths 1 and 30 with alpha 0.5 and 10",
+       usable(swdat(3, 3, 0) + kGodaAtHwl + kGodaWave + sea_layers("0", "6", "10") +
+                  "sdatu, 3 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 6 , 8 , 16000 , 28000 \r\n"
+                  "sdatu,-2 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 0 \r\n"
+                  "sdatu,-8 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 , 3 , 20 , 40000 , 0 \r\n" +
+                  fixture_line("nir_t", {{8, "1"}, {9, "30"}, {10, ".5"}, {11, "10"}, {12, "10"}, {13, ".5"}}),
+              {"jdatu", "sdatu"})},
+      {"yield stresses of the grade (0 and below), 235 and 600", usable(fixture_line("tjkn1", {{7, "0"}, {8, "-1"}, {9, "235"}}))},
+      {"yield stress 1000 of a PC pile, which reads none", usable(joken({{17, "5"}}) + fixture_line("tjkn1", {{7, "1000"}}))},
+      {"Young's modulus 200 of steel", usable(fixture_line("tjkn1", {{11, "200"}}))},
+      {"Young's modulus 35 of a PC pile", usable(joken({{17, "5"}}) + fixture_line("tjkn1", {{11, "35"}}))},
+      {"Young's modulus of the material (0)", usable(joken({{17, "5"}}) + fixture_line("tjkn1", {{11, "0"}}))},
+      {"partial factors 0.5, 1.12 and 2.0", usable(fixture_line("kbbn0", {{3, ".5"}, {9, "2"}, {11, "1.12"}}))},
+      {"factors of the construction stage in a completed-state run", usable(fixture_line("skbbn", {{2, "1000000"}}))},
+      {"pile lengths unrounded", usable(fixture_line("cstm1", {{11, "0"}}))},
+      {"pile lengths to a tenth", usable(fixture_line("cstm1", {{11, ".1"}}))},
+      {"pile lengths to a whole metre", usable(fixture_line("cstm1", {{11, "1"}}))},
+      {"N value 1000 of a soft rock", usable(sea_layers("0", "3", "1000"), {"jdatu"})},
+      {"N from the cohesion of the last sea layer with X 80",
+       usable(kClayLastAtSea + fixture_line("cstm1", {{10, "80"}}), {"jdatu"})},
+      {"X 0 where the standard curves take no N",
+       usable(kClayLastAtSea + fixture_line("swdat", {{2, "3"}}) + fixture_line("neire", {{4, "5000"}, {15, "5000"}}),
+              {"jdatu"})},
+      {"X 0 of a land clay in the completed state, which GRULEN gives no N", usable(kClayLastOnLand, {"sdatu"})},
       {"friction angle 50 on land", usable(land_layers("0", "10", "50"), {"sdatu"})},
       {"friction angle 50 at sea", usable(sea_friction("50"), {"jdatu"})},
       {"every check decides", usable(fixture_line("swdat", {{9, "1111"}}))},

@@ -14,9 +14,11 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calinput_fixture.h"
+#include "designrules/input_limits.h"
 #include "designrules/soil_limits.h"
 #include "englib/calinput.h"
 #include "englib/calparsers.h"
@@ -157,6 +159,7 @@ const std::map<std::string, std::function<void(Input&)>> kContexts = {
     {"pipe given load", [](Input& in) { pipe(in); in.set("nir_t", 15, "1"); }},
     {"chosen", [](Input& in) { in.set("joken", 17, "3").add("tyait, 1 ").add("apdyt, 1 "); }},
     {"hat", [](Input& in) { in.set("joken", 17, "10"); }},
+    {"PC", [](Input& in) { in.set("joken", 17, "5"); }},
     {"linear matrix", [](Input& in) { in.set("swdat", 2, "2"); }},
     {"non-linear matrix", [](Input& in) { in.set("swdat", 2, "4"); }},
     {"sea direct", sea_direct},
@@ -174,9 +177,13 @@ const std::map<std::string, std::function<void(Input&)>> kContexts = {
      }},
     {"land clay",
      [](Input& in) { in.set("sdatu", 5, "1").set("sdatu", 6, "0").set("sdatu", 7, "30").set("sdatu", 8, "2"); }},
-    // A clay layer without an N value above the last sea layer: N from its cohesion.
-    {"sea clay without N",
-     [](Input& in) { in.set("jdatu", 5, "1").set("jdatu", 6, "0").set("jdatu", 7, "30").set("jdatu", 10, "0"); }},
+    // The last sea layer a clay without an N value: N from its cohesion,
+    // down to the lower limit of the calculation range.
+    {"last sea layer clay without N",
+     [](Input& in) {
+       in.replace("jdatu", {"jdatu,-5 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 0 ",
+                            "jdatu,-8 , 16 , 6 , 16 , 1 , 0 , 30 , 2 , 3 , 0 , 0 , 0 "});
+     }},
     // The wet weight over a layer weightless under water (and its saturated weight the most a soil has).
     {"land weights", [](Input& in) { in.set("sdatu", 3, "0").set("sdatu", 4, "30"); }},
     {"land weights heavy", [](Input& in) { in.set("sdatu", 2, "30").set("sdatu", 4, "30"); }},
@@ -251,10 +258,11 @@ const Expected kExpected[] = {
     {"joken", 20, "仮想海底面位置の許容変位量[永続状態]", "[0, +inf)", "completed", nullptr},
     {"joken", 21, "仮想海底面位置の許容変位量[変動状態]", "[0, +inf)", "completed", nullptr},
     {"tjkn1", 6, "矢板頭部の許容変位量[施工時]", "[0, +inf)", "both", nullptr},
-    {"tjkn1", 7, "矢板の降伏応力度[完成時]", "<=0 | [100, 1000]", "completed", nullptr},
-    {"tjkn1", 8, "矢板の降伏応力度[変動状態]", "<=0 | [100, 1000]", "completed", nullptr},
-    {"tjkn1", 9, "矢板の降伏応力度[施工時]", "<=0 | [100, 1000]", "both", nullptr},
-    {"tjkn1", 11, "ヤング係数", "<=0 | [10, 1000]", "completed", nullptr},
+    {"tjkn1", 7, "矢板の降伏応力度[完成時]", "<=0: 矢板の材質の値を用います | [200, 600]", "completed", nullptr},
+    {"tjkn1", 8, "矢板の降伏応力度[変動状態]", "<=0: 矢板の材質の値を用います | [200, 600]", "completed", nullptr},
+    {"tjkn1", 9, "矢板の降伏応力度[施工時]", "<=0: 矢板の材質の値を用います | [200, 600]", "both", nullptr},
+    {"tjkn1", 11, "ヤング係数", "<=0: 矢板の材質の値を用います | [180, 230]", "completed", nullptr},
+    {"tjkn1", 11, "ヤング係数", "<=0: 矢板の材質の値を用います | [20, 50]", "PC", nullptr},
     {"tjkn1", 12, "ヤング係数の指数", "{0}", "completed", nullptr},
     {"tjkn1", 13, "仮想海底面位置の許容変位量[施工時]", "[0, +inf)", "both", nullptr},
     {"neire", 1, "海側土層[Ｃ型地盤、Ｓ型地盤]の設定方法", "{1, 2}", "curves", nullptr},
@@ -309,22 +317,22 @@ const Expected kExpected[] = {
     {"sdatu", 5, "の土質", "{0, 1, 2, 3}", "completed", nullptr},
     {"sdatu", 6, "の内部摩擦角", "[0, 50]", "completed", nullptr},
     {"sdatu", 7, "の粘着基準面での粘着力 C0", "[0, +inf)", "land clay", "sdatu"},
-    {"sdatu", 8, "の粘着勾配 K", "[0, +inf)", "land clay", "sdatu"},
+    {"sdatu", 8, "の粘着勾配 K", "[0, 20]", "land clay", "sdatu"},
     {"sdatu", 9, "のK値計算方法", "{1, 2, 3, 4, 5, 6, 7, 8}", "completed", "jdatu"},
     // Where the standard curves hold the pile, 0 runs; where the layer's
     // own coefficient does, the value it comes from is above 0.
-    {"sdatu", 10, "のN値", "[0, +inf)", "curves", "jdatu"},
-    {"sdatu", 11, "の地盤反力係数", "[0, +inf)", "sea direct curves", "jdatu"},
+    {"sdatu", 10, "のN値", "[0, 1000]", "curves", "jdatu"},
+    {"sdatu", 11, "の地盤反力係数", "[0, 1000000]", "sea direct curves", "jdatu"},
     {"sdatu", 12, "の変形係数 E0", "[0, +inf)", "sea road bridge curves", "jdatu"},
-    {"sdatu", 10, "のN値", "(0, +inf)", "completed", "jdatu"},
-    {"sdatu", 11, "の地盤反力係数", "(0, +inf)", "sea direct", "jdatu"},
+    {"sdatu", 10, "のN値", "(0, 1000]", "completed", "jdatu"},
+    {"sdatu", 11, "の地盤反力係数", "(0, 1000000]", "sea direct", "jdatu"},
     {"sdatu", 12, "の変形係数 E0", "(0, +inf)", "sea road bridge", "jdatu"},
     {"ekisd", 1, "の液状化", "{0, 1}", "liquefaction", nullptr},
-    {"ekisd", 2, "の泥水比重 γs", "(0, 30]", "liquefaction", nullptr},
-    {"ekisd", 3, "の液状化時のN値", "[0, +inf)", "liquefaction", "ekijd"},
-    {"ekisd", 4, "の液状化時の地盤反力係数", "[0, +inf)", "liquefaction direct curves", "ekijd"},
+    {"ekisd", 2, "の泥水比重 γs", "[10, 30]", "liquefaction", nullptr},
+    {"ekisd", 3, "の液状化時のN値", "[0, 1000]", "liquefaction", "ekijd"},
+    {"ekisd", 4, "の液状化時の地盤反力係数", "[0, 1000000]", "liquefaction direct curves", "ekijd"},
     {"ekisd", 5, "の液状化時の変形係数 E0", "[0, +inf)", "liquefaction road bridge curves", "ekijd"},
-    {"ekisd", 4, "の液状化時の地盤反力係数", "(0, +inf)", "liquefaction direct", "ekijd"},
+    {"ekisd", 4, "の液状化時の地盤反力係数", "(0, 1000000]", "liquefaction direct", "ekijd"},
     {"ekisd", 5, "の液状化時の変形係数 E0", "(0, +inf)", "liquefaction road bridge", "ekijd"},
     {"tikei", 1, "のX座標", "[0, +inf)", "arbitrary", nullptr},
     {"morid", 2, "の単位体積重量[湿潤]", "(0, 30]", "arbitrary", nullptr},
@@ -339,8 +347,8 @@ const Expected kExpected[] = {
     {"hhwl_", 5, "の周期T", "(0, +inf)", "Goda computed length", "hwl__"},
     {"hhwl_", 6, "の波長L", "(0, +inf)", "Goda tiny wave", "hwl__"},
     {"hhwl_", 7, "の入射角β", "[0, 90]", "both", "hwl__"},
-    {"hhwl_", 9, "の波圧の補正係数λ1", "(0, +inf)", "both", "hwl__"},
-    {"hhwl_", 10, "の波圧の補正係数λ2", "[0, +inf)", "both", "hwl__"},
+    {"hhwl_", 9, "の波圧の補正係数λ1", "[0.8, 1.0]", "both", "hwl__"},
+    {"hhwl_", 10, "の波圧の補正係数λ2", "[0, 1.0]", "both", "hwl__"},
     {"nir_t", 1, "動水圧作用SW", "{1, 2}", "completed", nullptr},
     {"nir_t", 2, "二次応力の検討", "{1, 2}", "pipe", nullptr},
     {"nir_t", 3, "二次応力用作用荷重[横方向地盤反力係数 lmMAX計算用]", "[0, +inf)", "pipe", nullptr},
@@ -348,12 +356,12 @@ const Expected kExpected[] = {
     {"nir_t", 5, "粘性土の土圧強度式で√内が負の場合", "{0, 1, 2, 3}", "completed", nullptr},
     {"nir_t", 6, "陸側土層の計算値または入力値を３／４する", "{0, 1}", "both", nullptr},
     {"nir_t", 7, "海側土層の計算値または入力値を３／４する", "{0, 1}", "completed", nullptr},
-    {"nir_t", 8, "陸側土層のBH：矢板壁の場合の換算載荷幅", "(0, +inf)", "land road bridge", nullptr},
-    {"nir_t", 9, "海側土層のBH：矢板壁の場合の換算載荷幅", "(0, +inf)", "sea road bridge", nullptr},
-    {"nir_t", 10, "陸側土層の係数α[永続状態]", "[0, +inf)", "land road bridge", nullptr},
-    {"nir_t", 11, "陸側土層の係数α[変動状態]", "[0, +inf)", "land road bridge", nullptr},
-    {"nir_t", 12, "海側土層の係数α[永続状態]", "[0, +inf)", "sea road bridge", nullptr},
-    {"nir_t", 13, "海側土層の係数α[変動状態]", "[0, +inf)", "sea road bridge", nullptr},
+    {"nir_t", 8, "陸側土層のBH：矢板壁の場合の換算載荷幅", "[1, 30]", "land road bridge", nullptr},
+    {"nir_t", 9, "海側土層のBH：矢板壁の場合の換算載荷幅", "[1, 30]", "sea road bridge", nullptr},
+    {"nir_t", 10, "陸側土層の係数α[永続状態]", "0: 計算方法の既定値を用います | [0.5, 10]", "land road bridge", nullptr},
+    {"nir_t", 11, "陸側土層の係数α[変動状態]", "0: 計算方法の既定値を用います | [0.5, 10]", "land road bridge", nullptr},
+    {"nir_t", 12, "海側土層の係数α[永続状態]", "0: 計算方法の既定値を用います | [0.5, 10]", "sea road bridge", nullptr},
+    {"nir_t", 13, "海側土層の係数α[変動状態]", "0: 計算方法の既定値を用います | [0.5, 10]", "sea road bridge", nullptr},
     {"nir_t", 14, "二次応力の検討[係数α]", "(0, +inf)", "pipe", nullptr},
     {"nir_t", 15, "二次応力用作用荷重", "{0, 1}", "pipe", nullptr},
     {"nir_t", 16, "二次応力用作用荷重[腐食前]", "[0, +inf)", "pipe given load", nullptr},
@@ -371,8 +379,8 @@ const Expected kExpected[] = {
     {"add_2", 7, "海底面以下にある粘土層の土圧採用値[海底面～海底面-10ｍ間]", "{0, 1}", "completed", nullptr},
     {"add_2", 8, "海底面以下にある粘土層の土圧採用値[海底面-10m以深]", "{0, 1}", "completed", nullptr},
     {"add_3", 1, "液状化層", "{0, 1}", "completed", nullptr},
-    {"add_3", 2, "液状化層のＫ：土圧係数[陸側]", "[0, 1.0]", "liquefaction", nullptr},
-    {"add_3", 3, "液状化層のＫ：土圧係数[海側]", "[0, 1.0]", "liquefaction", nullptr},
+    {"add_3", 2, "液状化層のＫ：土圧係数[陸側]", "(0, 1.0]", "liquefaction", nullptr},
+    {"add_3", 3, "液状化層のＫ：土圧係数[海側]", "(0, 1.0]", "liquefaction", nullptr},
     {"add_3", 4, "海側の上載荷重[永続状態]", "[0, +inf)", "completed", nullptr},
     {"add_3", 5, "海側の上載荷重[変動状態]", "[0, +inf)", "completed", nullptr},
     {"add_3", 6, "土圧強度の設定方法", "{0, 1}", "completed", nullptr},
@@ -388,12 +396,13 @@ const Expected kExpected[] = {
     {"cstm1", 6, "鋼矢板の腐食後の断面性能", "{0, 1}", "completed", nullptr},
     {"cstm1", 7, "断面性能有効桁数", "[0, 15]", "completed", nullptr},
     {"cstm1", 9, "見かけの震度丸め方法", "{0, 1}", "completed", nullptr},
-    {"cstm1", 10, "粘性土C->N値計算時に使用する式[ qu(N/mm2)=N/X ]の分母の値(X)", "(0, +inf)", "sea clay without N", nullptr},
-    {"cstm1", 11, "矢板長丸め単位", "[0, +inf)", "completed", nullptr},
+    {"cstm1", 10, "のN値を求める粘性土C->N値計算時に使用する式[ qu(N/mm2)=N/X ]の分母の値(X)", "(0, +inf)",
+     "last sea layer clay without N", nullptr},
+    {"cstm1", 11, "矢板長丸め単位", "0: 矢板長を丸めません | [0.05, 2.0]", "completed", nullptr},
     {"cstm2", 1, "杭部の分割ピッチ", "[0.01, +inf)", "non-linear matrix", nullptr},
     {"cstm2", 2, "杭先端条件", "{1, 2, 3}", "linear matrix", nullptr},
     {"cstm2", 3, "変位量の算出に使用する腐食後の断面性能", "{0, 1}", "completed", nullptr},
-    {"cstm2", 4, "矢板の根入れ長算定式、分子の値", "<=0 | [3, +inf)", "completed", nullptr},
+    {"cstm2", 4, "矢板の根入れ長算定式、分子の値", "<=0: 3を用います | [3, +inf)", "completed", nullptr},
     {"cstm2", 5, "海中部応力計算用曲げモーメント", "{0, 1}", "curves", nullptr},
     {"cstm2", 6, "電気防食", "{0, 1, 2, 3}", "completed", nullptr},
     {"cstm2", 7, "電気防食率", "[0, 100]", "protection", nullptr},
@@ -401,25 +410,25 @@ const Expected kExpected[] = {
     {"cstm2", 9, "多層系地盤の根入れ長算出方法", "{0, 1}", "completed", nullptr},
     {"kopmd", 2, "の深度", "[0, +inf)", "completed", nullptr},
     {"sopmd", 2, "の深度", "[0, +inf)", "construction depths", nullptr},
-    {"kbbn0", 1, "の部分係数 γtanφ' せん断抵抗角φの正接", "(0, +inf)", "no wall friction", nullptr},
-    {"kbbn0", 2, "の部分係数 γc' 粘着力", "(0, +inf)", "completed", nullptr},
-    {"kbbn0", 3, "の部分係数 γw' 有効単位体積重量", "(0, +inf)", "completed", nullptr},
-    {"kbbn0", 4, "の部分係数 γδ 壁面摩擦角", "(0, +inf)", "completed", nullptr},
-    {"kbbn0", 5, "の部分係数 γq 上載荷重", "(0, +inf)", "completed", nullptr},
-    {"kbbn0", 6, "の部分係数 γRWL 残留水位", "(0, +inf)", "completed", nullptr},
-    {"kbbn0", 7, "の部分係数 その他の外力", "(0, +inf)", "completed", nullptr},
-    {"kbbn0", 8, "の部分係数 γkh 照査用震度", "(0, +inf)", "completed", nullptr},
-    {"kbbn0", 9, "の部分係数 γks,γkc,γkch 横抵抗定数・横方向地盤反力係数", "(0, +inf)", "completed", nullptr},
-    {"kbbn0", 10, "の部分係数 γσy 降伏応力度", "(0, +inf)", "completed", nullptr},
-    {"kbbn0", 11, "の部分係数 γa 構造解析係数", "(0, +inf)", "completed", nullptr},
-    {"skbbn", 1, "施工時の部分係数 γPH 波圧強度", "(0, +inf)", "both", nullptr},
-    {"skbbn", 2, "施工時の部分係数 γks,γkc,γkch 横抵抗定数・横方向地盤反力係数", "(0, +inf)", "both", nullptr},
-    {"skbbn", 3, "施工時の部分係数 γσy 降伏応力度", "(0, +inf)", "both", nullptr},
-    {"skbbn", 4, "施工時の部分係数 γa 構造解析係数", "(0, +inf)", "both", nullptr},
-    {"gsbbn", 1, "合成応力の部分係数 γm 材料係数", "(0, +inf)", "pipe", nullptr},
-    {"gsbbn", 2, "合成応力の部分係数 γb 部材係数", "(0, +inf)", "pipe", nullptr},
-    {"gsbbn", 3, "合成応力の部分係数 γa 構造解析係数[永続状態]", "(0, +inf)", "pipe", nullptr},
-    {"gsbbn", 4, "合成応力の部分係数 γa 構造解析係数[変動状態]", "(0, +inf)", "pipe", nullptr},
+    {"kbbn0", 1, "の部分係数 γtanφ' せん断抵抗角φの正接", "[0.5, 2.0]", "no wall friction", nullptr},
+    {"kbbn0", 2, "の部分係数 γc' 粘着力", "[0.5, 2.0]", "completed", nullptr},
+    {"kbbn0", 3, "の部分係数 γw' 有効単位体積重量", "[0.5, 2.0]", "completed", nullptr},
+    {"kbbn0", 4, "の部分係数 γδ 壁面摩擦角", "[0.5, 2.0]", "completed", nullptr},
+    {"kbbn0", 5, "の部分係数 γq 上載荷重", "[0.5, 2.0]", "completed", nullptr},
+    {"kbbn0", 6, "の部分係数 γRWL 残留水位", "[0.5, 2.0]", "completed", nullptr},
+    {"kbbn0", 7, "の部分係数 その他の外力", "[0.5, 2.0]", "completed", nullptr},
+    {"kbbn0", 8, "の部分係数 γkh 照査用震度", "[0.5, 2.0]", "completed", nullptr},
+    {"kbbn0", 9, "の部分係数 γks,γkc,γkch 横抵抗定数・横方向地盤反力係数", "[0.5, 2.0]", "completed", nullptr},
+    {"kbbn0", 10, "の部分係数 γσy 降伏応力度", "[0.5, 2.0]", "completed", nullptr},
+    {"kbbn0", 11, "の部分係数 γa 構造解析係数", "[0.5, 2.0]", "completed", nullptr},
+    {"skbbn", 1, "施工時の部分係数 γPH 波圧強度", "[0.5, 2.0]", "both", nullptr},
+    {"skbbn", 2, "施工時の部分係数 γks,γkc,γkch 横抵抗定数・横方向地盤反力係数", "[0.5, 2.0]", "both", nullptr},
+    {"skbbn", 3, "施工時の部分係数 γσy 降伏応力度", "[0.5, 2.0]", "both", nullptr},
+    {"skbbn", 4, "施工時の部分係数 γa 構造解析係数", "[0.5, 2.0]", "both", nullptr},
+    {"gsbbn", 1, "合成応力の部分係数 γm 材料係数", "[0.5, 2.0]", "pipe", nullptr},
+    {"gsbbn", 2, "合成応力の部分係数 γb 部材係数", "[0.5, 2.0]", "pipe", nullptr},
+    {"gsbbn", 3, "合成応力の部分係数 γa 構造解析係数[永続状態]", "[0.5, 2.0]", "pipe", nullptr},
+    {"gsbbn", 4, "合成応力の部分係数 γa 構造解析係数[変動状態]", "[0.5, 2.0]", "pipe", nullptr},
 };
 
 const englib::InputField* declared(const Expected& e) {
@@ -528,29 +537,71 @@ TEST(InputDomain, EveryEndOfEveryDomainIsRefusedJustOutsideAndRunsJustInside) {
   EXPECT_GT(tried, 600);
 }
 
-// The screens refuse what no soil has where it is typed with the bounds the
-// calculation refuses it with: a layer the grid took is never refused by
-// the run for its weight or its friction angle alone.
+// The screens refuse what no soil, pile or factor has where it is typed with
+// the bounds the calculation refuses it with: a value a screen took is never
+// refused by the run for itself alone, and the declaration's bounds are those
+// designrules says the source of.
 TEST(InputDomain, TheSoilBoundsAreThoseOfTheScreens) {
-  const struct {
-    const char* tag;
+  const double none = std::nan("");
+  struct Bound {
+    std::string tag;
     int slot;
-    double high;
-  } bounds[] = {
-      {"sdatu", 2, designrules::kMaxUnitWeight}, {"sdatu", 4, designrules::kMaxUnitWeight},
-      {"ekisd", 2, designrules::kMaxUnitWeight}, {"morid", 2, designrules::kMaxUnitWeight},
-      {"morid", 4, designrules::kMaxUnitWeight}, {"sdatu", 6, designrules::kMaxFrictionAngle},
+    int nth;  // the field's nth row of that tag and slot (two materials, two scopes)
+    double low, high;
   };
-  for (const auto& b : bounds) {
-    SCOPED_TRACE(std::string(b.tag) + " " + std::to_string(b.slot));
-    const auto& fields = englib::input_fields();
-    const auto f = std::find_if(fields.begin(), fields.end(), [&](const englib::InputField& x) {
-      return englib::field_tags(x).front() == b.tag && x.slot == b.slot;
-    });
-    ASSERT_NE(f, fields.end());
-    const englib::FieldDomain& d = englib::field_domain(*f);
-    EXPECT_TRUE(d.has_high && d.high_closed);
-    EXPECT_EQ(d.high, b.high);
+  std::vector<Bound> bounds = {
+      {"sdatu", 2, 0, none, designrules::kMaxUnitWeight},
+      {"sdatu", 4, 0, none, designrules::kMaxUnitWeight},
+      {"morid", 2, 0, none, designrules::kMaxUnitWeight},
+      {"morid", 4, 0, none, designrules::kMaxUnitWeight},
+      {"ekisd", 2, 0, designrules::kMinSlurryUnitWeight, designrules::kMaxUnitWeight},
+      {"sdatu", 6, 0, none, designrules::kMaxFrictionAngle},
+      {"sdatu", 8, 0, none, designrules::kMaxCohesionIncrease},
+      {"sdatu", 10, 0, none, designrules::kMaxNValue},
+      {"sdatu", 10, 1, none, designrules::kMaxNValue},
+      {"ekisd", 3, 0, none, designrules::kMaxNValue},
+      {"sdatu", 11, 0, none, designrules::kMaxSubgradeCoefficient},
+      {"sdatu", 11, 1, none, designrules::kMaxSubgradeCoefficient},
+      {"ekisd", 4, 0, none, designrules::kMaxSubgradeCoefficient},
+      {"ekisd", 4, 1, none, designrules::kMaxSubgradeCoefficient},
+      {"hhwl_", 9, 0, designrules::kMinGodaLambda1, designrules::kMaxGodaLambda1},
+      {"hhwl_", 10, 0, designrules::kMinGodaLambda2, designrules::kMaxGodaLambda2},
+      {"cstm2", 4, 0, designrules::kMinEmbedmentNumerator, none},
+      {"fsyok", 11, 0, none, designrules::kMaxRetentionPercent},
+      {"fsyok", 12, 0, none, designrules::kMaxRetentionPercent},
+      {"tjkn1", 7, 0, designrules::kMinYieldStress, designrules::kMaxYieldStress},
+      {"tjkn1", 8, 0, designrules::kMinYieldStress, designrules::kMaxYieldStress},
+      {"tjkn1", 9, 0, designrules::kMinYieldStress, designrules::kMaxYieldStress},
+      {"tjkn1", 11, 0, designrules::kMinSteelYoungsModulus, designrules::kMaxSteelYoungsModulus},
+      {"tjkn1", 11, 1, designrules::kMinConcreteYoungsModulus, designrules::kMaxConcreteYoungsModulus},
+      {"nir_t", 8, 0, designrules::kMinLoadingWidth, designrules::kMaxLoadingWidth},
+      {"nir_t", 9, 0, designrules::kMinLoadingWidth, designrules::kMaxLoadingWidth},
+      {"cstm1", 11, 0, designrules::kMinLengthRoundingUnit, designrules::kMaxLengthRoundingUnit},
+  };
+  for (int slot = 10; slot <= 13; ++slot)
+    bounds.push_back({"nir_t", slot, 0, designrules::kMinRoadBridgeAlpha, designrules::kMaxRoadBridgeAlpha});
+  for (const auto& [tag, slots] : {std::pair{"kbbn0", 11}, std::pair{"skbbn", 4}, std::pair{"gsbbn", 4}})
+    for (int slot = 1; slot <= slots; ++slot)
+      bounds.push_back({tag, slot, 0, designrules::kMinPartialFactor, designrules::kMaxPartialFactor});
+  // The envelope of the pile materials, for a screen without the pile kind.
+  EXPECT_EQ(designrules::kMinYoungsModulus, designrules::kMinConcreteYoungsModulus);
+  EXPECT_EQ(designrules::kMaxYoungsModulus, designrules::kMaxSteelYoungsModulus);
+
+  for (const Bound& b : bounds) {
+    SCOPED_TRACE(b.tag + " " + std::to_string(b.slot) + " row " + std::to_string(b.nth));
+    std::vector<const englib::InputField*> rows;
+    for (const englib::InputField& f : englib::input_fields())
+      if (englib::field_tags(f).front() == b.tag && f.slot == b.slot) rows.push_back(&f);
+    ASSERT_LT(static_cast<std::size_t>(b.nth), rows.size());
+    const englib::FieldDomain& d = englib::field_domain(*rows[static_cast<std::size_t>(b.nth)]);
+    if (!std::isnan(b.low)) {
+      EXPECT_TRUE(d.has_low && d.low_closed);
+      EXPECT_EQ(d.low, b.low);
+    }
+    if (!std::isnan(b.high)) {
+      EXPECT_TRUE(d.has_high && d.high_closed);
+      EXPECT_EQ(d.high, b.high);
+    }
   }
 }
 

@@ -24,23 +24,55 @@ inline constexpr double kMinEmbedmentNumerator = 3.0;
 // 0 (nothing left carries nothing) and at most the whole section.
 inline constexpr double kMaxRetentionPercent = 100.0;
 
-// Provisional values, to be settled against their sources in the batch
-// declaration's work (names stay):
-// The yield stress of the steels of sheet piles and steel pipe sheet piles
-// (N/mm2); 0 or less stands for the material's own value.
+// The yield stress of the steels of sheet piles (N/mm2), read for the steel
+// kinds only (a PC pile takes its capacities from its table): steel pipe
+// sheet piles yield at 235 (SKK400) and 315 (SKK490), sheet piles at 295
+// (SY295), 390 (SY390) and 430 (SYW430), high-strength pipe at about 450.
+// 200 and 600 keep them with a margin; a value in kgf/cm2 (2400) or kN/mm2
+// (0.3) is refused. 0 or less stands for the grade's own value.
 inline constexpr double kMinYieldStress = 200.0;
 inline constexpr double kMaxYieldStress = 600.0;
-// Young's modulus of the pile material (kN/mm2): concrete to steel; 0 or
-// less stands for the material's own value.
-inline constexpr double kMinYoungsModulus = 20.0;
-inline constexpr double kMaxYoungsModulus = 250.0;
-// A partial factor of the standards lies well inside these.
+
+// Young's modulus of the pile material (kN/mm2); 0 or less stands for the
+// material's own (200 steel, 35 concrete). Steel is taken at 200 (206 from
+// the older 2.1e6 kgf/cm2); the concrete of PC sheet piles at 33 to 40.
+// A steel pile with a concrete modulus, or the reverse, is refused.
+inline constexpr double kMinSteelYoungsModulus = 180.0;
+inline constexpr double kMaxSteelYoungsModulus = 230.0;
+inline constexpr double kMinConcreteYoungsModulus = 20.0;
+inline constexpr double kMaxConcreteYoungsModulus = 50.0;
+// Any pile material, where the pile kind is not at hand.
+inline constexpr double kMinYoungsModulus = kMinConcreteYoungsModulus;
+inline constexpr double kMaxYoungsModulus = kMaxSteelYoungsModulus;
+
+// The partial factors of the standards for these walls lie from about 0.6
+// (strengths of the soil) to 1.2 (surcharge) and 1.12 (structural
+// analysis), most of them 1.0. 0.5 and 2.0 keep them with a margin; a
+// slipped point (0.112 or 11.2 for 1.12) is refused.
 inline constexpr double kMinPartialFactor = 0.5;
 inline constexpr double kMaxPartialFactor = 2.0;
-// A subgrade coefficient given directly (kN/m3), up to the stiffest rock.
+
+// A subgrade coefficient given directly (kN/m3). The relations from N give
+// 2000 N (100000 at N 50) and reach some 600000 at the N of 300 a soft
+// rock is converted to: 1e6 keeps the stiffest ground a sheet pile is
+// driven into, while a value in N/m3 or a slip of three places is refused.
 inline constexpr double kMaxSubgradeCoefficient = 1.0e6;
-// The unit to which pile lengths are rounded (m): a tenth, a half or a
-// whole metre are in use.
-inline constexpr double kMaxLengthRoundingUnit = 1.0;
+
+// The road-bridge method of the subgrade coefficient: alpha is 1 or 2 for
+// E0 from N, 4 or 8 for E0 from tests in the borehole or the laboratory
+// (the persistent and the variable situation); 0 stands for the method's
+// own. The converted loading width of a sheet-pile wall is taken at 10 m,
+// that of a single pile of a pipe wall at a metre or more. Below the
+// lower ends the coefficient grows past any ground's.
+inline constexpr double kMinRoadBridgeAlpha = 0.5;
+inline constexpr double kMaxRoadBridgeAlpha = 10.0;
+inline constexpr double kMinLoadingWidth = 1.0;
+inline constexpr double kMaxLoadingWidth = 30.0;
+
+// The unit to which pile lengths are rounded up (m): a tenth, a half or a
+// whole metre are in use; 0 leaves the length as worked out. A unit of
+// 100 gave a 100 m pile, one of 1e308 a pile of no length.
+inline constexpr double kMinLengthRoundingUnit = 0.05;
+inline constexpr double kMaxLengthRoundingUnit = 2.0;
 
 }  // namespace designrules

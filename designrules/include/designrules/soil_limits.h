@@ -14,4 +14,21 @@ inline constexpr double kMaxFrictionAngle = 50.0;
 // them inside, while a value in other units (180 for 18) stays out.
 inline constexpr double kMaxUnitWeight = 30.0;
 
+// The slurry of a liquefied layer is its water with the soil's grains in
+// it: heavier than water (9.8 fresh, 10.1 sea) and as heavy as the soil
+// saturated (18 to 21). Its weight in kN/m3 lies from 10 to the heaviest
+// soil's; its specific gravity (1.8), which the caption 泥水比重 invites,
+// is refused.
+inline constexpr double kMinSlurryUnitWeight = 10.0;
+
+// N values counted stop at 50 blows; those converted for a soft rock (50
+// blows over a few centimetres) reach some hundreds. 1000 keeps them with
+// a margin; a slipped unit or a count of 1e6 is refused.
+inline constexpr double kMaxNValue = 1000.0;
+
+// The cohesion of a clay grows with depth as its effective overburden
+// does, by 0.2 to 0.5 of it: 1 to 5 kN/m3 per metre. No clay gains more
+// per metre than it weighs under water (at most 20 kN/m3).
+inline constexpr double kMaxCohesionIncrease = 20.0;
+
 }  // namespace designrules

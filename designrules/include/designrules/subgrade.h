@@ -62,10 +62,11 @@ double ks_from_n_rate(double rate, int half_up);
 // E0 = 2800 N to 1 decimal, the deformation modulus 道示 N→k works from.
 double e0_from_n(double n, int half_up);
 
-// Whether the embedment method (1 Chang's, 2 its multi-layer form, 3 and
-// 5 the standard curves, 4 the C-type method) works with the layers'
-// coefficients: only then is an N taken from the cohesion, and a
-// coefficient of 0 refused.
+// Whether the embedment method works with the layers' coefficients: 1
+// Chang's method, 2 the transfer matrix with linear springs and 4 the
+// transfer matrix with non-linear springs do; 3 and 5, the standard curves
+// of the C-type and S-type ground, take the ground constant instead. Only
+// then is an N taken from the cohesion, and a coefficient of 0 refused.
 bool embedment_takes_layer_coefficients(int embedment_method);
 
 // Whether the calculation takes a layer's N from its cohesion instead of

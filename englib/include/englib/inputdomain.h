@@ -12,7 +12,9 @@
 //   "[9.0, 11.0]", "(0, 1.0]", "[0, +inf)"  a range, "[" / "]" closed ends,
 //                                            "(" / ")" open ends
 //   "0 | [9.0, 11.0]"                        0 (not given: the program's own
-//   "<=0 | [100, 1000]"                      choice) or the range
+//   "<=0 | [200, 600]"                       choice) or the range
+//   "<=0: 矢板の材質の値を用います | [200, 600]"   the same, and what the program
+//                                            takes then, as its messages say it
 //   "{1, 2, 3}"                              a list of codes
 //   "digits 4"                               up to four decimal digits, each
 //                                            0 or 1 (the deciding checks)
@@ -79,6 +81,7 @@ struct FieldDomain {
   std::vector<int> codes;
   int digits = 0;
   std::string reason;                // of "any" and "text"
+  std::string not_given_means;       // what 0 (or less) stands for, where the text says it
 
   // The value lies in the domain (always true for "any" and "text").
   bool holds(double v) const;
