@@ -405,7 +405,8 @@ const std::vector<InputField>& table() {
            [](V v, int) { return v.in.joken.seabed_slope_angle; }),
       // Water weighs 9.8 kN/m3 (fresh) to about 10.1 (sea); 1.03 is tf/m3.
       // 0 keeps the calculators' own question (no water pressure at all).
-      real("joken", 12, kOneLine, "水の単位体積重量", nullptr, "kN/m3", "0 | [9.0, 11.0]", always,
+      real("joken", 12, kOneLine, "水の単位体積重量", nullptr, "kN/m3",
+           "0: 水圧を考えずに計算するかを問い合わせます | [9.0, 11.0]", always,
            [](V v, int) { return v.in.joken.water_unit_weight; }),
       // A load below 0 pulls the wall toward the ground it retains.
       real("joken", 13, kOneLine, "陸側-直線形状の上載荷重[永続状態]", nullptr, "kN/m2", kNotNegative,

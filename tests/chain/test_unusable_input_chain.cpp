@@ -110,7 +110,8 @@ TEST(UnphysicalInput, EveryBatchProgramStopsOnItAndTheSoundSampleRunsToAnAdoptio
        {{"tugit, 1 , 1 , 1", "tugit, .8 , .8 , .8"}}},
       {"water unit weight in tf/m3",
        {{" , 10.1 , 10 , 5 ,", " , 1.03 , 10 , 5 ,"}},
-       "(ERROR)-水の単位体積重量(1.03kN/m3)が9.0～11.0kN/m3の範囲にありません.",
+       "(ERROR)-水の単位体積重量(1.03kN/m3)が9.0～11.0kN/m3の範囲にありません."
+       "0を入力すると水圧を考えずに計算するかを問い合わせます.",
        {{" , 10.1 , 10 , 5 ,", " , 9.8 , 10 , 5 ,"}}},
   };
   for (const auto& c : cases) {

@@ -246,7 +246,7 @@ const Expected kExpected[] = {
     {"joken", 3, "残留水位の算定方法", "{0, 1, 2}", "still water", nullptr},
     {"joken", 10, "陸側-直線形状の地表面傾斜角", "(-90, 90)", "clay ground", nullptr},
     {"joken", 11, "海側の設計海底面傾斜角", "(-90, 90)", "clay ground", nullptr},
-    {"joken", 12, "水の単位体積重量", "0 | [9.0, 11.0]", "completed", nullptr},
+    {"joken", 12, "水の単位体積重量", "0: 水圧を考えずに計算するかを問い合わせます | [9.0, 11.0]", "completed", nullptr},
     {"joken", 13, "陸側-直線形状の上載荷重[永続状態]", "[0, +inf)", "completed", nullptr},
     {"joken", 14, "陸側-直線形状の上載荷重[変動状態]", "[0, +inf)", "completed", nullptr},
     {"joken", 15, "矢板頭部の許容変位量[永続状態]", "[0, +inf)", "completed", nullptr},
