@@ -333,6 +333,7 @@ SjokenData read_design_summary() {
   if (!reader.is_open()) englib::fatal_error(-1, std::string("印字用ファイル(") + kSjokenFile + ")がオープンできません.");
   if (!reader.ends_with_line_end()) englib::result_file_cut(kSjokenFile);
   englib::SplitLine line[4];
+  std::size_t line_number[4] = {};
   static constexpr int kFields[4] = {6, 7, 2, 4};
   for (int i = 0; i < 4; ++i) {
     line[i].clear();
@@ -344,17 +345,24 @@ SjokenData read_design_summary() {
       englib::fatal_error(-1, platform::cformat("(ERROR)-設計値ファイル(%s)が途中で終わっています(%d行目).",
                                                 kSjokenFile, i + 1));
     englib::check_line_numbers(line[i], kFields[i], kSjokenFile);
+    line_number[i] = reader.line_number();
   }
+  // The flags and the count are written as whole numbers ("%d"): 0.7 is
+  // none of them. The curve-constant switch is the input's code as typed.
+  auto whole = [&](int i, int k, long long low, long long high) {
+    return englib::checked_whole(line[i].field(k), low, high, "設計値ファイル", kSjokenFile,
+                                 line_number[i]);
+  };
   SjokenData d;
   d.yield_strength = {line[0].real(0), line[0].real(1)};
   d.allowable_head_displacement = {line[0].real(2), line[0].real(3)};
   d.allowable_seabed_displacement = {line[0].real(4), line[0].real(5)};
-  d.n_given = line[1].integer(0);
+  d.n_given = whole(1, 0, -2147483648LL, 2147483647LL);
   d.n_c_type = {line[1].real(1), line[1].real(4)};
   d.n_s_type = {line[1].real(2), line[1].real(5)};
   d.ground_constant = {line[1].real(3), line[1].real(6)};
-  d.corrosion_case_count = englib::checked_count(line[2].integer(0), -1, 1, kSjokenFile, "腐食ケースの数");
-  d.pile_flag = line[2].integer(1);
+  d.corrosion_case_count = whole(2, 0, -1, 1);
+  d.pile_flag = whole(2, 1, 0, 1);
   for (int i = 0; i < 4; ++i) d.corrosion_allowance[static_cast<std::size_t>(i)] = line[3].real(i);
   return d;
 }

@@ -369,7 +369,11 @@ void read_partial_factor_print(int situation, int kind, PartialFactorSet& s, Par
     return v[i];
   };
   auto d = [&](std::size_t i) { return englib::checked_value(platform::c_atof(number(i)), name); };
-  auto n = [&](std::size_t i) { return platform::c_atoi(number(i)); };
+  // Flags, counts and rows are written as whole numbers ("%d"): 7.9 is none,
+  // and none of them is outside [low, high].
+  auto n = [&](std::size_t i, long long low, long long high) {
+    return englib::checked_whole(v[i], low, high, kPrintFileKind, name, in.line_number());
+  };
   need(5);
   s.tan_phi_factor = d(0); s.cohesion_factor = d(1); s.unit_weight_factor = d(2);
   s.wall_friction_factor = {d(3), d(4)};
@@ -377,25 +381,20 @@ void read_partial_factor_print(int situation, int kind, PartialFactorSet& s, Par
   s.surcharge_factor = {d(0), d(1)};
   s.residual_water_factor = d(2); s.seismic_factor = d(3); s.other_force_factor = d(4);
   need(1);
-  s.factored = n(0);
+  s.factored = n(0, 0, 1);
   for (PartialFactorPrintRecord* r : {&body.land, &body.sea}) {
     need(5);
-    r->layer_count = n(0);
-    r->surcharge_count = n(1);
+    const auto layer_capacity = static_cast<long long>(r->levels.size());
+    const auto surcharge_capacity = static_cast<long long>(r->surcharge_unfactored.size());
+    r->layer_count = n(0, 0, layer_capacity);
+    r->surcharge_count = n(1, 0, surcharge_capacity);
     r->wall_friction_input = d(2);
     r->wall_friction_factored = d(3);
-    r->first_layer_row = n(4);
-    const int layer_capacity = static_cast<int>(r->levels.size());
-    const int surcharge_capacity = static_cast<int>(r->surcharge_unfactored.size());
-    if (r->layer_count < 0 || r->layer_count > layer_capacity || r->surcharge_count < 0 ||
-        r->surcharge_count > surcharge_capacity) {
-      print_file_mismatched(name, in);
-    }
-    englib::checked_count(r->first_layer_row, -1, r->layer_count, name, "土層の行");
+    r->first_layer_row = n(4, -1, r->layer_count);
     for (int i = 0; i < r->layer_count; ++i) {
       need(3);
       r->levels[i] = {d(0), d(1)};
-      r->soil_type[i] = n(2);
+      r->soil_type[i] = n(2, 0, 3);
       need(3);
       r->unit_weight_input[i] = {d(0), d(1), d(2)};
       need(3);

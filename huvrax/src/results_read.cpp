@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -153,7 +154,9 @@ void WaveResultReader::read_block(int formula, int tide, int state, int kind, Wa
   d.wave_length = v[2];
   d.water_unit_weight = v[3];
   d.wave_factor = v[4];
-  d.factored = static_cast<int>(v[5]);
+  // A flag: the case works with the factor (1) or without it (0).
+  d.factored = englib::checked_whole(std::to_string(static_cast<long long>(v[5])), 0, 1, "波圧計算結果ファイル",
+                                     file_name_, in_.line_number());
 
   expect_label(labels.at(2));
 

@@ -209,6 +209,47 @@ TEST(DaskevResultFiles, BrokenTextResultFilesAreRefused) {
   expect_each_refused(cases);
 }
 
+// Flags and counts the writer prints as whole numbers ("%d"), written in
+// another form or beyond their range: the factored flag of the print data
+// (7.9 or -2147483648 printed the characteristic-value pages besides), a
+// layer count of the print data, the corrosion case count of the design
+// values (0.7 was read as 0) and the user-section flag beside it. Each is
+// refused naming the file, the line and the value as written; the sound set
+// runs (DumpValuesNoWallHasAreRefused).
+TEST(DaskevResultFiles, WholeNumberFlagsAndCountsOfAnotherFormOrRangeAreRefused) {
+  // Line `line` (from 1) of a text file replaced by `text`.
+  static const auto line_replaced = [](std::string t, int line, const std::string& text) {
+    std::size_t at = 0;
+    for (int i = 1; i < line; ++i) at = t.find('\n', at) + 1;
+    return t.replace(at, t.find('\n', at) - at, text);
+  };
+  const auto whole = [](const char* kind, const char* file, int line, const char* value, const char* range) {
+    return std::string("(ERROR)-") + kind + "(" + file + ")の" + std::to_string(line) + "行目の値(" + value +
+           ")が正しくありません(" + range + "の整数).";
+  };
+  const ChangedFile cases[] = {
+      {"factored flag 7.9", "DAT_GNM00.PRN", [](std::string t) { return line_replaced(t, 3, "7.9"); },
+       whole("部分係数印刷用ファイル", "DAT_GNM00.PRN", 3, "7.9", "0～1")},
+      {"factored flag -2147483648", "DAT_GNM01.PRN", [](std::string t) { return line_replaced(t, 3, "-2147483648"); },
+       whole("部分係数印刷用ファイル", "DAT_GNM01.PRN", 3, "-2147483648", "0～1")},
+      {"factored flag 2", "DAT_GNM10.PRN", [](std::string t) { return line_replaced(t, 3, "2"); },
+       whole("部分係数印刷用ファイル", "DAT_GNM10.PRN", 3, "2", "0～1")},
+      {"land layer count 1.5", "DAT_GNM00.PRN",
+       [](std::string t) {
+         const std::size_t at = t.find('\n', t.find('\n', t.find('\n') + 1) + 1) + 1;
+         return t.replace(at, t.find(' ', at) - at, "1.5");
+       },
+       whole("部分係数印刷用ファイル", "DAT_GNM00.PRN", 4, "1.5", "0～25")},
+      {"corrosion case count 0.7", "SJOKEN.DAT", [](std::string t) { return line_replaced(t, 3, "0.7,0"); },
+       whole("設計値ファイル", "SJOKEN.DAT", 3, "0.7", "-1～1")},
+      {"corrosion case count 2", "SJOKEN.DAT", [](std::string t) { return line_replaced(t, 3, "2,0"); },
+       whole("設計値ファイル", "SJOKEN.DAT", 3, "2", "-1～1")},
+      {"user-section flag 1.0", "SJOKEN.DAT", [](std::string t) { return line_replaced(t, 3, "1,1.0"); },
+       whole("設計値ファイル", "SJOKEN.DAT", 3, "1.0", "0～1")},
+  };
+  expect_each_refused(cases);
+}
+
 // A run information file whose month no date has, and a design value far
 // wider than its place on the page: each would be printed (in every page
 // header, in the design-condition list) with exit code 0. Both are refused,

@@ -69,7 +69,7 @@ std::map<std::string, std::string> report_files() {
   for (const auto& e : std::filesystem::directory_iterator(".")) {
     const std::string name = e.path().filename().string();
     const std::string ext = e.path().extension().string();
-    if (ext == ".PDT" || ext == ".PZK" || ext == ".PFM" || ext == ".run~" || ext == ".old~")
+    if (ext == ".PDT" || ext == ".PZK" || ext == ".PFM" || name.back() == '~')
       files[name] = read_bytes(e.path());
   }
   return files;

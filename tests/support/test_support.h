@@ -41,9 +41,9 @@ void write_cp932(const std::filesystem::path& p, const std::string& utf8);
 void copy_program_tables(const std::filesystem::path& program_dir);
 
 // The report files of the current folder, name and bytes: page data
-// ("*.PDT"), figures ("*.PZK"), generated pages ("*.PFM") and any file a
-// run holds back until it ends ("*.run~") or an earlier run's file kept
-// aside meanwhile ("*.old~").
+// ("*.PDT"), figures ("*.PZK"), generated pages ("*.PFM") and any work
+// file of the end of a run ("*~": a file held back until the run ends, an
+// undo copy of an earlier run's file, the run's journal).
 std::map<std::string, std::string> report_files();
 
 // Every file of the current folder (not the folders in it), name and bytes:

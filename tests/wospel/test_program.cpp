@@ -275,6 +275,44 @@ TEST(WospelProgram, WaveResultsNoWallHasAreRefusedWhenRead) {
   run_ok("WOSPEL");
 }
 
+// The factored flag of a wave case ("%d", 0 or 1) beyond its range: 7 or -1
+// printed the factored pressure page as if the case were factored. It is
+// refused naming the line and the value; 0 and 1 run.
+TEST(WospelProgram, AFactoredFlagBeyondZeroAndOneIsRefusedWhenRead) {
+  std::string sound;
+  {
+    vkstest::ScratchDir dir;
+    write_inputs({});
+    run_ok("HUVRAX");
+    sound = vkstest::read_bytes("WAV_DATA.PRN");
+  }
+  // The flag is the sixth field of the second line after the first common
+  // data label.
+  const std::size_t head = sound.find(platform::utf8_to_cp932("#  共通項目\n"));
+  ASSERT_NE(head, std::string::npos);
+  const std::size_t line = static_cast<std::size_t>(std::count(sound.begin(), sound.begin() + head, '\n')) + 3;
+  const std::size_t start = sound.find('\n', sound.find('\n', head) + 1) + 1;
+  std::size_t from = start;
+  for (int i = 0; i < 5; ++i) from = sound.find(',', from) + 1;
+  const std::size_t to = std::min(sound.find(',', from), sound.find('\n', from));
+  for (const char* flag : {"7", "-1", "0", "1"}) {
+    SCOPED_TRACE(flag);
+    vkstest::ScratchDir dir;
+    write_inputs({});
+    fs::copy_file(kSjoken, "SJOKEN.DAT");
+    vkstest::write_bytes("WAV_DATA.PRN", std::string(sound).replace(from, to - from, flag));
+    const auto r = vkstest::run_capture(kProgramDir / "WOSPEL");
+    if (std::string(flag) == "0" || std::string(flag) == "1") {
+      EXPECT_EQ(r.exit_code, 0) << r.err;
+      continue;
+    }
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "error: (ERROR)-波圧計算結果ファイル(WAV_DATA.PRN)の" + std::to_string(line) + "行目の値(" +
+                         flag + ")が正しくありません(0～1の整数).\n");
+    EXPECT_TRUE(report_files().empty());
+  }
+}
+
 // A design summary cut within its last line, lacking a field, holding a
 // value that is no number or one far wider than its place on the page is
 // refused, naming the file.

@@ -33,8 +33,21 @@ int run_batch_program(std::string_view title, void (*driver)());
 // under a name of its own beside its place (the name with ".run~" added),
 // and all of them are renamed into place together when the driver has
 // returned. On an error they are removed, and the files of an earlier run
-// stay as they were; the earlier files also stay until every rename has
-// succeeded, so a rename that fails at the end leaves them as they were too.
+// stay as they were.
+//
+// The end of a run never leaves a name without a whole file: each earlier
+// file keeps its name until the rename of the run's file replaces it, with
+// a second name ("NAME.undo~", a hard link, or a copy where the file system
+// has none) to bring it back should a later rename fail. A journal in the
+// folder ("VKSHELD.JNL~") names, before each step, every held file, undo
+// copy and place the run takes, and says when every file is in place; so
+// the next run, before it writes anything, undoes the end of a run killed
+// before that point (the earlier files come back, and nothing of the killed
+// run stays) or finishes one killed after it (the undo copies and the files
+// the run dropped go). Only what the journal names is touched: an engineer's
+// own "NAME.old~" or "NAME.undo~" stays as it is. An earlier file that
+// cannot be put back is named in the message, and stays under its undo name
+// for the next run to put back.
 //
 // Returns the name to write `target` under: the held name during a run (the
 // same one each time the run asks for the same target), `target` itself
@@ -53,6 +66,14 @@ bool place_taken_by_folder(const std::filesystem::path& target);
 // the run writes it after this call (through hold_until_run_ends); a run
 // that stops on an error leaves it. Outside a run nothing happens.
 void remove_when_run_ends(const std::filesystem::path& target);
+
+// For the tests of the frame: hook(step, file) is called before each step
+// by which the frame changes the folder ("journal", "link", "copy",
+// "rename", "restore", "remove"), `file` being the name the step is about.
+// A hook that returns false makes the step fail as the file system might;
+// one that ends the process stands for a kill at that point. Null: none.
+using FolderStepHook = bool (*)(std::string_view step, const std::filesystem::path& file);
+void set_folder_step_hook(FolderStepHook hook);
 
 // Ends the program with the given exit code.
 [[noreturn]] void exit_program(int code);
