@@ -171,11 +171,14 @@ TEST(InputRulesChain, TheConstructionStageStopsOnEachRelationAndRunsMadeSound) {
 
 // What the construction stage does not load runs: a tide level it only
 // draws, above the pile top and the coping, and sea layers out of order
-// (the pile stands in open water). Before, every program refused each.
+// (the pile stands in open water); before, every program refused each. A
+// level neither examined nor drawn stays off the figure (before, H.H.W.L.
+// 1e6 stopped WOSPEL with 「図の座標値が不正な値になりました.」).
 TEST(InputRulesChain, TheConstructionStageRunsWhatItDoesNotLoad) {
   const vkstest::TextEdits cases[] = {
       {{"wavsw,\"ETC\", 1 , 2 , 2 , 2 ,", "wavsw,\"ETC\", 1 , 2 , 2 , 1 ,"},
        {"tjkn1, 2.3 ,", "tjkn1, 3.5 ,"}},
+      {{"tjkn1, 2.3 ,", "tjkn1, 1e6 ,"}},
       {{"jdatu,-8 , 19 , 10.9 , 21 , 0 , 35 ,", "jdatu, 0 , 19 , 10.9 , 21 , 0 , 10 ,"}},
   };
   for (const auto& edits : cases) {
