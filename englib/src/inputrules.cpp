@@ -594,6 +594,11 @@ void refuse_wave_levels_out_of_order(const CalInput& in) {
     if (w.pressure_lower_limit > w.mound_top)
       refuse(std::string(kPressureLowerLimit) + "(" + level_text(w.pressure_lower_limit) + ")が" + kMoundTop + "(" +
              level_text(w.mound_top) + ")より高く設定されています.波は根固め工・マウンドより上の壁面全体に作用します.");
+    // The wave acts on the pile from its top down to h': a pile top at or
+    // below h' takes no wave (the calculator found no pressure rows for it).
+    if (in.tjkn1.pile_top <= w.pressure_lower_limit)
+      refuse("施工時の矢板天端高(" + level_text(in.tjkn1.pile_top) + ")が" + kPressureLowerLimit + "(" +
+             level_text(w.pressure_lower_limit) + ")と等しいか低く設定されています.波圧が矢板に作用しません.");
     const double hb = w.breaking_depth[static_cast<std::size_t>(t)];
     if (goda(in) && hb < tide && hb > w.mound_top)
       refuse("潮位[" + tide_level_label(in, t) + "]の" + kBreakingDepthLevel + "(" + level_text(hb) + ")が" +
@@ -671,7 +676,7 @@ std::span<const InputRule> input_rules() {
        refuse_wall_friction_above_friction_angle},
       {"任意形状の上載荷重の範囲", "作用範囲 Xmin < Xmax",
        [](const CalInput& in, Land, Sea) { refuse_surcharge_ranges_without_width(in); }},
-      {"波浪の水深", "ｈ <= ｈ’ <= ｄ < 検討潮位 (広井式で水深をｄにとるときｈは問わない); 合田式 ｈｂ <= ｄ",
+      {"波浪の水深", "ｈ <= ｈ’ <= ｄ < 検討潮位 (広井式で水深をｄにとるときｈは問わない); ｈ’ < 矢板天端高; 合田式 ｈｂ <= ｄ",
        [](const CalInput& in, Land, Sea) { refuse_wave_levels_out_of_order(in); }},
       {"波高と波長", "式が用いる波高(Hmax, HD) <= 波長/7",
        [](const CalInput& in, Land, Sea) { refuse_waves_steeper_than_a_seventh(in); }},

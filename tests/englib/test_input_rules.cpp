@@ -390,6 +390,12 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string(kAboveTheMound)},
         RuleCase{"hiroi_lower_limit_above_the_mound_with_the_depth_at_d",
                  usable(waves("2", "2 ,-5 ,-3 , 3 , 2 , 0 ,-8 ,-8 ,-8 ,-8")), std::string(kAboveTheMound)},
+        // A bare pile under the tide may end below the mound: the wave then
+        // missed it (the calculator stopped on its pressure rows).
+        RuleCase{"pile_top_below_the_lower_limit",
+                 usable(waves("1", "1 ,-3 ,-3 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8") + fixture_line("tjkn1", {{4, "-4"}})),
+                 "施工時の矢板天端高(-4.00m)がｈ’：波圧作用範囲の下限高(-3.00m)と等しいか低く設定されています."
+                 "波圧が矢板に作用しません."},
         RuleCase{"mound_below_the_ground", usable(waves("2", "1 ,-6 ,-5 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8")),
                  "ｄ：根固め工／ﾏｳﾝﾄﾞ被覆工高(-6.00m)がｈ：構造物前面における地盤高(-5.00m)より低く設定されています."
                  "根固め工・マウンドは前面の地盤の上にあります."},
@@ -404,6 +410,8 @@ TEST(InputRules, WaveLevelsInOrderOrNotUsedPass) {
       {"ground, mound and lower limit at one level", usable(waves("1", "1 ,-5 ,-5 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8"))},
       {"h below h' below d", usable(waves("1", "1 ,-3 ,-4 ,-5 , 2 , 0 ,-8 ,-5 ,-8 ,-8"))},
       {"h' at d above h", usable(waves("2", "1 ,-3 ,-3 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8"))},
+      {"the pile top under the tide, above h'",
+       usable(waves("1", "1 ,-3 ,-3 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8") + fixture_line("tjkn1", {{4, "-2.9"}}))},
       // The depth at d: the formula takes no h.
       {"Hiroi with the depth at d", usable(waves("2", "2 ,-3 ,-4 , 3 , 2 , 0 ,-8 ,-8 ,-8 ,-8"))},
       {"Hiroi takes no hb", usable(waves("2", "1 ,-3 ,-4 ,-5 , 2 , 0 ,-8 , 0 ,-8 ,-8"))},
