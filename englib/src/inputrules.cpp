@@ -115,7 +115,9 @@ std::string friction_angle_text(double phi, double factor, double phi_case) {
 // Each side's layers are typed from the top down. Out of order, the rules
 // below would compare the wrong layers with each other and blame a value
 // that is right (a small friction angle said as too much wall friction).
-void refuse_layers_out_of_order(const LayerTable& land, const LayerTable& sea) {
+// Both stages take the land layers; only the completed state takes the sea
+// layers (the construction stage has the pile in open water).
+void refuse_layers_out_of_order(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
   auto check = [](const LayerTable& side, const char* name) {
     for (int i = 0; i + 1 < side.count; ++i) {
       const double upper = row_of(side, i).top_level, lower = row_of(side, i + 1).top_level;
@@ -126,7 +128,7 @@ void refuse_layers_out_of_order(const LayerTable& land, const LayerTable& sea) {
     }
   };
   check(land, "陸側");
-  check(sea, "海側");
+  if (completed_state_studied(in)) check(sea, "海側");
 }
 
 // The ground at the wall is the top of the first land layer; the front end
@@ -204,19 +206,38 @@ void refuse_slopes_steeper_than_friction_angle(const CalInput& in, const LayerTa
   }
 }
 
+// The earth-pressure formula of a layer takes the wall friction angle
+// where its coefficient comes from a wedge against the wall: sand and
+// solidified soil on both sides (Coulomb and Mononobe-Okabe), c-phi soil on
+// the active side (the modified Okabe wedge). Clay on either side, and c-phi
+// soil on the passive side (s + w + 2c), take neither delta nor phi.
+bool pressure_takes_wall_friction(int soil_type, bool passive) {
+  switch (soil_type) {
+    case designrules::kSandySoil:
+    case designrules::kSolidifiedSoil: return true;
+    case designrules::kCPhiSoil: return !passive;
+    default: return false;
+  }
+}
+
 // The wall cannot grip the soil harder than the soil grips itself: a wall
 // friction angle beyond the layer's friction angle raises the passive and
 // lowers the active pressure past anything the soil can give. Both as the
 // case takes them: with a tan(phi) factor of 0.75, delta = phi = 30 typed
-// is 30 against phi_d 23.4.
+// is 30 against phi_d 23.4. Only the layers whose formula takes delta are
+// held to it: a passive delta meant for the sand above says nothing against
+// the clay or c-phi soil below it.
 void refuse_wall_friction_above_friction_angle(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
   if (!earth_pressure_computed(in)) return;
   for (int s = 0; s < 2; ++s) {
     if (!situation_examined(in, s)) continue;
     auto check = [&](const char* side_name, double delta, const LayerTable& side, const char* layers, bool sea_side) {
       for (int i = 0; i < side.count; ++i) {
-        const double phi = row_of(side, i).friction_angle;
-        if (!(phi > 0.0) || (sea_side && !sea_layer_works_in(in, side, i, s))) continue;
+        const LayerRow& r = row_of(side, i);
+        const double phi = r.friction_angle;
+        if (!(phi > 0.0) || !pressure_takes_wall_friction(r.soil_type, sea_side) ||
+            (sea_side && !sea_layer_works_in(in, side, i, s)))
+          continue;
         for (const bool design : {true, false}) {
           const FactorCase c{s, design};
           const double delta_factor = wall_friction_factor(in, c), phi_factor = tan_phi_factor(in, c);
@@ -252,11 +273,18 @@ std::string residual_water_name(const CalInput& in) {
 
 std::string tide_field_prefix(const CalInput& in) { return in.swdat.mode != 0 ? "設計水位の" : "設計潮位の"; }
 
+// A tide level loads the wall where the run computes with it: H.W.L. and
+// L.W.L. in the completed state, each level the construction stage
+// examines. A level the construction stage only draws is a line in the
+// figure and loads nothing; the rules of the loading levels leave it alone.
+bool tide_level_loads(const CalInput& in, int t) {
+  if ((t == 1 || t == 2) && completed_state_studied(in)) return true;
+  return construction_stage_studied(in) && tide_level_examined(in, t);
+}
+
 // H.H.W.L. lies at or above H.W.L., H.W.L. at or above L.W.L.; the residual
 // water level is the land-side water left when the front water falls to
-// L.W.L., so it cannot lie below L.W.L. either. Water above the top of the
-// superstructure has no wall to stand against (and a figure scaled to it
-// has no end).
+// L.W.L., so it cannot lie below L.W.L. either.
 void refuse_water_levels_out_of_order(const CalInput& in) {
   const std::string tide = tide_field_prefix(in);
   const double hhwl = in.tjkn1.hhwl, hwl = in.joken.hwl, lwl = in.joken.lwl;
@@ -265,20 +293,11 @@ void refuse_water_levels_out_of_order(const CalInput& in) {
     refuse(platform::cformat("%s(%.2lfm)が%s(%.2lfm)より低く設定されています.", name.c_str(), level, other.c_str(),
                              other_level));
   };
-  if (tide_level_in_use(in, 1) && tide_level_in_use(in, 2) && hwl < lwl)
+  if (tide_level_loads(in, 1) && tide_level_loads(in, 2) && hwl < lwl)
     refuse_below(tide + "Ｈ．Ｗ．Ｌ．", hwl, "Ｌ．Ｗ．Ｌ．", lwl);
   if (completed_state_studied(in) && rwl < lwl) refuse_below(residual_water_name(in), rwl, tide + "Ｌ．Ｗ．Ｌ．", lwl);
-  if (tide_level_in_use(in, 0) && tide_level_in_use(in, 1) && hhwl < hwl)
+  if (tide_level_loads(in, 0) && tide_level_loads(in, 1) && hhwl < hwl)
     refuse_below(tide + "Ｈ．Ｈ．Ｗ．Ｌ．", hhwl, "Ｈ．Ｗ．Ｌ．", hwl);
-
-  if (!completed_state_studied(in)) return;
-  const double top = in.tjkn1.superstructure_top;
-  const std::pair<std::string, double> levels[] = {
-      {tide + "Ｈ．Ｗ．Ｌ．", hwl}, {tide + "Ｌ．Ｗ．Ｌ．", lwl}, {residual_water_name(in), rwl}};
-  for (const auto& [name, level] : levels) {
-    if (level > top)
-      refuse(platform::cformat("%s(%.2lfm)が上部工天端高(%.2lfm)より高く設定されています.", name.c_str(), level, top));
-  }
 }
 
 // The front end works the residual water level out by its rule and writes
@@ -305,18 +324,65 @@ std::string tide_field_name(const CalInput& in, int t) {
   return tide_field_prefix(in) + (t < 3 ? std::string(kNames[static_cast<std::size_t>(t)]) : tide_level_label(in, t));
 }
 
-// In the construction stage the wall is the bare sheet pile. Water above
-// its top has no wall to act on: the wave formulas cut the pressure at the
-// top and the force shrank toward 0 as the tide rose (H.W.L. 9999 gave
-// 0.026 kN/m).
-void refuse_construction_tides_above_the_pile(const CalInput& in) {
+// No wall is designed for water above its own crest: the top of the
+// finished wall, the superstructure, stands above every level that loads
+// it, in either stage. In the construction stage the bare pile may end
+// below the tide under a coping still to come (a steel pile top at 1.5
+// under a coping at 2.5, H.W.L. 1.8); the wave then acts on the pile up to
+// its top. A level above the coping is a slip (9999 for 1.8, 4.0 over a
+// coping at 2.5): the wave force of the bare pile shrank toward 0 as the
+// tide rose (H.W.L. 9999 gave 0.026 kN/m).
+void refuse_water_above_the_superstructure(const CalInput& in) {
+  const double top = in.tjkn1.superstructure_top;
+  auto refuse_above = [top](const std::string& name, double level) {
+    if (level > top)
+      refuse(platform::cformat("%s(%.2lfm)が上部工天端高(%.2lfm)より高く設定されています.", name.c_str(), level, top) +
+             "壁の天端より高い水位に対して設計する壁はありません.");
+  };
+  if (completed_state_studied(in)) {
+    const std::string tide = tide_field_prefix(in);
+    refuse_above(tide + "Ｈ．Ｗ．Ｌ．", in.joken.hwl);
+    refuse_above(tide + "Ｌ．Ｗ．Ｌ．", in.joken.lwl);
+    refuse_above(residual_water_name(in), in.joken.residual_water_level);
+  }
+  if (!construction_stage_studied(in)) return;
+  for (int t = 0; t < kTideLevelCount; ++t) {
+    if (tide_level_examined(in, t)) refuse_above(tide_field_name(in, t), tide_level_elevation(in, t));
+  }
+}
+
+// The still-water pressure of the construction stage is the water standing
+// against the bare pile from the tide down to h'. A tide above the pile top
+// runs over it and stands on both sides: the calculator has no such
+// pressure. Without the still-water pressure the same tide runs, the wave
+// acting on the pile up to its top.
+void refuse_still_water_above_the_pile(const CalInput& in) {
+  if (!construction_stage_studied(in) || in.wavt.still_water_pressure == 0) return;
   const double top = in.tjkn1.pile_top;
   for (int t = 0; t < kTideLevelCount; ++t) {
-    if (!construction_tide_level_in_use(in, t)) continue;
+    if (!tide_level_examined(in, t)) continue;
     const double level = tide_level_elevation(in, t);
     if (level > top)
       refuse(tide_field_name(in, t) + "(" + level_text(level) + ")が施工時の矢板天端高(" + level_text(top) +
-             ")より高く設定されています.");
+             ")より高く設定されています.矢板天端を越える潮位には施工時の静水圧を考慮できません.");
+  }
+}
+
+// A level the construction stage only draws is a line in the design-
+// condition figure, which scales the drawn levels, the pile top and the
+// lower limit of the calculation range to one page. A level beyond the
+// span the screens give a level (±99999.99 m) leaves the wall a dot on the
+// page and, far enough, no scale at all.
+constexpr double kDrawableLevel = 99999.99;
+
+void refuse_drawn_tides_off_the_figure(const CalInput& in) {
+  if (!construction_stage_studied(in)) return;
+  for (int t = 0; t < kTideLevelCount; ++t) {
+    if (in.wavsw.draw[static_cast<std::size_t>(t)] != 1 || tide_level_examined(in, t)) continue;
+    const double level = tide_level_elevation(in, t);
+    if (std::fabs(level) > kDrawableLevel)
+      refuse(tide_field_name(in, t) + "(" + typed(level) + "m)が作図できる標高(" +
+             platform::cformat("%.2lfm～%.2lfm", -kDrawableLevel, kDrawableLevel) + ")の範囲にありません.");
   }
 }
 
@@ -338,6 +404,58 @@ void refuse_pile_top_below_seabed(const CalInput& in) {
       refuse_below(in.joken.design_seabed[static_cast<std::size_t>(s)], kSituationNames[static_cast<std::size_t>(s)]);
   }
   if (construction_stage_studied(in)) refuse_below(in.tjkn1.construction_seabed, "施工時");
+}
+
+// The coping sits on the pile: the pile top lies at or below the top of
+// the superstructure. A pile top above it had no bound but the seabed (50
+// for 2.0 made a pile of 59.5 m, 1e6 one of 1,000,009.5 m).
+void refuse_pile_top_above_superstructure(const CalInput& in) {
+  const double pile = in.tjkn1.pile_top, top = in.tjkn1.superstructure_top;
+  if (pile > top)
+    refuse("矢板天端高(" + level_text(pile) + ")が上部工天端高(" + level_text(top) +
+           ")より高く設定されています.上部工は矢板の頭部に載ります.");
+}
+
+// The top of the ground the layers describe: the first land layer, or a sea
+// layer the run uses that begins higher.
+double described_ground_top(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
+  double top = land.count > 0 ? row_of(land, 0).top_level : in.joken.land_layer_top;
+  if (completed_state_studied(in) && sea.count > 0) top = std::max(top, row_of(sea, 0).top_level);
+  return top;
+}
+
+// A land layer of the construction stage takes its N value from the
+// cohesion growing from the reference level.
+bool construction_cohesion_from_reference(const CalInput& in, const LayerTable& land) {
+  if (!construction_stage_studied(in) || !designrules::embedment_takes_layer_coefficients(in.swdat.embedment_method))
+    return false;
+  for (int i = 0; i < land.count; ++i) {
+    const LayerRow& r = row_of(land, i);
+    if (r.cohesion_increase != 0.0 &&
+        designrules::n_from_cohesion_applies(r.soil_type, r.subgrade_method, r.n_value))
+      return true;
+  }
+  return false;
+}
+
+// Cohesion grows with depth from the reference level, c = C0 + K (level_ref
+// - z): the level is a depth in the ground the layers describe, from their
+// top down to the lower limit of the calculation range. The completed state
+// works the cohesion of every clay and c-phi layer from it and prints it
+// among the conditions; the construction stage, the N value of its land
+// layers of clay without one. Outside the ground (-1e6, -99999.99 ran to
+// the report) it described no soil, and the cohesion worked from it none
+// either.
+void refuse_cohesion_reference_off_the_ground(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
+  if (!completed_state_studied(in) && !construction_cohesion_from_reference(in, land)) return;
+  const double level = in.tjkn1.cohesion_reference_level;
+  const double top = described_ground_top(in, land, sea), bottom = in.joken.calculation_lower_limit;
+  if (level > top)
+    refuse("粘着基準高(" + level_text(level) + ")が土層の上端(" + level_text(top) +
+           ")より高く設定されています.粘着力は地盤内の基準高から深さとともに増えます.");
+  if (level < bottom)
+    refuse("粘着基準高(" + level_text(level) + ")が最終土層の下限高(" + level_text(bottom) +
+           ")より低く設定されています.粘着力は地盤内の基準高から深さとともに増えます.");
 }
 
 // ---------------------------------------------------------------------------
@@ -439,11 +557,14 @@ constexpr const char* kFrontGround = "ｈ：構造物前面における地盤高
 constexpr const char* kBreakingDepthLevel = "ｈｂ：有義波高の５倍離れた地点の地盤高";
 
 // The levels in front of the wall, from the bottom up: the ground h, on it
-// the foot protection or mound d, and the lower limit h' of the pressure,
-// which is not below the ground; all under the tide level examined (before,
-// h' above the still water level cut the force by 60 %, the ground above it
-// gave no force at all). Goda takes all three; Hiroi/Kuroda takes d (its
-// breaking test) and h', and h only when its depth is the formula's. Goda's
+// the foot protection or mound d, and the lower limit h' of the pressure
+// between them (h <= h' <= d): the wave acts on the wall face down to its
+// foot, and a face between d and an h' above it would stand in the water
+// without pressure (Goda's force fell from 165.4 to 9.5 kN/m, Hiroi's from
+// 218.2 to 11.5). All lie under the tide level examined (before, h' above
+// the still water level cut the force by 60 %, the ground above it gave no
+// force at all). Goda takes all three; Hiroi/Kuroda takes d (its breaking
+// test) and h', and h only when its depth is the formula's. Goda's
 // ground 5 H1/3 seaward, hb, lies no higher than the mound, or alpha2 turns
 // negative (its level at or above the tide is refused by the wave
 // calculator itself).
@@ -470,6 +591,14 @@ void refuse_wave_levels_out_of_order(const CalInput& in) {
     if (uses_h && w.mound_top < w.front_ground_level)
       refuse(std::string(kMoundTop) + "(" + level_text(w.mound_top) + ")が" + kFrontGround + "(" +
              level_text(w.front_ground_level) + ")より低く設定されています.根固め工・マウンドは前面の地盤の上にあります.");
+    if (w.pressure_lower_limit > w.mound_top)
+      refuse(std::string(kPressureLowerLimit) + "(" + level_text(w.pressure_lower_limit) + ")が" + kMoundTop + "(" +
+             level_text(w.mound_top) + ")より高く設定されています.波は根固め工・マウンドより上の壁面全体に作用します.");
+    // The wave acts on the pile from its top down to h': a pile top at or
+    // below h' takes no wave (the calculator found no pressure rows for it).
+    if (in.tjkn1.pile_top <= w.pressure_lower_limit)
+      refuse("施工時の矢板天端高(" + level_text(in.tjkn1.pile_top) + ")が" + kPressureLowerLimit + "(" +
+             level_text(w.pressure_lower_limit) + ")と等しいか低く設定されています.波圧が矢板に作用しません.");
     const double hb = w.breaking_depth[static_cast<std::size_t>(t)];
     if (goda(in) && hb < tide && hb > w.mound_top)
       refuse("潮位[" + tide_level_label(in, t) + "]の" + kBreakingDepthLevel + "(" + level_text(hb) + ")が" +
@@ -517,29 +646,37 @@ std::span<const InputRule> input_rules() {
   using Sea = const LayerTable&;
   static constexpr InputRule kRules[] = {
       // First: every rule below that names a layer relies on the order.
-      {"土層の順序", "各側の層上限の標高は上の層から順に低い",
-       [](const CalInput&, Land land, Sea sea) { refuse_layers_out_of_order(land, sea); }},
+      {"土層の順序", "各側の層上限の標高は上の層から順に低い(海側は完成時)",
+       [](const CalInput& in, Land land, Sea sea) { refuse_layers_out_of_order(in, land, sea); }},
       {"矢板天端と設計海底面", "矢板天端高 > 検討する状態の設計海底面高",
        [](const CalInput& in, Land, Sea) { refuse_pile_top_below_seabed(in); }},
+      {"矢板天端と上部工天端", "矢板天端高 <= 上部工天端高",
+       [](const CalInput& in, Land, Sea) { refuse_pile_top_above_superstructure(in); }},
+      {"粘着基準高", "最終土層の下限高 <= 粘着基準高 <= 土層の上端",
+       refuse_cohesion_reference_off_the_ground},
       {"地表面天端と陸側第1層", "地表面天端高 = 陸側土層 1 層目の層上限の標高",
        [](const CalInput& in, Land land, Sea) { refuse_ground_top_off_the_first_layer(in, land); }},
       {"見かけの震度", "水面下に土がある変動状態では、直接入力の見かけの震度 >= 照査用震度(特性値・設計用値)",
        refuse_apparent_seismic_coefficient_below_k},
-      {"水位の順序", "H.H.W.L. >= H.W.L. >= L.W.L. <= 残留水位; 完成時は上部工天端高以下",
+      {"水位の順序", "荷重となる水位で H.H.W.L. >= H.W.L. >= L.W.L. <= 残留水位",
        [](const CalInput& in, Land, Sea) { refuse_water_levels_out_of_order(in); }},
+      {"水位と上部工天端", "完成時の水位・施工時に検討する潮位 <= 上部工天端高",
+       [](const CalInput& in, Land, Sea) { refuse_water_above_the_superstructure(in); }},
       {"残留水位と算定式", "残留水位 = 算定式の値(2/3 または 1.0)",
        [](const CalInput& in, Land, Sea) { refuse_residual_level_off_its_rule(in); }},
-      {"施工時の潮位と矢板天端", "施工時に検討・作図する潮位 <= 矢板天端高",
-       [](const CalInput& in, Land, Sea) { refuse_construction_tides_above_the_pile(in); }},
+      {"施工時の静水圧と矢板天端", "施工時の静水圧を考慮するとき、検討する潮位 <= 矢板天端高",
+       [](const CalInput& in, Land, Sea) { refuse_still_water_above_the_pile(in); }},
+      {"作図する潮位", "施工時に作図だけする潮位は作図できる標高(±99999.99m)の範囲",
+       [](const CalInput& in, Land, Sea) { refuse_drawn_tides_off_the_figure(in); }},
       {"単位体積重量", "湿潤 >= 水中; 見かけの震度を式で求めるとき 飽和 >= 水中",
        refuse_unit_weights_out_of_order},
       {"斜面と内部摩擦角", "|地表面・海底面の傾斜角| <= その下の砂質土層のφ(各ケースのφd)",
        refuse_slopes_steeper_than_friction_angle},
-      {"壁面摩擦角と内部摩擦角", "|δ|(部分係数を乗じた値) <= その側の土層のφd",
+      {"壁面摩擦角と内部摩擦角", "|δ|(部分係数を乗じた値) <= δを用いる土層のφd(砂質土・固化処理土、主働側のｃ－φ土)",
        refuse_wall_friction_above_friction_angle},
       {"任意形状の上載荷重の範囲", "作用範囲 Xmin < Xmax",
        [](const CalInput& in, Land, Sea) { refuse_surcharge_ranges_without_width(in); }},
-      {"波浪の水深", "ｈ <= ｈ’, ｈ <= ｄ, いずれも検討潮位より下; 合田式 ｈｂ <= ｄ",
+      {"波浪の水深", "ｈ <= ｈ’ <= ｄ < 検討潮位 (広井式で水深をｄにとるときｈは問わない); ｈ’ < 矢板天端高; 合田式 ｈｂ <= ｄ",
        [](const CalInput& in, Land, Sea) { refuse_wave_levels_out_of_order(in); }},
       {"波高と波長", "式が用いる波高(Hmax, HD) <= 波長/7",
        [](const CalInput& in, Land, Sea) { refuse_waves_steeper_than_a_seventh(in); }},

@@ -33,7 +33,7 @@ int prepare_wave_land_layers(const englib::CalInput& in, double ground_constant_
   englib::LayerTable& sea = englib::sea_layers;
   englib::copy_layer_rows(englib::land_layer_input, land);
   englib::copy_layer_rows(englib::sea_layer_input, sea);
-  check_wave_layer_levels(in, land, sea);
+  check_wave_layer_levels(in, land);
   grulen::append_lower_limit_level(in, land, sea);
   if (designrules::embedment_takes_layer_coefficients(in.swdat.embedment_method)) {
     // The land side never refuses a liquefying layer here.

@@ -11,8 +11,6 @@ namespace huvrax {
 namespace {
 
 constexpr int kLandReversed = 17;
-constexpr int kSeaReversed = 18;
-constexpr int kSeaStartsBelowSeabed = 25;
 constexpr int kLandStartsBelowSeabed = 74;
 constexpr const char* kLowerLimitAboveLastLayer =
     "(ERROR)-計算範囲下限高が陸側最終土層標高と等しいか高く設定されています.";
@@ -27,13 +25,13 @@ bool levels_fall(const englib::LayerTable& t) {
 
 }  // namespace
 
-void check_wave_layer_levels(const englib::CalInput& in, const englib::LayerTable& land,
-                             const englib::LayerTable& sea) {
+void check_wave_layer_levels(const englib::CalInput& in, const englib::LayerTable& land) {
   const double seabed = in.tjkn1.construction_seabed;
+  // The pile stands in open water in this stage: no sea layer reaches a
+  // result, so their order and start are no reason to stop (the completed
+  // state checks them where it uses them).
   if (!levels_fall(land)) englib::fatal_error(kLandReversed);
-  if (!levels_fall(sea)) englib::fatal_error(kSeaReversed);
   if (land.count > 0 && land.rows[0].top_level < seabed) englib::fatal_error(kLandStartsBelowSeabed);
-  if (sea.count > 0 && sea.rows[0].top_level < seabed) englib::fatal_error(kSeaStartsBelowSeabed);
   // The closing row at the lower limit must lie below the last layer, or
   // the last layer would get a negative thickness.
   if (land.count > 0 && !(in.joken.calculation_lower_limit < land.rows[land.count - 1].top_level)) {

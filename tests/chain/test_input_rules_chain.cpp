@@ -126,15 +126,35 @@ TEST(InputRulesChain, TheConstructionStageStopsOnEachRelationAndRunsMadeSound) {
        "(ERROR)-ｈ：構造物前面における地盤高(2.00m)が潮位[H.W.L.](1.80m)と等しいか高く設定されています."
        "構造物の前面に水がありません.",
        with(hiroi, wlvl, "wlvl_, 1 ,-8 ,-8 ,-10 , 2 , 0 ,-12 ,-12 ,-12 ,-12 ")},
-      // Before: 118 kN/m of wave force where the wall at the tide gets 187.
-      {"H.W.L. above the pile top", {{"joken, 1.8 , 0 , 1 , 1.2 ,", "joken, 4 , 0 , 1 , 2.67 ,"}},
-       "(ERROR)-設計潮位のＨ．Ｗ．Ｌ．(4.00m)が施工時の矢板天端高(2.50m)より高く設定されています.",
-       {{"joken, 1.8 , 0 , 1 , 1.2 ,", "joken, 2.5 , 0 , 1 , 1.67 ,"}}},
+      // A slip: 118 kN/m of wave force where the wall at the tide gets 187.
+      // Made sound: H.W.L. above the bare pile (2.5) under its coping (3),
+      // the wave acting on the pile up to its top (before, refused).
+      {"H.W.L. above the superstructure top", {{"joken, 1.8 , 0 , 1 , 1.2 ,", "joken, 4 , 0 , 1 , 2.67 ,"}},
+       "(ERROR)-設計潮位のＨ．Ｗ．Ｌ．(4.00m)が上部工天端高(3.00m)より高く設定されています."
+       "壁の天端より高い水位に対して設計する壁はありません.",
+       {{"joken, 1.8 , 0 , 1 , 1.2 ,", "joken, 2.8 , 0 , 1 , 1.87 ,"}}},
       // Before: the force cut by 60 %.
       {"the lower limit h' above the still water level", {{wlvl, "wlvl_, 1 ,-5 , 2 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8 "}},
        "(ERROR)-ｈ’：波圧作用範囲の下限高(2.00m)が潮位[H.W.L.](1.80m)と等しいか高く設定されています."
        "構造物の前面に水がありません.",
-       {{wlvl, "wlvl_, 1 ,-5 , 1 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8 "}}},
+       {{wlvl, "wlvl_, 1 ,-5 ,-5 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8 "}}},
+      // Before: Goda's force fell from 165.4 to 9.5 kN/m, every check passed.
+      {"the lower limit h' above the mound d", {{wlvl, "wlvl_, 1 ,-5 , 1 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8 "}},
+       "(ERROR)-ｈ’：波圧作用範囲の下限高(1.00m)がｄ：根固め工／ﾏｳﾝﾄﾞ被覆工高(-5.00m)より高く設定されています."
+       "波は根固め工・マウンドより上の壁面全体に作用します.",
+       {{wlvl, "wlvl_, 1 , 1 , 1 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8 "}}},
+      // Before: a pile of 1,000,009.5 m. Made sound: the pile top 1.5, under
+      // H.W.L. 1.8 and the coping at 3.
+      {"the pile top above the superstructure top", {{"tjkn1, 2.3 , 1 , 3 , 2.5 ,", "tjkn1, 2.3 , 1 , 3 , 1e6 ,"}},
+       "(ERROR)-矢板天端高(1000000.00m)が上部工天端高(3.00m)より高く設定されています.上部工は矢板の頭部に載ります.",
+       {{"tjkn1, 2.3 , 1 , 3 , 2.5 ,", "tjkn1, 2.3 , 1 , 3 , 1.5 ,"}}},
+      // The calculator has no still-water pressure for water over the pile;
+      // without it the same tide runs.
+      {"the still-water pressure with H.W.L. above the pile top",
+       {{"joken, 1.8 , 0 , 1 , 1.2 ,", "joken, 2.8 , 0 , 1 , 1.87 ,"}, {"wav_t, 0", "wav_t, 1"}},
+       "(ERROR)-設計潮位のＨ．Ｗ．Ｌ．(2.80m)が施工時の矢板天端高(2.50m)より高く設定されています."
+       "矢板天端を越える潮位には施工時の静水圧を考慮できません.",
+       {{"joken, 1.8 , 0 , 1 , 1.2 ,", "joken, 2.8 , 0 , 1 , 1.87 ,"}}},
       // 1.8 x 3 = 5.4, 7 x 5.4 = 37.8 > 37; passed, while 5.4 typed was refused.
       {"Goda's Hmax of 1.8 H1/3 above L/7", {{wave, "hwl__, 1 , 3 , 3.6 , 2 , 8 , 37 ,"}},
        "(ERROR)-潮位[H.W.L.]の波高Hmax=1.8H1/3(有義波高H1/3 3m から 5.4m)が波長L(37m)の1/7を超えています."
@@ -147,6 +167,43 @@ TEST(InputRulesChain, TheConstructionStageStopsOnEachRelationAndRunsMadeSound) {
   };
   run_cases(kSource / "tests/huvrax/fixtures/construction_goda.dat", std::begin(cases), std::end(cases),
             {"HUVRAX", "NEMRAT", "WOSPEL", "STIBOR"}, {"WAV_DATA.PRN", "KEKKA4.DAT", "JW000JKN.PDT", "JW999MTM.PDT"});
+}
+
+// What the construction stage does not load runs: a tide level it only
+// draws, above the pile top and the coping, and sea layers out of order
+// (the pile stands in open water); before, every program refused each. A
+// level neither examined nor drawn stays off the figure (before, H.H.W.L.
+// 1e6 stopped WOSPEL with 「図の座標値が不正な値になりました.」).
+TEST(InputRulesChain, TheConstructionStageRunsWhatItDoesNotLoad) {
+  const vkstest::TextEdits cases[] = {
+      {{"wavsw,\"ETC\", 1 , 2 , 2 , 2 ,", "wavsw,\"ETC\", 1 , 2 , 2 , 1 ,"},
+       {"tjkn1, 2.3 ,", "tjkn1, 3.5 ,"}},
+      {{"tjkn1, 2.3 ,", "tjkn1, 1e6 ,"}},
+      {{"jdatu,-8 , 19 , 10.9 , 21 , 0 , 35 ,", "jdatu, 0 , 19 , 10.9 , 21 , 0 , 10 ,"}},
+  };
+  for (const auto& edits : cases) {
+    vkstest::ScratchDir dir;
+    chaintest::prepare_input(kSource / "tests/huvrax/fixtures/construction_goda.dat", edits);
+    vkstest::run_programs_cleanly(kProgramDir, {"HUVRAX", "NEMRAT", "WOSPEL", "STIBOR"});
+    for (const char* f : {"WAV_DATA.PRN", "KEKKA4.DAT", "JW000JKN.PDT", "JW999MTM.PDT"}) EXPECT_TRUE(fs::exists(f)) << f;
+  }
+}
+
+// The sample studied in both stages, H.W.L. examined in the construction
+// stage and its H.H.W.L. 2.30 (above the pile top 2.00) only drawn: both
+// stages run to their reports. Before, every program refused it.
+TEST(InputRulesChain, TheSampleWithItsHhwlOnlyDrawnRunsBothStages) {
+  vkstest::ScratchDir dir;
+  chaintest::prepare_input(kSource / "samples/CAL_FILE.DAT",
+                           {{"swdat, 1 , 1 , 1 , 1 , 2 , 3 , 1 , 1 , 111 , 1 , 1 , 2 , 1 ,",
+                             "swdat, 1 , 1 , 1 , 1 , 2 , 3 , 1 , 1 , 111 , 1 , 1 , 2 , 3 ,"},
+                            {"wavsw,\"任意潮位\", 1 , 2 , 2 , 2 , 2 , 2 ,", "wavsw,\"任意潮位\", 1 , 2 , 2 , 1 , 1 , 1 ,"},
+                            {"wlvl_, 1 , 0 , 0 , 0 , 2 , 0 , 0 , 0 , 0 , 0 ",
+                             "wlvl_, 1 ,-2 ,-2 ,-2 , 2 , 0 ,-2 ,-2 ,-2 ,-2 \r\nhwl__, 1 , 1 , 1.8 , 2 , 6 , 40 , 0 , 0 , 1 , 1 "}});
+  vkstest::run_programs_cleanly(kProgramDir, {"GRULEN", "NEMRAT", "DASKEV", "STIBOR"});
+  for (const char* f : {"KEKKA2.DAT", "JD000JKN.PDT", "JD999MTM.PDT"}) EXPECT_TRUE(fs::exists(f)) << f;
+  vkstest::run_programs_cleanly(kProgramDir, {"HUVRAX", "NEMRAT", "WOSPEL", "STIBOR"});
+  for (const char* f : {"WAV_DATA.PRN", "KEKKA4.DAT", "JW000JKN.PDT", "JW999MTM.PDT"}) EXPECT_TRUE(fs::exists(f)) << f;
 }
 
 // A slope within phi passes the input; the earthquake may still tip it past

@@ -332,8 +332,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A figure scaled to it would draw a line per centimetre.
         FatalCase{"lwl_99999", usable(joken({{2, "99999"}})),
                   "(ERROR)-設計潮位のＨ．Ｗ．Ｌ．(1.80m)がＬ．Ｗ．Ｌ．(99999.00m)より低く設定されています."},
-        // Construction stage alone: the pair counts once both are examined or drawn.
-        FatalCase{"hwl_examined_below_lwl_drawn", usable(swdat(3, 2, 0) + wavsw(2, 1, 3) + joken({{1, "-.6"}, {4, "-.4"}})),
+        // Construction stage alone: the pair counts once both are examined
+        // (a level only drawn loads nothing).
+        FatalCase{"hwl_examined_below_lwl_examined", usable(swdat(3, 2, 0) + wavsw(2, 1, 1) + joken({{1, "-.6"}, {4, "-.4"}})),
                   "(ERROR)-設計潮位のＨ．Ｗ．Ｌ．(-0.60m)がＬ．Ｗ．Ｌ．(0.00m)より低く設定されています."},
         FatalCase{"given_residual_level_below_lwl", usable(joken({{3, "0"}, {4, "-.5"}})),
                   "(ERROR)-残留水位[入力値を使用](-0.50m)が設計潮位のＬ．Ｗ．Ｌ．(0.00m)より低く設定されています."},
@@ -344,9 +345,11 @@ INSTANTIATE_TEST_SUITE_P(
         FatalCase{"hhwl_below_hwl", usable(swdat(3, 3, 0) + wavsw(1, 2, 2) + fixture_line("tjkn1", {{1, "1.5"}})),
                   "(ERROR)-設計潮位のＨ．Ｈ．Ｗ．Ｌ．(1.50m)がＨ．Ｗ．Ｌ．(1.80m)より低く設定されています."},
         FatalCase{"hwl_above_the_superstructure", usable(joken({{1, "3.5"}})),
-                  "(ERROR)-設計潮位のＨ．Ｗ．Ｌ．(3.50m)が上部工天端高(3.00m)より高く設定されています."},
+                  "(ERROR)-設計潮位のＨ．Ｗ．Ｌ．(3.50m)が上部工天端高(3.00m)より高く設定されています."
+                  "壁の天端より高い水位に対して設計する壁はありません."},
         FatalCase{"residual_level_above_the_superstructure", usable(joken({{3, "0"}, {4, "3.2"}})),
-                  "(ERROR)-残留水位[入力値を使用](3.20m)が上部工天端高(3.00m)より高く設定されています."}),
+                  "(ERROR)-残留水位[入力値を使用](3.20m)が上部工天端高(3.00m)より高く設定されています."
+                  "壁の天端より高い水位に対して設計する壁はありません."}),
     [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
 
 TEST(LoadCalculationInput, WaterLevelsInOrderOrNotUsedPass) {
@@ -357,6 +360,9 @@ TEST(LoadCalculationInput, WaterLevelsInOrderOrNotUsedPass) {
       {"H.H.W.L. examined at H.W.L.", usable(swdat(3, 3, 0) + wavsw(1, 2, 2) + fixture_line("tjkn1", {{1, "1.8"}}))},
       {"H.H.W.L. below H.W.L. with the completed state alone", usable(fixture_line("tjkn1", {{1, "0"}}))},
       // H.W.L. 5 below L.W.L. 9, both above the superstructure and above H.H.W.L.
+      {"construction stage alone, H.W.L. examined below L.W.L. only drawn",
+       usable(swdat(3, 2, 0) + wavsw(2, 1, 3) + joken({{1, "-.6"}, {4, "-.4"}}) +
+              "wlvl_, 1 ,-5 ,-5 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8 \r\n")},
       {"construction stage alone, H.W.L. and L.W.L. neither examined nor drawn",
        usable(swdat(3, 2, 0) + wavsw(1, 2, 2) + joken({{1, "5"}, {2, "9"}, {4, "9"}}))},
   });

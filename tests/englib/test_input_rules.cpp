@@ -158,6 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
                  usable("kbbn1, .8 , 1 , 1 , 1 , 1 , 1 , 1 , 1 , 1 , 1 , 1 \r\n" + fixture_line("add_1", {{4, "-25"}})),
                  "壁面摩擦角[変動状態・受働側](-25度)の大きさが海側土層 1 層目の内部摩擦角の設計用値φd(24.8度、入力値30度)"
                  "を超えています."},
+        // The modified Okabe wedge of a c-phi layer on the active side takes delta.
+        RuleCase{"active_delta_15_against_a_c_phi_land_layer_of_12",
+                 fixture_with({{kLand3 + " 0 , 35 ,", "sdatu,-8 , 19 , 10.9 , 21 , 2 , 12 ,"}}),
+                 "壁面摩擦角[永続状態・主働側](15度)の大きさが陸側土層 3 層目の内部摩擦角(12度)を超えています."},
         // 1.1 x 28 = 30.8.
         RuleCase{"factored_delta_above_phi",
                  usable("kbbn1, 1 , 1 , 1 , 1.1 , 1 , 1 , 1 , 1 , 1 , 1 , 1 \r\n" + fixture_line("add_1", {{3, "28"}})),
@@ -173,6 +177,15 @@ TEST(InputRules, WallFrictionWithinPhiAsTheCaseTakesItPasses) {
        usable("kbbn1, 1 , 1 , 1 , 1.1 , 1 , 1 , 1 , 1 , 1 , 1 , 1 \r\n" + fixture_line("add_1", {{3, "27.3"}}))},
       {"the factor of a situation not examined",
        usable(swdat(2, 1, 0) + kTanPhi075Persistent + fixture_line("add_1", {{1, "30"}}))},
+      // The passive pressure of c-phi soil and clay, s + w + 2c, takes
+      // neither delta nor phi. Before: refused.
+      {"passive delta -15 over a c-phi sea layer of 12", fixture_with({{kSea1 + " 0 , 30 ,", "jdatu,-5 , 18 , 9.9 , 20 , 2 , 12 ,"}})},
+      // tan 17 x 0.85 = 0.2599, 14.6 degrees.
+      {"passive delta -15 over a c-phi sea layer of phi_d 14.6",
+       fixture_with({{kSea1 + " 0 , 30 ,", "jdatu,-5 , 18 , 9.9 , 20 , 2 , 17 ,"}},
+                    "kbbn0, .85 , 1 , 1 , 1 , 1.2 , 1 , 1 , 1 , 1 , 1 , 1.12 \r\n")},
+      {"active delta 15 over a clay land layer typed with phi 10",
+       fixture_with({{kLand3 + " 0 , 35 ,", "sdatu,-8 , 19 , 10.9 , 21 , 1 , 10 ,"}})},
   });
 }
 
@@ -209,37 +222,109 @@ TEST(InputRules, KPrimeAtKOrAboveOrNotUsedPasses) {
 }
 
 // ---------------------------------------------------------------------------
-// Tide levels of the construction stage against the top of the bare pile
-// (2.5): before, H.W.L. 9999 gave a wave force of 0.026 kN/m.
+// Water levels against the tops of the wall (superstructure 3, pile 2.5):
+// no level that loads the wall lies above the finished wall's top; the bare
+// pile of the construction stage may end below the tide, under its coping
+// still to come. Before, H.W.L. 9999 gave a wave force of 0.026 kN/m, and
+// a sound H.W.L. above the bare pile was refused.
 
 // Both stages, H.W.L. examined by Goda's formula with a sound wave, and the
 // ground, the mound and the lower limit of the pressure at -5.
 const std::string kConstruction = swdat(3, 3, 0) + "wavsw,\"ETC\", 1 , 2 , 2 , 2 , 1 , 1 , 2 , 2 , 2 , 2 \r\n" +
                                   "hwl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 0 , 0 , 1 , 1 \r\n" +
                                   "wlvl_, 1 ,-5 ,-5 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8 \r\n";
-// H.W.L. 2.8 (below the superstructure top), the 2/3 rule giving 1.87.
+const std::string kConstructionOnly = kConstruction + swdat(3, 2, 0);
+// H.W.L. 2.8 (above the pile top, below the superstructure top), the 2/3
+// rule giving 1.87.
 const std::string kHwl28 = joken({{1, "2.8"}, {4, "1.87"}});
+// H.H.W.L. drawn, not examined; H.W.L. examined.
+const std::string kHhwlDrawnOnly = "wavsw,\"ETC\", 1 , 2 , 2 , 1 , 1 , 1 , 2 , 2 , 2 , 2 \r\n";
+
+const char* const kAboveTheWall = "より高く設定されています.壁の天端より高い水位に対して設計する壁はありません.";
 
 INSTANTIATE_TEST_SUITE_P(
-    ConstructionTides, RuleRefused,
+    WaterAgainstTheWallTops, RuleRefused,
     ::testing::Values(
-        RuleCase{"hwl_examined_above_the_pile_top", usable(kConstruction + kHwl28),
-                 "設計潮位のＨ．Ｗ．Ｌ．(2.80m)が施工時の矢板天端高(2.50m)より高く設定されています."},
-        RuleCase{"hhwl_drawn_above_the_pile_top",
-                 usable(kConstruction + "wavsw,\"ETC\", 1 , 2 , 2 , 1 , 1 , 1 , 2 , 2 , 2 , 2 \r\n" +
-                        fixture_line("tjkn1", {{1, "2.6"}})),
-                 "設計潮位のＨ．Ｈ．Ｗ．Ｌ．(2.60m)が施工時の矢板天端高(2.50m)より高く設定されています."},
+        RuleCase{"hwl_examined_above_the_superstructure_in_a_construction_only_run",
+                 usable(kConstructionOnly + joken({{1, "3.2"}})),
+                 std::string("設計潮位のＨ．Ｗ．Ｌ．(3.20m)が上部工天端高(3.00m)") + kAboveTheWall},
         RuleCase{"arbitrary_level_in_river_mode",
                  usable(kConstruction + swdat(3, 3, 1) + "wavsw,\"満潮時\", 1 , 2 , 2 , 2 , 1 , 1 , 2 , 2 , 1 , 1 \r\n" +
                         "ewl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 0 , 0 , 1 , 1 \r\n" + fixture_line("tjkn1", {{2, "9999"}})),
-                 "設計水位の満潮時(9999.00m)が施工時の矢板天端高(2.50m)より高く設定されています."}),
+                 std::string("設計水位の満潮時(9999.00m)が上部工天端高(3.00m)") + kAboveTheWall},
+        // The calculator has no still-water pressure for water over the pile.
+        RuleCase{"hwl_above_the_pile_with_the_still_water_pressure",
+                 usable(kConstruction + kHwl28 + "wav_t, 1 \r\n"),
+                 "設計潮位のＨ．Ｗ．Ｌ．(2.80m)が施工時の矢板天端高(2.50m)より高く設定されています."
+                 "矢板天端を越える潮位には施工時の静水圧を考慮できません."},
+        // Before: it reached the figure and stopped WOSPEL with 「図の座標値が不正な値になりました.」.
+        RuleCase{"hhwl_drawn_beyond_what_the_figure_draws",
+                 usable(kConstruction + kHhwlDrawnOnly + fixture_line("tjkn1", {{1, "1e6"}})),
+                 "設計潮位のＨ．Ｈ．Ｗ．Ｌ．(1000000m)が作図できる標高(-99999.99m～99999.99m)の範囲にありません."}),
     case_name);
 
-TEST(InputRules, ConstructionTidesAtThePileTopOrNotUsedPass) {
+TEST(InputRules, WaterBelowTheWallTopOrNotLoadingPasses) {
   expect_all_pass({
-      {"H.W.L. at the pile top", usable(kConstruction + joken({{1, "2.5"}, {4, "1.67"}}))},
-      {"H.H.W.L. neither examined nor drawn", usable(kConstruction + fixture_line("tjkn1", {{1, "2.8"}}))},
-      {"the completed state alone", usable(kHwl28)},
+      // Before: 「設計潮位のＨ．Ｗ．Ｌ．(2.80m)が施工時の矢板天端高(2.50m)より高く設定されています.」
+      {"H.W.L. examined above the bare pile, below its coping", usable(kConstruction + kHwl28)},
+      {"the same in a construction-only run", usable(kConstructionOnly + kHwl28)},
+      {"H.W.L. 1.8 examined over a pile top of 1.5", usable(kConstruction + fixture_line("tjkn1", {{4, "1.5"}}))},
+      {"H.W.L. at the superstructure top", usable(kConstruction + joken({{1, "3"}, {4, "2"}}))},
+      {"still-water pressure with H.W.L. at the pile top",
+       usable(kConstruction + joken({{1, "2.5"}, {4, "1.67"}}) + "wav_t, 1 \r\n")},
+      // Before: refused against the pile top (a drawn level loads nothing).
+      {"H.H.W.L. drawn only, above the pile top and the superstructure top",
+       usable(kConstruction + kHhwlDrawnOnly + fixture_line("tjkn1", {{1, "3.5"}}))},
+      // Before: refused as below H.W.L.
+      {"H.H.W.L. drawn only, below H.W.L.", usable(kConstruction + kHhwlDrawnOnly + fixture_line("tjkn1", {{1, "1"}}))},
+      {"H.H.W.L. drawn only at the edge of the figure",
+       usable(kConstruction + kHhwlDrawnOnly + fixture_line("tjkn1", {{1, "-99999.99"}}))},
+      {"H.H.W.L. neither examined nor drawn", usable(kConstruction + fixture_line("tjkn1", {{1, "1e300"}}))},
+      {"the completed state alone", usable(fixture_line("tjkn1", {{1, "1e300"}, {2, "-1e300"}}))},
+  });
+}
+
+// ---------------------------------------------------------------------------
+// The pile top under the superstructure, the cohesion reference level in
+// the ground (fixture: ground top 3, lower limit -20). Before, a pile top
+// of 50 gave a pile of 59.5 m and a reference level of -1e6 ran to the
+// report.
+
+// Land layer 2 a clay whose cohesion grows from the reference level (C0 20,
+// K 2), N worked out from it.
+const vkstest::TextEdits kClayLand2 = {
+    {"sdatu,-2 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 0", "sdatu,-2 , 16 , 6 , 16 , 1 , 0 , 20 , 2 , 3 , 0 , 20000 , 0"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    PileTopAndCohesionReference, RuleRefused,
+    ::testing::Values(
+        RuleCase{"pile_top_above_the_superstructure", usable(fixture_line("tjkn1", {{4, "50"}})),
+                 "矢板天端高(50.00m)が上部工天端高(3.00m)より高く設定されています.上部工は矢板の頭部に載ります."},
+        RuleCase{"pile_top_above_the_superstructure_in_a_construction_only_run",
+                 usable(kConstructionOnly + fixture_line("tjkn1", {{4, "1e6"}})),
+                 "矢板天端高(1000000.00m)が上部工天端高(3.00m)より高く設定されています.上部工は矢板の頭部に載ります."},
+        RuleCase{"cohesion_reference_below_the_lower_limit", usable(fixture_line("tjkn1", {{5, "-99999.99"}})),
+                 "粘着基準高(-99999.99m)が最終土層の下限高(-20.00m)より低く設定されています."
+                 "粘着力は地盤内の基準高から深さとともに増えます."},
+        RuleCase{"cohesion_reference_above_the_ground", usable(fixture_line("tjkn1", {{5, "3.5"}})),
+                 "粘着基準高(3.50m)が土層の上端(3.00m)より高く設定されています."
+                 "粘着力は地盤内の基準高から深さとともに増えます."},
+        // The construction stage works the N of the land clay from it.
+        RuleCase{"cohesion_reference_of_a_construction_only_run_with_clay",
+                 fixture_with(kClayLand2, kConstructionOnly + fixture_line("cstm1", {{10, "50"}}) +
+                                              fixture_line("tjkn1", {{5, "-1e6"}})),
+                 "粘着基準高(-1000000.00m)が最終土層の下限高(-20.00m)より低く設定されています."
+                 "粘着力は地盤内の基準高から深さとともに増えます."}),
+    case_name);
+
+TEST(InputRules, PileTopUnderTheSuperstructureAndTheCohesionReferenceInTheGroundPass) {
+  expect_all_pass({
+      {"pile top at the superstructure top", usable(fixture_line("tjkn1", {{4, "3"}}))},
+      {"pile top 1.5 under the superstructure top", usable(fixture_line("tjkn1", {{4, "1.5"}}))},
+      {"cohesion reference at the ground top", usable(fixture_line("tjkn1", {{5, "3"}}))},
+      {"cohesion reference at the lower limit", usable(fixture_line("tjkn1", {{5, "-20"}}))},
+      {"cohesion reference of a construction-only run without clay",
+       usable(kConstructionOnly + fixture_line("tjkn1", {{5, "-1e6"}}))},
   });
 }
 
@@ -280,6 +365,9 @@ std::string waves(const char* formula, const char* wlvl) {
 }
 
 const char* const kNoWater = "と等しいか高く設定されています.構造物の前面に水がありません.";
+const char* const kAboveTheMound =
+    "ｈ’：波圧作用範囲の下限高(-3.00m)がｄ：根固め工／ﾏｳﾝﾄﾞ被覆工高(-5.00m)より高く設定されています."
+    "波は根固め工・マウンドより上の壁面全体に作用します.";
 
 INSTANTIATE_TEST_SUITE_P(
     WaveLevels, RuleRefused,
@@ -296,6 +384,18 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"lower_limit_below_the_ground", usable(waves("1", "1 ,-5 ,-6 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8")),
                  "ｈ’：波圧作用範囲の下限高(-6.00m)がｈ：構造物前面における地盤高(-5.00m)より低く設定されています."
                  "波圧は前面の地盤より下には作用しません."},
+        // Before: the face between d and h' stood in the water without
+        // pressure (Goda 165.4 -> 9.5 kN/m, Hiroi 218.2 -> 11.5).
+        RuleCase{"goda_lower_limit_above_the_mound", usable(waves("1", "1 ,-5 ,-3 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8")),
+                 std::string(kAboveTheMound)},
+        RuleCase{"hiroi_lower_limit_above_the_mound_with_the_depth_at_d",
+                 usable(waves("2", "2 ,-5 ,-3 , 3 , 2 , 0 ,-8 ,-8 ,-8 ,-8")), std::string(kAboveTheMound)},
+        // A bare pile under the tide may end below the mound: the wave then
+        // missed it (the calculator stopped on its pressure rows).
+        RuleCase{"pile_top_below_the_lower_limit",
+                 usable(waves("1", "1 ,-3 ,-3 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8") + fixture_line("tjkn1", {{4, "-4"}})),
+                 "施工時の矢板天端高(-4.00m)がｈ’：波圧作用範囲の下限高(-3.00m)と等しいか低く設定されています."
+                 "波圧が矢板に作用しません."},
         RuleCase{"mound_below_the_ground", usable(waves("2", "1 ,-6 ,-5 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8")),
                  "ｄ：根固め工／ﾏｳﾝﾄﾞ被覆工高(-6.00m)がｈ：構造物前面における地盤高(-5.00m)より低く設定されています."
                  "根固め工・マウンドは前面の地盤の上にあります."},
@@ -309,6 +409,9 @@ TEST(InputRules, WaveLevelsInOrderOrNotUsedPass) {
   expect_all_pass({
       {"ground, mound and lower limit at one level", usable(waves("1", "1 ,-5 ,-5 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8"))},
       {"h below h' below d", usable(waves("1", "1 ,-3 ,-4 ,-5 , 2 , 0 ,-8 ,-5 ,-8 ,-8"))},
+      {"h' at d above h", usable(waves("2", "1 ,-3 ,-3 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8"))},
+      {"the pile top under the tide, above h'",
+       usable(waves("1", "1 ,-3 ,-3 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8") + fixture_line("tjkn1", {{4, "-2.9"}}))},
       // The depth at d: the formula takes no h.
       {"Hiroi with the depth at d", usable(waves("2", "2 ,-3 ,-4 , 3 , 2 , 0 ,-8 ,-8 ,-8 ,-8"))},
       {"Hiroi takes no hb", usable(waves("2", "1 ,-3 ,-4 ,-5 , 2 , 0 ,-8 , 0 ,-8 ,-8"))},
@@ -367,7 +470,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InputRules, LayersInOrderAndTheGroundTopOnTheFirstOnePass) {
   expect_all_pass({
       {"ground top within 0.001 m of the first layer", usable(joken({{5, "3.0005"}}))},
-      {"construction stage alone: the ground top is not used", usable(kConstruction + swdat(3, 2, 0) + joken({{5, "2"}}))},
+      {"construction stage alone: the ground top is not used", usable(kConstructionOnly + joken({{5, "2"}}))},
+      // The construction stage reads no sea layer. Before: refused.
+      {"construction stage alone: sea layers out of order",
+       usable(kConstructionOnly + "jdatu,-5 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 0 \r\n"
+                                  "jdatu,-3 , 19 , 10.9 , 21 , 0 , 10 , 0 , 0 , 3 , 20 , 40000 , 0 \r\n",
+              {"jdatu"})},
   });
 }
 
@@ -390,7 +498,7 @@ TEST(InputRules, ResidualWaterLevelsOfTheirRulePass) {
       {"given", usable(joken({{3, "0"}, {4, ".5"}}))},
       // (1.81 - 0) x 2/3 = 1.20667, written 1.21.
       {"rounded to 2 decimals", usable(joken({{1, "1.81"}, {4, "1.21"}}))},
-      {"construction stage alone", usable(kConstruction + swdat(3, 2, 0) + joken({{4, ".5"}}))},
+      {"construction stage alone", usable(kConstructionOnly + joken({{4, ".5"}}))},
   });
 }
 

@@ -71,8 +71,9 @@ TEST(GrulenProgram, WaterUnitWeightZeroAsksInBothPersistentCases) {
 
 TEST(GrulenProgram, FirstLandLevelAboveTheSuperstructureIsMessage24) {
   vkstest::ScratchDir dir;
-  // The superstructure top above the first land layer with the layers starting at 3.
-  write_input("tjkn1, 2.3 , 0 , 3 ,", "tjkn1, 2.3 , 0 , 2 ,");
+  // The superstructure top below the first land layer with the layers
+  // starting at 3, the pile top under it.
+  write_input("tjkn1, 2.3 , 0 , 3 , 2.5 ,", "tjkn1, 2.3 , 0 , 2 , 2 ,");
   const auto r = vkstest::run_capture(kGrulen);
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.err, "error: (ERROR)-陸側土層の開始位置が上部工天端位置より上になっています.\n");

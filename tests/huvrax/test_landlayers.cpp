@@ -104,16 +104,8 @@ TEST(WaveLandLayers, LevelChecksStopWithTheirMessages) {
   const Case cases[] = {
       {"land reversed", [](englib::CalInput&) { englib::land_layer_input.rows[1].top_level = 3.0; },
        "(ERROR)-陸側の土層の標高が逆転しています."},
-      {"sea reversed",
-       [](englib::CalInput&) {
-         englib::sea_layer_input.count = 2;
-         englib::sea_layer_input.rows[1] = layer(-3.0, 0, 2, 10.0);
-       },
-       "(ERROR)-海側の土層の標高が逆転しています."},
       {"land below seabed", [](englib::CalInput& in) { in.tjkn1.construction_seabed = 4.0; },
        "(ERROR)-陸側土層の開始位置が設計海底面位置より下になっています."},
-      {"sea below seabed", [](englib::CalInput&) { englib::sea_layer_input.rows[0].top_level = -6.0; },
-       "(ERROR)-海側土層の開始位置が設計海底面位置より下になっています."},
       {"seabed below the lower limit", [](englib::CalInput& in) { in.tjkn1.construction_seabed = -25.0; },
        "(ERROR)-陸側の土層内に海底面がありません."},
       {"lower limit on the last layer", [](englib::CalInput& in) { in.joken.calculation_lower_limit = -4.0; },
@@ -127,6 +119,17 @@ TEST(WaveLandLayers, LevelChecksStopWithTheirMessages) {
     int seabed_row = 0;
     EXPECT_EQ(prepare(in, t, seabed_row), std::string("error: ") + k.message + "\n");
   }
+  // The pile stands in open water: the sea layers reach no result of this
+  // stage, so neither their order nor their start stops it (before, messages
+  // 18 and 25).
+  englib::CalInput in = three_layers();
+  englib::sea_layer_input.count = 2;
+  englib::sea_layer_input.rows[0].top_level = -6.0;
+  englib::sea_layer_input.rows[1] = layer(-3.0, 0, 2, 10.0);
+  huvrax::WaveLayerTable t;
+  int seabed_row = 0;
+  EXPECT_EQ(prepare(in, t, seabed_row), "");
+  EXPECT_EQ(t.count, 5);
 }
 
 // The clay layer 0.0 .. -4.0 has no N: mid-layer cohesion c = 20 + 2 x 2 =

@@ -104,8 +104,12 @@ void place_wave_condition_points(WaveConditionFigureArea& a, const englib::CalIn
   a.wall_bottom = {1950, condition_y(a, in.joken.calculation_lower_limit)};
   a.ground_y = condition_y(a, in.tjkn1.construction_seabed);
   a.top_y = a.wall_top.y;
-  for (int t = 0; t < englib::kTideLevelCount; ++t)
-    a.tide_y[static_cast<std::size_t>(t)] = condition_y(a, englib::tide_level_elevation(in, t));
+  // Only the drawn levels are on the page: the scale fits them, and a level
+  // not drawn may lie anywhere.
+  for (int t = 0; t < englib::kTideLevelCount; ++t) {
+    if (in.wavsw.draw[static_cast<std::size_t>(t)] == 1)
+      a.tide_y[static_cast<std::size_t>(t)] = condition_y(a, englib::tide_level_elevation(in, t));
+  }
   for (int i = 0; i < englib::land_layers.count; ++i)
     a.layer_bottom_y[static_cast<std::size_t>(i)] = condition_y(a, land_layer_bottom(in, i));
 }

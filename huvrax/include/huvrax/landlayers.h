@@ -35,12 +35,11 @@ struct WaveLayerTable {
   std::array<WaveLayerRow, englib::kMaxLayerRows> rows{};
 };
 
-// The level checks of a case, on the layers as read: levels of either side
-// that do not fall strictly (messages 17, 18), a first land or sea layer
-// that starts below the seabed level (74, 25), and a lower limit at or above
-// the last land layer.
-void check_wave_layer_levels(const englib::CalInput& in, const englib::LayerTable& land,
-                             const englib::LayerTable& sea);
+// The level checks of a case, on the land layers as read: levels that do
+// not fall strictly (message 17), a first layer that starts below the
+// seabed level (74), and a lower limit at or above the last layer. The sea
+// layers reach no result of this stage and are not checked.
+void check_wave_layer_levels(const englib::CalInput& in, const englib::LayerTable& land);
 
 // Makes the seabed level a boundary of the land layers (message 19 when it
 // lies outside them). The wave calculation reads no cohesion cells, so the
