@@ -507,3 +507,58 @@ TEST(PileEditorRows, CellNumbers) {
 }
 
 }  // namespace
+
+// I and Z are the section: a user pile without stiffness or strength (0,
+// below 0 or blank) is refused at OK, naming the row and the column, in
+// both editors; the table stays as it was until the row is mended.
+TEST_F(PileEditorTest, ASectionWithoutStiffnessOrStrengthIsRefusedAtOk) {
+  struct Case {
+    bool pc;
+    std::vector<std::string> cells;  // name, I, Z
+    int col;
+    const char* header;
+  } cases[] = {
+      {false, {"ZERO I", "0", "100"}, 2, "断面二次ﾓｰﾒﾝﾄ(cm4/m)"},
+      {false, {"NEG Z", "1000", "-5"}, 3, "断面係数(cm3/m)"},
+      {false, {"NO Z", "1000", ""}, 3, "断面係数(cm3/m)"},
+      {true, {"PC NO Z", "50000", ""}, 3, "断面係数(cm3/m)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cells[0]);
+    const SteelPileCatalog steel_before = steel;
+    const PcPileCatalog pc_before = pc;
+    auto play = [&](pq::Grid& g) {
+      TypeRow(g, 0, c.cells);
+      doubles.boxes.Expect("1行目の「" + std::string(c.header) + "」には0より大きい値を入力してください。", pq::BoxAnswer::Ok,
+                           "エラー");
+    };
+    auto mend = [&](pq::Grid& g) { ASSERT_TRUE(g.TypeCell(g.FixedRows(), c.col, "10")); };
+    if (c.pc) {
+      frmAPDPCYaita d(pc);
+      d.SetPath(program());
+      d.Form_Load();
+      play(*d.zubflg);
+      d.cmdOk_Click();
+      EXPECT_FALSE(d.Confirmed());
+      EXPECT_EQ(d.zubflg->view()->currentIndex().column(), c.col);
+      EXPECT_EQ(pc, pc_before);
+      mend(*d.zubflg);
+      d.cmdOk_Click();
+      EXPECT_TRUE(d.Confirmed());
+    } else {
+      frmAPDKouYaita d(steel);
+      d.SetPath(program());
+      d.Form_Load();
+      play(*d.zubflg);
+      d.cmdOk_Click();
+      EXPECT_FALSE(d.Confirmed());
+      EXPECT_EQ(d.zubflg->view()->currentIndex().column(), c.col);
+      EXPECT_EQ(steel, steel_before);
+      mend(*d.zubflg);
+      d.cmdOk_Click();
+      EXPECT_TRUE(d.Confirmed());
+    }
+    steel = steel_before;
+    pc = pc_before;
+  }
+}

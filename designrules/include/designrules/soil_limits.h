@@ -14,4 +14,8 @@ inline constexpr double kMaxFrictionAngle = 50.0;
 // them inside, while a value in other units (180 for 18) stays out.
 inline constexpr double kMaxUnitWeight = 30.0;
 
+// The submerged weight the calculation takes (the weight less the water's)
+// is at most 20 kN/m3: the heaviest fill less fresh water.
+inline constexpr double kMaxSubmergedUnitWeight = 20.0;
+
 }  // namespace designrules
