@@ -89,6 +89,7 @@ TEST(RefusedWhereTyped, SheetPileValuesBeyondAnyPileAreRefusedAndSoundOnesTaken)
     d.DesignConditions.CheckConstruction = 1;
     d.CompletedStateConditions.CheckPermanent = 1;
     d.DesignConditions.DecideByStress = 0;
+    Module1::LastMaterialOption = -1;  // as after a project read: no material warning
     Hosted<SheetPileScreen> s(d);
     s.screen.set_yaita_jk();
     pq::TextBox& box = c.box(s);
@@ -106,6 +107,8 @@ TEST(RefusedWhereTyped, AnEmbedmentNumeratorBelowTheLeastIsRefused) {
   BasicScreen s(fixtures::port_model());
   s.screen.set_sekkei_jk();
   pq::TextBox& m = s.screen.txt_gm1(12);
+  s.screen.fra_gm1(12).SetEnabled(true);  // open with Chang's method
+  m.SetEnabled(true);
   s.boxes.Expect(OutOfRange(m, "2.5", Between(2, designrules::kMinEmbedmentNumerator, 99999.99, true)),
                  BoxAnswer::Ok, "入力エラー");
   EXPECT_FALSE(TypeInto(m, "2.5"));
@@ -231,7 +234,7 @@ TEST(RefusedWhereTyped, AnEarthPressureRowUpsideDownIsRefusedNamingTheRow) {
                  "より低くなっています。層上限には層下限より高い標高を入力してください。",
                  BoxAnswer::Ok, "入力エラー");
   EXPECT_FALSE(s.screen.put_dosou_jk());
-  EXPECT_EQ(g.view()->currentIndex().row(), last);
+  EXPECT_EQ(g.view()->currentIndex().row(), last - g.FixedRows());  // the view counts data rows
   EXPECT_EQ(g.view()->currentIndex().column(), 1);
 }
 

@@ -533,30 +533,24 @@ TEST_F(PileEditorTest, ASectionWithoutStiffnessOrStrengthIsRefusedAtOk) {
                            "エラー");
     };
     auto mend = [&](pq::Grid& g) { ASSERT_TRUE(g.TypeCell(g.FixedRows(), c.col, "10")); };
+    auto check = [&](auto& d, const auto& table, const auto& before) {
+      d.SetPath(program());
+      d.Form_Load();
+      play(*d.zubflg);
+      d.cmdOk_Click();
+      EXPECT_FALSE(d.Confirmed());
+      EXPECT_EQ(d.zubflg->view()->currentIndex().column(), c.col);
+      EXPECT_EQ(table, before);
+      mend(*d.zubflg);
+      d.cmdOk_Click();
+      EXPECT_TRUE(d.Confirmed());
+    };
     if (c.pc) {
       frmAPDPCYaita d(pc);
-      d.SetPath(program());
-      d.Form_Load();
-      play(*d.zubflg);
-      d.cmdOk_Click();
-      EXPECT_FALSE(d.Confirmed());
-      EXPECT_EQ(d.zubflg->view()->currentIndex().column(), c.col);
-      EXPECT_EQ(pc, pc_before);
-      mend(*d.zubflg);
-      d.cmdOk_Click();
-      EXPECT_TRUE(d.Confirmed());
+      check(d, pc, pc_before);
     } else {
       frmAPDKouYaita d(steel);
-      d.SetPath(program());
-      d.Form_Load();
-      play(*d.zubflg);
-      d.cmdOk_Click();
-      EXPECT_FALSE(d.Confirmed());
-      EXPECT_EQ(d.zubflg->view()->currentIndex().column(), c.col);
-      EXPECT_EQ(steel, steel_before);
-      mend(*d.zubflg);
-      d.cmdOk_Click();
-      EXPECT_TRUE(d.Confirmed());
+      check(d, steel, steel_before);
     }
     steel = steel_before;
     pc = pc_before;
