@@ -202,6 +202,7 @@ TEST(RefusedWhereTyped, APipeWithoutABoreIsRefusedNamingTheRow) {
   DesignData d = fixtures::port_model();
   d.SheetPileConditions.PileType = 3;
   d.PipePiles = {};
+  Module1::LastMaterialOption = -1;
   Hosted<SheetPileScreen> s(d);
   s.screen.set_yaita_jk();
   pq::Grid& g = *s.screen.zubflg_kokan_yaita;
