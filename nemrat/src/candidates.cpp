@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "designrules/pile_sections.h"
 #include "englib/calinput.h"
 #include "englib/frame.h"
 #include "englib/recordline.h"
@@ -465,7 +466,7 @@ int corrode_pipe_section(const PipeSectionIn& in, PipeSectionOut& out) {
 
   const double d = in.diameter / 10.0;
   const double t = in.thickness / 10.0;
-  if (!(d > 0.0) || !(t > 0.0) || 2.0 * t >= d)
+  if (!designrules::is_pipe_section(d, t))
     englib::fatal_error(-1, platform::cformat("(ERROR)-鋼管の外径(%.1lfmm)と板厚(%.1lfmm)の組合せが正しくありません.",
                                               in.diameter, in.thickness));
   const double code = std::fabs(in.joint);

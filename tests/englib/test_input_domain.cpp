@@ -554,6 +554,8 @@ TEST(InputDomain, TheSoilBoundsAreThoseOfTheScreens) {
       {"sdatu", 4, 0, none, designrules::kMaxUnitWeight},
       {"morid", 2, 0, none, designrules::kMaxUnitWeight},
       {"morid", 4, 0, none, designrules::kMaxUnitWeight},
+      {"sdatu", 3, 0, none, designrules::kMaxSubmergedUnitWeight},
+      {"morid", 3, 0, none, designrules::kMaxSubmergedUnitWeight},
       {"ekisd", 2, 0, designrules::kMinSlurryUnitWeight, designrules::kMaxUnitWeight},
       {"sdatu", 6, 0, none, designrules::kMaxFrictionAngle},
       {"sdatu", 8, 0, none, designrules::kMaxCohesionIncrease},

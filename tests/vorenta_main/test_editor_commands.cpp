@@ -65,6 +65,7 @@ TEST_F(EditorCommands, SteelEditorKeepsTheChosenPileByNumberAndTheListShowsTheNe
     for (int c = 1; c < g.Cols(); ++c) g.SetCellText(g.FixedRows(), c, "");  // U-A removed
     g.SetCellText(g.FixedRows() + 2, 1, "U-C");                              // and U-C added
     g.SetCellText(g.FixedRows() + 2, 2, "20000");
+    g.SetCellText(g.FixedRows() + 2, 3, "1500");
     d->cmdHelp_Click();
     d->cmdOk_Click();
     EXPECT_TRUE(d->Confirmed());

@@ -91,7 +91,8 @@ TEST_F(GridRows, AValueNoSoilHasIsRefusedWhereItIsTyped) {
       {"γ湿潤 -18, land", 0, 2, 3, "-18", weight},
       {"γ湿潤 -18, sea", 1, 2, 3, "-18", weight},
       {"γ湿潤 0", 0, 1, 3, "0", weight},
-      {"γ飽和 -20", 0, 2, 4, "-20", weight},
+      // In port mode the submerged weight comes from the saturated one, less sea water (10.1).
+      {"γ飽和 -20", 0, 2, 4, "-20", "10.101 から 30.000"},
       {"φ 50.1", 0, 2, 5, "50.1", "0.0 から 50.0"},
       {"φ -5", 1, 1, 5, "-5", "0.0 から 50.0"},
       {"γ湿潤 30.001", 0, 2, 3, "30.001", "0.001 から 30.000"},

@@ -90,9 +90,9 @@ TEST_F(NumberLimits, ABoxRefusesANumberItsFieldCannotHold) {
       {"ground constant 999999.9", [&]() -> pq::TextBox& { return f->SoilScreen().txt_gm15(10); }, {}, "999999.9",
        nullptr},
       // A 16-bit field: four characters still type 40000.
-      {"reduction rate 4E4", [&]() -> pq::TextBox& { return f->PileScreen().txt_gm12(8); }, {}, "4E4",
+      {"significant digits 4E4", [&]() -> pq::TextBox& { return f->PileScreen().txt_gm12(10); }, {}, "4E4",
        "-32768 から 32767 "},
-      {"reduction rate 3E4", [&]() -> pq::TextBox& { return f->PileScreen().txt_gm12(8); }, {}, "3E4", nullptr},
+      {"significant digits 3E4", [&]() -> pq::TextBox& { return f->PileScreen().txt_gm12(10); }, {}, "3E4", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -264,7 +264,7 @@ TEST_F(NumberLimits, TheTableEditorsRefuseNumbersTheirFieldsCannotHold) {
     pq::TextBox& box = d->txt_gmm(30);
     const std::string before = box.Text();
     Type(box, "123456789");
-    doubles->boxes.Expect(OutOfRange("完成時 変動状態 γa 構造解析係数", "123456789", kTwoDecimals), BoxAnswer::Ok,
+    doubles->boxes.Expect(OutOfRange("完成時 変動状態 γa 構造解析係数", "123456789", "0.50 から 2.00 "), BoxAnswer::Ok,
                           pq::kNotANumberCaption);
     d->txt_gmm_LostFocus(30);
     EXPECT_EQ(box.Text(), before);

@@ -26,7 +26,7 @@ constexpr Integer kChosenSections = 2;  // 矢板任意指定
 constexpr Integer kUPile = 0;
 
 std::string Refusal(const char* field) {
-  return std::string("「") + field + "」の値は 0 ～ 100 の範囲で入力してください。";
+  return std::string("「") + field + "」の値は 1 ～ 100 の範囲で入力してください。";
 }
 
 // A user steel section, numbered 1, in the catalogue and in its list.
@@ -61,7 +61,8 @@ TEST_F(RetentionRatio, ARetentionOutsideZeroToHundredPercentIsRefusedOnTheSheetP
       {0, 9, "200", "矢板の低減率（%） 海底泥層中", 0},
       {0, 8, "-5", "矢板の低減率（%） 海中部", 0},
       {0, 8, "100", nullptr, 100},
-      {0, 9, "0", nullptr, 0},
+      {0, 9, "0", "矢板の低減率（%） 海底泥層中", 0},  // nothing left carries nothing
+      {0, 9, "1", nullptr, 1},
       {0, 9, "75", nullptr, 75},
       {1, 8, "150", "矢板の低減率（%） 海中部", 0},
       // River design uses only the first rate; the second is hidden there.
@@ -74,6 +75,7 @@ TEST_F(RetentionRatio, ARetentionOutsideZeroToHundredPercentIsRefusedOnTheSheetP
     if (c.mode == 1) f->mode_menu_Click(1);
     AddUserSection(*f);
     RetentionInUse(Module1::Design);
+    Module1::Design.CorrosionConditions.ReductionRate = {50, 50, 0};
     f->LoadAllScreens();
     f->opt_menu(kPileScreen).SetValue(true);
     ASSERT_TRUE(f->PileScreen().txt_gm12(c.box).Enabled() || c.mode == 1);

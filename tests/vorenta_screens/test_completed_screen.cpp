@@ -310,13 +310,14 @@ TEST(CompletedScreenLoad, TheTabTheUserChoseStaysShownAcrossLoads) {
   s.screen.set_kanseiji_jk();
   s.screen.tab_gm(1).ClickTab(2);
   ASSERT_EQ(s.screen.tab_gm(1).Tab(), 2);
+  s.Reload(TemplateModel());
+  EXPECT_EQ(s.screen.tab_gm(1).Tab(), 2);
+  // A design that does not use the tab shows the first one it uses.
   DesignData d = fixtures::port_model();
   d.CompletedStateConditions.CheckVariable = 0;
   s.Reload(d);
-  EXPECT_EQ(s.screen.tab_gm(1).Tab(), 2);
   EXPECT_FALSE(s.Tab(2));
-  s.Reload(TemplateModel());
-  EXPECT_EQ(s.screen.tab_gm(1).Tab(), 2);
+  EXPECT_EQ(s.screen.tab_gm(1).Tab(), 0);
 }
 
 TEST(CompletedScreenInterlocks, VirtualSeabedTextsFollowTheStudyBoxes) {

@@ -441,6 +441,7 @@ TEST(SheetPileLists, SelectionsByKindInCatalogueOrder) {
   d.SelectedSteelPiles.Count = 3;
   d.SelectedUserSteelPiles.Id[0] = 7;
   d.SelectedUserSteelPiles.Count = 1;
+  d.CorrosionConditions.ReductionRate = {60, 60, 0};  // the user section is corroded: a retention above 0
   Screen s(d);
   s.screen.FillSteelPileList();
   s.screen.set_yaita_jk();

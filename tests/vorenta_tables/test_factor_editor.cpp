@@ -117,12 +117,12 @@ TEST_F(FactorEditorTest, ATypedValueShowsAsItIsKept) {
 TEST_F(FactorEditorTest, AFullWidthFactorIsTheNumberItSpells) {
   Type(4, "１．２３４");
   EXPECT_EQ(editor.txt_gmm(4).Text(), "1.234");
-  Type(21, "　２．５");
+  Type(21, "　１．５");
   editor.txt_gmm(36).SetText("０．８７５");  // still being typed at OK
   editor.cmdOk_Click();
   ASSERT_TRUE(editor.Confirmed());
   EXPECT_EQ(data.PartialFactors.Values[1][1], 1.234);
-  EXPECT_EQ(data.PartialFactors.Values[7][0], 2.5);
+  EXPECT_EQ(data.PartialFactors.Values[7][0], 1.5);
   EXPECT_EQ(data.CombinedStressFactors[1], 0.875);
 }
 

@@ -132,7 +132,7 @@ TEST_F(PileEditorTest, NewRowsFillTheGapsAndNeverTakeANumberRemovedInTheSameOk) 
   EXPECT_EQ(steel[shipped_steel].I, 9999);
 
   // In a later OK, 2 is free again.
-  SteelOk([](frmAPDKouYaita& d) { TypeRow(*d.zubflg, 5, {"E"}); });
+  SteelOk([](frmAPDKouYaita& d) { TypeRow(*d.zubflg, 5, {"E", "1", "1"}); });
   EXPECT_EQ(Users(steel).back(), (std::pair<int, std::string>{2, "E"}));
 }
 
@@ -174,8 +174,8 @@ TEST_F(PileEditorTest, RepeatedNamesAreRefusedAndTheTableStays) {
     if (c.repeated) doubles.boxes.Expect(kRepeatedNameMessage, pq::BoxAnswer::Ok, "エラー");
     SteelOk(
         [&](frmAPDKouYaita& d) {
-          TypeRow(*d.zubflg, 1, {c.first, "1"});
-          TypeRow(*d.zubflg, 2, {c.second, "2"});
+          TypeRow(*d.zubflg, 1, {c.first, "1", "1"});
+          TypeRow(*d.zubflg, 2, {c.second, "2", "1"});
         },
         !c.repeated);
     if (c.repeated) EXPECT_EQ(steel, before) << c.first << "|" << c.second;
@@ -268,7 +268,7 @@ TEST_F(PileEditorTest, ANameShiftJisCannotHoldIsRefusedAtOk) {
   d.SetPath(program());
   d.Form_Load();
   pq::Grid& g = *d.zubflg;
-  TypeRow(g, 1, {"Béßé①", "10"});
+  TypeRow(g, 1, {"Béßé①", "10", "1"});
   d.cmdOk_Click();
   EXPECT_FALSE(d.Confirmed());
   EXPECT_EQ(steel, before);
@@ -424,7 +424,7 @@ TEST_F(PileEditorTest, PcRepeatedNamesAreRefused) {
   frmAPDPCYaita d(pc);
   d.SetPath(program());
   d.Form_Load();
-  TypeRow(*d.zubflg, 1, {"JIS "});
+  TypeRow(*d.zubflg, 1, {"JIS ", "1", "1"});
   d.cmdOk_Click();
   EXPECT_FALSE(d.Confirmed());
   EXPECT_EQ(pc, before);
@@ -437,7 +437,10 @@ TEST_F(PileEditorTest, TooManyRowsForTheTableAreRefused) {
   d.Form_Load();
   pq::Grid& g = *d.zubflg;
   g.SetRows(g.FixedRows() + room + 1);
-  for (int i = 0; i <= room; ++i) g.SetCellText(g.FixedRows() + i, 1, "S" + std::to_string(i));
+  for (int i = 0; i <= room; ++i) {
+    g.SetCellText(g.FixedRows() + i, 1, "S" + std::to_string(i));
+    for (int col : {kSectionICol, kSectionZCol}) g.SetCellText(g.FixedRows() + i, col, "1");
+  }
   doubles.boxes.Expect(TooManyRowsMessage(room), pq::BoxAnswer::Ok, "エラー");
   const SteelPileCatalog before = steel;
   d.cmdOk_Click();
@@ -507,3 +510,52 @@ TEST(PileEditorRows, CellNumbers) {
 }
 
 }  // namespace
+
+// I and Z are the section: a user pile without stiffness or strength (0,
+// below 0 or blank) is refused at OK, naming the row and the column, in
+// both editors; the table stays as it was until the row is mended.
+TEST_F(PileEditorTest, ASectionWithoutStiffnessOrStrengthIsRefusedAtOk) {
+  struct Case {
+    bool pc;
+    std::vector<std::string> cells;  // name, I, Z
+    int col;
+    const char* header;
+  } cases[] = {
+      {false, {"ZERO I", "0", "100"}, 2, "断面二次ﾓｰﾒﾝﾄ(cm4/m)"},
+      {false, {"NEG Z", "1000", "-5"}, 3, "断面係数(cm3/m)"},
+      {false, {"NO Z", "1000", ""}, 3, "断面係数(cm3/m)"},
+      {true, {"PC NO Z", "50000", ""}, 3, "断面係数(cm3/m)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cells[0]);
+    const SteelPileCatalog steel_before = steel;
+    const PcPileCatalog pc_before = pc;
+    auto play = [&](pq::Grid& g) {
+      TypeRow(g, 0, c.cells);
+      doubles.boxes.Expect("1行目の「" + std::string(c.header) + "」には0より大きい値を入力してください。", pq::BoxAnswer::Ok,
+                           "エラー");
+    };
+    auto mend = [&](pq::Grid& g) { ASSERT_TRUE(g.TypeCell(g.FixedRows(), c.col, "10")); };
+    auto check = [&](auto& d, const auto& table, const auto& before) {
+      d.SetPath(program());
+      d.Form_Load();
+      play(*d.zubflg);
+      d.cmdOk_Click();
+      EXPECT_FALSE(d.Confirmed());
+      EXPECT_EQ(d.zubflg->view()->currentIndex().column(), c.col);
+      EXPECT_EQ(table, before);
+      mend(*d.zubflg);
+      d.cmdOk_Click();
+      EXPECT_TRUE(d.Confirmed());
+    };
+    if (c.pc) {
+      frmAPDPCYaita d(pc);
+      check(d, pc, pc_before);
+    } else {
+      frmAPDKouYaita d(steel);
+      check(d, steel, steel_before);
+    }
+    steel = steel_before;
+    pc = pc_before;
+  }
+}

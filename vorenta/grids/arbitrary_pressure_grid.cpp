@@ -78,6 +78,13 @@ std::optional<grids::RowFault> InpDatRowFault(grids::Grid& grid) {
                                                          "の" + grids::CitedCell(layout, row, 1) + "と" +
                                                              grids::CitedCell(layout, row, 2) +
                                                              "が同じです。層の範囲を入力してください。"};
+                                // Rows run down the wall: a top below its bottom
+                                // is a slip the run would refuse.
+                                if (row.Number(1) < row.Number(2))
+                                  return grids::RowFault{i, 1,
+                                                         "の" + grids::CitedCell(layout, row, 1) + "が" +
+                                                             grids::CitedCell(layout, row, 2) +
+                                                             "より低くなっています。層上限には層下限より高い標高を入力してください。"};
                                 return std::nullopt;
                               });
 }

@@ -7,6 +7,7 @@
 #include <QTableView>
 
 #include "data/calc_input_writer.h"
+#include "designrules/input_limits.h"
 #include "designrules/soil_limits.h"
 #include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
@@ -112,6 +113,44 @@ platform::qt::NumberRange ColumnRange(std::string_view mask, Domain domain) {
     case Domain::RightAngle:
       r.lowest = 0.0;
       r.highest = 90.0;
+      break;
+    case Domain::GodaLambda1:
+      r.lowest = designrules::kMinGodaLambda1;
+      r.highest = designrules::kMaxGodaLambda1;
+      break;
+    case Domain::GodaLambda2:
+      r.lowest = designrules::kMinGodaLambda2;
+      r.highest = designrules::kMaxGodaLambda2;
+      break;
+    case Domain::RetentionPercent:
+      r.lowest = step;
+      r.highest = designrules::kMaxRetentionPercent;
+      break;
+    case Domain::EmbedmentNumerator:
+      r.lowest = designrules::kMinEmbedmentNumerator;
+      r.zero_or_less_too = true;
+      break;
+    case Domain::YieldStress:
+      r.lowest = designrules::kMinYieldStress;
+      r.highest = designrules::kMaxYieldStress;
+      r.zero_or_less_too = true;
+      break;
+    case Domain::YoungsModulus:
+      r.lowest = designrules::kMinYoungsModulus;
+      r.highest = designrules::kMaxYoungsModulus;
+      r.zero_or_less_too = true;
+      break;
+    case Domain::PartialFactor:
+      r.lowest = designrules::kMinPartialFactor;
+      r.highest = designrules::kMaxPartialFactor;
+      break;
+    case Domain::SubgradeCoefficient:
+      r.lowest = 0.0;
+      r.highest = std::min(r.highest, designrules::kMaxSubgradeCoefficient);
+      break;
+    case Domain::LengthRoundingUnit:
+      r.lowest = 0.0;
+      r.highest = designrules::kMaxLengthRoundingUnit;
       break;
   }
   return r;

@@ -108,6 +108,16 @@ enum class Domain {
   UnitWeight,     // above 0 up to the heaviest soil (designrules/soil_limits.h)
   FrictionAngle,  // 0 up to the largest friction angle of a soil (designrules/soil_limits.h)
   RightAngle,     // 0 to 90 degrees: the incident angle of a wave
+  // The bounds the batch input check shares (designrules/input_limits.h):
+  GodaLambda1,          // Goda's lambda1, from a covered to an upright wall
+  GodaLambda2,          // Goda's lambda2, likewise
+  RetentionPercent,     // above 0 up to the whole section
+  EmbedmentNumerator,   // 0 or less (3 then), or at least the least numerator
+  YieldStress,          // 0 or less (the material's own), or a steel's
+  YoungsModulus,        // 0 or less (the material's own), or a pile material's
+  PartialFactor,        // a factor of the standards
+  SubgradeCoefficient,  // a coefficient given directly: 0 up to the stiffest rock
+  LengthRoundingUnit,   // 0 up to the largest unit in use
 };
 
 struct GridColumn {

@@ -1,5 +1,7 @@
 #include "grids/pipe_pile_grid.h"
 
+#include "designrules/pile_sections.h"
+
 namespace vorenta::Form1 {
 namespace {
 
@@ -80,6 +82,10 @@ std::optional<grids::RowFault> KokanYaitaRowFault(grids::Grid& grid) {
     if (auto blank = grids::BlankCellsFault(grid, layout, i, {1, 2})) return blank;
     for (int col : {1, 2})
       if (row.Number(col) < kDimensionKey) return grids::NotAboveZeroFault(layout, row, i, col);
+    if (!designrules::is_pipe_section(row.Number(1), row.Number(2)))
+      return grids::RowFault{i, 2,
+                             "の" + grids::CitedCell(layout, row, 2) + "が" + grids::CitedCell(layout, row, 1) +
+                                 "の半分以上です。鋼管の厚さは外径の半分より小さい値を入力してください。"};
     return std::nullopt;
   });
 }

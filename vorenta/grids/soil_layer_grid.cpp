@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "data/numeric_helpers.h"
+#include "designrules/soil_limits.h"
 #include "designrules/subgrade.h"
+#include "platform/qt/runtime.h"
 
 namespace vorenta::Form1 {
 namespace {
@@ -88,7 +90,9 @@ grids::GridLayout DosouLayout(int side, DosouSets sets) {
   const std::string coefficient_header = c.kh() ? "地盤反力係数 kh(kN/m3)" : "横抵抗定数 kc(kN/m2.5)";
   auto method_values = [&] {
     cols.push_back({" N値  (回)", 500, "#0.0", nullptr, 0, Domain::NotNegative});
-    cols.push_back({coefficient_header, 1300, "#0.0", nullptr, 0, Domain::NotNegative});
+    // A coefficient kh given directly stops at the stiffest ground.
+    cols.push_back({coefficient_header, 1300, "#0.0", nullptr, 0,
+                    c.kh() ? Domain::SubgradeCoefficient : Domain::NotNegative});
     if (c.kh()) cols.push_back({"変形係数 E0(kN/m2)", 1300, "#0.0", nullptr, 0, Domain::NotNegative});
   };
   if (c.k_columns()) {
@@ -121,6 +125,25 @@ grids::GridLayout DosouLayout(int side, DosouSets sets) {
     for (int col = L + 1; col < static_cast<int>(cols.size()); ++col) locks.push_back({col, L, "しない"});
 
   return {"Dosou", 800, std::move(cols), true, std::move(locks), true};
+}
+
+// The calculation takes each layer's submerged weight as the weight less
+// the water's: the saturated weight in port mode, the wet weight in river
+// mode (the only one the engineer types for it). That column is held to
+// what gives a submerged weight above 0 (the run refuses no more, but
+// nothing lighter than water is a soil under water) and at most the
+// largest the run takes, with the water of either soil type.
+void LimitSubmergedSource(grids::Grid& grid, const grids::GridLayout& layout) {
+  const bool river = Module1::CalMode != 0;
+  const double waters[] = {river ? Module1::BuoyancyRiver : Module1::BuoyancyPort,
+                           river ? Module1::BuoyancyRiverClay : Module1::BuoyancyPortClay};
+  const int col = river ? 3 : 4;
+  platform::qt::NumberRange r = grids::ColumnRange(layout.columns[col].mask, grids::Domain::UnitWeight);
+  const double step = std::pow(10.0, -r.decimals);
+  r.lowest = std::max(r.lowest, platform::qt::Val(platform::qt::format_mask(std::max(waters[0], waters[1]) + step,
+                                                                            layout.columns[col].mask)));
+  r.highest = std::min(r.highest, designrules::kMaxSubmergedUnitWeight + std::min(waters[0], waters[1]));
+  grid.SetColRange(col, r);
 }
 
 // What the grid keeps of its last set-up: the sets, the side (which soil
@@ -387,6 +410,7 @@ void SetupDosouGrid(Integer side, grids::Grid& grid, std::array<SoilLayer, 16>& 
   const DosouColumns c{sets};
   const grids::GridLayout layout = DosouLayout(side, sets);
   grids::BeginSetup(grid, layout);
+  LimitSubmergedSource(grid, layout);
 
   auto number = [&](int col, double v) { return grids::NumberCell(v, layout.columns[col].mask); };
   DosouMemory memory{sets, static_cast<int>(side), std::vector<int>(kSoilLayerRows, -1)};

@@ -14,9 +14,10 @@ constexpr int kTideRows = 4;
 const CodeList kBreaking{{0, "受けない"}, {1, "受ける"}};
 const CodeList kLengthMode{{0, "計算"}, {1, "入力"}};
 
-// No wave has a negative height, period, length or correction; its angle
-// of incidence lies between 0 and 90 degrees. (A level not examined keeps
-// its zeros.)
+// No wave has a negative height, period or length; its angle of incidence
+// lies between 0 and 90 degrees, and Goda's modification factors lie
+// between those of a covered and an upright wall. (A level not examined
+// keeps the values it was loaded with.)
 
 const GridLayout& GoudaLayout() {
   static const GridLayout layout{"NamiGouda",
@@ -29,8 +30,8 @@ const GridLayout& GoudaLayout() {
                                   {"周期 T (sec)", 1000, kMask, nullptr, 0, grids::Domain::NotNegative},
                                   {"波長 L (m)", 1000, kMask, nullptr, 0, grids::Domain::NotNegative},
                                   {"入射角  β (度)", 1000, kMask, nullptr, 0, grids::Domain::RightAngle},
-                                  {"波圧の補正係数 λ1", 1000, kMask, nullptr, 0, grids::Domain::NotNegative},
-                                  {"波圧の補正係数 λ2", 1000, kMask, nullptr, 0, grids::Domain::NotNegative}},
+                                  {"波圧の補正係数 λ1", 1000, kMask, nullptr, 0, grids::Domain::GodaLambda1},
+                                  {"波圧の補正係数 λ2", 1000, kMask, nullptr, 0, grids::Domain::GodaLambda2}},
                                  false,
                                  {{3, 1, "受けない"}, {5, 4, "入力"}, {6, 4, "計算"}},
                                  false};

@@ -288,8 +288,21 @@ void BasicConditionsScreen::bind_events() {
 
   // A number the box's mask shows longer than the calculation input holds
   // is refused where it is typed.
-  condition_formats::LimitToMasks(txt_gm1, condition_formats::txt_gm1_Mask);
+  // So is an embedment numerator below the least the run takes (0 or
+  // less stands for it).
+  condition_formats::LimitToMasks(txt_gm1, condition_formats::txt_gm1_Mask, [](int Index) {
+    return Index == 12 ? grids::Domain::EmbedmentNumerator : grids::Domain::Any;
+  });
   condition_formats::LimitToMasks(txt_gm2, condition_formats::txt_gm2_Mask);
+  // The coping sits on the pile: the pile top lies at or below the
+  // superstructure top, while the completed state that has a
+  // superstructure is studied (its box open).
+  pq::LimitNumberBox(txt_gm2(7), [this] {
+    return condition_formats::AtMost(grids::FieldRange(kMask2), txt_gm2(6));
+  });
+  pq::LimitNumberBox(txt_gm2(6), [this] {
+    return condition_formats::AtLeast(grids::FieldRange(kMask2), txt_gm2(7));
+  });
 }
 
 // ---- values the interlocks read ----

@@ -9,6 +9,7 @@
 #include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 #include "screens/condition_field_formats.h"
+#include "screens/tab_in_force.h"
 #include "screens/condition_pictures.h"
 
 namespace vorenta {
@@ -395,6 +396,7 @@ void CompletedStateScreen::chk_gm3_Click(int Index) {
   }
   if (opt_gm3(7).Value()) set_virtual_seabed_row(1, ticked(1));
   if (opt_gm3(8).Value()) set_liquefaction_enabled(true);
+  ShowATabInUse(tab);
 }
 
 void CompletedStateScreen::opt_gm3_Click(int Index) {
@@ -446,6 +448,7 @@ void CompletedStateScreen::opt_gm3_Click(int Index) {
     case 9:
       host_.SetScreenEntryEnabled(kGroundSurfaceScreen, false);
       if (ticked(1)) tab_gm(1).SetTabEnabled(2, false);
+      ShowATabInUse(tab_gm(1));
       fra_gm3(1).SetEnabled(false);
       opt_gm3(0).SetEnabled(false);
       opt_gm3(1).SetEnabled(false);
@@ -594,6 +597,7 @@ void CompletedStateScreen::set_kanseiji_jk() {
   }
 
   load_box(chk_gm3, 1, c.CheckVariable);
+  ShowATabInUse(tab);
   if (c.CheckVariable != 0) {
     lbl_gm3(1).SetEnabled(true);
     txt_gm3(1).SetEnabled(true);

@@ -1,6 +1,8 @@
 #include "screens/condition_field_formats.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "grids/grid_procedures.h"
 #include "platform/qt/number_entry.h"
@@ -98,12 +100,35 @@ void txt_gm4_LostFocus(TextBox& box, int Index, const ComboBox& digits_list) {
 
 void txt_gm5_LostFocus(TextBox& box, int Index) { FormatReadValue(box, txt_gm5_Mask(Index)); }
 
-void LimitToMasks(ControlArray<TextBox>& boxes, const std::function<const char*(int Index)>& mask) {
+void LimitToMasks(ControlArray<TextBox>& boxes, const std::function<const char*(int Index)>& mask,
+                  const std::function<grids::Domain(int Index)>& domain) {
   for (int i : boxes.Indexes())
-    platform::qt::LimitNumberBox(boxes(i), [mask, i] {
+    platform::qt::LimitNumberBox(boxes(i), [mask, domain, i] {
       const char* m = mask(i);
-      return grids::FieldRange(m ? m : "");
+      return grids::ColumnRange(m ? m : "", domain ? domain(i) : grids::Domain::Any);
     });
+}
+
+namespace {
+
+std::optional<double> BoundingNumber(const TextBox& other) {
+  if (!other.Enabled()) return std::nullopt;
+  const std::string text = platform::qt::HalfWidthNumberText(other.Text());
+  if (!IsNumberText(text)) return std::nullopt;
+  const double v = grids::NumberOfText(text);
+  return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+}
+
+}  // namespace
+
+platform::qt::NumberRange AtMost(platform::qt::NumberRange range, const TextBox& other) {
+  if (const std::optional<double> v = BoundingNumber(other)) range.highest = std::min(range.highest, *v);
+  return range;
+}
+
+platform::qt::NumberRange AtLeast(platform::qt::NumberRange range, const TextBox& other) {
+  if (const std::optional<double> v = BoundingNumber(other)) range.lowest = std::max(range.lowest, *v);
+  return range;
 }
 
 }  // namespace vorenta::condition_formats

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "grids/grid_procedures.h"
 #include "platform/qt/controls.h"
 
 namespace vorenta::condition_formats {
@@ -61,6 +62,17 @@ void txt_gm5_LostFocus(TextBox& box, int Index);
 // Gives every watched number box of `boxes` the range of numbers its mask
 // holds (grids::FieldRange; a box without a mask is held to whole digits),
 // the mask asked at each check so a mask that follows a choice is followed.
-void LimitToMasks(ControlArray<TextBox>& boxes, const std::function<const char*(int Index)>& mask);
+// `domain`, when given, holds a box further to what its value can be
+// (grids::ColumnRange), as the calculation holds it.
+void LimitToMasks(ControlArray<TextBox>& boxes, const std::function<const char*(int Index)>& mask,
+                  const std::function<grids::Domain(int Index)>& domain = nullptr);
+
+// `range` held to the number another box of the same screen holds, where
+// the two stand in a relation the run requires (a level at or below
+// another): at most (AtMost) or at least (AtLeast) that box's number. A
+// box that is disabled (its value not in use) or holds no number bounds
+// nothing.
+platform::qt::NumberRange AtMost(platform::qt::NumberRange range, const TextBox& other);
+platform::qt::NumberRange AtLeast(platform::qt::NumberRange range, const TextBox& other);
 
 }  // namespace vorenta::condition_formats

@@ -8,6 +8,7 @@
 #include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 #include "screens/condition_field_formats.h"
+#include "screens/tab_in_force.h"
 #include "screens/condition_pictures.h"
 
 namespace vorenta {
@@ -128,6 +129,15 @@ void ConstructionStageScreen::bind_events() {
   pq::WatchNumberBox(txt_gm5(0), [this] { return pq::FieldName({lbl_gm5(2).Caption()}); });
   pq::WatchNumberBox(txt_gm5(9), [this] { return lbl_gm5(11).Caption(); });
   condition_formats::LimitToMasks(txt_gm5, condition_formats::txt_gm5_Mask);
+  // The wave presses on the wall from the ground in front of it (h) up:
+  // its lower end h' lies at or above h and at or below the crest d of the
+  // foot protection, h <= h' <= d, as the run requires of both formulas.
+  using condition_formats::AtLeast;
+  using condition_formats::AtMost;
+  const pq::NumberRange level = grids::FieldRange(kMask2);
+  pq::LimitNumberBox(txt_gm5(1), [this, level] { return AtLeast(level, txt_gm5(2)); });
+  pq::LimitNumberBox(txt_gm5(2), [this, level] { return AtLeast(AtMost(level, txt_gm5(1)), txt_gm5(3)); });
+  pq::LimitNumberBox(txt_gm5(3), [this, level] { return AtMost(level, txt_gm5(2)); });
   zubflg_nami_gouda->SetCaption(tab_gm(2).TabCaption(kGodaTab));
   zubflg_nami_hiroi->SetCaption(tab_gm(2).TabCaption(kHiroiTab));
 }
@@ -137,6 +147,7 @@ void ConstructionStageScreen::bind_events() {
 void ConstructionStageScreen::set_wave_tabs(bool goda, bool hiroi) {
   tab_gm(2).SetTabEnabled(kGodaTab, goda);
   tab_gm(2).SetTabEnabled(kHiroiTab, hiroi);
+  ShowATabInUse(tab_gm(2));
 }
 
 void ConstructionStageScreen::set_depth_group_enabled(bool on) {

@@ -24,6 +24,11 @@ constexpr int kTextLength = 10;
 const char* LandMask(int Index) { return Index <= 1 ? kMaskAngle : kMaskLoad; }
 const char* SeaMask(int Index) { return Index == 0 ? kMaskAngle : kMaskLoad; }
 
+// A surcharge below 0 would pull the wall: the run refuses it, as the
+// surcharge grid of the arbitrary shape does where it is typed.
+grids::Domain LandDomain(int Index) { return Index >= 2 ? grids::Domain::NotNegative : grids::Domain::Any; }
+grids::Domain SeaDomain(int Index) { return Index >= 1 ? grids::Domain::NotNegative : grids::Domain::Any; }
+
 double Number(pq::TextBox& box) { return pq::NumberBoxValue(box); }
 
 }  // namespace
@@ -121,8 +126,8 @@ void GroundSurfaceScreen::bind_events() {
     pq::WatchNumberBox(txt_gm14(i), [this, sea, i] {
       return pq::FieldName({sea, fra_gm14(1).Caption(), lbl_gm14(i).Caption()});
     });
-  condition_formats::LimitToMasks(txt_gm13, LandMask);
-  condition_formats::LimitToMasks(txt_gm14, SeaMask);
+  condition_formats::LimitToMasks(txt_gm13, LandMask, LandDomain);
+  condition_formats::LimitToMasks(txt_gm14, SeaMask, SeaDomain);
   zubflg_nini_dso->SetCaption(pq::FieldName({arbitrary, fra_gm13(3).Caption()}));
   zubflg_nini_w->SetCaption(pq::FieldName({arbitrary, fra_gm13(4).Caption()}));
   zubflg_nini_zahyo->SetCaption(pq::FieldName({arbitrary, fra_gm13(5).Caption()}));

@@ -8,10 +8,12 @@
 
 #include "grids/grid_procedures.h"
 #include "grids/pipe_pile_grid.h"
+#include "platform/numeric.h"
 #include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 #include "platform/qt/services.h"
 #include "screens/condition_field_formats.h"
+#include "screens/tab_in_force.h"
 #include "tables/pile_catalog.h"
 
 namespace vorenta {
@@ -64,9 +66,26 @@ const char* Mask12(int Index) {
 // The numbers a text holds: the whole-number texts (the store's 16-bit
 // fields) -32768 to 32767, the others what their mask shows within the
 // calculation input's fields.
-pq::NumberRange Range8(int Index) { return Index == 1 ? grids::WholeFieldRange() : grids::FieldRange(LoadMask8(Index)); }
+// Held further, as the calculation holds them: Young's modulus and the
+// yield stresses to the materials of piles (0 or less: the material's own
+// value), the length unit to the units in use, and the retention of a
+// corroded section to more than nothing and at most the whole section.
+grids::Domain Domain8(int Index) {
+  switch (Index) {
+    case 0: return grids::Domain::YoungsModulus;
+    case 5:
+    case 6:
+    case 7: return grids::Domain::YieldStress;
+    case 17: return grids::Domain::LengthRoundingUnit;
+    default: return grids::Domain::Any;
+  }
+}
+pq::NumberRange Range8(int Index) {
+  return Index == 1 ? grids::WholeFieldRange() : grids::ColumnRange(LoadMask8(Index), Domain8(Index));
+}
 pq::NumberRange Range12(int Index) {
-  return Index >= 8 && Index <= 10 ? grids::WholeFieldRange() : grids::FieldRange(Mask12(Index));
+  if (Index == 8 || Index == 9) return grids::ColumnRange(Mask12(Index), grids::Domain::RetentionPercent);
+  return Index == 10 ? grids::WholeFieldRange() : grids::FieldRange(Mask12(Index));
 }
 
 double Number(pq::TextBox& box) { return pq::NumberBoxValue(box); }
@@ -482,6 +501,7 @@ void SheetPileScreen::closing_rules() {
   tab.SetTabEnabled(kPipeTab, opt_gm8(3).Value());
   tab.SetTabEnabled(kPcListTab, opt_gm8(6).Value());
   set_parts({Part::kReduction}, opt_gm8(2).Value());
+  ShowATabInUse(tab);
 }
 
 void SheetPileScreen::opt_gm8_Click(int Index) {
@@ -509,6 +529,7 @@ void SheetPileScreen::opt_gm8_Click(int Index) {
   } else if (PcForm(Index)) {
     set_parts({Part::kMaterial}, false);
     tab_gm(3).SetTabEnabled(kCorrosionTab, false);
+    ShowATabInUse(tab_gm(3));
     set_parts({Part::kJoint}, false);
     set_parts({Part::kCorroded}, false);
   } else if (Index == 9 || Index == 10 || Index == 18) {
@@ -748,6 +769,7 @@ void SheetPileScreen::set_yaita_jk() {
   if (dc.CheckConstruction == 1 && dc.CheckCompleted == 0) tab.SetTabEnabled(kCorrosionTab, false);
   choose(opt_gm12(cc.CorrodedSectionSource == 0 ? 2 : 3));
   put12(10, cc.SignificantDigits);
+  ShowATabInUse(tab);
 }
 
 // ---- store ----
@@ -794,9 +816,11 @@ bool SheetPileScreen::put_yaita_jk() {
   const int retention_boxes = !retention_used ? 0 : Module1::CalMode == 0 ? 2 : 1;
   for (int k = 0; k < retention_boxes; ++k) {
     const WholeField& f = whole[1 + k];
-    if (f.value < 0 || f.value > 100) {
-      pq::MsgBox("「" + pq::NumberBoxField(*f.box) + "」の値は 0 ～ 100 の範囲で入力してください。", pq::BoxButtons::Ok,
-                 pq::BoxIcon::Exclamation, "確認");
+    const pq::NumberRange retention = Range12(8);
+    if (!retention.Takes(f.value)) {
+      pq::MsgBox("「" + pq::NumberBoxField(*f.box) + "」の値は " + platform::cformat("%.0f", retention.lowest) + " ～ " +
+                     platform::cformat("%.0f", retention.highest) + " の範囲で入力してください。",
+                 pq::BoxButtons::Ok, pq::BoxIcon::Exclamation, "確認");
       pq::ReturnToEntry(*f.box);
       return false;
     }

@@ -9,6 +9,7 @@
 #include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 #include "screens/condition_field_formats.h"
+#include "screens/tab_in_force.h"
 
 namespace vorenta {
 
@@ -302,6 +303,8 @@ void SoilLayerScreen::cmd_ndat_Click(int Index) {
   // The heights come from the layers as the grid shows them: a row that is
   // no layer yet is said first, not passed over.
   if (const std::optional<grids::RowFault> fault = Form1::DosouRowFault(soil)) {
+    // The row named is on the soil tab of that side: that tab comes on show.
+    show_tab(Index);
     grids::RefuseRow(soil, *fault);
     return;
   }
@@ -472,6 +475,7 @@ void SoilLayerScreen::set_dosou_jk() {
   const bool by_input = completed && cs.EarthPressureByInput == 1;
   tab_gm(5).SetTabEnabled(2, by_input);
   tab_gm(5).SetTabEnabled(3, by_input);
+  ShowATabInUse(tab_gm(5));
 }
 
 // ---- store ----

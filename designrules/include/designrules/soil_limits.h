@@ -31,4 +31,8 @@ inline constexpr double kMaxNValue = 1000.0;
 // per metre than it weighs under water (at most 20 kN/m3).
 inline constexpr double kMaxCohesionIncrease = 20.0;
 
+// The submerged weight the calculation takes (the weight less the water's)
+// is at most 20 kN/m3: the heaviest fill less fresh water.
+inline constexpr double kMaxSubmergedUnitWeight = 20.0;
+
 }  // namespace designrules

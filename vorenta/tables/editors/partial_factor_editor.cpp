@@ -140,7 +140,9 @@ void frmGamma::build_controls() {
     t.SetMaxLength(10);
     t.edit()->setAlignment(Qt::AlignRight);
     pq::WatchNumberBox(t, FactorName(index));
-    pq::LimitNumberBox(t, [] { return grids::FieldRange(kLeaveMask); });
+    // Within the factors of the standards, as the run takes them: a slipped
+    // point (0.112 for 1.12) is refused where it is typed.
+    pq::LimitNumberBox(t, [] { return grids::ColumnRange(kLeaveMask, grids::Domain::PartialFactor); });
   };
   const char* const kCompletedColumns[3] = {"変位量・根入れ長", "永続状態\n応力度", "変動状態"};
 

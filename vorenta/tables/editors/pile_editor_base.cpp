@@ -126,6 +126,7 @@ void PileEditor<Row>::cmdOk_Click() {
       return;
     }
     if (!kind_.read_cells(g, row, r)) return;
+    if (RefuseSectionWithout(g, row, r.I, r.Z)) return;
     r.UserFlag = 1;
     names.push_back(r.Name);
     rows.push_back(std::move(r));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include <QMainWindow>
 
@@ -105,6 +106,22 @@ std::string UnsavableNameMessage(int row, std::string_view characters) {
 
 std::string NotANumberMessage(int row, std::string_view header) {
   return std::to_string(row) + "行目の「" + std::string(header) + "」が数値ではありません。";
+}
+
+std::string NotAboveZeroMessage(int row, std::string_view header) {
+  return std::to_string(row) + "行目の「" + std::string(header) + "」には0より大きい値を入力してください。";
+}
+
+bool RefuseSectionWithout(pq::Grid& grid, int row, double I, double Z) {
+  const std::pair<int, double> section[] = {{kSectionICol, I}, {kSectionZCol, Z}};
+  for (const auto& [col, value] : section) {
+    if (value > 0.0) continue;
+    std::string header = grid.CellText(0, col);
+    ShowEditorError(NotAboveZeroMessage(row - grid.FixedRows() + 1, header));
+    grid.SetCurrentCell(row, col);
+    return true;
+  }
+  return false;
 }
 
 std::vector<int> FilledGridRows(const pq::Grid& grid) {

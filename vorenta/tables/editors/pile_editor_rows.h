@@ -67,6 +67,9 @@ std::string TooManyRowsMessage(int room);
 // A text that is not a number, in data row `row` (counted from 1) of the
 // column headed `header`.
 std::string NotANumberMessage(int row, std::string_view header);
+// A value of data row `row` (counted from 1) of the column headed `header`
+// that must be above 0.
+std::string NotAboveZeroMessage(int row, std::string_view header);
 // A sheet-pile name (row counted from 1) with characters Shift-JIS cannot
 // hold.
 std::string UnsavableNameMessage(int row, std::string_view characters);
@@ -90,6 +93,17 @@ std::vector<int> FilledGridRows(const platform::qt::Grid& grid);
 // The number of a cell; on a text that is not a number the refusal is shown
 // (caption "エラー"), the cell becomes current and the result is false.
 bool ReadNumberCell(platform::qt::Grid& grid, int row, int col, double& value);
+
+// The columns of the moment of inertia and the section modulus, in both
+// editors.
+inline constexpr int kSectionICol = 2;
+inline constexpr int kSectionZCol = 3;
+
+// I and Z are the section: at 0 or below (a blank cell is 0) the pile has
+// no stiffness or no strength, and the run refuses it. For such a value of
+// grid row `row` the refusal is shown, the cell becomes current and the
+// result is true.
+bool RefuseSectionWithout(platform::qt::Grid& grid, int row, double I, double Z);
 
 // Shows the error box of the editors.
 void ShowEditorError(const std::string& text);

@@ -58,6 +58,9 @@ struct NumberRange {
   double lowest = 0;
   double highest = 0;
   bool whole = false;
+  // 0 and below are taken too, where they stand for a value of the
+  // field's own (the material's, the rule's default).
+  bool zero_or_less_too = false;
   // Within the range, as the field shows the value.
   bool Holds(double value) const;
   // Held, and whole where the field takes only whole numbers.
@@ -72,6 +75,7 @@ struct NumberRange {
 NumberRange MaskedRange(std::string_view mask, int width);
 
 // 「<field>」に入力された「<text>」は範囲外です。<lowest> から <highest> までの数値を入力してください。
+// (…までの数値か、0 以下を入力してください。 where 0 and below are taken.)
 std::string OutOfRangeMessage(std::string_view field, std::string_view text, const NumberRange& range);
 
 // Shows the refusal of a number outside its range (caption "入力エラー")

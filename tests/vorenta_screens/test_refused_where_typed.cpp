@@ -1,0 +1,306 @@
+// What the run refuses is refused where it is typed, naming the field, with
+// the bounds the calculation takes (designrules), and the value before
+// stays; a sound value just inside is taken. Then the relations of two
+// boxes of one screen, the rows whose cells contradict each other, and the
+// tab on show after a load that takes it out of use.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "designrules/input_limits.h"
+#include "fixture_models.h"
+#include "platform/numeric.h"
+#include "platform/qt/number_entry.h"
+#include "qt_doubles.h"
+#include "screen_fixture.h"
+#include "screens/construction_stage_screen.h"
+#include "screens/ground_surface_screen.h"
+#include "screens/sheet_pile_screen.h"
+#include "screens/soil_layer_screen.h"
+
+namespace {
+
+using namespace vorenta;
+using namespace screentest;
+using platform::cformat;
+using platform::qt::BoxAnswer;
+namespace pq = platform::qt;
+
+template <class T>
+struct Hosted {
+  explicit Hosted(const DesignData& model) { Module1::Design = model; }
+  vkstest::ScriptedBoxes boxes;
+  pq::ServicesScope scope{BoxesOnly(boxes)};
+  QWidget parent;
+  FakeHost host;
+  T screen{&parent, host};
+};
+
+// The user's keys over the whole text of the box, then the end of the
+// entry (as the focus leaving it ends it): whether the box took the text.
+bool TypeInto(pq::TextBox& box, const char* keys) {
+  QLineEdit* edit = box.edit();
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(edit, keys);
+  return pq::CheckNumberBox(box);
+}
+
+std::string OutOfRange(const pq::TextBox& box, const std::string& typed, const std::string& bounds) {
+  return "「" + pq::NumberBoxField(box) + "」に入力された「" + typed + "」は範囲外です。" + bounds;
+}
+
+std::string Between(int decimals, double low, double high, bool zero_too = false) {
+  return cformat("%.*f", decimals, low) + " から " + cformat("%.*f", decimals, high) +
+         (zero_too ? " までの数値か、0 以下を入力してください。" : " までの数値を入力してください。");
+}
+
+struct BoxCase {
+  const char* what;
+  std::function<pq::TextBox&(Hosted<SheetPileScreen>&)> box;
+  const char* refused;
+  std::string bounds;
+  std::vector<const char*> taken;
+};
+
+// The sheet-pile screen: Young's modulus and the yield stress (0 or less:
+// the material's own value), the pile-length unit, the retention.
+TEST(RefusedWhereTyped, SheetPileValuesBeyondAnyPileAreRefusedAndSoundOnesTaken) {
+  using namespace designrules;
+  const BoxCase cases[] = {
+      {"young", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm8(0); }, "1000",
+       Between(1, kMinYoungsModulus, kMaxYoungsModulus, true), {"0", "-1", "200", "35"}},
+      {"yield", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm8(5); }, "1000",
+       Between(1, kMinYieldStress, kMaxYieldStress, true), {"0", "295", "390"}},
+      {"yield low", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm8(7); }, "50",
+       Between(1, kMinYieldStress, kMaxYieldStress, true), {"-5", "430"}},
+      {"unit", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm8(17); }, "100",
+       Between(1, 0.0, kMaxLengthRoundingUnit), {"0.5", "0.1", "1", "0"}},
+      {"retention", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm12(8); }, "0",
+       Between(0, 1, kMaxRetentionPercent), {"1", "60", "100"}},
+  };
+  for (const BoxCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    DesignData d = fixtures::port_model();
+    d.DesignConditions.CheckCompleted = 1;
+    d.DesignConditions.CheckConstruction = 1;
+    d.CompletedStateConditions.CheckPermanent = 1;
+    d.DesignConditions.DecideByStress = 0;
+    Module1::LastMaterialOption = -1;  // as after a project read: no material warning
+    Hosted<SheetPileScreen> s(d);
+    s.screen.set_yaita_jk();
+    pq::TextBox& box = c.box(s);
+    const std::string before = box.Text();
+    s.boxes.Expect(OutOfRange(box, c.refused, c.bounds), BoxAnswer::Ok, "入力エラー");
+    EXPECT_FALSE(TypeInto(box, c.refused));
+    EXPECT_EQ(box.Text(), before);
+    for (const char* sound : c.taken) EXPECT_TRUE(TypeInto(box, sound)) << sound;
+  }
+}
+
+// The embedment numerator of m/beta: below 3 the run refuses it; 0 stands
+// for 3.
+TEST(RefusedWhereTyped, AnEmbedmentNumeratorBelowTheLeastIsRefused) {
+  BasicScreen s(fixtures::port_model());
+  s.screen.set_sekkei_jk();
+  pq::TextBox& m = s.screen.txt_gm1(12);
+  s.screen.fra_gm1(12).SetEnabled(true);  // open with Chang's method
+  m.SetEnabled(true);
+  s.boxes.Expect(OutOfRange(m, "2.5", Between(2, designrules::kMinEmbedmentNumerator, 99999.99, true)),
+                 BoxAnswer::Ok, "入力エラー");
+  EXPECT_FALSE(TypeInto(m, "2.5"));
+  for (const char* sound : {"0", "3", "3.5", "4"}) EXPECT_TRUE(TypeInto(m, sound)) << sound;
+}
+
+// The two surcharge boxes of the straight land and of the sea side.
+TEST(RefusedWhereTyped, ANegativeSurchargeIsRefusedInBothBoxesOfEachSide) {
+  Hosted<GroundSurfaceScreen> s(fixtures::port_model());
+  s.screen.set_tihyou_jk();
+  for (pq::TextBox* box : {&s.screen.txt_gm13(2), &s.screen.txt_gm13(3), &s.screen.txt_gm14(1), &s.screen.txt_gm14(2)}) {
+    SCOPED_TRACE(pq::NumberBoxField(*box));
+    box->SetEnabled(true);
+    s.boxes.Expect(OutOfRange(*box, "-10", Between(2, 0, 99999.99)), BoxAnswer::Ok, "入力エラー");
+    EXPECT_FALSE(TypeInto(*box, "-10"));
+    EXPECT_TRUE(TypeInto(*box, "0"));
+    EXPECT_TRUE(TypeInto(*box, "10"));
+  }
+}
+
+// Relations of two boxes of one screen: the pile top at or below the
+// superstructure top; the wave levels h <= h' <= d. Equal levels are sound.
+TEST(RefusedWhereTyped, LevelsOutOfTheirOrderOnOneScreenAreRefused) {
+  {
+    DesignData d = fixtures::port_model();
+    d.DesignConditions.CheckCompleted = 1;
+    BasicScreen s(d);
+    s.screen.set_sekkei_jk();
+    pq::TextBox& coping = s.screen.txt_gm2(6);
+    pq::TextBox& pile = s.screen.txt_gm2(7);
+    ASSERT_TRUE(TypeInto(coping, "2.5"));
+    s.boxes.Expect(OutOfRange(pile, "50", Between(2, -99999.99, 2.5)), BoxAnswer::Ok, "入力エラー");
+    EXPECT_FALSE(TypeInto(pile, "50"));
+    EXPECT_TRUE(TypeInto(pile, "2.5"));
+    EXPECT_TRUE(TypeInto(pile, "1.5"));
+    s.boxes.Expect(OutOfRange(coping, "1", Between(2, 1.5, 99999.99)), BoxAnswer::Ok, "入力エラー");
+    EXPECT_FALSE(TypeInto(coping, "1"));
+  }
+  {
+    Hosted<ConstructionStageScreen> s(fixtures::port_model());
+    s.screen.set_sekouji_jk();
+    pq::TextBox& d = s.screen.txt_gm5(1);
+    pq::TextBox& hp = s.screen.txt_gm5(2);
+    pq::TextBox& h = s.screen.txt_gm5(3);
+    for (pq::TextBox* b : {&d, &hp, &h}) b->SetEnabled(true);
+    ASSERT_TRUE(TypeInto(h, "-10"));
+    ASSERT_TRUE(TypeInto(hp, "-10"));
+    ASSERT_TRUE(TypeInto(d, "-4"));
+    s.boxes.Expect(OutOfRange(hp, "-2", Between(2, -10, -4)), BoxAnswer::Ok, "入力エラー");
+    EXPECT_FALSE(TypeInto(hp, "-2"));  // h' above d
+    EXPECT_TRUE(TypeInto(hp, "-4"));
+    s.boxes.Expect(OutOfRange(h, "-3", Between(2, -99999.99, -4)), BoxAnswer::Ok, "入力エラー");
+    EXPECT_FALSE(TypeInto(h, "-3"));  // the ground above h'
+    s.boxes.Expect(OutOfRange(d, "-5", Between(2, -4, 99999.99)), BoxAnswer::Ok, "入力エラー");
+    EXPECT_FALSE(TypeInto(d, "-5"));  // the crest below h'
+    EXPECT_TRUE(TypeInto(d, "-3"));
+  }
+}
+
+// Goda's modification factors lie between those of a covered and of an
+// upright wall.
+TEST(RefusedWhereTyped, GodaFactorsOutsideTheStandardsAreRefusedInTheirCells) {
+  Hosted<ConstructionStageScreen> s(fixtures::port_model());
+  s.screen.set_sekouji_jk();
+  pq::Grid& g = *s.screen.zubflg_nami_gouda;
+  const std::string row = s.screen.tab_gm(2).TabCaption(1) + " " + g.CellText(1, 0);
+  struct Case {
+    int col;
+    const char* refused;
+    std::string bounds;
+    const char* taken;
+  } cases[] = {
+      {8, "0.5", Between(2, designrules::kMinGodaLambda1, designrules::kMaxGodaLambda1), "0.8"},
+      {8, "1.1", Between(2, designrules::kMinGodaLambda1, designrules::kMaxGodaLambda1), "1"},
+      {9, "1.5", Between(2, designrules::kMinGodaLambda2, designrules::kMaxGodaLambda2), "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refused);
+    const std::string before = g.CellText(1, c.col);
+    s.boxes.Expect("「" + row + " " + g.CellText(0, c.col) + "」に入力された「" + c.refused + "」は範囲外です。" + c.bounds,
+                   BoxAnswer::Ok, "入力エラー");
+    EXPECT_FALSE(g.TypeCell(1, c.col, c.refused));
+    EXPECT_EQ(g.CellText(1, c.col), before);
+    EXPECT_TRUE(g.TypeCell(1, c.col, c.taken));
+  }
+}
+
+// A pipe whose wall is as thick as its radius is no pipe: the store names
+// the row, as the run would refuse it; a thinner wall is stored.
+TEST(RefusedWhereTyped, APipeWithoutABoreIsRefusedNamingTheRow) {
+  DesignData d = fixtures::port_model();
+  d.SheetPileConditions.PileType = 3;
+  d.PipePiles = {};
+  Module1::LastMaterialOption = -1;
+  Hosted<SheetPileScreen> s(d);
+  s.screen.set_yaita_jk();
+  pq::Grid& g = *s.screen.zubflg_kokan_yaita;
+  ASSERT_TRUE(g.TypeCell(1, 1, "800"));
+  ASSERT_TRUE(g.TypeCell(1, 2, "500"));
+  s.boxes.Expect("「" + g.Caption() + " 1行目」の「厚さ (mm)」(500.0)が「外径 (mm)」(800.0)の半分以上です。"
+                 "鋼管の厚さは外径の半分より小さい値を入力してください。",
+                 BoxAnswer::Ok, "入力エラー");
+  EXPECT_FALSE(s.screen.put_yaita_jk());
+  EXPECT_EQ(g.view()->currentIndex().column(), 2);
+  ASSERT_TRUE(g.TypeCell(1, 2, "16"));
+  EXPECT_TRUE(s.screen.put_yaita_jk());
+  EXPECT_EQ(Module1::Design.PipePiles[0].Thickness, 16);
+}
+
+// A row of arbitrary earth pressure runs down the wall: a top below its
+// bottom is refused at the store naming the row.
+TEST(RefusedWhereTyped, AnEarthPressureRowUpsideDownIsRefusedNamingTheRow) {
+  DesignData d = fixtures::port_model();
+  d.DesignConditions.CheckCompleted = 1;
+  d.CompletedStateConditions.EarthPressureByInput = 1;
+  Hosted<SoilLayerScreen> s(d);
+  s.screen.set_dosou_jk();
+  s.screen.cbo_ndat(0).SetListIndex(0);
+  pq::Grid& g = s.screen.zubflg_ndat(0);
+  const int last = g.LastDataRow() + 1;
+  ASSERT_TRUE(g.TypeCell(last, 1, "-20"));
+  ASSERT_TRUE(g.TypeCell(last, 2, "-15"));
+  s.boxes.Expect("「" + g.Caption() + " " + std::to_string(last) + "行目」の「層上限の標高(m)」(-20.00)が「層下限の標高(m)」(-15.00)"
+                 "より低くなっています。層上限には層下限より高い標高を入力してください。",
+                 BoxAnswer::Ok, "入力エラー");
+  EXPECT_FALSE(s.screen.put_dosou_jk());
+  EXPECT_EQ(g.view()->currentIndex().row(), last - g.FixedRows());  // the view counts data rows
+  EXPECT_EQ(g.view()->currentIndex().column(), 1);
+}
+
+// In river mode the wet weight gives the submerged weight the run takes:
+// the wet column is held to what gives one above 0 and up to the largest;
+// in port mode the saturated column is.
+TEST(RefusedWhereTyped, TheWeightTheSubmergedWeightComesFromIsHeldToWhatTheRunTakesInEachMode) {
+  const double port_water = Module1::BuoyancyPort, river_water = Module1::BuoyancyRiver;
+  const double port_clay = Module1::BuoyancyPortClay, river_clay = Module1::BuoyancyRiverClay;
+  Module1::BuoyancyPort = Module1::BuoyancyPortClay = 10.1;
+  Module1::BuoyancyRiver = Module1::BuoyancyRiverClay = 9.8;
+  const Integer mode = Module1::CalMode;
+  struct Case {
+    Integer mode;
+    int col;
+    const char* refused;
+    std::string bounds;
+    std::vector<const char*> taken;
+  } cases[] = {
+      {1, 3, "30", Between(3, 9.801, 29.8), {"29.8", "18", "9.801"}},
+      {1, 3, "9.8", Between(3, 9.801, 29.8), {}},
+      {0, 4, "10", Between(3, 10.101, 30), {"30", "20"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.refused) + " mode " + std::to_string(c.mode));
+    Module1::CalMode = c.mode;
+    Hosted<SoilLayerScreen> s(c.mode == 0 ? fixtures::port_model() : fixtures::river_model());
+    s.screen.set_dosou_jk();
+    pq::Grid& g = *s.screen.zubflg_gm15;
+    s.boxes.Expect("「" + g.Caption() + " 1行目 " + g.CellText(0, c.col) + "」に入力された「" + c.refused +
+                       "」は範囲外です。" + c.bounds,
+                   BoxAnswer::Ok, "入力エラー");
+    EXPECT_FALSE(g.TypeCell(1, c.col, c.refused));
+    for (const char* sound : c.taken) EXPECT_TRUE(g.TypeCell(1, c.col, sound)) << sound;
+    // The other weight keeps the bounds of every soil.
+    EXPECT_TRUE(g.TypeCell(1, c.col == 3 ? 4 : 3, "30"));
+  }
+  Module1::CalMode = mode;
+  Module1::BuoyancyPort = port_water;
+  Module1::BuoyancyRiver = river_water;
+  Module1::BuoyancyPortClay = port_clay;
+  Module1::BuoyancyRiverClay = river_clay;
+}
+
+// A load that takes the tab on show out of use shows the first tab in use:
+// after a project that computes the earth pressure, 陸側-任意土圧 is not on
+// show any more.
+TEST(RefusedWhereTyped, ALoadThatClosesTheTabOnShowShowsATabInUse) {
+  DesignData given = fixtures::port_model();
+  given.DesignConditions.CheckCompleted = 1;
+  given.CompletedStateConditions.EarthPressureByInput = 1;
+  Hosted<SoilLayerScreen> s(given);
+  s.screen.set_dosou_jk();
+  ASSERT_TRUE(s.screen.tab_gm(5).TabEnabled(2));
+  s.screen.tab_gm(5).SetTab(2);
+  Module1::Design.CompletedStateConditions.EarthPressureByInput = 0;
+  s.screen.set_dosou_jk();
+  EXPECT_FALSE(s.screen.tab_gm(5).TabEnabled(2));
+  EXPECT_EQ(s.screen.tab_gm(5).Tab(), 0);
+  // In use, the tab stays where the user left it.
+  Module1::Design.CompletedStateConditions.EarthPressureByInput = 1;
+  s.screen.set_dosou_jk();
+  s.screen.tab_gm(5).SetTab(3);
+  s.screen.set_dosou_jk();
+  EXPECT_EQ(s.screen.tab_gm(5).Tab(), 3);
+}
+
+}  // namespace
