@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -358,4 +359,94 @@ TEST_F(GridTest, ARowIsNumberedWithItsFirstTypedText) {
   g.SetColFlag(false, 0);
   ASSERT_TRUE(g.TypeCell(5, 1, "1"));
   EXPECT_EQ(g.CellText(5, 0), "");
+}
+
+namespace {
+
+// The cell's editor with the focus, once the refusal has given it back.
+QLineEdit* OpenEditorOf(pq::Grid& g) {
+  // The entry ends by a queued call, then the editor opens again.
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  return qobject_cast<QLineEdit*>(g.view()->indexWidget(g.view()->currentIndex()));
+}
+
+}  // namespace
+
+// A typo ended by Return or Tab is refused, and stays where it was typed:
+// the cell stays current (Tab does not move on) with its editor open again,
+// the typo selected and the focus in it; the cell keeps its value. Typed
+// over, the entry is taken and Tab moves on; Escape gives the typo up.
+TEST_F(GridTest, ARefusedEntryEndedByReturnOrTabStaysInItsCellEditor) {
+  g.SetCaption("陸側土層");
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  const std::string message =
+      "「陸側土層 1行目 層上限の標高(m)」に入力された「2.5x」は数値ではありません。数値を入力してください。";
+  for (Qt::Key end : {Qt::Key_Return, Qt::Key_Tab}) {
+    SCOPED_TRACE(end == Qt::Key_Tab ? "Tab" : "Return");
+    g.SetCurrentCell(1, 1);
+    g.view()->setFocus();
+    QTest::keyClicks(g.view(), "2");  // opens the editor with the key
+    QTest::keyClicks(QApplication::focusWidget(), ".5x");
+    boxes.Expect(message, pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+    QTest::keyClick(QApplication::focusWidget(), end);
+    QLineEdit* editor = OpenEditorOf(g);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(g.view()->currentIndex(), g.view()->model()->index(0, 1));
+    EXPECT_EQ(editor->text().toStdString(), "2.5x");
+    EXPECT_EQ(editor->selectedText().toStdString(), "2.5x");
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(editor));
+    EXPECT_EQ(g.CellText(1, 1), "2.00");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(g.CellText(1, 1), "2.00");
+    EXPECT_EQ(g.view()->indexWidget(g.view()->currentIndex()), nullptr);
+  }
+  // Typed over: taken, and Tab moves on to the next cell.
+  g.SetCurrentCell(1, 1);
+  g.view()->setFocus();
+  QTest::keyClicks(g.view(), "4");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(g.CellText(1, 1), "4.00");
+  EXPECT_EQ(g.view()->currentIndex(), g.view()->model()->index(0, 2));
+  EXPECT_EQ(boxes.shown().size(), 2u);
+}
+
+// A paste longer than a text column holds is cut to what it holds with a
+// word; into a number column it is refused whole with a message, since a
+// cut number is another number. What fits is taken as it is.
+TEST_F(GridTest, APasteLongerThanTheCellIsCutInATextColumnAndRefusedInANumberColumn) {
+  g.SetCaption("外力");
+  g.SetCellText(0, 2, "名称");
+  g.SetColEditKind(2, 0);
+  g.SetColMaxLength(2, 6);
+  g.SetColMaxLength(1, 8);
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  const auto paste = [this](int row, int col, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    auto* editor = qobject_cast<QLineEdit*>(g.OpenEditor(row, col));
+    EXPECT_NE(editor, nullptr);
+    if (!editor) return;
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+  };
+  boxes.Expect("「外力 3行目 名称」は6文字までです。貼り付けた文字列のうち、入りきらない後ろの部分は入力しませんでした。",
+               pq::BoxAnswer::Ok);
+  paste(3, 2, "係船柱の牽引力と防舷材");
+  EXPECT_EQ(g.CellText(3, 2), "係船柱の牽引");
+  paste(4, 2, "牽引力");
+  EXPECT_EQ(g.CellText(4, 2), "牽引力");
+
+  boxes.Expect("「外力 1行目 層上限の標高(m)」に貼り付けた「-12345.678」は長すぎます。8文字までの数値を入力してください。",
+               pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+  paste(1, 1, "-12345.678");
+  EXPECT_EQ(g.CellText(1, 1), "2.00");
+  paste(1, 1, "-1234.5");
+  EXPECT_EQ(g.CellText(1, 1), "-1234.50");
+  EXPECT_EQ(boxes.shown().size(), 2u);
 }

@@ -4,7 +4,10 @@
 // grid column) but not where code writes one.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 
 #include "platform/qt/controls.h"
@@ -70,9 +73,10 @@ class NumberRangeEntry : public ::testing::Test {
   QWidget w;
 };
 
-// A box: a typed number outside its range is refused and the text before
-// comes back; a number written by code (a load) passes as it stands; the
-// range is asked at each check.
+// A box: a typed number outside its range is refused, the text typed stays
+// for the user to correct and the box keeps its value before; a number
+// written by code (a load) passes as it stands; the range is asked at each
+// check.
 TEST_F(NumberRangeEntry, ABoxHoldsTypedNumbersToItsRange) {
   pq::TextBox box(&w);
   pq::WatchNumberBox(box, "欄");
@@ -88,7 +92,7 @@ TEST_F(NumberRangeEntry, ABoxHoldsTypedNumbersToItsRange) {
   boxes.Expect("「欄」に入力された「100000」は範囲外です。-99999.99 から 99999.99 までの数値を入力してください。",
                pq::BoxAnswer::Ok, pq::kNotANumberCaption);
   EXPECT_FALSE(pq::CheckNumberBox(box));
-  EXPECT_EQ(box.Text(), "12.50");
+  EXPECT_EQ(box.Text(), "100000");
   EXPECT_EQ(pq::NotANumberRefusals(), refusals + 1);
   type("99999.99");
   EXPECT_TRUE(pq::CheckNumberBox(box));
@@ -98,7 +102,13 @@ TEST_F(NumberRangeEntry, ABoxHoldsTypedNumbersToItsRange) {
   boxes.Expect("「欄」に入力された「10000」は範囲外です。-9999.999 から 9999.999 までの数値を入力してください。",
                pq::BoxAnswer::Ok, pq::kNotANumberCaption);
   EXPECT_FALSE(pq::CheckNumberBox(box));
-  EXPECT_EQ(box.Text(), "99999.99");  // taken before, under the other range
+  EXPECT_EQ(box.Text(), "10000");
+  // A store meanwhile is refused the same way and takes the value held,
+  // taken before under the other range.
+  boxes.Expect("「欄」に入力された「10000」は範囲外です。-9999.999 から 9999.999 までの数値を入力してください。",
+               pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+  EXPECT_DOUBLE_EQ(pq::NumberBoxValue(box), 99999.99);
+  EXPECT_EQ(box.Text(), "10000");
 
   box.SetText("1E+300");  // as a load writes it
   EXPECT_TRUE(pq::CheckNumberBox(box));
@@ -107,7 +117,8 @@ TEST_F(NumberRangeEntry, ABoxHoldsTypedNumbersToItsRange) {
 
 // A field of whole numbers refuses a typed number with a fraction rather than
 // round it ("0.5" would show and store 1), naming the field; the value
-// before stays. A whole number in any written form is taken, and a number
+// before stays in the cell, and the text typed in the box for the user to
+// correct. A whole number in any written form is taken, and a number
 // outside the range is said to be so.
 TEST_F(NumberRangeEntry, AFieldOfWholeNumbersRefusesATypedFraction) {
   struct Case {
@@ -147,7 +158,7 @@ TEST_F(NumberRangeEntry, AFieldOfWholeNumbersRefusesATypedFraction) {
       if (c.refusal) boxes.Expect(c.refusal, pq::BoxAnswer::Ok, pq::kNotANumberCaption);
       EXPECT_EQ(pq::CheckNumberBox(box), c.refusal == nullptr);
       if (c.refusal) {
-        EXPECT_EQ(box.Text(), "1");
+        EXPECT_EQ(box.Text(), c.typed);
         EXPECT_EQ(pq::NotANumberRefusals(), refusals + 1);
       }
       // The cell is named by its row and heading.
@@ -191,6 +202,66 @@ TEST_F(NumberRangeEntry, AGridColumnHoldsTypedNumbersToItsRange) {
   }
   g.Clear();
   EXPECT_FALSE(g.ColRange(1).has_value());
+}
+
+// A paste (or the input method's text) longer than a text box holds is never
+// thrown away whole: what fits of it is taken, cut at its end, with a word
+// that names the field; the text around the cursor stays. Into a box of
+// numbers it is refused whole with a message: a cut number is another
+// number. A paste that fits is taken as it is, with no word.
+TEST_F(NumberRangeEntry, APasteLongerThanTheBoxIsCutInATextBoxAndRefusedInANumberBox) {
+  w.show();
+  const auto paste = [](pq::TextBox& box, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(box.edit(), Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();  // the word comes once the edit is done
+  };
+  pq::TextBox title(&w);
+  title.SetMaxLength(8);
+  title.SetFieldName("業務名称");
+  const std::string cut = "「業務名称」は8文字までです。貼り付けた文字列のうち、入りきらない後ろの部分は入力しませんでした。";
+  struct Case {
+    const char* before;
+    int cursor, selected;
+    const char* pasted;
+    const char* after;
+    bool word;
+  };
+  const Case cases[] = {
+      {"", 0, 0, "港湾施設の設計計算書", "港湾施設の設計計", true},
+      {"旧名称", 0, 3, "0123456789", "01234567", true},
+      {"abcd", 2, 0, "XYZW12", "abXYZWcd", true},
+      {"abcd", 2, 0, "XY", "abXYcd", false},
+      {"abcdefgh", 8, 0, "XY", "abcdefgh", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pasted);
+    title.SetText(c.before);
+    title.edit()->setSelection(c.cursor, c.selected);
+    if (!c.selected) title.edit()->setCursorPosition(c.cursor);
+    const std::size_t shown = boxes.shown().size();
+    if (c.word) boxes.Expect(cut, pq::BoxAnswer::Ok);
+    paste(title, c.pasted);
+    EXPECT_EQ(title.Text(), c.after);
+    EXPECT_EQ(boxes.shown().size(), shown + (c.word ? 1 : 0));
+  }
+  // Code still writes a longer text whole (a title read from a file).
+  title.SetText("0123456789");
+  EXPECT_EQ(title.Text(), "0123456789");
+
+  pq::TextBox number(&w);
+  number.SetMaxLength(10);
+  pq::WatchNumberBox(number, "水の単位体積重量（kN/m3）");
+  number.SetText("10.10");
+  number.edit()->selectAll();
+  boxes.Expect("「水の単位体積重量（kN/m3）」に貼り付けた「10.1000000001」は長すぎます。10文字までの数値を入力してください。",
+               pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+  paste(number, "10.1000000001");
+  EXPECT_EQ(number.Text(), "10.10");
+  number.edit()->selectAll();
+  paste(number, "9.81");
+  EXPECT_EQ(number.Text(), "9.81");
+  EXPECT_TRUE(pq::CheckNumberBox(number));
 }
 
 }  // namespace

@@ -279,6 +279,53 @@ TEST(ModalForms, AMinimizedFormKeepsTheWaitUntilItEnds) {
   }
 }
 
+// A modal form minimized (or hidden by the window manager) comes back to the
+// front, restored, when the user reaches for the window it blocks: a click
+// on it, or its close box, which does not close it. The form's wait goes on
+// throughout. (Offscreen, the click and the close reach the application's
+// event filter; under X11 the window system's button press and close
+// request are caught as well, which only a real window shows.)
+TEST(ModalForms, AReachForTheBlockedWindowBringsTheMinimizedFormBack) {
+  QWidget owner;
+  owner.resize(300, 200);
+  owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+  struct Case {
+    const char* name;
+    std::function<void()> reach;
+  };
+  const Case cases[] = {
+      {"a click on the blocked window", [&] { QTest::mouseClick(&owner, Qt::LeftButton, {}, QPoint(50, 50)); }},
+      {"its close box", [&] { owner.close(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pq::Form form("待つ画面");
+    form.SetFixedDialogSizePx(200, 100);
+    QWidget* window = form.window();
+    bool minimized = false, back = false, owner_open = false;
+    QTimer::singleShot(0, window, [&] {
+      window->setWindowState(Qt::WindowMinimized);
+      QTimer::singleShot(20, window, [&] {
+        minimized = window->isMinimized();
+        c.reach();
+        QTimer::singleShot(20, window, [&] {
+          back = window->isVisible() && !window->isMinimized();
+          owner_open = owner.isVisible();
+          form.Unload();
+        });
+      });
+    });
+    pq::QtModalForms forms;
+    forms.ShowModal(*window, &owner);
+    EXPECT_TRUE(minimized);
+    EXPECT_TRUE(back);
+    EXPECT_TRUE(owner_open);
+  }
+  // With no modal form up, the window closes as ever.
+  EXPECT_TRUE(owner.close());
+}
+
 // The start-up of the front end (run by this test's main, as by the
 // program's) puts Qt's own texts into Japanese: the standard buttons and the
 // file dialogs.

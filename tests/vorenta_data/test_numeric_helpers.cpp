@@ -51,6 +51,22 @@ TEST(RoundDecimal, StoresIntoTheVariableUnderRoundingMode) {
   EXPECT_DOUBLE_EQ(basMarume::RoundDecimal(0.125 * 1.0, 2), 0.12);  // a temporary
 }
 
+// A negative value that rounds to nothing is +0.0, as the calculation
+// gives it: a screen or a file never shows "-0.00" where the report shows
+// "0.00".
+TEST(RoundDecimal, ANegativeValueRoundedToNothingIsPlusZero) {
+  const RoundCase cases[] = {
+      {-0.004, 2, 0, 0.0}, {-0.004, 2, 1, 0.0}, {-0.4, 0, 0, 0.0}, {-0.0004999, 3, 1, 0.0}, {-0.5, 0, 0, 0.0},
+  };
+  for (const RoundCase& c : cases) {
+    const double r = basMarume::RoundDecimal(c.x, c.n, c.rule);
+    EXPECT_EQ(r, 0.0) << c.x;
+    EXPECT_FALSE(std::signbit(r)) << c.x << " to " << c.n << " decimals, rule " << c.rule;
+  }
+  // A value that does round keeps its sign.
+  EXPECT_DOUBLE_EQ(basMarume::RoundDecimal(-0.005, 2, 1), -0.01);
+}
+
 TEST(RoundDecimal, NotFiniteIsAFailure) {
   EXPECT_THROW(basMarume::RoundDecimal(std::nan(""), 2, 0), NumericError);
   EXPECT_THROW(basMarume::RoundDecimal(INFINITY, 2, 0), NumericError);

@@ -455,8 +455,8 @@ TEST_F(ResultDialog, SoundAdoptionsAreWritten) {
 }
 
 // "abc" typed into 施工根入れ深度 is refused on leaving the box and at OK:
-// the box shows the value before again, nothing is adopted and the dialog
-// stays open.
+// the typo stays in its box for the user to correct, nothing is adopted and
+// the dialog stays open.
 TEST_F(ResultDialog, ATextThatIsNotANumberIsRefusedAndNothingAdopted) {
   auto d = load(1);
   pq::TextBox& depth = d->txt_gm1(0);
@@ -469,15 +469,16 @@ TEST_F(ResultDialog, ATextThatIsNotANumberIsRefusedAndNothingAdopted) {
   type_abc();
   doubles->boxes.Expect(message, BoxAnswer::Ok, pq::kNotANumberCaption);
   d->txt_gm1_LostFocus(0);
-  EXPECT_EQ(depth.Text(), "-15.500");
+  EXPECT_EQ(depth.Text(), "abc");  // left for the user to correct
 
   type_abc();
   doubles->boxes.Expect(message, BoxAnswer::Ok, pq::kNotANumberCaption);
   d->Command1->Press();
-  EXPECT_EQ(depth.Text(), "-15.500");
+  EXPECT_EQ(depth.Text(), "abc");
   EXPECT_DOUBLE_EQ(Module1::Design.AdoptedEmbedmentDepth, 0);
   EXPECT_FALSE(fs::exists(program() / kAdoptedValuesFile));
-  // The value before is adopted as it stands.
+  // The value before, typed back, is adopted as it stands.
+  depth.SetText("-15.500");
   d->Command1->Press();
   EXPECT_DOUBLE_EQ(Module1::Design.AdoptedEmbedmentDepth, -15.5);
   EXPECT_EQ(cal_nei(), "-15.500\r\n20.000\r\n");
@@ -508,7 +509,7 @@ TEST_F(ResultDialog, ANumberTheAdoptedFieldsCannotHoldIsRefused) {
                               "」は範囲外です。-9999.999 から 9999.999 までの数値を入力してください。",
                           BoxAnswer::Ok, pq::kNotANumberCaption);
     d->Command1->Press();
-    EXPECT_EQ(box.Text(), before);
+    EXPECT_EQ(box.Text(), c.typed);  // left for the user to correct
     EXPECT_DOUBLE_EQ(Module1::Design.AdoptedEmbedmentDepth, 0);
     EXPECT_DOUBLE_EQ(Module1::Design.AdoptedPileLength, 0);
     EXPECT_FALSE(fs::exists(program() / kAdoptedValuesFile));
@@ -546,8 +547,8 @@ TEST_F(ResultDialog, TheCloseBoxAndEscapeRefuseATypoAndKeepTheDialogOpen) {
     const char* kept;  // the depth box after the refusal
   };
   const Case cases[] = {
-      {"close box", close_box, "abc", typo, "-15.500"},  // the value before the typo
-      {"Escape", escape, "abc", typo, "-15.500"},
+      {"close box", close_box, "abc", typo, "abc"},  // left for the user to correct
+      {"Escape", escape, "abc", typo, "abc"},
       {"close box", close_box, "-25", too_deep, "-25"},
       {"Escape", escape, "-25", too_deep, "-25"},
       {"OK", ok, "-25", too_deep, "-25"},

@@ -182,6 +182,7 @@ TEST_F(GridRows, AValueNoGroundWaveOrDepthHasIsRefusedWhereItIsTyped) {
     doubles->boxes.Expect(OutOfRange(c.field, c.keys, c.range), pq::BoxAnswer::Ok, pq::kNotANumberCaption);
     ClickAndType(g, c.row, c.col, c.keys, 0, 1);
     EXPECT_EQ(g.CellText(c.row, c.col), before);
+    GiveUpTypo();
     ClickAndType(g, c.row, c.col, c.sound, 0, 1);
     EXPECT_EQ(g.CellText(c.row, c.col), c.shown);
   }
@@ -273,6 +274,7 @@ TEST_F(GridRows, ARangeOrEmbankmentRowHoldingValuesIsRefusedOnTheArbitraryGround
                         pq::BoxAnswer::Ok, pq::kNotANumberCaption);
   ClickAndType(ranges, 1, 3, "-10", 0, 1);
   EXPECT_EQ(ranges.CellText(1, 3), "");
+  GiveUpTypo();
   ClickAndType(ranges, 1, 3, "10", 0, 1);
   doubles->boxes.Expect("「陸側-任意形状 上載荷重 1行目」の「作用範囲 Xmax (m)」(5.000)が「作用範囲 Xmin (m)」(12.000)以"
                         "下です。Xmax には Xmin より大きい値を入力してください。",

@@ -366,7 +366,7 @@ TEST_F(Settlement, TheDialogsAnswers) {
       {"Esc", "0.5", [](settlement_Dlg& g) { PressKey(g, Qt::Key_Escape, "\x1b"); }, false, nullptr, 3.0},
       {"closed", "0.5", [](settlement_Dlg& g) { g.form.Unload(); }, false, nullptr, 3.0},
       // Refused: the box shows the value before, and nothing is lowered.
-      {"letters and Enter", "abc", [](settlement_Dlg& g) { PressKey(g, Qt::Key_Return, "\r"); }, false, "0.00", 3.0},
+      {"letters and Enter", "abc", [](settlement_Dlg& g) { PressKey(g, Qt::Key_Return, "\r"); }, false, "abc", 3.0},
       {"three decimals", "0.456", [](settlement_Dlg& g) { g.OKButton->Press(); }, true, "0.46", 2.54},
       {"blanks around", " 0.25 ", [](settlement_Dlg& g) { g.OKButton->Press(); }, true, "0.25", 2.29},
       {"full width", "０．２５", [](settlement_Dlg& g) { g.OKButton->Press(); }, true, "0.25", 2.04},

@@ -96,7 +96,8 @@ TEST_F(NumberEntry, ALetterInTheWaterWeightIsRefusedAndTheValueKept) {
   Type(water, "1O.1");
   doubles->boxes.Expect(message, BoxAnswer::Ok, pq::kNotANumberCaption);
   water.LostFocus();
-  EXPECT_EQ(water.Text(), before);
+  EXPECT_EQ(water.Text(), "1O.1");  // left for the user to correct
+  EXPECT_DOUBLE_EQ(Module1::Design.DesignConditions.WaterUnitWeight, stored);
 
   const std::string file = vkstest::read_bytes(p);
   Type(water, "1O.1");
@@ -112,7 +113,8 @@ TEST_F(NumberEntry, ALetterInTheWaterWeightIsRefusedAndTheValueKept) {
       "「水の単位体積重量（kN/m3）」に入力された「1e400」は数値ではありません。数値を入力してください。",
       BoxAnswer::Ok, pq::kNotANumberCaption);
   water.LostFocus();
-  EXPECT_EQ(water.Text(), before);
+  EXPECT_EQ(water.Text(), "1e400");
+  water.SetText(before);
 }
 
 // "1O.1" typed into 水の単位体積重量 and the box left by a command that stores
@@ -311,7 +313,12 @@ TEST_F(NumberEntry, FullWidthNumbersAreStoredAsTheNumbersTheySpell) {
       "「水の単位体積重量（kN/m3）」に入力された「１０，２」は数値ではありません。数値を入力してください。",
       BoxAnswer::Ok, pq::kNotANumberCaption);
   water.LostFocus();
-  EXPECT_EQ(water.Text(), "10.20");
+  EXPECT_EQ(water.Text(), "１０，２");
+  // The value held is the one taken before.
+  doubles->boxes.Expect(
+      "「水の単位体積重量（kN/m3）」に入力された「１０，２」は数値ではありません。数値を入力してください。",
+      BoxAnswer::Ok, pq::kNotANumberCaption);
+  EXPECT_DOUBLE_EQ(pq::NumberBoxValue(water), 10.2);
 }
 
 // Every text box of the screens is a number box named by its captions, but

@@ -58,7 +58,7 @@ const char* kTwoDecimals = "-99999.99 から 99999.99 ";
 using NumberLimits = MainWindowTest;
 
 // Boxes of several masks, and a whole-number box: the typed number is
-// refused on leaving the box and the box shows its value before again; a
+// refused on leaving the box and stays there for the user to correct; a
 // number just inside is taken. The seismic box follows the digits list.
 TEST_F(NumberLimits, ABoxRefusesANumberItsFieldCannotHold) {
   auto f = start();
@@ -105,7 +105,8 @@ TEST_F(NumberLimits, ABoxRefusesANumberItsFieldCannotHold) {
                             pq::kNotANumberCaption);
     box.LostFocus();
     if (c.range) {
-      EXPECT_EQ(box.Text(), before);
+      EXPECT_EQ(box.Text(), c.typed);  // left for the user to correct
+      box.SetText(before);              // as the user mends it
     } else {
       EXPECT_NE(box.Text(), before);
       EXPECT_TRUE(pq::CheckNumberBox(box));
@@ -267,7 +268,8 @@ TEST_F(NumberLimits, TheTableEditorsRefuseNumbersTheirFieldsCannotHold) {
     doubles->boxes.Expect(OutOfRange("完成時 変動状態 γa 構造解析係数", "123456789", "0.50 から 2.00 "), BoxAnswer::Ok,
                           pq::kNotANumberCaption);
     d->txt_gmm_LostFocus(30);
-    EXPECT_EQ(box.Text(), before);
+    EXPECT_EQ(box.Text(), "123456789");  // left for the user to correct
+    box.SetText(before);
     d->cmdOk_Click();
     return 0;
   });

@@ -113,11 +113,12 @@ TEST_F(TypedAsStored, ADecimalWhereOnlyAWholeNumberFitsIsRefusedNamingTheField) 
       ClickAndType(box, c.decimal);
       doubles->boxes.Expect(NotWhole(c.field, c.decimal), BoxAnswer::Ok, pq::kNotANumberCaption);
       QTest::keyClick(box.edit(), Qt::Key_Tab);
-      EXPECT_EQ(box.Text(), c.before);
+      // Left in its box, selected, for the engineer to mend.
+      EXPECT_EQ(box.Text(), c.decimal);
+      EXPECT_EQ(box.edit()->selectedText().toStdString(), c.decimal);
       // Typed and stored without leaving the box: Save refuses it and the
       // project file stays as it was.
       const std::string file = vkstest::read_bytes(p);
-      ClickAndType(box, c.decimal);
       doubles->boxes.Expect(NotWhole(c.field, c.decimal), BoxAnswer::Ok, pq::kNotANumberCaption);
       EXPECT_FALSE(f->file_save_Click());
       // The typed text stays in its box for the engineer to mend; nothing
@@ -136,6 +137,7 @@ TEST_F(TypedAsStored, ADecimalWhereOnlyAWholeNumberFitsIsRefusedNamingTheField) 
       doubles->boxes.Expect(NotWhole(c.field, c.decimal), BoxAnswer::Ok, pq::kNotANumberCaption);
       ClickAndType(g, row, kPipeZCol, c.decimal, 0, 1);
       EXPECT_EQ(g.CellText(row, kPipeZCol), "0");
+      GiveUpTypo();
       ClickAndType(g, row, kPipeZCol, c.whole, 0, 1);
       EXPECT_EQ(g.CellText(row, kPipeZCol), c.whole);
     }

@@ -68,6 +68,12 @@ void ClickTwiceAndType(pq::Grid& g, int row, int col, const char* keys, int dela
   ClickAndType(g, row, col, keys, delay_ms, 2);
 }
 
+void GiveUpTypo() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  if (QWidget* w = QApplication::focusWidget()) QTest::keyClick(w, Qt::Key_Escape);
+  QApplication::processEvents();
+}
+
 void ClickAndDelete(pq::Grid& g, int row, int col) {
   const QModelIndex index = ClickCell(g, row, col).index;
   ASSERT_EQ(g.view()->currentIndex(), index);

@@ -23,6 +23,10 @@ void ShowTabOf(platform::qt::TabStrip& tab, const platform::qt::Grid& grid);
 void ClickAndType(platform::qt::Grid& g, int row, int col, const char* keys, int delay_ms, int clicks);
 void ClickTwiceAndType(platform::qt::Grid& g, int row, int col, const char* keys, int delay_ms);
 
+// After a refused entry, whose editor opens again with the typo: Escape,
+// as the user gives the typo up and the cell keeps its value.
+void GiveUpTypo();
+
 // Clicks the cell and presses Delete, as the user empties a cell.
 void ClickAndDelete(platform::qt::Grid& g, int row, int col);
 

@@ -323,9 +323,7 @@ TEST(OtherForcesScreenStore, KeptRowsCloseUpAndEachGridStoresOnItsOwn) {
   // typed at its end stays inside the field; the cell takes no more than 20.
   EXPECT_EQ(after.PermanentOtherForces[0].Name, platform::qt::fixed_text("係船柱牽引力", 20));
   EXPECT_EQ(permanent.RowText(1), "1\t係船柱牽引力\t主働\t25.000\t2.500");
-  auto* editor = qobject_cast<QLineEdit*>(permanent.OpenEditor(1, 1));
-  ASSERT_NE(editor, nullptr);
-  EXPECT_EQ(editor->maxLength(), 20);
+  EXPECT_EQ(permanent.ColMaxLength(1), 20);
   EXPECT_EQ(permanent.LastDataRow(), 2);
   EXPECT_EQ(variable.LastDataRow(), 0);
 }

@@ -128,19 +128,19 @@ TEST_F(FactorEditorTest, AFullWidthFactorIsTheNumberItSpells) {
 
 // A text that is not a number is refused where it is typed, naming the
 // factor; typed and not left before OK or export, it is refused there. The
-// box shows the value before again.
+// typo stays in its box for the user to correct; nothing of it is taken.
 TEST_F(FactorEditorTest, ATextThatIsNotANumberIsRefusedWhereItIsTypedAndAtOkAndAtExport) {
   const std::string message =
       "「完成時 永続状態 γδ 壁面摩擦角」に入力された「1.2x」は数値ではありません。数値を入力してください。";
   doubles.boxes.Expect(message, pq::BoxAnswer::Ok, pq::kNotANumberCaption);
   Type(10, "1.2x");
-  EXPECT_EQ(editor.txt_gmm(10).Text(), "1.3101234");
+  EXPECT_EQ(editor.txt_gmm(10).Text(), "1.2x");
 
   editor.txt_gmm(10).SetText("1.2x");  // still being typed at OK
   doubles.boxes.Expect(message, pq::BoxAnswer::Ok, pq::kNotANumberCaption);
   editor.cmdOk_Click();
   EXPECT_FALSE(editor.Confirmed());
-  EXPECT_EQ(editor.txt_gmm(10).Text(), "1.3101234");
+  EXPECT_EQ(editor.txt_gmm(10).Text(), "1.2x");
   EXPECT_EQ(data.PartialFactors.Values[3][1], Factors().PartialFactors.Values[3][1]);
 
   editor.txt_gmm(10).SetText("1.2x");

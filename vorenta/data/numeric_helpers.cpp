@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "designrules/rounding.h"
 #include "designrules/subgrade.h"
 #include "platform/text.h"
 
@@ -21,25 +22,11 @@ std::string_view WithoutPadding(std::string_view s) {
 namespace basMarume {
 
 double RoundDecimal(double x, double n, Integer rule) {
-  if (x == 0) return 0;
+  // The calculation's own rule, so a screen shows what the run works with;
+  // only a value without a finite result is the front end's failure.
   if (!std::isfinite(x) || !std::isfinite(n)) throw NumericError("RoundDecimal: value is not finite");
-  const bool negative = x < 0;
-  const double scale = std::pow(10.0, n);
-  double a = std::fabs(x) * scale;
-  if (!std::isfinite(a)) throw NumericError("RoundDecimal: value out of range");
-
-  double r;
-  const double c = std::trunc(a);
-  const double f = a - c;
-  if (rule == 0 && f > 0.4999 && f < 0.5001) {
-    // Parity on the double itself: the integer part may exceed any int width.
-    r = std::fmod(c, 2.0) == 0 ? c : c + 1;
-  } else {
-    const double carry = a > 0 ? std::pow(10.0, std::floor(std::log10(a)) - 14) : 0.0;
-    r = std::trunc(a + 0.5 + carry);
-  }
-  r /= scale;
-  return negative ? -r : r;
+  if (!std::isfinite(std::fabs(x) * std::pow(10.0, n))) throw NumericError("RoundDecimal: value out of range");
+  return designrules::round_digits(x, n, rule);
 }
 
 double RoundDecimal(double& x, double n) {

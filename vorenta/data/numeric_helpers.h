@@ -32,11 +32,10 @@ namespace basMarume {
 // DesignConditions.RoundingRule: whoever stores that rule stores this too.
 inline Integer RoundingMode = 0;
 
-// x rounded to n decimals under the given rule (0 rule A, else rule B).
-// The scaled fraction counts as an exact half within 0.4999..0.5001; outside
-// that band a half-up step with an addend fourteen orders below the leading
-// digit carries values a few binary units short of a half (1.005 × 100 =
-// 100.49999999999999) over it.
+// x rounded to n decimals under the given rule (0 rule A, else rule B):
+// the calculation's rounding (designrules/rounding.h), so a zero result is
+// +0.0 as there. A value or scale without a finite result throws
+// NumericError.
 double RoundDecimal(double x, double n, Integer rule);
 
 // The same under RoundingMode. The result is also stored into x, as the

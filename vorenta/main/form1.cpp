@@ -384,21 +384,27 @@ void Form1::Form_QueryUnload(bool& Cancel) {
   if (Module1::SessionReady == 0) return;
   std::error_code ec;
   fs::current_path(Module1::AppPath, ec);
-  if (!StoreAllScreens()) {
-    // An entry a screen refused: the window stays open for it.
-    Cancel = true;
-    return;
+  // An entry the screens would refuse (a row typed partly, a typo) is work
+  // typed since the last save like any other change: leaving asks about it
+  // as about any change, and Save, if asked to, refuses it as ever.
+  bool stored = false;
+  {
+    pq::HeldBoxes refusals;
+    stored = StoreAllScreens();
   }
-  bool written = false;
-  const std::array<Integer, 4> r = files::CheckUnsavedChanges(written);
-  if (!written) {
-    // Closing now could lose the work: the close ends here instead.
-    pq::MsgBox(kWorkFileFailedMessage);
-    Cancel = true;
-    return;
+  const char* question = kCloseChangedQuestion;
+  if (stored) {
+    bool written = false;
+    const std::array<Integer, 4> r = files::CheckUnsavedChanges(written);
+    if (!written) {
+      // Closing now could lose the work: the close ends here instead.
+      pq::MsgBox(kWorkFileFailedMessage);
+      Cancel = true;
+      return;
+    }
+    if (r == std::array<Integer, 4>{0, 0, 0, 0}) return;
+    if (r[0] == kOnlyAdoptedValuesDiffer) question = kAdoptedChangedQuestion;
   }
-  if (r == std::array<Integer, 4>{0, 0, 0, 0}) return;
-  const char* question = r[0] == kOnlyAdoptedValuesDiffer ? kAdoptedChangedQuestion : kCloseChangedQuestion;
   switch (pq::MsgBox(question, pq::BoxButtons::YesNoCancel, pq::BoxIcon::Information, kSaveCaption, 1)) {
     case pq::BoxAnswer::Yes: {
       const bool saved = project_path_ == kUntitledProject ? file_add_Click() : file_save_Click();

@@ -193,8 +193,7 @@ bool ReadKekkaLengths(const fs::path& path, KekkaLengths& out, std::string& erro
 Form2::Form2() {
   QWidget* c = form.client();
   form.window()->setObjectName("Form2");
-  form.SetSizePx(pq::twips_to_px(8580), pq::twips_to_px(4545));
-  form.window()->setFixedSize(pq::twips_to_px(8580), pq::twips_to_px(4545));
+  form.SetFixedDialogSizePx(pq::twips_to_px(8580), pq::twips_to_px(4545));
 
   const std::array<std::tuple<int, int, int, int, int, const char*, bool>, 6> gm1 = {{
       {0, 240, 300, 3525, 255, "－", true},

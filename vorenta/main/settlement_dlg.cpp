@@ -76,7 +76,7 @@ void LowerElevations(DesignData& d, double s) {
 
 settlement_Dlg::settlement_Dlg() : form(kSettlementCaption) {
   form.window()->setObjectName("settlement_Dlg");
-  form.window()->setFixedSize(pq::twips_to_px(kWidth), pq::twips_to_px(kHeight));
+  form.SetFixedDialogSizePx(pq::twips_to_px(kWidth), pq::twips_to_px(kHeight));
   QWidget* c = form.client();
 
   Label1 = std::make_unique<pq::Label>(c, "沈下量(m)");
@@ -90,6 +90,7 @@ settlement_Dlg::settlement_Dlg() : form(kSettlementCaption) {
   OKButton = std::make_unique<pq::CommandButton>(c, "変換");
   OKButton->Move(2760, 240, 1215, 375);
   CancelButton = std::make_unique<pq::CommandButton>(c, "ｷｬﾝｾﾙ");
+  CancelButton->SetClickTakesFocus(false);
   CancelButton->Move(2760, 720, 1215, 375);
   Label2 = std::make_unique<pq::Label>(c, "※任意土圧の標高は変換されませんので注意してください.");
   // The note takes two lines; the desktop's face is wider than the one the

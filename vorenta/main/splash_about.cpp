@@ -103,7 +103,7 @@ frmAbout::frmAbout()
   }
   // No web address is shown: the program has no page of its own to name.
   cmdOk.Move(5040, top + 120, 1300, 420);
-  form.SetSizePx(pq::twips_to_px(6600), pq::twips_to_px(top + 120 + 420 + 300));
+  form.SetFixedDialogSizePx(pq::twips_to_px(6600), pq::twips_to_px(top + 120 + 420 + 300));
   cmdOk.Click = [this] { cmdOk_Click(); };
 }
 

@@ -78,6 +78,9 @@ BasicConditionsScreen::BasicConditionsScreen(QWidget* parent, ScreenHost& host) 
 
   for (int i = 0; i <= 12; ++i) txt_gm1(i).SetMaxLength(i == 0 ? kTitleBoxLength : 10);
   for (int i = 0; i <= 13; ++i) txt_gm2(i).SetMaxLength(i == 4 ? 8 : 10);
+  // Named in the word that a paste too long for them was cut.
+  txt_gm1(0).SetFieldName("業務名称");
+  txt_gm2(4).SetFieldName("任意潮位の名称");
 
   // Frames that nothing ever shows.
   for (int i : {6, 21}) {

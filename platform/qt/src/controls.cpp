@@ -27,6 +27,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "length_limit.h"
+#include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 
 namespace platform::qt {
@@ -73,27 +75,13 @@ class FocusTracker : public QObject {
     QWidget* left = current;
     current = target;
     if (left && controls_.contains(left) && controls_[left]->LostFocus) controls_[left]->LostFocus();
+    // A control that refused to be left (a typo it sends the user back to)
+    // has taken the focus again: the one the user was moving to never got it.
+    if (logical_.value(win) != target) return;
     if (controls_.contains(target) && controls_[target]->GotFocus) controls_[target]->GotFocus();
   }
   QHash<QWidget*, Control*> controls_;
   QHash<QWidget*, QPointer<QWidget>> logical_;
-};
-
-// Typing may not make the text longer than MaxLength; code may.
-class MaxLengthValidator : public QValidator {
- public:
-  // `accepted` is the length of the text before the edit being validated
-  // (the line edit already holds the new text while it asks).
-  MaxLengthValidator(QLineEdit* edit, const int* max, const int* accepted)
-      : QValidator(edit), max_(max), accepted_(accepted) {}
-  State validate(QString& input, int&) const override {
-    if (*max_ > 0 && input.size() > *max_ && input.size() > *accepted_) return Invalid;
-    return Acceptable;
-  }
-
- private:
-  const int* max_;
-  const int* accepted_;
 };
 
 // Clicking a selected option keeps it selected; the wrapper clears the others.
@@ -175,9 +163,13 @@ void Control::SetBackColor(const QColor& color) {
 TextBox::TextBox(QWidget* parent) : Control(new QLineEdit(parent)) {
   QLineEdit* e = edit();
   e->setMaxLength(32767);
-  e->setValidator(new MaxLengthValidator(e, &max_length_, &accepted_length_));
-  QObject::connect(e, &QLineEdit::textChanged, e, [this](const QString& text) {
-    accepted_length_ = static_cast<int>(text.size());
+  e->setValidator(new LengthLimit(e, {[this] { return max_length_; },
+                                      [this, e] {
+                                        const std::string number = NumberBoxField(e);
+                                        return number.empty() ? field_name_ : number;
+                                      },
+                                      [e] { return IsNumberBox(e); }}));
+  QObject::connect(e, &QLineEdit::textChanged, e, [this] {
     if (Change) Change();
   });
 }
@@ -186,7 +178,7 @@ QLineEdit* TextBox::edit() const { return static_cast<QLineEdit*>(widget()); }
 std::string TextBox::Text() const { return ss(edit()->text()); }
 void TextBox::SetText(const std::string& text) {
   QString t = qs(text);
-  if (t != edit()->text()) edit()->setText(t);
+  if (t != edit()->text()) LengthLimit::WriteByCode(edit(), t);
 }
 void TextBox::SetMaxLength(int chars) { max_length_ = chars < 0 ? 0 : chars; }
 int TextBox::SelStart() const {
@@ -353,6 +345,7 @@ CommandButton::CommandButton(QWidget* parent, const std::string& caption)
     if (Click) Click();
   });
 }
+void CommandButton::SetClickTakesFocus(bool on) { button()->setFocusPolicy(on ? Qt::StrongFocus : Qt::TabFocus); }
 QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(widget()); }
 std::string CommandButton::Caption() const { return ss(button()->text()); }
 void CommandButton::SetCaption(const std::string& c) { button()->setText(qs(c)); }
@@ -624,6 +617,11 @@ bool Form::Unload() {
   return win_->close();
 }
 void Form::SetSizePx(int width, int height) { win_->resize(width, height); }
+void Form::SetFixedDialogSizePx(int width, int height) {
+  win_->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint);
+  win_->setFixedSize(width, height);
+}
 void Form::CenterOnScreen() {
   QScreen* screen = win_->screen() ? win_->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "length_limit.h"
 #include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 
@@ -89,10 +90,8 @@ class GridView : public QTableView {
     if (state() != QAbstractItemView::EditingState) return;
     QWidget* editor = indexWidget(currentIndex());
     if (!editor) return;
-    ending_from_outside_ = true;
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
-    ending_from_outside_ = false;
   }
   // Opens the editor of `cell` again with `text` selected in it, for the
   // user to correct a refused entry where it was typed.
@@ -102,7 +101,7 @@ class GridView : public QTableView {
     setFocus(Qt::OtherFocusReason);
     if (!edit(cell, AllEditTriggers, nullptr)) return;
     if (auto* line = qobject_cast<QLineEdit*>(indexWidget(cell))) {
-      line->setText(text);
+      LengthLimit::WriteByCode(line, text);
       line->selectAll();
       line->setFocus(Qt::OtherFocusReason);
     }
@@ -130,7 +129,6 @@ class GridView : public QTableView {
   QPersistentModelIndex pressed_on_current_;  // a press on the current cell
   QPersistentModelIndex click_edit_;          // the cell a click will edit
   QBasicTimer click_timer_;
-  bool ending_from_outside_ = false;  // in commit_open_editor
 };
 
 // Column headers drawn with wrapped lines, as the headers are long Japanese
@@ -358,7 +356,14 @@ class GridDelegate : public QStyledItemDelegate {
     }
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
-    if (c.max_length > 0) edit->setMaxLength(c.max_length);
+    const int row = index.row() + d_->fixed_rows, col = index.column();
+    Grid::Data* d = d_;
+    edit->setValidator(new LengthLimit(edit, {[d, col] { return col < d->cols ? d->columns[col].max_length : 0; },
+                                              [d, row, col] {
+                                                return row < d->rows && col < d->cols ? d->field(row, col)
+                                                                                      : std::string();
+                                              },
+                                              [d, col] { return col < d->cols && !d->columns[col].format.empty(); }}));
     return edit;
   }
   // A drop-down editor is at least as wide as its choices need, so that the
@@ -375,7 +380,7 @@ class GridDelegate : public QStyledItemDelegate {
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
     const QString text = index.data(Qt::EditRole).toString();
     if (auto* combo = qobject_cast<QComboBox*>(editor)) combo->setCurrentIndex(combo->findText(text));
-    else if (auto* edit = qobject_cast<QLineEdit*>(editor)) edit->setText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(editor)) LengthLimit::WriteByCode(edit, text);
   }
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
@@ -413,9 +418,13 @@ void Grid::Data::report_refusal(bool edit_again) {
   });
 }
 
+// A refused entry keeps the cell: Return or Tab do not move on, and the
+// refused text comes back into the cell's editor, selected, as when a
+// store refuses it.
 void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-  QTableView::closeEditor(editor, hint);
-  d_->report_refusal(ending_from_outside_);
+  const bool refused = d_->refused.has_value();
+  QTableView::closeEditor(editor, refused ? QAbstractItemDelegate::NoHint : hint);
+  d_->report_refusal(refused);
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {

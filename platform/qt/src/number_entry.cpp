@@ -213,39 +213,49 @@ std::string NumberBoxField(const QLineEdit* edit) {
   return g ? g->field() : std::string();
 }
 
+bool IsNumberBox(const QLineEdit* edit) { return guard_of(edit) != nullptr; }
+
 bool CheckNumberBox(TextBox& box) {
   NumberGuard* g = guard_of(box);
   if (!g) return true;
   const std::string text = box.Text();
-  if (TakesAsNumber(text)) {
-    const std::string number = HalfWidthNumberText(text);
-    if (const std::optional<NumberRange> range = g->refused_range(number)) {
-      box.SetText(g->accepted());
-      RefuseNumber(g->field(), text, *range);
-      return false;
-    }
+  const std::string number = HalfWidthNumberText(text);
+  const bool is_number = TakesAsNumber(text);
+  const std::optional<NumberRange> range = is_number ? g->refused_range(number) : std::nullopt;
+  if (is_number && !range) {
     if (number != text) box.SetText(number);
     g->accept(number);
     return true;
   }
-  // The text before the entry goes back first, so that nothing the box
-  // does while the refusal is shown can take the typed text.
-  box.SetText(g->accepted());
-  RefuseNotANumber(g->field(), text);
+  // While the refusal is shown the box holds the value before the entry,
+  // so that nothing the box does meanwhile can take the typed text. Then
+  // the typed text goes back into its box, selected, with the focus there,
+  // for the user to correct where it was typed; the value held before is
+  // what a store takes meanwhile, and a number refused for its range is
+  // not held.
+  // Another box left on the way back (its own check runs as it loses the
+  // focus) waits for this refusal: two boxes must not send the focus to
+  // each other.
+  static bool refusing = false;
+  if (refusing) return false;
+  struct Refusing {
+    Refusing() { refusing = true; }
+    ~Refusing() { refusing = false; }
+  } scope;
+  const std::string held = g->accepted();
+  box.SetText(held);
+  if (range) RefuseNumber(g->field(), text, *range);
+  else RefuseNotANumber(g->field(), text);
+  box.SetText(text);
+  g->accept(held);
+  ReturnToEntry(box);
   return false;
 }
 
 double NumberBoxValue(TextBox& box) {
-  const std::string typed = box.Text();
   if (!CheckNumberBox(box)) {
-    // The store stops at the refusal: the entry goes back into its box for
-    // the correction, and only the value held before is taken meanwhile.
-    NumberGuard* g = guard_of(box);
-    const std::string held = g->accepted();
-    box.SetText(typed);
-    g->accept(held);  // a number refused for its range is not held
-    ReturnToEntry(box);
-    const double value = Val(held);
+    // The store stops at the refusal; only the value held before is taken.
+    const double value = Val(guard_of(box)->accepted());
     return std::isfinite(value) ? value : 0.0;
   }
   const double value = Val(box.Text());

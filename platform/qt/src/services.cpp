@@ -1,7 +1,13 @@
 #include "platform/qt/services.h"
 
+#include <dlfcn.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -9,14 +15,18 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFont>
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 
@@ -99,6 +109,15 @@ BoxAnswer QtMessageBoxes::Show(const BoxRequest& r) {
   return answers.back();
 }
 
+HeldBoxes::HeldBoxes() : shown_by_(services().boxes) { services().boxes = this; }
+HeldBoxes::~HeldBoxes() { services().boxes = shown_by_; }
+
+BoxAnswer HeldBoxes::Show(const BoxRequest& request) {
+  if (request.buttons != BoxButtons::Ok) return shown_by_->Show(request);
+  held_.push_back(request);
+  return BoxAnswer::Ok;
+}
+
 // ---- file dialogs ----
 
 QString qt_file_filter(const std::string& vb_filter) {
@@ -174,11 +193,150 @@ class HideWatcher : public QObject {
   QEventLoop& loop_;
 };
 
+// The X11 atom WM_DELETE_WINDOW, asked once of the X server through the xcb
+// library that Qt's X11 platform has loaded; 0 on any other platform.
+std::uint32_t delete_window_atom() {
+#if QT_CONFIG(xcb)
+  static const std::uint32_t atom = []() -> std::uint32_t {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return 0;
+    void* lib = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!lib) return 0;
+    struct Cookie {
+      unsigned int sequence;
+    };
+    struct Reply {
+      std::uint8_t response_type, pad0;
+      std::uint16_t sequence;
+      std::uint32_t length, atom;
+    };
+    using Intern = Cookie (*)(void*, std::uint8_t, std::uint16_t, const char*);
+    using InternReply = Reply* (*)(void*, Cookie, void**);
+    auto intern = reinterpret_cast<Intern>(dlsym(lib, "xcb_intern_atom"));
+    auto reply_of = reinterpret_cast<InternReply>(dlsym(lib, "xcb_intern_atom_reply"));
+    std::uint32_t found = 0;
+    if (intern && reply_of) {
+      static constexpr char kName[] = "WM_DELETE_WINDOW";
+      void* connection = static_cast<void*>(x11->connection());
+      if (Reply* reply = reply_of(connection, intern(connection, 1, sizeof kName - 1, kName), nullptr)) {
+        found = reply->atom;
+        std::free(reply);
+      }
+    }
+    dlclose(lib);
+    return found;
+  }();
+  return atom;
+#else
+  return 0;
+#endif
+}
+
+// While a modal form is up, the user's reach for the window it blocks (a
+// click on it, its close box or Alt+F4, the window manager activating it)
+// brings the form back to the front, restored if it was minimized, and the
+// box it may show over itself above it. A minimized form would otherwise
+// leave a grey window that takes no click, which looks hung. The window
+// manager's own activation of the blocked window (as it passes the focus
+// on from a form just minimized) does not count: the form stays minimized
+// until the user reaches for the window.
+//
+// Qt drops the mouse presses and close requests of a blocked window before
+// any event filter sees them; under X11 they are caught as the window
+// system delivers them (a button press on the window, the window manager's
+// close request). Those that Qt does deliver are caught by an event filter
+// of the application.
+class BlockedOwnerWatch : public QObject, public QAbstractNativeEventFilter {
+ public:
+  BlockedOwnerWatch(QWidget& form, QWidget* owner) : form_(&form), owner_(owner ? owner->window() : nullptr) {
+    if (!owner_) return;
+    qApp->installEventFilter(this);
+    qApp->installNativeEventFilter(this);
+  }
+  ~BlockedOwnerWatch() override {
+    if (!owner_) return;
+    qApp->removeNativeEventFilter(this);
+    qApp->removeEventFilter(this);
+  }
+  BlockedOwnerWatch(const BlockedOwnerWatch&) = delete;
+  BlockedOwnerWatch& operator=(const BlockedOwnerWatch&) = delete;
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || !owner_ || w->window() != owner_) return false;
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        bring_back_later();
+        return true;
+      case QEvent::Close:
+        // The main window does not close under its modal form.
+        e->ignore();
+        bring_back_later();
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t" || !owner_ || !message) return false;
+    // The generic event's layout: the type in the first byte (the top bit
+    // marks a sent event); a button press names its window at byte 12, a
+    // client message at byte 4.
+    const auto* bytes = static_cast<const unsigned char*>(message);
+    const unsigned kind = bytes[0] & 0x7F;
+    constexpr unsigned kButtonPress = 4, kClientMessage = 33;
+    std::uint32_t window = 0;
+    if (kind == kButtonPress) {
+      std::memcpy(&window, bytes + 12, sizeof window);
+    } else if (kind == kClientMessage) {
+      // Only the close request: the window manager also offers the focus
+      // by a client message, as when it passes the focus on from a form
+      // the user minimized, which must stay minimized.
+      std::uint32_t protocol = 0;
+      std::memcpy(&window, bytes + 4, sizeof window);
+      std::memcpy(&protocol, bytes + 12, sizeof protocol);
+      if (protocol == 0 || protocol != delete_window_atom()) return false;
+    } else {
+      return false;
+    }
+    if (window != 0 && window == owner_->internalWinId()) bring_back_later();
+    return false;
+  }
+
+ private:
+  // After the event that asked for it: the window system's own handling of
+  // the click or activation comes first, then the form goes on top.
+  void bring_back_later() {
+    if (pending_) return;
+    pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      pending_ = false;
+      bring_back();
+    });
+  }
+  void bring_back() {
+    if (!form_ || !form_->isVisible()) return;
+    if (form_->isMinimized()) form_->showNormal();
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top || !top->isVisible()) top = form_;
+    if (top->isMinimized()) top->showNormal();
+    top->raise();
+    top->activateWindow();
+  }
+
+  QPointer<QWidget> form_;
+  QPointer<QWidget> owner_;
+  bool pending_ = false;
+};
+
 }  // namespace
 
 int QtModalForms::ShowModal(QWidget& form, QWidget* owner) {
   if (owner && form.isWindow() && !form.parentWidget()) form.setParent(owner, form.windowFlags() | Qt::Window);
   form.setWindowModality(Qt::ApplicationModal);
+  BlockedOwnerWatch watch(form, owner);
   if (auto* dialog = qobject_cast<QDialog*>(&form)) {
     const int result = dialog->exec();
     give_back_keyboard(owner);

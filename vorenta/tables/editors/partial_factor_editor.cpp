@@ -222,6 +222,7 @@ void frmGamma::build_controls() {
   cmdExport = EditorButton(form, "ﾃﾞｰﾀのｴｸｽﾎﾟｰﾄ", 1560, 7140);
   cmdOk = EditorButton(form, "OK", 6480, 7140);
   cmdCancel = EditorButton(form, "ｷｬﾝｾﾙ", 7920, 7140);
+  cmdCancel->SetClickTakesFocus(false);
   cmdHelp = EditorButton(form, "ﾍﾙﾌﾟ", 9360, 7140);
   cmdOk->button()->setDefault(true);
   cmdImport->Click = [this] { cmdImport_Click(); };

@@ -41,6 +41,7 @@ PileEditor<Row>::PileEditor(const PileEditorKind<Row>& kind, PileCatalog<Row>& c
   cmdImport = EditorButton(form, "ﾃﾞｰﾀのｲﾝﾎﾟｰﾄ", at.import_left, kButtonTop);
   cmdOk = EditorButton(form, "OK", at.ok_left, kButtonTop);
   cmdCancel = EditorButton(form, "ｷｬﾝｾﾙ", at.cancel_left, kButtonTop);
+  cmdCancel->SetClickTakesFocus(false);
   cmdHelp = EditorButton(form, "ﾍﾙﾌﾟ", at.help_left, kButtonTop);
   cmdImport->Click = [this] { cmdImport_Click(); };
   cmdOk->Click = [this] { cmdOk_Click(); };
@@ -85,6 +86,9 @@ void PileEditor<Row>::SetupGrid(const std::vector<Row>& rows) {
   for (int c = 0; c < cols; ++c) g.SetColWidth(c, columns[c].width);
   for (int c = 0; c < cols; ++c) g.SetCellText(0, c, columns[c].header);
   for (int c = 1; c < cols; ++c) g.SetColFormat(c, columns[c].mask);
+  // The name holds what the table keeps of it: typing stops there, and a
+  // longer paste is cut with a word rather than cut without one at OK.
+  g.SetColMaxLength(1, static_cast<int>(kPileNameChars));
   // The cells show what they hold (the calculation takes it as it is): a
   // mask gives only the fewest decimals shown, so a section modulus of 2.5
   // shows as 2.5, not 3, and a decimal is taken in every column. The

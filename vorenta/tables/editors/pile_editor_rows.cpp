@@ -156,8 +156,7 @@ std::unique_ptr<pq::CommandButton> EditorButton(pq::Form& form, const char* capt
 }
 
 void SizeEditor(pq::Form& form, int width, int height) {
-  form.SetSizePx(pq::twips_to_px(width), pq::twips_to_px(height));
-  form.window()->setFixedSize(form.window()->size());
+  form.SetFixedDialogSizePx(pq::twips_to_px(width), pq::twips_to_px(height));
 }
 
 }  // namespace vorenta::editors

@@ -141,10 +141,18 @@ class TextBox : public Control {
  public:
   explicit TextBox(QWidget* parent);
   std::string Text() const;
-  // Code may write a text longer than MaxLength; the limit holds for typing.
+  // Code may write a text longer than MaxLength; the limit holds for the
+  // user's input. A key typed into a full box does nothing; a longer text
+  // (a paste, the input method's text) that does not fit is cut to what
+  // the box holds, with a box that says so, or, in a box of numbers
+  // (number_entry.h), refused whole with a message.
   void SetText(const std::string& text);
   int MaxLength() const { return max_length_; }
   void SetMaxLength(int chars);  // 0: no limit
+  // The name of the box's field in those words (a box of numbers is named
+  // by its watch instead).
+  const std::string& FieldName() const { return field_name_; }
+  void SetFieldName(const std::string& name) { field_name_ = name; }
   int SelStart() const;
   int SelLength() const;
   void SetSelStart(int pos);
@@ -157,7 +165,7 @@ class TextBox : public Control {
 
  private:
   int max_length_ = 0;
-  int accepted_length_ = 0;
+  std::string field_name_;
 };
 
 class OptionButton : public Control {
@@ -246,6 +254,10 @@ class CommandButton : public Control {
   std::string Caption() const;
   void SetCaption(const std::string& caption);
   void Press();  // as a user's click, when usable
+  // Off for a button that discards (ｷｬﾝｾﾙ): a click on it leaves the focus
+  // where it is, so it never ends an entry left behind, whose refusal would
+  // keep the focus there and the click from ever reaching the button.
+  void SetClickTakesFocus(bool on);
   QPushButton* button() const;
 
   Event Click;
@@ -419,6 +431,10 @@ class Form {
   // Window size in pixels, and centred on the screen or over the window
   // of `owner` (kept on that window's screen).
   void SetSizePx(int width, int height);
+  // A dialog of fixed size, as the platform's fixed dialogs are: that size,
+  // a title bar with the close box only (no minimize or maximize button).
+  // Called before the form is first shown.
+  void SetFixedDialogSizePx(int width, int height);
   void CenterOnScreen();
   void CenterOver(const QWidget* owner);
 

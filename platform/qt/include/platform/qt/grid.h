@@ -15,12 +15,14 @@
 //    ones, number_entry.h) and is written back through the mask ("12.5" or
 //    "１２．５" in a "#0.00" column becomes "12.50"); an emptied cell stays
 //    empty. Any
-//    other text ("12abc") is refused: the cell keeps its text, and once the
+//    other text ("12abc") is refused: the cell keeps its value, and once the
 //    cell's editor has closed a box names the cell by the grid's Caption,
 //    its row (its number, or the name column 0 gives it) and its column's
-//    heading (number_entry.h). Refused when a store ends the entry
-//    (EndEdit), the text comes back into the cell's editor, selected, once
-//    the command has stopped. Texts written by code are kept as they are.
+//    heading (number_entry.h). The refused text then comes back into the
+//    cell's editor, selected, with the focus there: ended by Return, Tab or
+//    a click elsewhere, the cell stays current; ended by a store (EndEdit),
+//    once the command has stopped. Texts written by code are kept as they
+//    are.
 //  - A drop-down column (ColEditKind 1) offers the texts of ColList; the cell
 //    takes only those. ColAlign codes: 0..8 left/centre/right by top/centre/
 //    bottom (4 centre), anything else: numbers right, texts left.
@@ -50,7 +52,10 @@
 //    ("1234.567" shows as "1234.567" under "#0", "12" as "12.0" under
 //    "#0.0"), so a cell shows what it holds. The setting outlives Clear.
 //  - A column's max length (SetColMaxLength) stops typing at that many
-//    characters; Clear drops it with the rest of the column's layout.
+//    characters. A longer text put in at once (a paste, the input method's
+//    text) is cut to what the cell holds with a box that says so, or, in a
+//    number column, refused whole with a message. Clear drops it with the
+//    rest of the column's layout.
 //  - A number column can be given the range of numbers its field holds
 //    (SetColRange): a typed number outside it, or with a fraction where the
 //    range takes whole numbers, is refused like a text that is no number,

@@ -4,13 +4,12 @@
 // "-.5", "+3", "5.", "1E2"), or when it is blank (the field then keeps the
 // meaning an empty entry has there). Any other text ("l8", "1O.1", "12abc")
 // is refused where it was typed: a box names the field and the text, and
-// the field shows the value it held before again (refused by a store, the
-// text stays for the user to correct, NumberBoxValue). Nothing else
-// changes.
+// the text stays in its field, selected and with the focus, for the user to
+// correct; the field keeps the value it held before. Nothing else changes.
 //
 // The text boxes of numbers are watched from their construction on: a box
 // remembers the last number text written into it by code or accepted from
-// the user, which a refusal puts back. The grid refuses its own cells
+// the user, the value it holds while a refused text stands in it. The grid refuses its own cells
 // (Grid, with the same box).
 //
 // A field can also be given the range of numbers it holds (LimitNumberBox,
@@ -119,23 +118,26 @@ std::optional<NumberRange> NumberBoxRange(const QLineEdit* edit);
 std::string NumberBoxField(const TextBox& box);
 std::string NumberBoxField(const QLineEdit* edit);
 
+// True for the line edit of a watched box.
+bool IsNumberBox(const QLineEdit* edit);
+
 // At the end of an entry (the box loses the focus, or its value is stored):
 // true when the box's text is taken as a number (within the box's range,
 // and whole where it takes whole numbers, when it has one), which the box
-// then shows in half-width forms; otherwise
-// the refusal is shown, the box shows its text before the entry again, and
-// false. A box that is not watched is always taken.
+// then shows in half-width forms; otherwise the refusal is shown, the text
+// typed stays in the box, selected and with the focus there
+// (ReturnToEntry), for the user to correct where it was typed, and false.
+// The box keeps holding its value before the entry. A box that is not
+// watched is always taken.
 bool CheckNumberBox(TextBox& box);
 
 // The number a watched box holds, as a store takes it: its leading number,
-// 0 for a blank text. A text CheckNumberBox refuses here is refused as
-// there, but stays in the box, selected and with the focus (ReturnToEntry),
-// for the user to correct where it was typed; the value the box held before
-// is returned, so nothing refused is stored.
+// 0 for a blank text. A text CheckNumberBox refuses is refused as there;
+// the value the box held before is returned, so nothing refused is stored.
 double NumberBoxValue(TextBox& box);
 
 // Puts the focus back into a box on show with its whole text selected:
-// where a store that refused the box's text leaves the user.
+// where a refusal of the box's text leaves the user.
 void ReturnToEntry(TextBox& box);
 
 }  // namespace platform::qt

@@ -50,6 +50,23 @@ class QtMessageBoxes : public MessageBoxes {
   BoxAnswer Show(const BoxRequest& request) override;
 };
 
+// For its lifetime, the boxes that only tell (an OK box) are held instead
+// of shown: a command that looks whether the screens would store without a
+// refusal, to ask its own question instead. Questions still reach the user.
+class HeldBoxes : public MessageBoxes {
+ public:
+  HeldBoxes();
+  ~HeldBoxes() override;
+  HeldBoxes(const HeldBoxes&) = delete;
+  HeldBoxes& operator=(const HeldBoxes&) = delete;
+  BoxAnswer Show(const BoxRequest& request) override;
+  const std::vector<BoxRequest>& held() const { return held_; }
+
+ private:
+  MessageBoxes* shown_by_;
+  std::vector<BoxRequest> held_;
+};
+
 // ---- file dialogs ----
 
 struct FileDialogRequest {
