@@ -129,6 +129,36 @@ void refuse_layers_out_of_order(const LayerTable& land, const LayerTable& sea) {
   check(sea, "海側");
 }
 
+// The last layer of a side reaches down to the lower limit of the
+// calculation range: a layer whose top lies at or below it describes no
+// ground (GRULEN stopped on it once it had begun, naming neither the layer
+// nor the limit; a layer top of -1e6 below a limit of -20 ran on to a result
+// file no reader takes). The land layers serve both stages, the sea layers
+// the completed state.
+void refuse_layers_below_the_lower_limit(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
+  const double limit = in.joken.calculation_lower_limit;
+  auto check = [&](const LayerTable& side, const char* name) {
+    if (side.count <= 0) return;
+    const double top = row_of(side, side.count - 1).top_level;
+    if (!(top > limit))
+      refuse("最終土層の下限高(" + level_text(limit) + ")が" + layer_name(name, side.count - 1) + "の層上限の標高(" +
+             level_text(top) + ")と等しいか高く設定されています.最終土層の下限高は最後の土層の層上限より下にあります.");
+  };
+  check(land, "陸側");
+  if (completed_state_studied(in)) check(sea, "海側");
+}
+
+// The ground in front of the wall lies no higher than the ground it
+// retains: a sea layer above the ground top is no ground a self-standing
+// wall stands in (its level ran to a result file no reader takes).
+void refuse_sea_ground_above_the_ground_top(const CalInput& in, const LayerTable& sea) {
+  if (!completed_state_studied(in) || sea.count <= 0) return;
+  const double top = row_of(sea, 0).top_level, ground = in.joken.land_layer_top;
+  if (top > ground)
+    refuse("海側土層 1 層目の層上限の標高(" + level_text(top) + ")が地表面天端高(" + level_text(ground) +
+           ")より高く設定されています.前面の地盤は背後の地盤より高くありません.");
+}
+
 // The ground at the wall is the top of the first land layer; the front end
 // writes it into both fields. Apart, the soil between them weighed nothing
 // (a lighter pile) or was made up.
@@ -341,6 +371,31 @@ void refuse_pile_top_below_seabed(const CalInput& in) {
 }
 
 // ---------------------------------------------------------------------------
+// Other external forces
+
+// A force acts on the wall: at a height between the top of the
+// superstructure and the lower limit of the calculation range, where the
+// wall is described (a height of 1e6 ran to a result file no reader takes).
+void refuse_other_forces_off_the_wall(const CalInput& in) {
+  if (!completed_state_studied(in)) return;
+  const double top = in.tjkn1.superstructure_top, limit = in.joken.calculation_lower_limit;
+  auto check = [&](const RecordList<OtherForceRecord, kMaxOtherForces>& forces, int s) {
+    if (!situation_examined(in, s)) return;
+    for (int r = 0; r < forces.count; ++r) {
+      const double h = forces.rows[static_cast<std::size_t>(r)].height;
+      const std::string name = std::string("その他の外力[") + situation_name(s) + "] No." + std::to_string(r + 1) +
+                               "の作用高さ(" + level_text(h) + ")が";
+      if (h > top)
+        refuse(name + "上部工天端高(" + level_text(top) + ")より高く設定されています.外力は壁に作用します.");
+      if (h < limit)
+        refuse(name + "最終土層の下限高(" + level_text(limit) + ")より低く設定されています.外力は壁に作用します.");
+    }
+  };
+  check(in.etcjo, 0);
+  check(in.etcjs, 1);
+}
+
+// ---------------------------------------------------------------------------
 // Apparent seismic coefficient
 
 // True when soil of the side reaches below `water`: its layers run from
@@ -519,6 +574,12 @@ std::span<const InputRule> input_rules() {
       // First: every rule below that names a layer relies on the order.
       {"土層の順序", "各側の層上限の標高は上の層から順に低い",
        [](const CalInput&, Land land, Sea sea) { refuse_layers_out_of_order(land, sea); }},
+      {"土層と計算範囲の下限", "各側の最後の土層の層上限 > 最終土層の下限高",
+       [](const CalInput& in, Land land, Sea sea) { refuse_layers_below_the_lower_limit(in, land, sea); }},
+      {"前面の地盤と地表面天端", "完成時: 海側土層 1 層目の層上限 <= 地表面天端高",
+       [](const CalInput& in, Land, Sea sea) { refuse_sea_ground_above_the_ground_top(in, sea); }},
+      {"その他の外力の作用高さ", "最終土層の下限高 <= 作用高さ <= 上部工天端高",
+       [](const CalInput& in, Land, Sea) { refuse_other_forces_off_the_wall(in); }},
       {"矢板天端と設計海底面", "矢板天端高 > 検討する状態の設計海底面高",
        [](const CalInput& in, Land, Sea) { refuse_pile_top_below_seabed(in); }},
       {"地表面天端と陸側第1層", "地表面天端高 = 陸側土層 1 層目の層上限の標高",
