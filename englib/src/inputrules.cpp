@@ -26,6 +26,11 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
+// The top of the earth-pressure calculation's surface row (GRULEN's land
+// layers begin there): the highest level any program describes. No wall's
+// coping or force stands near it; above it the calculation has no ground.
+constexpr double kHighestLevel = 999.99;
+
 // A real as the engineer typed it: no padding, no trailing zeros.
 std::string typed(double value) { return platform::cformat("%.15g", value); }
 
@@ -350,6 +355,28 @@ void refuse_construction_tides_above_the_pile(const CalInput& in) {
   }
 }
 
+// The wave report's figure draws every tide level of the construction
+// stage on the wall, examined or not: a level beyond the wall (1e6 typed
+// into a level no one examines) stopped the figure after every calculator
+// had run. Each lies on the wall as drawn: from the lower limit of the
+// calculation range up to its top: the superstructure's, or the pile's
+// where it stands higher (the pile drawn alone, before its coping).
+void refuse_construction_tides_off_the_wall(const CalInput& in) {
+  if (!construction_stage_studied(in)) return;
+  const bool coping = in.tjkn1.superstructure_top >= in.tjkn1.pile_top;
+  const double top = coping ? in.tjkn1.superstructure_top : in.tjkn1.pile_top;
+  const char* top_name = coping ? "上部工天端高(" : "矢板天端高(";
+  const double limit = in.joken.calculation_lower_limit;
+  for (int t = 0; t < kTideLevelCount; ++t) {
+    const double level = tide_level_elevation(in, t);
+    const std::string name = tide_field_name(in, t) + "(" + level_text(level) + ")が";
+    if (level > top)
+      refuse(name + top_name + level_text(top) + ")より高く設定されています.施工時の図は潮位を壁に描きます.");
+    if (level < limit)
+      refuse(name + "最終土層の下限高(" + level_text(limit) + ")より低く設定されています.施工時の図は潮位を壁に描きます.");
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Pile top and seabed
 
@@ -373,26 +400,57 @@ void refuse_pile_top_below_seabed(const CalInput& in) {
 // ---------------------------------------------------------------------------
 // Other external forces
 
-// A force acts on the wall: at a height between the top of the
-// superstructure and the lower limit of the calculation range, where the
-// wall is described (a height of 1e6 ran to a result file no reader takes).
+// A force acts on the wall or on what stands on it (a bollard above the
+// coping): at a height above the lower limit of the calculation range,
+// where the wall is described, and no higher than the highest level the
+// earth-pressure calculation describes (a height of 1e6 ran to a result
+// file no reader takes).
 void refuse_other_forces_off_the_wall(const CalInput& in) {
   if (!completed_state_studied(in)) return;
-  const double top = in.tjkn1.superstructure_top, limit = in.joken.calculation_lower_limit;
+  const double limit = in.joken.calculation_lower_limit;
   auto check = [&](const RecordList<OtherForceRecord, kMaxOtherForces>& forces, int s) {
     if (!situation_examined(in, s)) return;
     for (int r = 0; r < forces.count; ++r) {
       const double h = forces.rows[static_cast<std::size_t>(r)].height;
       const std::string name = std::string("その他の外力[") + situation_name(s) + "] No." + std::to_string(r + 1) +
                                "の作用高さ(" + level_text(h) + ")が";
-      if (h > top)
-        refuse(name + "上部工天端高(" + level_text(top) + ")より高く設定されています.外力は壁に作用します.");
+      if (h > kHighestLevel)
+        refuse(name + level_text(kHighestLevel) + "より高く設定されています.計算はこれより高い位置を扱いません.");
       if (h < limit)
         refuse(name + "最終土層の下限高(" + level_text(limit) + ")より低く設定されています.外力は壁に作用します.");
     }
   };
   check(in.etcjo, 0);
   check(in.etcjs, 1);
+}
+
+// The coping stands on the ground it retains, below the top row of the
+// earth-pressure calculation (GRULEN stopped on it with
+// 「陸側の土層内に上部工天端がありません.」 once it had begun).
+void refuse_superstructure_above_the_calculation(const CalInput& in) {
+  if (!completed_state_studied(in)) return;
+  const double top = in.tjkn1.superstructure_top;
+  if (top > kHighestLevel)
+    refuse("上部工天端高(" + level_text(top) + ")が" + level_text(kHighestLevel) +
+           "より高く設定されています.計算はこれより高い位置を扱いません.");
+}
+
+// Every level a situation examines lies within its ground: the design
+// seabed of each examined situation and the seabed of the construction
+// stage above the lower limit of the calculation range (GRULEN and HUVRAX
+// stopped on one below it with 「…の土層内に海底面がありません.」).
+void refuse_seabeds_below_the_lower_limit(const CalInput& in) {
+  const char* seabed = in.swdat.mode != 0 ? "設計河床面高" : "設計海底面高";
+  const double limit = in.joken.calculation_lower_limit;
+  auto check = [&](double level, const char* situation) {
+    if (!(level > limit))
+      refuse(std::string(seabed) + "[" + situation + "](" + level_text(level) + ")が最終土層の下限高(" +
+             level_text(limit) + ")と等しいか低く設定されています.海底面は土層の中にあります.");
+  };
+  for (int s = 0; s < 2; ++s)
+    if (situation_examined(in, s))
+      check(in.joken.design_seabed[static_cast<std::size_t>(s)], kSituationNames[static_cast<std::size_t>(s)]);
+  if (construction_stage_studied(in)) check(in.tjkn1.construction_seabed, "施工時");
 }
 
 // ---------------------------------------------------------------------------
@@ -533,6 +591,18 @@ void refuse_wave_levels_out_of_order(const CalInput& in) {
   }
 }
 
+// The ground in front of the wall that the wave formulas take lies within
+// the ground described: not below the lower limit of the calculation range
+// (h at -1e6 ran to a wave result no reader takes).
+void refuse_wave_ground_below_the_lower_limit(const CalInput& in) {
+  if (!construction_stage_studied(in) || examined_tide_level_count(in) == 0) return;
+  if (!goda(in) && in.wlvl.depth_option != 1) return;
+  const double h = in.wlvl.front_ground_level, limit = in.joken.calculation_lower_limit;
+  if (h < limit)
+    refuse(std::string(kFrontGround) + "(" + level_text(h) + ")が最終土層の下限高(" + level_text(limit) +
+           ")より低く設定されています.前面の地盤は土層の中にあります.");
+}
+
 // ---------------------------------------------------------------------------
 // The toe given to the transfer matrix and the depths of the moment print
 
@@ -578,8 +648,12 @@ std::span<const InputRule> input_rules() {
        [](const CalInput& in, Land land, Sea sea) { refuse_layers_below_the_lower_limit(in, land, sea); }},
       {"前面の地盤と地表面天端", "完成時: 海側土層 1 層目の層上限 <= 地表面天端高",
        [](const CalInput& in, Land, Sea sea) { refuse_sea_ground_above_the_ground_top(in, sea); }},
-      {"その他の外力の作用高さ", "最終土層の下限高 <= 作用高さ <= 上部工天端高",
+      {"その他の外力の作用高さ", "最終土層の下限高 <= 作用高さ <= 999.99",
        [](const CalInput& in, Land, Sea) { refuse_other_forces_off_the_wall(in); }},
+      {"上部工天端と計算の上端", "完成時: 上部工天端高 <= 999.99",
+       [](const CalInput& in, Land, Sea) { refuse_superstructure_above_the_calculation(in); }},
+      {"海底面と計算範囲の下限", "検討する状態・施工時の設計海底面高 > 最終土層の下限高",
+       [](const CalInput& in, Land, Sea) { refuse_seabeds_below_the_lower_limit(in); }},
       {"矢板天端と設計海底面", "矢板天端高 > 検討する状態の設計海底面高",
        [](const CalInput& in, Land, Sea) { refuse_pile_top_below_seabed(in); }},
       {"地表面天端と陸側第1層", "地表面天端高 = 陸側土層 1 層目の層上限の標高",
@@ -592,6 +666,8 @@ std::span<const InputRule> input_rules() {
        [](const CalInput& in, Land, Sea) { refuse_residual_level_off_its_rule(in); }},
       {"施工時の潮位と矢板天端", "施工時に検討・作図する潮位 <= 矢板天端高",
        [](const CalInput& in, Land, Sea) { refuse_construction_tides_above_the_pile(in); }},
+      {"施工時の潮位と図", "施工時: 最終土層の下限高 <= 各潮位 <= 上部工天端高と矢板天端高の高い方",
+       [](const CalInput& in, Land, Sea) { refuse_construction_tides_off_the_wall(in); }},
       {"単位体積重量", "湿潤 >= 水中; 見かけの震度を式で求めるとき 飽和 >= 水中",
        refuse_unit_weights_out_of_order},
       {"斜面と内部摩擦角", "|地表面・海底面の傾斜角| <= その下の砂質土層のφ(各ケースのφd)",
@@ -602,6 +678,8 @@ std::span<const InputRule> input_rules() {
        [](const CalInput& in, Land, Sea) { refuse_surcharge_ranges_without_width(in); }},
       {"波浪の水深", "ｈ <= ｈ’, ｈ <= ｄ, いずれも検討潮位より下; 合田式 ｈｂ <= ｄ",
        [](const CalInput& in, Land, Sea) { refuse_wave_levels_out_of_order(in); }},
+      {"前面の地盤と計算範囲の下限", "施工時(ｈを用いる式): ｈ >= 最終土層の下限高",
+       [](const CalInput& in, Land, Sea) { refuse_wave_ground_below_the_lower_limit(in); }},
       {"波高と波長", "式が用いる波高(Hmax, HD) <= 波長/7",
        [](const CalInput& in, Land, Sea) { refuse_waves_steeper_than_a_seventh(in); }},
       {"矢板の根入れ高と計算範囲", "変位法: 矢板の根入れ高 >= 最終土層の下限高",

@@ -210,6 +210,27 @@ struct TemplateCase {
   vorenta::Integer pile_type;  // the screen's index
 };
 
+// What the main window's switch to river mode fixes in the design: the
+// design standard, the corroded section of the displacement, the in-water
+// moment, the corroded-section check and its source, the seismic input
+// rule, and the apparent seismic coefficient of Arai and Yokoi, which only
+// port mode offers: the switch leaves the direct input chosen, and the
+// engineer types k' (here twice k, as under water with gamma' about half of
+// gamma_sat).
+void switch_to_river_mode(vorenta::DesignData& d) {
+  d.DesignConditions.DesignStandard = 0;
+  d.DesignConditions.CorrodedSectionForDisplacement = 1;
+  d.DesignConditions.InWaterStressMoment = 1;
+  d.CorrosionConditions.CorrodedCheck = 0;
+  d.CorrosionConditions.CorrodedSectionSource = 1;
+  auto& cs = d.CompletedStateConditions;
+  cs.SeismicInputRule = 0;
+  if (cs.ApparentSeismicRule == 3) {
+    cs.ApparentSeismicRule = 0;
+    cs.ApparentSeismicCoefficient = 2 * cs.SeismicCoefficient;
+  }
+}
+
 // The calculation input of the template with the stages, mode and pile of
 // `c`; a construction stage examines H.W.L. with a wave of 2 m (3.6 m
 // highest), 8 s, the depth for breaking at -8 m.
@@ -225,6 +246,7 @@ void write_template_input(const TemplateCase& c) {
   model.DesignConditions.CheckCompleted = c.completed ? 1 : 0;
   model.DesignConditions.CheckConstruction = c.construction ? 1 : 0;
   model.SheetPileConditions.PileType = c.pile_type;
+  if (c.mode == 1) switch_to_river_mode(model);
   if (c.construction) {
     auto& cs = model.ConstructionStageConditions;
     cs.CheckTide[1] = 1;
