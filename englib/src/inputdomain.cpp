@@ -174,9 +174,10 @@ bool decides(V v, DecidingCheck c) {
 }
 
 // Corrosion: worked out from rates in port mode (the allowances given in
-// river mode), for steel piles in the completed state.
+// river mode), for steel piles in the completed state. NEMRAT works the
+// rates into the corroded sections in a construction-only run too.
 bool corroded_steel(V v, int) { return completed(v) && steel_pile(v); }
-bool corrosion_by_rates(V v) { return completed(v) && steel_pile(v) && v.in.swdat.mode == 0; }
+bool corrosion_by_rates(V v) { return (completed(v) || construction(v)) && steel_pile(v) && v.in.swdat.mode == 0; }
 bool corrosion_by_rates(V v, int) { return corrosion_by_rates(v); }
 bool cathodic_protection(V v, int) { return corrosion_by_rates(v) && v.in.cstm2.cathodic_protection > 0; }
 
@@ -930,9 +931,10 @@ const std::vector<InputField>& table() {
       whole("cstm1", 6, kOneLine, "鋼矢板の腐食後の断面性能", nullptr, kSwitch,
             [](V v, int) { return completed(v) && table_section_pile(v); },
             [](V v, int) -> double { return v.in.cstm1.corroded_section_source; }),
-      // 0 keeps every digit; a double holds no more than 15.
+      // 0 keeps every digit; a double holds no more than 15. NEMRAT rounds
+      // the section of the construction stage by it too.
       whole("cstm1", 7, kOneLine, "断面性能有効桁数", nullptr, "[0, 15]",
-            [](V v, int) { return completed(v) && table_section_pile(v); },
+            [](V v, int) { return table_section_pile(v); },
             [](V v, int) -> double { return v.in.cstm1.significant_digits; }),
       whole("cstm1", 8, kOneLine, "設計震度丸め方法", nullptr, "any: the front end rounds the k it writes", never,
             [](V v, int) -> double { return v.in.cstm1.design_seismic_rounding; }),

@@ -196,12 +196,12 @@ void refuse_soil_values_beyond_any_soil(const CalInput& in, const LayerTable& la
   auto check = [&](const LayerTable& side, const char* name) {
     for (int i = 0; i < side.count; ++i) {
       const LayerRow& r = row_of(side, i);
-      if (r.n_value > kHighestN)
-        refuse(layer_name(name, i) + "のN値(" + typed(r.n_value) + ")が" + typed(kHighestN) +
-               "より大きく設定されています.これより大きいN値の地盤はありません.");
-      if (r.deformation_modulus > kHighestE0)
-        refuse(layer_name(name, i) + "の変形係数 E0(" + typed(r.deformation_modulus) + "kN/m2)が" +
-               typed(kHighestE0) + "kN/m2より大きく設定されています.これより硬い地盤はありません.");
+      if (std::fabs(r.n_value) > kHighestN)
+        refuse(layer_name(name, i) + "のN値(" + typed(r.n_value) + ")の大きさが" + typed(kHighestN) +
+               "を超えています.これより大きいN値の地盤はありません.");
+      if (std::fabs(r.deformation_modulus) > kHighestE0)
+        refuse(layer_name(name, i) + "の変形係数 E0(" + typed(r.deformation_modulus) + "kN/m2)の大きさが" +
+               typed(kHighestE0) + "kN/m2を超えています.これより硬い地盤はありません.");
     }
   };
   check(land, "陸側");
@@ -623,17 +623,14 @@ void refuse_wave_levels_out_of_order(const CalInput& in) {
 // (h at -1e6 ran to a wave result no reader takes).
 void refuse_wave_ground_below_the_lower_limit(const CalInput& in) {
   if (!construction_stage_studied(in) || examined_tide_level_count(in) == 0) return;
-  // Goda's depth 5 H1/3 seaward, hb, lies under the tide it is taken at
-  // (the wave calculator stopped on it, naming no field), and within what
-  // the input carries.
+  // Goda's depth 5 H1/3 seaward, hb, within what the input carries (one
+  // at or above its tide the wave calculator refuses itself, case by case).
   for (int t = 0; goda(in) && t < kTideLevelCount; ++t) {
     if (!tide_level_examined(in, t)) continue;
-    const double hb = in.wlvl.breaking_depth[static_cast<std::size_t>(t)], tide = tide_level_elevation(in, t);
-    const std::string name = "潮位[" + tide_level_label(in, t) + "]の" + kBreakingDepthLevel + "(" + level_text(hb) + ")が";
-    if (hb >= tide)
-      refuse(name + "潮位(" + level_text(tide) + ")と等しいか高く設定されています.沖に水がありません.");
+    const double hb = in.wlvl.breaking_depth[static_cast<std::size_t>(t)];
     if (hb < kLowestLevel)
-      refuse(name + level_text(kLowestLevel) + "より低く設定されています.計算はこれより低い位置を扱いません.");
+      refuse("潮位[" + tide_level_label(in, t) + "]の" + kBreakingDepthLevel + "(" + level_text(hb) + ")が" +
+             level_text(kLowestLevel) + "より低く設定されています.計算はこれより低い位置を扱いません.");
   }
   if (!goda(in) && in.wlvl.depth_option != 1) return;
   const double h = in.wlvl.front_ground_level, limit = in.joken.calculation_lower_limit;
@@ -685,7 +682,7 @@ std::span<const InputRule> input_rules() {
        [](const CalInput&, Land land, Sea sea) { refuse_layers_out_of_order(land, sea); }},
       {"土層と計算範囲の下限", "-99999.99 <= 最終土層の下限高 < 各側の最後の土層の層上限; 陸側 1 層目 <= 999.99",
        [](const CalInput& in, Land land, Sea sea) { refuse_layers_below_the_lower_limit(in, land, sea); }},
-      {"N値と変形係数", "土層の N値 <= 1000, E0 <= 1e8 kN/m2",
+      {"N値と変形係数", "土層の |N値| <= 1000, |E0| <= 1e8 kN/m2",
        [](const CalInput& in, Land land, Sea sea) { refuse_soil_values_beyond_any_soil(in, land, sea); }},
       {"前面の地盤と地表面天端", "完成時: 海側土層 1 層目の層上限 <= 地表面天端高",
        [](const CalInput& in, Land, Sea sea) { refuse_sea_ground_above_the_ground_top(in, sea); }},
@@ -719,7 +716,7 @@ std::span<const InputRule> input_rules() {
        [](const CalInput& in, Land, Sea) { refuse_surcharge_ranges_without_width(in); }},
       {"波浪の水深", "ｈ <= ｈ’, ｈ <= ｄ, いずれも検討潮位より下; 合田式 ｈｂ <= ｄ",
        [](const CalInput& in, Land, Sea) { refuse_wave_levels_out_of_order(in); }},
-      {"前面の地盤と計算範囲の下限", "施工時: ｈ >= 最終土層の下限高(ｈを用いる式); 合田式 -99999.99 <= ｈｂ < 検討潮位",
+      {"前面の地盤と計算範囲の下限", "施工時: ｈ >= 最終土層の下限高(ｈを用いる式); 合田式 ｈｂ >= -99999.99",
        [](const CalInput& in, Land, Sea) { refuse_wave_ground_below_the_lower_limit(in); }},
       {"波高と波長", "式が用いる波高(Hmax, HD) <= 波長/7; 波長 <= 2000m",
        [](const CalInput& in, Land, Sea) { refuse_waves_steeper_than_a_seventh(in); }},
