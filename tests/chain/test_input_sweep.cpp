@@ -233,8 +233,9 @@ TEST_P(InputSweep, EveryValueIsRefusedByTheInputCheckOrRunsToTheReport) {
         ++checked;
         if (!input_check_refusal().empty()) continue;
         ++chained;
-        const std::string stop = chain_stop(input, run);
+        std::string stop = chain_stop(input, run);
         if (stop.empty()) continue;
+        std::replace(stop.begin(), stop.end(), '\n', ' ');
         const std::string what = "line " + std::to_string(i + 1) + " " + tag + " slot " + std::to_string(slot) +
                                  " = " + value + ": " + stop;
         if (const Known* k = listed(kExpectedUntilMerged, run, tag, slot, value)) {
@@ -248,8 +249,8 @@ TEST_P(InputSweep, EveryValueIsRefusedByTheInputCheckOrRunsToTheReport) {
     }
   }
   std::printf("%s: %d values, %d passed the input check and ran the chain\n", run.name, checked, chained);
-  for (const std::string& e : expected) std::printf("expected until merged: %s", e.c_str());
-  for (const std::string& o : open) std::printf("open: %s", o.c_str());
+  for (const std::string& e : expected) std::printf("expected until merged: %s\n", e.c_str());
+  for (const std::string& o : open) std::printf("open: %s\n", o.c_str());
   for (const std::string& f : failures) ADD_FAILURE() << f;
 }
 

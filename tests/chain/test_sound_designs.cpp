@@ -14,10 +14,8 @@
 #include <vector>
 #include <cstdio>
 
-#include "data/calc_input_writer.h"
-#include "data/project_file.h"
 #include "input_lines.h"
-#include "tables/partial_factor_file.h"
+#include "template_input.h"
 #include "test_support.h"
 
 namespace {
@@ -204,85 +202,30 @@ TEST(SoundDesigns, PendingUntilTheirItemIsIn) {
 
 struct TemplateCase {
   const char* what;
-  int mode;  // 0 port, 1 river
-  bool completed;
-  bool construction;
-  vorenta::Integer pile_type;  // the screen's index
+  chaintest::TemplateChoice choice;
 };
-
-// What the main window's switch to river mode fixes in the design: the
-// design standard, the corroded section of the displacement, the in-water
-// moment, the corroded-section check and its source, the seismic input
-// rule, and the apparent seismic coefficient of Arai and Yokoi, which only
-// port mode offers: the switch leaves the direct input chosen, and the
-// engineer types k' (here twice k, as under water with gamma' about half of
-// gamma_sat).
-void switch_to_river_mode(vorenta::DesignData& d) {
-  d.DesignConditions.DesignStandard = 0;
-  d.DesignConditions.CorrodedSectionForDisplacement = 1;
-  d.DesignConditions.InWaterStressMoment = 1;
-  d.CorrosionConditions.CorrodedCheck = 0;
-  d.CorrosionConditions.CorrodedSectionSource = 1;
-  auto& cs = d.CompletedStateConditions;
-  cs.SeismicInputRule = 0;
-  if (cs.ApparentSeismicRule == 3) {
-    cs.ApparentSeismicRule = 0;
-    cs.ApparentSeismicCoefficient = 2 * cs.SeismicCoefficient;
-  }
-}
-
-// The calculation input of the template with the stages, mode and pile of
-// `c`; a construction stage examines H.W.L. with a wave of 2 m (3.6 m
-// highest), 8 s, the depth for breaking at -8 m.
-void write_template_input(const TemplateCase& c) {
-  using namespace vorenta;
-  const fs::path shipped = kSource / "shipped";
-  ProjectImage p;
-  const ProjectReadResult r = Form1::ReadProjectImage(shipped / "新規.qm3", p);
-  ASSERT_TRUE(r) << r.message;
-  DesignData model = p.Design;
-  const tables::ReadResult f = basGamma::ReadPartialFactorFile(shipped / "新規.qmg", model);
-  ASSERT_EQ(f.status, tables::ReadStatus::Read) << f.message;
-  model.DesignConditions.CheckCompleted = c.completed ? 1 : 0;
-  model.DesignConditions.CheckConstruction = c.construction ? 1 : 0;
-  model.SheetPileConditions.PileType = c.pile_type;
-  if (c.mode == 1) switch_to_river_mode(model);
-  if (c.construction) {
-    auto& cs = model.ConstructionStageConditions;
-    cs.CheckTide[1] = 1;
-    cs.HbInput = 1;
-    cs.Hb = {-8, -8, -8, -8};
-    auto& wave = model.GodaWaves[1];
-    wave.H13 = 2.0;
-    wave.Hmax = 3.6;
-    wave.Period = 8.0;
-  }
-  CalcInputContext ctx;
-  ctx.CalMode = static_cast<Integer>(c.mode);
-  ctx.BuoyancyPort = ctx.BuoyancyPortClay = 10.1;  // the shipped water unit weights
-  ctx.BuoyancyRiver = ctx.BuoyancyRiverClay = 9.8;
-  ctx.RoundingMode = p.RoundingMode;
-  ctx.ProjectTitle = p.ProjectTitle;
-  const CalcInputResult w = Module2::WriteCalcInputFile("CAL_FILE.DAT", model, ctx);
-  ASSERT_TRUE(w) << w.detail;
-}
 
 TEST(SoundDesigns, TheShippedTemplateRunsInEveryCombinationTheScreensOffer) {
   const TemplateCase cases[] = {
-      {"port, completed state", 0, true, false, 0},   {"port, construction stage", 0, false, true, 0},
-      {"port, both stages", 0, true, true, 0},        {"river, completed state", 1, true, false, 0},
-      {"river, construction stage", 1, false, true, 0}, {"river, both stages", 1, true, true, 0},
-      {"port, Z piles", 0, true, true, 1},            {"port, PC (JIS, salt)", 0, true, true, 4},
-      {"port, PC (JIS)", 0, true, true, 5},           {"port, hat-type piles", 0, true, true, 9},
+      {"port, completed state", {0, true, false, true, 0}},
+      {"port, construction stage", {0, false, true, true, 0}},
+      {"port, both stages", {0, true, true, true, 0}},
+      {"river, completed state", {1, true, false, true, 0}},
+      {"river, construction stage", {1, false, true, true, 0}},
+      {"river, both stages", {1, true, true, true, 0}},
+      {"port, Z piles", {0, true, true, true, 1}},
+      {"port, PC (JIS, salt)", {0, true, true, true, 4}},
+      {"port, PC (JIS)", {0, true, true, true, 5}},
+      {"port, hat-type piles", {0, true, true, true, 9}},
   };
   for (const TemplateCase& c : cases) {
     SCOPED_TRACE(c.what);
     vkstest::ScratchDir dir;
-    write_template_input(c);
+    chaintest::write_template_input(c.choice);
     const chaintest::InputLines in("CAL_FILE.DAT");
-    const chaintest::ChainRun& chain = !c.construction ? chaintest::kCompletedChain
-                                       : c.completed   ? chaintest::kBothStagesChain
-                                                       : chaintest::kConstructionChain;
+    const chaintest::ChainRun& chain = !c.choice.construction ? chaintest::kCompletedChain
+                                       : c.choice.completed   ? chaintest::kBothStagesChain
+                                                              : chaintest::kConstructionChain;
     EXPECT_EQ(chaintest::chain_stop(in, chain), "");
   }
 }
