@@ -114,7 +114,9 @@ bool persistent(V v) { return situation_examined(v.in, 0); }
 bool variable(V v) { return situation_examined(v.in, 1); }
 bool persistent(V v, int) { return persistent(v); }
 bool variable(V v, int) { return variable(v); }
-bool situation_row(V v, int s) { return situation_examined(v.in, s); }
+// The partial factors of both situations: GRULEN works both sets into its
+// dumps whichever it examines, and DASKEV reads them back.
+bool situation_row(V v, int) { return completed(v); }
 
 // The earth pressures are computed (not given by the tables ndat1 .. ndat8).
 bool by_tables(V v) { return v.in.add3.pressure_by_tables == 1; }
@@ -124,6 +126,8 @@ bool persistent_computed(V v, int) { return persistent(v) && !by_tables(v); }
 bool variable_computed(V v) { return variable(v) && !by_tables(v); }
 bool variable_computed(V v, int) { return variable_computed(v); }
 bool tables(V v, int) { return completed(v) && by_tables(v); }
+// Wall friction: both situations' angles reach GRULEN's dumps.
+bool wall_friction(V v, int) { return completed(v) && !by_tables(v); }
 
 bool arbitrary_ground(V v) { return computed_pressure(v) && v.in.swdat.ground_shape == 2; }
 bool arbitrary_ground(V v, int) { return arbitrary_ground(v); }
@@ -171,9 +175,10 @@ bool decides(V v, DecidingCheck c) {
 }
 
 // Corrosion: worked out from rates in port mode (the allowances given in
-// river mode), for steel piles in the completed state.
+// river mode), for steel piles in the completed state. NEMRAT works the
+// rates into the corroded sections in a construction-only run too.
 bool corroded_steel(V v, int) { return completed(v) && steel_pile(v); }
-bool corrosion_by_rates(V v) { return completed(v) && steel_pile(v) && v.in.swdat.mode == 0; }
+bool corrosion_by_rates(V v) { return (completed(v) || construction(v)) && steel_pile(v) && v.in.swdat.mode == 0; }
 bool corrosion_by_rates(V v, int) { return corrosion_by_rates(v); }
 bool cathodic_protection(V v, int) { return corrosion_by_rates(v) && v.in.cstm2.cathodic_protection > 0; }
 
@@ -504,7 +509,8 @@ const std::vector<InputField>& table() {
             [](V v, int) -> double { return v.in.neire.seismic_input_rule; }),
       // k = 1 is a horizontal acceleration of g; a negative k turns the
       // earthquake round.
-      real("neire", 6, kOneLine, "照査用震度の特性値", nullptr, "", "[0, 1.0)", variable,
+      // GRULEN dumps k for either situation.
+      real("neire", 6, kOneLine, "照査用震度の特性値", nullptr, "", "[0, 1.0)", completed,
            [](V v, int) { return v.in.neire.design_seismic_coefficient; }),
       real("neire", 7, kOneLine, "地域別震度", nullptr, "", "[0, 1.0)",
            [](V v, int) {
@@ -856,16 +862,18 @@ const std::vector<InputField>& table() {
       whole("versi", 1, kOneLine, "形式の版", nullptr, "any: only the layout of the wave report reads it", never,
             [](V v, int) -> double { return v.in.versi.version_number; }),
 
-      // --- add_1: wall friction and the given virtual seabed. No soil grips
+      // --- add_1: wall friction and the given virtual seabed. GRULEN writes
+      // the angles of both situations into its dumps whichever it examines.
+      // No soil grips
       // the wall harder than it grips itself, and none has more than 50
       // degrees (the friction angles above).
-      real("add_1", 1, kOneLine, "壁面摩擦角[永続状態・主働側]", nullptr, "度", "[-50, 50]", persistent_computed,
+      real("add_1", 1, kOneLine, "壁面摩擦角[永続状態・主働側]", nullptr, "度", "[-50, 50]", wall_friction,
            [](V v, int) { return v.in.add1.wall_friction_active[0]; }),
-      real("add_1", 2, kOneLine, "壁面摩擦角[永続状態・受働側]", nullptr, "度", "[-50, 50]", persistent_computed,
+      real("add_1", 2, kOneLine, "壁面摩擦角[永続状態・受働側]", nullptr, "度", "[-50, 50]", wall_friction,
            [](V v, int) { return v.in.add1.wall_friction_passive[0]; }),
-      real("add_1", 3, kOneLine, "壁面摩擦角[変動状態・主働側]", nullptr, "度", "[-50, 50]", variable_computed,
+      real("add_1", 3, kOneLine, "壁面摩擦角[変動状態・主働側]", nullptr, "度", "[-50, 50]", wall_friction,
            [](V v, int) { return v.in.add1.wall_friction_active[1]; }),
-      real("add_1", 4, kOneLine, "壁面摩擦角[変動状態・受働側]", nullptr, "度", "[-50, 50]", variable_computed,
+      real("add_1", 4, kOneLine, "壁面摩擦角[変動状態・受働側]", nullptr, "度", "[-50, 50]", wall_friction,
            [](V v, int) { return v.in.add1.wall_friction_passive[1]; }),
       whole("add_1", 5, kOneLine, "仮想海底面", "仮想地盤面", kSwitch, completed,
             [](V v, int) -> double { return v.in.add1.virtual_seabed_rule; }),
@@ -952,9 +960,10 @@ const std::vector<InputField>& table() {
       whole("cstm1", 6, kOneLine, "鋼矢板の腐食後の断面性能", nullptr, kSwitch,
             [](V v, int) { return completed(v) && table_section_pile(v); },
             [](V v, int) -> double { return v.in.cstm1.corroded_section_source; }),
-      // 0 keeps every digit; a double holds no more than 15.
+      // 0 keeps every digit; a double holds no more than 15. NEMRAT rounds
+      // the section of the construction stage by it too.
       whole("cstm1", 7, kOneLine, "断面性能有効桁数", nullptr, "[0, 15]",
-            [](V v, int) { return completed(v) && table_section_pile(v); },
+            [](V v, int) { return table_section_pile(v); },
             [](V v, int) -> double { return v.in.cstm1.significant_digits; }),
       whole("cstm1", 8, kOneLine, "設計震度丸め方法", nullptr, "any: the front end rounds the k it writes", never,
             [](V v, int) -> double { return v.in.cstm1.design_seismic_rounding; }),

@@ -26,6 +26,15 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
+// The top of the earth-pressure calculation's surface row (GRULEN's land
+// layers begin there): the highest level any program describes. No wall's
+// coping or force stands near it; above it the calculation has no ground.
+constexpr double kHighestLevel = 999.99;
+// The lowest level the calculation input carries: its numbers are written
+// in 8 characters, levels with 2 decimals, as the screens give them. The
+// result files bound every level and length by the same premise.
+constexpr double kLowestLevel = -99999.99;
+
 // A real as the engineer typed it: no padding, no trailing zeros.
 std::string typed(double value) { return platform::cformat("%.15g", value); }
 
@@ -46,6 +55,19 @@ const LayerRow& row_of(const LayerTable& side, int i) { return side.rows[static_
 // of the calculation range for the last row.
 double layer_bottom(const CalInput& in, const LayerTable& side, int i) {
   return i + 1 < side.count ? row_of(side, i + 1).top_level : in.joken.calculation_lower_limit;
+}
+
+// A level the calculation draws or computes with lies within the ground it
+// describes: from the lower limit of the calculation range up to the top
+// of its surface row. `name` is the field as the screens caption it.
+void refuse_level_beyond_the_calculation(const CalInput& in, const std::string& name, double level) {
+  const double limit = in.joken.calculation_lower_limit;
+  if (level > kHighestLevel)
+    refuse(name + "(" + level_text(level) + ")が" + level_text(kHighestLevel) +
+           "より高く設定されています.計算はこれより高い位置を扱いません.");
+  if (level < limit)
+    refuse(name + "(" + level_text(level) + ")が最終土層の下限高(" + level_text(limit) +
+           ")より低く設定されています.計算はこれより低い位置を扱いません.");
 }
 
 // The passive side of situation s begins at its design seabed: a sea layer
@@ -125,6 +147,63 @@ void refuse_layers_out_of_order(const CalInput& in, const LayerTable& land, cons
         refuse(std::string(name) + "の土層の標高が逆転しています." + layer_name(name, i + 1) + "の層上限の標高(" +
                level_text(lower) + ")が " + std::to_string(i + 1) + " 層目の層上限の標高(" + level_text(upper) +
                ")と等しいか高く設定されています.");
+    }
+  };
+  check(land, "陸側");
+  if (completed_state_studied(in)) check(sea, "海側");
+}
+
+// The last layer of a side reaches down to the lower limit of the
+// calculation range: a layer whose top lies at or below it describes no
+// ground (GRULEN stopped on it once it had begun, naming neither the layer
+// nor the limit; a layer top of -1e6 below a limit of -20 ran on to a result
+// file no reader takes). The land layers serve both stages, the sea layers
+// the completed state.
+void refuse_layers_below_the_lower_limit(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
+  const double limit = in.joken.calculation_lower_limit;
+  if (limit < kLowestLevel)
+    refuse("最終土層の下限高(" + level_text(limit) + ")が" + level_text(kLowestLevel) +
+           "より低く設定されています.計算はこれより低い位置を扱いません.");
+  if (land.count > 0) refuse_level_beyond_the_calculation(in, layer_name("陸側", 0) + "の層上限の標高", row_of(land, 0).top_level);
+  auto check = [&](const LayerTable& side, const char* name) {
+    if (side.count <= 0) return;
+    const double top = row_of(side, side.count - 1).top_level;
+    if (!(top > limit))
+      refuse("最終土層の下限高(" + level_text(limit) + ")が" + layer_name(name, side.count - 1) + "の層上限の標高(" +
+             level_text(top) + ")と等しいか高く設定されています.最終土層の下限高は最後の土層の層上限より下にあります.");
+  };
+  check(land, "陸側");
+  if (completed_state_studied(in)) check(sea, "海側");
+}
+
+// The ground in front of the wall lies no higher than the ground it
+// retains: a sea layer above the ground top is no ground a self-standing
+// wall stands in (its level ran to a result file no reader takes).
+void refuse_sea_ground_above_the_ground_top(const CalInput& in, const LayerTable& sea) {
+  if (!completed_state_studied(in) || sea.count <= 0) return;
+  const double top = row_of(sea, 0).top_level, ground = in.joken.land_layer_top;
+  if (top > ground)
+    refuse("海側土層 1 層目の層上限の標高(" + level_text(top) + ")が地表面天端高(" + level_text(ground) +
+           ")より高く設定されています.前面の地盤は背後の地盤より高くありません.");
+}
+
+// N and E0 of every layer of the run go into the earth-pressure results,
+// whichever the layer's coefficient is worked out from. No soil or rock
+// has more than these: the penetration test stops at 50 blows, and even
+// converted values of soft rock stay below a few hundred (N 1000); the
+// stiffest rock has a modulus of some 5e7 kN/m2 (E0 1e8). A value beyond
+// them (a slipped exponent) ran to a result file no reader takes.
+void refuse_soil_values_beyond_any_soil(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
+  constexpr double kHighestN = 1000, kHighestE0 = 1e8;
+  auto check = [&](const LayerTable& side, const char* name) {
+    for (int i = 0; i < side.count; ++i) {
+      const LayerRow& r = row_of(side, i);
+      if (std::fabs(r.n_value) > kHighestN)
+        refuse(layer_name(name, i) + "のN値(" + typed(r.n_value) + ")の大きさが" + typed(kHighestN) +
+               "を超えています.これより大きいN値の地盤はありません.");
+      if (std::fabs(r.deformation_modulus) > kHighestE0)
+        refuse(layer_name(name, i) + "の変形係数 E0(" + typed(r.deformation_modulus) + "kN/m2)の大きさが" +
+               typed(kHighestE0) + "kN/m2を超えています.これより硬い地盤はありません.");
     }
   };
   check(land, "陸側");
@@ -386,6 +465,17 @@ void refuse_drawn_tides_off_the_figure(const CalInput& in) {
   }
 }
 
+// A tide level the construction stage examines loads the wall, so it lies
+// within the ground the calculation describes; the wall and the waves bind
+// it further. A level only drawn is bound by the figure, one neither
+// examined nor drawn by nothing.
+void refuse_construction_tides_beyond_the_calculation(const CalInput& in) {
+  if (!construction_stage_studied(in)) return;
+  for (int t = 0; t < kTideLevelCount; ++t)
+    if (tide_level_examined(in, t))
+      refuse_level_beyond_the_calculation(in, tide_field_name(in, t), tide_level_elevation(in, t));
+}
+
 // ---------------------------------------------------------------------------
 // Pile top and seabed
 
@@ -456,6 +546,52 @@ void refuse_cohesion_reference_off_the_ground(const CalInput& in, const LayerTab
   if (level < bottom)
     refuse("粘着基準高(" + level_text(level) + ")が最終土層の下限高(" + level_text(bottom) +
            ")より低く設定されています.粘着力は地盤内の基準高から深さとともに増えます.");
+}
+
+// ---------------------------------------------------------------------------
+// Other external forces
+
+// A force acts on the wall or on what stands on it (a bollard above the
+// coping), within the ground the calculation describes (a height of 1e6
+// ran to a result file no reader takes).
+void refuse_other_forces_off_the_wall(const CalInput& in) {
+  if (!completed_state_studied(in)) return;
+  auto check = [&](const RecordList<OtherForceRecord, kMaxOtherForces>& forces, int s) {
+    if (!situation_examined(in, s)) return;
+    for (int r = 0; r < forces.count; ++r)
+      refuse_level_beyond_the_calculation(in,
+                                          std::string("その他の外力[") + situation_name(s) + "] No." +
+                                              std::to_string(r + 1) + "の作用高さ",
+                                          forces.rows[static_cast<std::size_t>(r)].height);
+  };
+  check(in.etcjo, 0);
+  check(in.etcjs, 1);
+}
+
+// The coping stands within the ground the earth-pressure calculation
+// describes (GRULEN stopped on it with 「陸側の土層内に上部工天端がありません.」
+// once it had begun). Both stages compare the pile top and the water with
+// it, so it is bound in every run.
+void refuse_superstructure_above_the_calculation(const CalInput& in) {
+  refuse_level_beyond_the_calculation(in, "上部工天端高", in.tjkn1.superstructure_top);
+}
+
+// Every level a situation examines lies within its ground: the design
+// seabed of each examined situation and the seabed of the construction
+// stage above the lower limit of the calculation range (GRULEN and HUVRAX
+// stopped on one below it with 「…の土層内に海底面がありません.」).
+void refuse_seabeds_below_the_lower_limit(const CalInput& in) {
+  const char* seabed = in.swdat.mode != 0 ? "設計河床面高" : "設計海底面高";
+  const double limit = in.joken.calculation_lower_limit;
+  auto check = [&](double level, const char* situation) {
+    if (!(level > limit))
+      refuse(std::string(seabed) + "[" + situation + "](" + level_text(level) + ")が最終土層の下限高(" +
+             level_text(limit) + ")と等しいか低く設定されています.海底面は土層の中にあります.");
+  };
+  for (int s = 0; s < 2; ++s)
+    if (situation_examined(in, s))
+      check(in.joken.design_seabed[static_cast<std::size_t>(s)], kSituationNames[static_cast<std::size_t>(s)]);
+  if (construction_stage_studied(in)) check(in.tjkn1.construction_seabed, "施工時");
 }
 
 // ---------------------------------------------------------------------------
@@ -545,6 +681,11 @@ void refuse_waves_steeper_than_a_seventh(const CalInput& in) {
     if (!tide_level_examined(in, t)) continue;
     const TideWaveRecord& w = in.tide_wave[static_cast<std::size_t>(t)];
     const DesignWave wave = design_wave(in, w);
+    // The longest swell that reaches a coast (T about 30 s) is
+    // g T^2 / 2 pi = 1405 m long in deep water; shoaling only shortens it.
+    if (w.wave_length > 2000.0)
+      refuse("潮位[" + tide_level_label(in, t) + "]の波長L(" + typed(w.wave_length) +
+             "m)が2000mより長く設定されています.これより長い波浪はありません.");
     if (w.wave_length > 0.0 && wave.height * 7.0 > w.wave_length)
       refuse("潮位[" + tide_level_label(in, t) + "]の" + wave.name + "が波長L(" + typed(w.wave_length) +
              "m)の1/7を超えています.波長の1/7より高い波はありません.");
@@ -607,6 +748,27 @@ void refuse_wave_levels_out_of_order(const CalInput& in) {
   }
 }
 
+// The ground in front of the wall that the wave formulas take lies within
+// the ground described: not below the lower limit of the calculation range
+// (h at -1e6 ran to a wave result no reader takes).
+void refuse_wave_ground_below_the_lower_limit(const CalInput& in) {
+  if (!construction_stage_studied(in) || examined_tide_level_count(in) == 0) return;
+  // Goda's depth 5 H1/3 seaward, hb, within what the input carries (one
+  // at or above its tide the wave calculator refuses itself, case by case).
+  for (int t = 0; goda(in) && t < kTideLevelCount; ++t) {
+    if (!tide_level_examined(in, t)) continue;
+    const double hb = in.wlvl.breaking_depth[static_cast<std::size_t>(t)];
+    if (hb < kLowestLevel)
+      refuse("潮位[" + tide_level_label(in, t) + "]の" + kBreakingDepthLevel + "(" + level_text(hb) + ")が" +
+             level_text(kLowestLevel) + "より低く設定されています.計算はこれより低い位置を扱いません.");
+  }
+  if (!goda(in) && in.wlvl.depth_option != 1) return;
+  const double h = in.wlvl.front_ground_level, limit = in.joken.calculation_lower_limit;
+  if (h < limit)
+    refuse(std::string(kFrontGround) + "(" + level_text(h) + ")が最終土層の下限高(" + level_text(limit) +
+           ")より低く設定されています.前面の地盤は土層の中にあります.");
+}
+
 // ---------------------------------------------------------------------------
 // The toe given to the transfer matrix and the depths of the moment print
 
@@ -648,6 +810,18 @@ std::span<const InputRule> input_rules() {
       // First: every rule below that names a layer relies on the order.
       {"土層の順序", "各側の層上限の標高は上の層から順に低い(海側は完成時)",
        [](const CalInput& in, Land land, Sea sea) { refuse_layers_out_of_order(in, land, sea); }},
+      {"土層と計算範囲の下限", "-99999.99 <= 最終土層の下限高 < 各側の最後の土層の層上限; 陸側 1 層目 <= 999.99",
+       [](const CalInput& in, Land land, Sea sea) { refuse_layers_below_the_lower_limit(in, land, sea); }},
+      {"N値と変形係数", "土層の |N値| <= 1000, |E0| <= 1e8 kN/m2",
+       [](const CalInput& in, Land land, Sea sea) { refuse_soil_values_beyond_any_soil(in, land, sea); }},
+      {"前面の地盤と地表面天端", "完成時: 海側土層 1 層目の層上限 <= 地表面天端高",
+       [](const CalInput& in, Land, Sea sea) { refuse_sea_ground_above_the_ground_top(in, sea); }},
+      {"その他の外力の作用高さ", "最終土層の下限高 <= 作用高さ <= 999.99",
+       [](const CalInput& in, Land, Sea) { refuse_other_forces_off_the_wall(in); }},
+      {"上部工天端と計算の範囲", "最終土層の下限高 <= 上部工天端高 <= 999.99",
+       [](const CalInput& in, Land, Sea) { refuse_superstructure_above_the_calculation(in); }},
+      {"海底面と計算範囲の下限", "検討する状態・施工時の設計海底面高 > 最終土層の下限高",
+       [](const CalInput& in, Land, Sea) { refuse_seabeds_below_the_lower_limit(in); }},
       {"矢板天端と設計海底面", "矢板天端高 > 検討する状態の設計海底面高",
        [](const CalInput& in, Land, Sea) { refuse_pile_top_below_seabed(in); }},
       {"矢板天端と上部工天端", "矢板天端高 <= 上部工天端高",
@@ -668,6 +842,8 @@ std::span<const InputRule> input_rules() {
        [](const CalInput& in, Land, Sea) { refuse_still_water_above_the_pile(in); }},
       {"作図する潮位", "施工時に作図だけする潮位は作図できる標高(±99999.99m)の範囲",
        [](const CalInput& in, Land, Sea) { refuse_drawn_tides_off_the_figure(in); }},
+      {"施工時に検討する潮位と計算の範囲", "施工時に検討する潮位: 最終土層の下限高 <= 潮位 <= 999.99",
+       [](const CalInput& in, Land, Sea) { refuse_construction_tides_beyond_the_calculation(in); }},
       {"単位体積重量", "湿潤 >= 水中; 見かけの震度を式で求めるとき 飽和 >= 水中",
        refuse_unit_weights_out_of_order},
       {"斜面と内部摩擦角", "|地表面・海底面の傾斜角| <= その下の砂質土層のφ(各ケースのφd)",
@@ -678,7 +854,9 @@ std::span<const InputRule> input_rules() {
        [](const CalInput& in, Land, Sea) { refuse_surcharge_ranges_without_width(in); }},
       {"波浪の水深", "ｈ <= ｈ’ <= ｄ < 検討潮位 (広井式で水深をｄにとるときｈは問わない); ｈ’ < 矢板天端高; 合田式 ｈｂ <= ｄ",
        [](const CalInput& in, Land, Sea) { refuse_wave_levels_out_of_order(in); }},
-      {"波高と波長", "式が用いる波高(Hmax, HD) <= 波長/7",
+      {"前面の地盤と計算範囲の下限", "施工時: ｈ >= 最終土層の下限高(ｈを用いる式); 合田式 ｈｂ >= -99999.99",
+       [](const CalInput& in, Land, Sea) { refuse_wave_ground_below_the_lower_limit(in); }},
+      {"波高と波長", "式が用いる波高(Hmax, HD) <= 波長/7; 波長 <= 2000m",
        [](const CalInput& in, Land, Sea) { refuse_waves_steeper_than_a_seventh(in); }},
       {"矢板の根入れ高と計算範囲", "変位法: 矢板の根入れ高 >= 最終土層の下限高",
        [](const CalInput& in, Land, Sea) { refuse_given_toe_below_range(in); }},

@@ -9,26 +9,14 @@
 #include <filesystem>
 #include <string>
 
-#include "data/calc_input_writer.h"
-#include "data/project_file.h"
-#include "tables/partial_factor_file.h"
+#include "template_input.h"
 #include "test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace vorenta;
 
 const fs::path kProgramDir = VKS_PROGRAM_DIR;
-const fs::path kShipped = fs::path(VKS_SOURCE_DIR) / "shipped";
-
-CalcInputContext port_context() {
-  CalcInputContext c;
-  c.CalMode = 0;
-  c.BuoyancyPort = c.BuoyancyPortClay = 10.1;  // the shipped water unit weights
-  c.BuoyancyRiver = c.BuoyancyRiverClay = 9.8;
-  return c;
-}
 
 void copy_tables() {
   vkstest::copy_program_tables(kProgramDir);
@@ -40,32 +28,10 @@ void copy_tables() {
 // highest), 8 s, the water depth for breaking at -8 m, unless `no_tide` (as
 // the template ships: no tide level examined, no wave).
 void write_template_input(bool construction, bool no_tide = false) {
-  ProjectImage p;
-  const ProjectReadResult r = Form1::ReadProjectImage(kShipped / "新規.qm3", p);
-  ASSERT_TRUE(r) << r.message;
-  DesignData model = p.Design;
-  const tables::ReadResult f = basGamma::ReadPartialFactorFile(kShipped / "新規.qmg", model);
-  ASSERT_EQ(f.status, tables::ReadStatus::Read) << f.message;
-  if (construction) {
-    model.DesignConditions.CheckConstruction = 1;
-    if (!no_tide) {
-      auto& cs = model.ConstructionStageConditions;
-      cs.CheckTide[1] = 1;
-      cs.HbInput = 1;
-      cs.Hb = {-8, -8, -8, -8};
-      auto& wave = model.GodaWaves[1];
-      wave.H13 = 2.0;
-      wave.Hmax = 3.6;
-      wave.Period = 8.0;
-    }
-  }
-
-  CalcInputContext c = port_context();
-  c.CalMode = p.CalMode;
-  c.RoundingMode = p.RoundingMode;
-  c.ProjectTitle = p.ProjectTitle;
-  const CalcInputResult w = Module2::WriteCalcInputFile("CAL_FILE.DAT", model, c);
-  ASSERT_TRUE(w) << w.detail;
+  chaintest::TemplateChoice c;
+  c.construction = construction;
+  c.examine_hwl = !no_tide;
+  chaintest::write_template_input(c);
   copy_tables();
 }
 

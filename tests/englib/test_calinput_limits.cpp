@@ -234,8 +234,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "(ERROR)-見かけの震度(直接入力)が0.0以下になっています."}),
     [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
 
-// What the run does not use is not refused: the factors of a situation or a
-// stage not studied, those of the joint stress when it is not checked, the
+// What the run does not use is not refused: the factors of a stage not
+// studied (both situations' sets go into the earth-pressure dumps whenever
+// the completed state is studied), those of the joint stress when it is not checked, the
 // seabed of a situation not examined, and a given k' of 0 where no earthquake
 // acts, where k' is not given, or where no soil lies under water.
 TEST(LoadCalculationInput, WhatTheRunDoesNotUsePasses) {
@@ -253,8 +254,8 @@ TEST(LoadCalculationInput, WhatTheRunDoesNotUsePasses) {
     const char* what;
     std::string more;
   } cases[] = {
-      {"persistent situation only", swdat(1, 1, 0) + zero_kbbn1 + zero_skbbn + seabeds("-5", "3") + kSeismicZero},
-      {"variable situation only", swdat(2, 1, 0) + zero_kbbn0 + seabeds("3", "-5")},
+      {"persistent situation only", swdat(1, 1, 0) + zero_skbbn + seabeds("-5", "3") + kSeismicZero},
+      {"variable situation only", swdat(2, 1, 0) + seabeds("3", "-5")},
       {"completed state only", zero_skbbn + "tjkn1, 2.3 , 0 , 3 , 2.5 , 0 , 0 , 0 , 0 , 0 , 3 , 0 , 0 , 0 \r\n"},
       {"construction stage only",
        swdat(3, 2, 0) + kGodaAtHwl + kGodaWave + zero_kbbn0 + zero_kbbn1 + seabeds("3", "4") + kSeismicZero},
@@ -492,7 +493,7 @@ TEST(LoadCalculationInput, LoadsOfZeroAndCodesInRangeOrNotUsedPass) {
       {"any grade of a PC sheet pile", usable(joken({{17, "5"}, {19, "9"}}))},
       {"persistent situation alone",
        usable(swdat(1, 1, 0) + joken({{14, "-10"}}) + fixture_line("add_3", {{1, "2"}, {5, "-5"}, {8, "0"}}) +
-              fixture_line("neire", {{6, "-.12"}, {10, "9"}}))},
+              fixture_line("neire", {{10, "9"}}))},
       {"variable situation alone", usable(swdat(2, 1, 0) + joken({{13, "-10"}}) + fixture_line("add_3", {{4, "-5"}}))},
       {"arbitrary ground: the straight surcharges are not used",
        usable(kArbitraryGround + joken({{13, "-10"}, {14, "-10"}}))},
