@@ -45,9 +45,11 @@ const NdatRow& ndat_row(V v, int r) { return v.in.ndat[at(ndat_table(r))].rows[a
 std::string numbered(const char* what, int r) { return std::string(what) + " No." + std::to_string(r + 1); }
 
 int first_group(int) { return 0; }
+// A one-line record, the tide levels, the factor sets: each row is there.
+bool every_row(V, int) { return true; }
 int row_group(int r) { return r; }
 
-const FieldRows kOneLine{1, [](V, int) { return true; }, first_group, [](V, int) { return std::string(); }};
+const FieldRows kOneLine{1, every_row, first_group, [](V, int) { return std::string(); }};
 
 bool layer_present(V v, int r) { return layer_index(r) < side_of(v, r).count; }
 std::string layer_name(V, int r) {
@@ -57,10 +59,10 @@ const FieldRows kSoilLayers{2 * kMaxLayerRows, layer_present, [](int r) { return
 // A one-line field that a layer takes: its message names the layer.
 const FieldRows kLayersTakingIt{2 * kMaxLayerRows, layer_present, first_group, layer_name};
 
-const FieldRows kTideLevels{kTideLevelCount, [](V, int) { return true; }, row_group,
+const FieldRows kTideLevels{kTideLevelCount, every_row, row_group,
                             [](V v, int t) { return "潮位[" + tide_level_label(v.in, t) + "]"; }};
 
-const FieldRows kFactorSets{2, [](V, int) { return true; }, row_group,
+const FieldRows kFactorSets{2, every_row, row_group,
                             [](V, int s) { return std::string("完成時・") + kSituationNames[at(s)]; }};
 
 const FieldRows kJosaiRows{kMaxJosaiRows, [](V v, int r) { return r < v.in.josai.count; }, first_group,
@@ -128,10 +130,21 @@ bool variable_computed(V v, int) { return variable_computed(v); }
 bool tables(V v, int) { return completed(v) && by_tables(v); }
 // Wall friction: both situations' angles reach GRULEN's dumps.
 bool wall_friction(V v, int) { return completed(v) && !by_tables(v); }
+// The tables of a situation: ndat1 .. ndat8 alternate persistent, variable.
+bool examined_situation_table(V v, int r) { return tables(v, r) && situation_examined(v.in, ndat_table(r) % 2); }
 
 bool arbitrary_ground(V v) { return computed_pressure(v) && v.in.swdat.ground_shape == 2; }
 bool arbitrary_ground(V v, int) { return arbitrary_ground(v); }
 bool per_layer_surcharge(V v) { return arbitrary_ground(v) && v.in.swdat.surcharge_method == 2; }
+bool variable_without_per_layer_surcharge(V v, int) { return variable_computed(v) && !per_layer_surcharge(v); }
+bool arbitrary_ground_persistent(V v, int) { return arbitrary_ground(v) && persistent(v); }
+bool arbitrary_ground_variable(V v, int) { return arbitrary_ground(v) && variable(v); }
+bool straight_ground(V v, int) { return completed(v) && v.in.swdat.ground_shape == 1; }
+// The one surcharge of a straight ground; the given tables are worked on a
+// straight ground.
+bool one_land_surcharge(V v) { return v.in.swdat.ground_shape == 1 || by_tables(v); }
+bool land_surcharge_persistent(V v, int) { return persistent(v) && one_land_surcharge(v); }
+bool land_surcharge_variable(V v, int) { return variable(v) && one_land_surcharge(v); }
 
 bool liquefaction(V v) { return variable_computed(v) && v.in.add3.liquefaction == 1; }
 bool liquefaction(V v, int) { return liquefaction(v); }
@@ -140,6 +153,8 @@ bool side_liquefies(const LayerTable& side) {
     if (side.rows[at(i)].liquefies == 1) return true;
   return false;
 }
+bool land_side_liquefies(V v, int) { return liquefaction(v) && side_liquefies(v.land); }
+bool sea_side_liquefies(V v, int) { return liquefaction(v) && side_liquefies(v.sea); }
 
 int pile_kind(V v) { return v.in.joken.pile_kind; }
 // Steel piles: the kinds that have a yield strength and corrode.
@@ -152,17 +167,43 @@ bool table_section_pile(V v) {
   const int k = pile_kind(v);
   return k == 1 || k == 2 || k == 3 || k == 10;
 }
+bool steel_pile(V v, int) { return steel_pile(v); }
+bool concrete_pile(V v, int) { return !steel_pile(v); }
+bool completed_steel(V v, int) { return completed(v) && steel_pile(v); }
+bool construction_steel(V v, int) { return construction(v) && steel_pile(v); }
+bool completed_table_section(V v, int) { return completed(v) && table_section_pile(v); }
+bool table_section(V v, int) { return table_section_pile(v); }
+bool u_pile(V v, int) { return pile_kind(v) == 1; }
+// U, Z and steel pipe sheet piles come in two grades, chosen and hat-type
+// sections in three.
+bool two_grade_pile(V v, int) { return pile_kind(v) == 1 || pile_kind(v) == 2 || pile_kind(v) == 4; }
+bool three_grade_pile(V v, int) { return pile_kind(v) == 3 || pile_kind(v) == 10; }
 bool pipe_pile(V v, int) { return pile_kind(v) == 4; }
+bool completed_pipe_pile(V v, int) { return completed(v) && pile_kind(v) == 4; }
 bool chosen_pile_kind(V v, int) { return pile_kind(v) == 3 || pile_kind(v) == 7; }
+// Chosen steel sections with added piles (apdyt).
+bool added_chosen_steel_piles(V v, int) { return completed(v) && pile_kind(v) == 3 && v.in.apdyt.count > 0; }
 // The joint stress of a steel pipe sheet pile, with its secondary stress:
 // worked out in the persistent situation and carried into the variable one.
 bool joint_check(V v) { return persistent(v) && pile_kind(v) == 4 && v.in.nirt.secondary_stress_check == 1; }
 bool joint_check(V v, int) { return joint_check(v); }
+bool joint_check_variable(V v, int) { return variable(v) && joint_check(v); }
+bool joint_load_computed(V v, int) { return joint_check(v) && v.in.nirt.secondary_load_mode == 0; }
+bool joint_load_given(V v, int) { return joint_check(v) && v.in.nirt.secondary_load_mode == 1; }
 
 int method(V v) { return v.in.swdat.embedment_method; }
 bool chang(V v, int) { return method(v) == 1; }
 bool transfer_matrix(V v, int) { return transfer_matrix_method(v.in); }
+bool nonlinear_transfer_matrix(V v, int) { return method(v) == 4; }
 bool standard_curve(V v) { return method(v) == 3 || method(v) == 5; }
+bool standard_curve(V v, int) { return standard_curve(v); }
+bool completed_standard_curve(V v, int) { return completed(v) && standard_curve(v); }
+bool construction_standard_curve(V v, int) { return construction(v) && standard_curve(v); }
+// NEMRAT takes the liquefied layers' ground constants on the switch alone,
+// earth pressures computed or given.
+bool liquefied_standard_curve(V v, int) { return variable(v) && standard_curve(v) && v.in.add3.liquefaction == 1; }
+bool completed_moments_printed(V v, int) { return completed(v) && moment_depths_printed(v.in); }
+bool construction_moments_printed(V v, int) { return construction(v) && moment_depths_printed(v.in); }
 
 // A check decides the pile: the digit of the deciding checks (swdat slot
 // 9; 0 the seabed reaction, 1 the pile-head displacement, 2 the stress,
@@ -173,13 +214,32 @@ bool decides(V v, DecidingCheck c) {
   for (int k = 3; k > c; --k) d /= 10;
   return d % 10 == 1;
 }
+bool head_displacement_decides_persistent(V v, int) { return persistent(v) && decides(v, kHeadDisplacement); }
+bool head_displacement_decides_variable(V v, int) { return variable(v) && decides(v, kHeadDisplacement); }
+bool head_displacement_decides_construction(V v, int) { return construction(v) && decides(v, kHeadDisplacement); }
+bool seabed_displacement_decides_persistent(V v, int) { return persistent(v) && decides(v, kSeabedDisplacement); }
+bool seabed_displacement_decides_variable(V v, int) { return variable(v) && decides(v, kSeabedDisplacement); }
+bool seabed_displacement_decides_construction(V v, int) {
+  return construction(v) && decides(v, kSeabedDisplacement);
+}
+
+// The seismic coefficient of the variable situation: the port standard
+// offers to work it out of its factors (neire slot 5).
+bool variable_port_standard(V v, int) { return variable(v) && v.in.swdat.design_standard == 1; }
+bool seismic_by_factors(V v, int r) { return variable_port_standard(v, r) && v.in.neire.seismic_input_rule == 1; }
+bool apparent_seismic_given(V v, int) { return variable(v) && v.in.neire.apparent_seismic_rule == 0; }
+
+// The virtual seabed given, not found by the equilibrium.
+bool virtual_seabed_given_persistent(V v, int) { return persistent(v) && v.in.add1.virtual_seabed_rule == 1; }
+bool virtual_seabed_given_variable(V v, int) { return variable(v) && v.in.add1.virtual_seabed_rule == 1; }
 
 // Corrosion: worked out from rates in port mode (the allowances given in
 // river mode), for steel piles in the completed state. NEMRAT works the
 // rates into the corroded sections in a construction-only run too.
-bool corroded_steel(V v, int) { return completed(v) && steel_pile(v); }
+bool corroded_steel(V v, int r) { return completed_steel(v, r); }
 bool corrosion_by_rates(V v) { return (completed(v) || construction(v)) && steel_pile(v) && v.in.swdat.mode == 0; }
 bool corrosion_by_rates(V v, int) { return corrosion_by_rates(v); }
+bool corrosion_by_allowances(V v, int) { return corroded_steel(v, 0) && v.in.swdat.mode == 1; }
 bool cathodic_protection(V v, int) { return corrosion_by_rates(v) && v.in.cstm2.cathodic_protection > 0; }
 
 // --- soil layers
@@ -240,6 +300,19 @@ bool holds_the_pile(V v, int r) {
   if (land_row(r)) return bottom < v.in.tjkn1.construction_seabed;
   return (persistent(v) && bottom < v.in.joken.design_seabed[0]) || (variable(v) && bottom < v.in.joken.design_seabed[1]);
 }
+bool n_holds_the_pile(V v, int r) {
+  return takes_n(v, r) && holds_the_pile(v, r) && !needs_n_from_cohesion(layer(v, r));
+}
+bool coefficient_holds_the_pile(V v, int r) { return takes_coefficient(v, r) && holds_the_pile(v, r); }
+bool e0_holds_the_pile(V v, int r) { return takes_e0(v, r) && holds_the_pile(v, r); }
+// A liquefied sea layer's own N, coefficient or E0, by its method.
+bool liquefied_takes_n(V v, int r) { return liquefied_sea(v, r) && method_takes_n(layer(v, r).subgrade_method); }
+bool liquefied_takes_coefficient(V v, int r) { return liquefied_sea(v, r) && layer(v, r).subgrade_method == 1; }
+bool liquefied_takes_e0(V v, int r) { return liquefied_sea(v, r) && layer(v, r).subgrade_method == 6; }
+bool liquefied_coefficient_holds_the_pile(V v, int r) {
+  return liquefied_takes_coefficient(v, r) && holds_the_pile(v, r);
+}
+bool liquefied_e0_holds_the_pile(V v, int r) { return liquefied_takes_e0(v, r) && holds_the_pile(v, r); }
 bool land_clay(V v, int) {
   if (!computed_pressure(v)) return false;
   for (int i = 0; i < v.land.count; ++i)
@@ -254,6 +327,11 @@ bool goda(V v, int t) { return examined(v, t) && v.in.wavsw.wave_formula == 1; }
 bool hiroi(V v, int t) { return examined(v, t) && v.in.wavsw.wave_formula == 2; }
 bool hiroi_formula(V v, int) { return construction(v) && v.in.wavsw.wave_formula == 2; }
 const TideWaveRecord& wave(V v, int t) { return v.in.tide_wave[at(t)]; }
+// hb, a slot per tide level of one line (wlvl_ slots 7 to 10).
+bool goda_at_hhwl(V v, int) { return goda(v, 0); }
+bool goda_at_hwl(V v, int) { return goda(v, 1); }
+bool goda_at_lwl(V v, int) { return goda(v, 2); }
+bool goda_at_arbitrary_tide(V v, int) { return goda(v, 3); }
 
 // A wave breaking at the wall by Hiroi's test needs no length.
 bool hiroi_breaks(V v, int t) {
@@ -342,7 +420,7 @@ const std::vector<InputField>& table() {
       // Surcharges per layer of an arbitrary ground take rule 2 whatever is typed.
       whole("swdat", 12, kOneLine, "海底面～海底面-10ｍにある粘土層の土圧計算方法",
             "河床面～河床面-10ｍにある粘土層の土圧計算方法", "{1, 2, 3, 4}",
-            [](V v, int) { return variable_computed(v) && !per_layer_surcharge(v); },
+            variable_without_per_layer_surcharge,
             [](V v, int) -> double { return v.in.swdat.clay_near_seabed_rule; }),
       whole("swdat", 13, kOneLine, "完成時・施工時検討", nullptr, "{1, 2, 3}", always,
             [](V v, int) -> double { return v.in.swdat.stages; }),
@@ -404,7 +482,7 @@ const std::vector<InputField>& table() {
       // At 90 degrees the ground stands vertical; past it the wedge formulas
       // turn the pressure round. The arbitrary ground has no slope of its own.
       real("joken", 10, kOneLine, "陸側-直線形状の地表面傾斜角", nullptr, "度", "(-90, 90)",
-           [](V v, int) { return completed(v) && v.in.swdat.ground_shape == 1; },
+           straight_ground,
            [](V v, int) { return v.in.joken.land_slope_angle; }),
       real("joken", 11, kOneLine, "海側の設計海底面傾斜角", "海側の設計河床面傾斜角", "度", "(-90, 90)", completed,
            [](V v, int) { return v.in.joken.seabed_slope_angle; }),
@@ -415,38 +493,38 @@ const std::vector<InputField>& table() {
            [](V v, int) { return v.in.joken.water_unit_weight; }),
       // A load below 0 pulls the wall toward the ground it retains.
       real("joken", 13, kOneLine, "陸側-直線形状の上載荷重[永続状態]", nullptr, "kN/m2", kNotNegative,
-           [](V v, int) { return persistent(v) && (v.in.swdat.ground_shape == 1 || by_tables(v)); },
+           land_surcharge_persistent,
            [](V v, int) { return v.in.joken.land_surcharge[0]; }),
       real("joken", 14, kOneLine, "陸側-直線形状の上載荷重[変動状態]", nullptr, "kN/m2", kNotNegative,
-           [](V v, int) { return variable(v) && (v.in.swdat.ground_shape == 1 || by_tables(v)); },
+           land_surcharge_variable,
            [](V v, int) { return v.in.joken.land_surcharge[1]; }),
       // Where the check decides; 0 lets no pile pass, below 0 is no
       // displacement at all.
       real("joken", 15, kOneLine, "矢板頭部の許容変位量[永続状態]", nullptr, "cm", kNotNegative,
-           [](V v, int) { return persistent(v) && decides(v, kHeadDisplacement); },
+           head_displacement_decides_persistent,
            [](V v, int) { return v.in.joken.allowable_head_displacement[0]; }),
       real("joken", 16, kOneLine, "矢板頭部の許容変位量[変動状態]", nullptr, "cm", kNotNegative,
-           [](V v, int) { return variable(v) && decides(v, kHeadDisplacement); },
+           head_displacement_decides_variable,
            [](V v, int) { return v.in.joken.allowable_head_displacement[1]; }),
       // Kinds 8 and 9 (H piles, steel pipe piles) have no input and would
       // be treated as concrete: no front end writes them.
       whole("joken", 17, kOneLine, "矢板形式", nullptr, "{1, 2, 3, 4, 5, 6, 7, 10}", always,
             [](V v, int) -> double { return v.in.joken.pile_kind; }),
-      whole("joken", 18, kOneLine, "Ｕ形矢板", nullptr, "{1, 2, 3}", [](V v, int) { return pile_kind(v) == 1; },
+      whole("joken", 18, kOneLine, "Ｕ形矢板", nullptr, "{1, 2, 3}", u_pile,
             [](V v, int) -> double { return v.in.joken.u_subkind; }),
       // U, Z and pipe sheet piles come in two grades; chosen and hat-type
       // sections also in SYW430 (any other grade was taken as it).
       whole("joken", 19, kOneLine, "材質", nullptr, kYesNo,
-            [](V v, int) { return pile_kind(v) == 1 || pile_kind(v) == 2 || pile_kind(v) == 4; },
+            two_grade_pile,
             [](V v, int) -> double { return v.in.joken.steel_grade; }),
       whole("joken", 19, kOneLine, "材質", nullptr, "{1, 2, 3}",
-            [](V v, int) { return pile_kind(v) == 3 || pile_kind(v) == 10; },
+            three_grade_pile,
             [](V v, int) -> double { return v.in.joken.steel_grade; }),
       real("joken", 20, kOneLine, "仮想海底面位置の許容変位量[永続状態]", "仮想地盤面位置の許容変位量[永続状態]", "cm",
-           kNotNegative, [](V v, int) { return persistent(v) && decides(v, kSeabedDisplacement); },
+           kNotNegative, seabed_displacement_decides_persistent,
            [](V v, int) { return v.in.joken.allowable_seabed_displacement[0]; }),
       real("joken", 21, kOneLine, "仮想海底面位置の許容変位量[変動状態]", "仮想地盤面位置の許容変位量[変動状態]", "cm",
-           kNotNegative, [](V v, int) { return variable(v) && decides(v, kSeabedDisplacement); },
+           kNotNegative, seabed_displacement_decides_variable,
            [](V v, int) { return v.in.joken.allowable_seabed_displacement[1]; }),
 
       // --- tjkn1: more levels and the pile's material
@@ -461,7 +539,7 @@ const std::vector<InputField>& table() {
       real("tjkn1", 5, kOneLine, "粘着基準高", nullptr, "m", kLevel, always,
            [](V v, int) { return v.in.tjkn1.cohesion_reference_level; }),
       real("tjkn1", 6, kOneLine, "矢板頭部の許容変位量[施工時]", nullptr, "cm", kNotNegative,
-           [](V v, int) { return construction(v) && decides(v, kHeadDisplacement); },
+           head_displacement_decides_construction,
            [](V v, int) { return v.in.tjkn1.allowable_head_displacement_construction; }),
       // 0 or less takes the grade's own. Pipe sheet piles yield at 235
       // (SKK400) and 315 (SKK490), sheet piles at 295 to 430 (SY295 ..
@@ -469,11 +547,11 @@ const std::vector<InputField>& table() {
       // them with a margin, a value in kgf/cm2 or kN/mm2 stays out
       // (designrules/input_limits.h). A PC pile reads none.
       real("tjkn1", 7, kOneLine, "矢板の降伏応力度[完成時]", nullptr, "N/mm2", kYieldStress,
-           [](V v, int) { return completed(v) && steel_pile(v); }, [](V v, int) { return v.in.tjkn1.yield_stress[0]; }),
+           completed_steel, [](V v, int) { return v.in.tjkn1.yield_stress[0]; }),
       real("tjkn1", 8, kOneLine, "矢板の降伏応力度[変動状態]", nullptr, "N/mm2", kYieldStress,
-           [](V v, int) { return completed(v) && steel_pile(v); }, [](V v, int) { return v.in.tjkn1.yield_stress[1]; }),
+           completed_steel, [](V v, int) { return v.in.tjkn1.yield_stress[1]; }),
       real("tjkn1", 9, kOneLine, "矢板の降伏応力度[施工時]", nullptr, "N/mm2", kYieldStress,
-           [](V v, int) { return construction(v) && steel_pile(v); },
+           construction_steel,
            [](V v, int) { return v.in.tjkn1.yield_stress[2]; }),
       real("tjkn1", 10, kOneLine, "設計海底面高[施工時]", "設計河床面高[施工時]", "m", kLevel, construction,
            [](V v, int) { return v.in.tjkn1.construction_seabed; }),
@@ -482,30 +560,30 @@ const std::vector<InputField>& table() {
       // value in N/mm2, one of the other material or a small one that read
       // as "not given" is refused (designrules/input_limits.h).
       real("tjkn1", 11, kOneLine, "ヤング係数", nullptr, "kN/mm2", "<=0: 矢板の材質の値を用います | [180, 230]",
-           [](V v, int) { return steel_pile(v); }, [](V v, int) { return v.in.tjkn1.young_modulus; }),
+           steel_pile, [](V v, int) { return v.in.tjkn1.young_modulus; }),
       real("tjkn1", 11, kOneLine, "ヤング係数", nullptr, "kN/mm2", "<=0: 矢板の材質の値を用います | [20, 50]",
-           [](V v, int) { return !steel_pile(v); }, [](V v, int) { return v.in.tjkn1.young_modulus; }),
+           concrete_pile, [](V v, int) { return v.in.tjkn1.young_modulus; }),
       // The screens show no exponent and the front end writes 0: any other
       // scaled E by powers of ten unseen.
       real("tjkn1", 12, kOneLine, "ヤング係数の指数", nullptr, "", "{0}", always,
            [](V v, int) { return v.in.tjkn1.young_modulus_exponent; }),
       real("tjkn1", 13, kOneLine, "仮想海底面位置の許容変位量[施工時]", "仮想地盤面位置の許容変位量[施工時]", "cm",
-           kNotNegative, [](V v, int) { return construction(v) && decides(v, kSeabedDisplacement); },
+           kNotNegative, seabed_displacement_decides_construction,
            [](V v, int) { return v.in.tjkn1.allowable_seabed_displacement_construction; }),
 
       // --- neire: ground constants of the standard curves, seismic coefficients
       whole("neire", 1, kOneLine, "海側土層[Ｃ型地盤、Ｓ型地盤]の設定方法", nullptr, kYesNo,
-            [](V v, int) { return completed(v) && standard_curve(v); },
+            completed_standard_curve,
             [](V v, int) -> double { return v.in.neire.sea_constant_source; }),
       real("neire", 2, kOneLine, "海側土層[Ｃ型地盤、Ｓ型地盤]の平均N値", nullptr, "", kNotNegative,
-           [](V v, int) { return completed(v) && standard_curve(v); }, [](V v, int) { return v.in.neire.sea_n_average; }),
+           completed_standard_curve, [](V v, int) { return v.in.neire.sea_n_average; }),
       real("neire", 3, kOneLine, "海側土層[Ｃ型地盤、Ｓ型地盤]のN値の増加率", nullptr, "", kNotNegative,
-           [](V v, int) { return completed(v) && standard_curve(v); }, [](V v, int) { return v.in.neire.sea_n_increase; }),
+           completed_standard_curve, [](V v, int) { return v.in.neire.sea_n_increase; }),
       real("neire", 4, kOneLine, "海側土層[Ｃ型地盤、Ｓ型地盤]の横抵抗定数", nullptr, "", kPositive,
-           [](V v, int) { return completed(v) && standard_curve(v); },
+           completed_standard_curve,
            [](V v, int) { return v.in.neire.sea_ground_constant; }),
       whole("neire", 5, kOneLine, "照査用震度の特性値[設定方法]", nullptr, kSwitch,
-            [](V v, int) { return variable(v) && v.in.swdat.design_standard == 1; },
+            variable_port_standard,
             [](V v, int) -> double { return v.in.neire.seismic_input_rule; }),
       // k = 1 is a horizontal acceleration of g; a negative k turns the
       // earthquake round.
@@ -513,19 +591,13 @@ const std::vector<InputField>& table() {
       real("neire", 6, kOneLine, "照査用震度の特性値", nullptr, "", "[0, 1.0)", completed,
            [](V v, int) { return v.in.neire.design_seismic_coefficient; }),
       real("neire", 7, kOneLine, "地域別震度", nullptr, "", "[0, 1.0)",
-           [](V v, int) {
-             return variable(v) && v.in.swdat.design_standard == 1 && v.in.neire.seismic_input_rule == 1;
-           },
+           seismic_by_factors,
            [](V v, int) { return v.in.neire.regional_seismic_coefficient; }),
       real("neire", 8, kOneLine, "地盤種別係数", nullptr, "", kPositive,
-           [](V v, int) {
-             return variable(v) && v.in.swdat.design_standard == 1 && v.in.neire.seismic_input_rule == 1;
-           },
+           seismic_by_factors,
            [](V v, int) { return v.in.neire.ground_type_factor; }),
       real("neire", 9, kOneLine, "重要度係数", nullptr, "", kPositive,
-           [](V v, int) {
-             return variable(v) && v.in.swdat.design_standard == 1 && v.in.neire.seismic_input_rule == 1;
-           },
+           seismic_by_factors,
            [](V v, int) { return v.in.neire.importance_factor; }),
       // Any other value gave k' = 0 under water without a word.
       whole("neire", 10, kOneLine, "見かけの震度の計算方法", nullptr, "{0, 1, 2, 3}", variable,
@@ -533,31 +605,31 @@ const std::vector<InputField>& table() {
       // k' = 1 tilts the seismic resultant 45 degrees, past every root the
       // earth-pressure formulas have for the soils below.
       real("neire", 11, kOneLine, "見かけの震度(直接入力)", nullptr, "", "[0, 1.0)",
-           [](V v, int) { return variable(v) && v.in.neire.apparent_seismic_rule == 0; },
+           apparent_seismic_given,
            [](V v, int) { return v.in.neire.apparent_seismic_coefficient; }),
       whole("neire", 12, kOneLine, "陸側土層[Ｃ型地盤、Ｓ型地盤]の設定方法", nullptr, kYesNo,
-            [](V v, int) { return construction(v) && standard_curve(v); },
+            construction_standard_curve,
             [](V v, int) -> double { return v.in.neire.land_constant_source; }),
       real("neire", 13, kOneLine, "陸側土層[Ｃ型地盤、Ｓ型地盤]の平均N値", nullptr, "", kNotNegative,
-           [](V v, int) { return construction(v) && standard_curve(v); },
+           construction_standard_curve,
            [](V v, int) { return v.in.neire.land_n_average; }),
       real("neire", 14, kOneLine, "陸側土層[Ｃ型地盤、Ｓ型地盤]のN値の増加率", nullptr, "", kNotNegative,
-           [](V v, int) { return construction(v) && standard_curve(v); },
+           construction_standard_curve,
            [](V v, int) { return v.in.neire.land_n_increase; }),
       real("neire", 15, kOneLine, "陸側土層[Ｃ型地盤、Ｓ型地盤]の横抵抗定数", nullptr, "", kPositive,
-           [](V v, int) { return construction(v) && standard_curve(v); },
+           construction_standard_curve,
            [](V v, int) { return v.in.neire.land_ground_constant; }),
 
       // --- ekine: ground constants of liquefied layers (the standard curves
       // of the variable situation; NEMRAT takes them on the switch alone)
       real("ekine", 1, kOneLine, "海側土層[Ｃ型地盤、Ｓ型地盤]の液状化時の平均N値", nullptr, "", kNotNegative,
-           [](V v, int) { return variable(v) && standard_curve(v) && v.in.add3.liquefaction == 1; },
+           liquefied_standard_curve,
            [](V v, int) { return v.in.ekine.sea_n_average; }),
       real("ekine", 2, kOneLine, "海側土層[Ｃ型地盤、Ｓ型地盤]の液状化時のN値の増加率", nullptr, "", kNotNegative,
-           [](V v, int) { return variable(v) && standard_curve(v) && v.in.add3.liquefaction == 1; },
+           liquefied_standard_curve,
            [](V v, int) { return v.in.ekine.sea_n_increase; }),
       real("ekine", 3, kOneLine, "海側土層[Ｃ型地盤、Ｓ型地盤]の液状化時の横抵抗定数", nullptr, "", kPositive,
-           [](V v, int) { return variable(v) && standard_curve(v) && v.in.add3.liquefaction == 1; },
+           liquefied_standard_curve,
            [](V v, int) { return v.in.ekine.sea_ground_constant; }),
       // The construction stage knows no liquefaction.
       real("ekine", 4, kOneLine, "陸側土層[Ｃ型地盤、Ｓ型地盤]の液状化時の平均N値", nullptr, "", kNotRead, never,
@@ -583,10 +655,10 @@ const std::vector<InputField>& table() {
       real("fsyok", 7, kOneLine, "腐食速度[陸側・海底泥層中]", nullptr, "mm/年", kNotNegative, corrosion_by_rates,
            [](V v, int) { return v.in.fsyok.land_rate_in_mud; }),
       real("fsyok", 8, kOneLine, "腐食しろ[水側]", nullptr, "mm", kNotNegative,
-           [](V v, int) { return corroded_steel(v, 0) && v.in.swdat.mode == 1; },
+           corrosion_by_allowances,
            [](V v, int) { return v.in.fsyok.allowance_water_side; }),
       real("fsyok", 9, kOneLine, "腐食しろ[陸側]", nullptr, "mm", kNotNegative,
-           [](V v, int) { return corroded_steel(v, 0) && v.in.swdat.mode == 1; },
+           corrosion_by_allowances,
            [](V v, int) { return v.in.fsyok.allowance_land_side; }),
       real("fsyok", 10, kOneLine, "耐用年数", nullptr, "年", kNotNegative, corrosion_by_rates,
            [](V v, int) { return v.in.fsyok.service_life; }),
@@ -594,10 +666,10 @@ const std::vector<InputField>& table() {
       // and a section of 0 % is no pile (it was said as "corrosion too
       // large" once every candidate had been tried).
       real("fsyok", 11, kOneLine, "矢板の低減率[海中部]", nullptr, "%", "(0, 100]",
-           [](V v, int) { return completed(v) && pile_kind(v) == 3 && v.in.apdyt.count > 0; },
+           added_chosen_steel_piles,
            [](V v, int) { return v.in.fsyok.reduction_in_water; }),
       real("fsyok", 12, kOneLine, "矢板の低減率[海底泥層中]", nullptr, "%", "(0, 100]",
-           [](V v, int) { return completed(v) && pile_kind(v) == 3 && v.in.apdyt.count > 0; },
+           added_chosen_steel_piles,
            [](V v, int) { return v.in.fsyok.reduction_in_mud; }),
       whole("fsyok", 13, kOneLine, "腐食後断面検討SW", nullptr, kSwitch, corroded_steel,
             [](V v, int) -> double { return v.in.fsyok.corroded_check; }),
@@ -625,10 +697,10 @@ const std::vector<InputField>& table() {
       real("josai", 2, kJosaiRows, "の作用範囲 Xmax", nullptr, "m", kNotNegative, arbitrary_ground,
            [](V v, int r) { return v.in.josai.rows[at(r)].end_x; }),
       real("josai", 3, kJosaiRows, "[永続状態]", nullptr, "kN/m2", kNotNegative,
-           [](V v, int) { return arbitrary_ground(v) && persistent(v); },
+           arbitrary_ground_persistent,
            [](V v, int r) { return v.in.josai.rows[at(r)].surcharge[0]; }),
       real("josai", 4, kJosaiRows, "[変動状態]", nullptr, "kN/m2", kNotNegative,
-           [](V v, int) { return arbitrary_ground(v) && variable(v); },
+           arbitrary_ground_variable,
            [](V v, int r) { return v.in.josai.rows[at(r)].surcharge[1]; }),
 
       // --- etcjo / etcjs: other external forces
@@ -700,13 +772,13 @@ const std::vector<InputField>& table() {
       // Where the layer holds the pile, the value its coefficient comes
       // from is above 0 (an N worked out from the cohesion aside).
       real("sdatu jdatu", 10, kSoilLayers, "のN値", nullptr, "", kPositiveNValue,
-           [](V v, int r) { return takes_n(v, r) && holds_the_pile(v, r) && !needs_n_from_cohesion(layer(v, r)); },
+           n_holds_the_pile,
            [](V v, int r) { return layer(v, r).n_value; }),
       real("sdatu jdatu", 11, kSoilLayers, "の地盤反力係数", nullptr, "kN/m3", kPositiveCoefficient,
-           [](V v, int r) { return takes_coefficient(v, r) && holds_the_pile(v, r); },
+           coefficient_holds_the_pile,
            [](V v, int r) { return layer(v, r).subgrade_coefficient; }),
       real("sdatu jdatu", 12, kSoilLayers, "の変形係数 E0", nullptr, "kN/m2", kPositive,
-           [](V v, int r) { return takes_e0(v, r) && holds_the_pile(v, r); },
+           e0_holds_the_pile,
            [](V v, int r) { return layer(v, r).deformation_modulus; }),
 
       // --- ekisd / ekijd: liquefaction of the layers, in layer order
@@ -720,19 +792,19 @@ const std::vector<InputField>& table() {
       real("ekisd ekijd", 2, kSoilLayers, "の泥水比重 γs", nullptr, "kN/m3", "[10, 30]", liquefied_land,
            [](V v, int r) { return layer(v, r).slurry_unit_weight; }),
       real("ekisd ekijd", 3, kSoilLayers, "の液状化時のN値", nullptr, "", kNValue,
-           [](V v, int r) { return liquefied_sea(v, r) && method_takes_n(layer(v, r).subgrade_method); },
+           liquefied_takes_n,
            [](V v, int r) { return layer(v, r).liquefied_n_value; }),
       real("ekisd ekijd", 4, kSoilLayers, "の液状化時の地盤反力係数", nullptr, "kN/m3", kCoefficient,
-           [](V v, int r) { return liquefied_sea(v, r) && layer(v, r).subgrade_method == 1; },
+           liquefied_takes_coefficient,
            [](V v, int r) { return layer(v, r).liquefied_coefficient; }),
       real("ekisd ekijd", 5, kSoilLayers, "の液状化時の変形係数 E0", nullptr, "kN/m2", kNotNegative,
-           [](V v, int r) { return liquefied_sea(v, r) && layer(v, r).subgrade_method == 6; },
+           liquefied_takes_e0,
            [](V v, int r) { return layer(v, r).liquefied_deformation_modulus; }),
       real("ekisd ekijd", 4, kSoilLayers, "の液状化時の地盤反力係数", nullptr, "kN/m3", kPositiveCoefficient,
-           [](V v, int r) { return liquefied_sea(v, r) && layer(v, r).subgrade_method == 1 && holds_the_pile(v, r); },
+           liquefied_coefficient_holds_the_pile,
            [](V v, int r) { return layer(v, r).liquefied_coefficient; }),
       real("ekisd ekijd", 5, kSoilLayers, "の液状化時の変形係数 E0", nullptr, "kN/m2", kPositive,
-           [](V v, int r) { return liquefied_sea(v, r) && layer(v, r).subgrade_method == 6 && holds_the_pile(v, r); },
+           liquefied_e0_holds_the_pile,
            [](V v, int r) { return layer(v, r).liquefied_deformation_modulus; }),
 
       // --- tikei: points of the arbitrary ground, from the wall (x 0) landward
@@ -749,7 +821,7 @@ const std::vector<InputField>& table() {
       real("morid", 3, kMoridRows, "の単位体積重量[水中]", nullptr, "kN/m3", kSubmergedWeight, arbitrary_ground,
            [](V v, int r) { return v.in.morid.rows[at(r)].submerged_unit_weight; }),
       real("morid", 4, kMoridRows, "の単位体積重量[飽和]", nullptr, "kN/m3", kUnitWeight,
-           [](V v, int) { return arbitrary_ground(v) && variable(v); },
+           arbitrary_ground_variable,
            [](V v, int r) { return v.in.morid.rows[at(r)].saturated_unit_weight; }),
 
       // --- wlvl_: wave conditions of the construction stage
@@ -768,13 +840,13 @@ const std::vector<InputField>& table() {
       real("wlvl_", 6, kOneLine, "Ｘ：海底面勾配  １／Ｘ", nullptr, "", kNotRead, never,
            [](V v, int) { return v.in.wlvl.seabed_slope_x; }),
       real("wlvl_", 7, kOneLine, "ｈｂ：有義波高の５倍離れた地点の地盤高[Ｈ．Ｈ．Ｗ．Ｌ．]", nullptr, "m", kLevel,
-           [](V v, int) { return goda(v, 0); }, [](V v, int) { return v.in.wlvl.breaking_depth[0]; }),
+           goda_at_hhwl, [](V v, int) { return v.in.wlvl.breaking_depth[0]; }),
       real("wlvl_", 8, kOneLine, "ｈｂ：有義波高の５倍離れた地点の地盤高[Ｈ．Ｗ．Ｌ．]", nullptr, "m", kLevel,
-           [](V v, int) { return goda(v, 1); }, [](V v, int) { return v.in.wlvl.breaking_depth[1]; }),
+           goda_at_hwl, [](V v, int) { return v.in.wlvl.breaking_depth[1]; }),
       real("wlvl_", 9, kOneLine, "ｈｂ：有義波高の５倍離れた地点の地盤高[Ｌ．Ｗ．Ｌ．]", nullptr, "m", kLevel,
-           [](V v, int) { return goda(v, 2); }, [](V v, int) { return v.in.wlvl.breaking_depth[2]; }),
+           goda_at_lwl, [](V v, int) { return v.in.wlvl.breaking_depth[2]; }),
       real("wlvl_", 10, kOneLine, "ｈｂ：有義波高の５倍離れた地点の地盤高[任意潮位]", nullptr, "m", kLevel,
-           [](V v, int) { return goda(v, 3); }, [](V v, int) { return v.in.wlvl.breaking_depth[3]; }),
+           goda_at_arbitrary_tide, [](V v, int) { return v.in.wlvl.breaking_depth[3]; }),
 
       // --- hhwl_ / hwl__ / lwl__ / ewl__: the wave of each tide level, as
       // the formula of the run takes it
@@ -810,10 +882,10 @@ const std::vector<InputField>& table() {
       // secondary stress
       whole("nir_t", 1, kOneLine, "動水圧作用SW", nullptr, kYesNo, variable,
             [](V v, int) -> double { return v.in.nirt.hydrodynamic_pressure; }),
-      whole("nir_t", 2, kOneLine, "二次応力の検討", nullptr, kYesNo, [](V v, int) { return completed(v) && pile_kind(v) == 4; },
+      whole("nir_t", 2, kOneLine, "二次応力の検討", nullptr, kYesNo, completed_pipe_pile,
             [](V v, int) -> double { return v.in.nirt.secondary_stress_check; }),
       real("nir_t", 3, kOneLine, "二次応力用作用荷重[横方向地盤反力係数 lmMAX計算用]", nullptr, "kN/m3", kNotNegative,
-           [](V v, int) { return joint_check(v) && v.in.nirt.secondary_load_mode == 0; },
+           joint_load_computed,
            [](V v, int) { return v.in.nirt.secondary_stress_kh; }),
       whole("nir_t", 4, kOneLine, "(永続状態)粘性土土圧強度式", nullptr, "{0, 1, 2}", persistent_computed,
             [](V v, int) -> double { return v.in.nirt.clay_formula_persistent; }),
@@ -847,10 +919,10 @@ const std::vector<InputField>& table() {
       whole("nir_t", 15, kOneLine, "二次応力用作用荷重", nullptr, kSwitch, joint_check,
             [](V v, int) -> double { return v.in.nirt.secondary_load_mode; }),
       real("nir_t", 16, kOneLine, "二次応力用作用荷重[腐食前]", nullptr, "kN/m2", kNotNegative,
-           [](V v, int) { return joint_check(v) && v.in.nirt.secondary_load_mode == 1; },
+           joint_load_given,
            [](V v, int) { return v.in.nirt.secondary_load[0]; }),
       real("nir_t", 17, kOneLine, "二次応力用作用荷重[腐食後]", nullptr, "kN/m2", kNotNegative,
-           [](V v, int) { return joint_check(v) && v.in.nirt.secondary_load_mode == 1; },
+           joint_load_given,
            [](V v, int) { return v.in.nirt.secondary_load[1]; }),
 
       // --- wav_t
@@ -878,10 +950,10 @@ const std::vector<InputField>& table() {
       whole("add_1", 5, kOneLine, "仮想海底面", "仮想地盤面", kSwitch, completed,
             [](V v, int) -> double { return v.in.add1.virtual_seabed_rule; }),
       real("add_1", 6, kOneLine, "仮想海底面位置[永続状態]", "仮想地盤面位置[永続状態]", "m", kLevel,
-           [](V v, int) { return persistent(v) && v.in.add1.virtual_seabed_rule == 1; },
+           virtual_seabed_given_persistent,
            [](V v, int) { return v.in.add1.virtual_seabed_level[0]; }),
       real("add_1", 7, kOneLine, "仮想海底面位置[変動状態]", "仮想地盤面位置[変動状態]", "m", kLevel,
-           [](V v, int) { return variable(v) && v.in.add1.virtual_seabed_rule == 1; },
+           virtual_seabed_given_variable,
            [](V v, int) { return v.in.add1.virtual_seabed_level[1]; }),
 
       // --- add_2: clay, rounding. A collapse angle of 0 keeps the
@@ -913,10 +985,10 @@ const std::vector<InputField>& table() {
       // variable situation pressed as if nothing liquefied, while the report
       // listed the layer as liquefied), and at most as a fluid does (K = 1).
       real("add_3", 2, kOneLine, "液状化層のＫ：土圧係数[陸側]", nullptr, "", "(0, 1.0]",
-           [](V v, int) { return liquefaction(v) && side_liquefies(v.land); },
+           land_side_liquefies,
            [](V v, int) { return v.in.add3.liquefied_k_land; }),
       real("add_3", 3, kOneLine, "液状化層のＫ：土圧係数[海側]", nullptr, "", "(0, 1.0]",
-           [](V v, int) { return liquefaction(v) && side_liquefies(v.sea); },
+           sea_side_liquefies,
            [](V v, int) { return v.in.add3.liquefied_k_sea; }),
       real("add_3", 4, kOneLine, "海側の上載荷重[永続状態]", nullptr, "kN/m2", kNotNegative, persistent,
            [](V v, int) { return v.in.add3.sea_surcharge[0]; }),
@@ -940,10 +1012,10 @@ const std::vector<InputField>& table() {
            tables, [](V v, int r) { return ndat_row(v, r).level[1]; }),
       // A pressure below 0 pulls the wall, as a negative surcharge does.
       real("ndat1 ndat2 ndat3 ndat4 ndat5 ndat6 ndat7 ndat8", 3, kNdatRows, "の層上限の土圧強度", nullptr, "kN/m2",
-           kNotNegative, [](V v, int r) { return tables(v, r) && situation_examined(v.in, ndat_table(r) % 2); },
+           kNotNegative, examined_situation_table,
            [](V v, int r) { return ndat_row(v, r).strength[0]; }),
       real("ndat1 ndat2 ndat3 ndat4 ndat5 ndat6 ndat7 ndat8", 4, kNdatRows, "の層下限の土圧強度", nullptr, "kN/m2",
-           kNotNegative, [](V v, int r) { return tables(v, r) && situation_examined(v.in, ndat_table(r) % 2); },
+           kNotNegative, examined_situation_table,
            [](V v, int r) { return ndat_row(v, r).strength[1]; }),
 
       // --- cstm1: customised rules
@@ -958,12 +1030,12 @@ const std::vector<InputField>& table() {
       real("cstm1", 5, kOneLine, "地表面形状ダミー長さ", nullptr, "m", kNotNegative, arbitrary_ground,
            [](V v, int) { return v.in.cstm1.dummy_ground_length; }),
       whole("cstm1", 6, kOneLine, "鋼矢板の腐食後の断面性能", nullptr, kSwitch,
-            [](V v, int) { return completed(v) && table_section_pile(v); },
+            completed_table_section,
             [](V v, int) -> double { return v.in.cstm1.corroded_section_source; }),
       // 0 keeps every digit; a double holds no more than 15. NEMRAT rounds
       // the section of the construction stage by it too.
       whole("cstm1", 7, kOneLine, "断面性能有効桁数", nullptr, "[0, 15]",
-            [](V v, int) { return table_section_pile(v); },
+            table_section,
             [](V v, int) -> double { return v.in.cstm1.significant_digits; }),
       whole("cstm1", 8, kOneLine, "設計震度丸め方法", nullptr, "any: the front end rounds the k it writes", never,
             [](V v, int) -> double { return v.in.cstm1.design_seismic_rounding; }),
@@ -983,7 +1055,7 @@ const std::vector<InputField>& table() {
       // gives, and it solves the longest embedment the method holds in
       // seconds (0.0001 m ran for most of a minute).
       real("cstm2", 1, kOneLine, "杭部の分割ピッチ", nullptr, "m", "[0.01, +inf)",
-           [](V v, int) { return method(v) == 4; }, [](V v, int) { return v.in.cstm2.division_pitch; }),
+           nonlinear_transfer_matrix, [](V v, int) { return v.in.cstm2.division_pitch; }),
       whole("cstm2", 2, kOneLine, "杭先端条件", nullptr, "{1, 2, 3}", transfer_matrix,
             [](V v, int) -> double { return v.in.cstm2.pile_tip_condition; }),
       whole("cstm2", 3, kOneLine, "変位量の算出に使用する腐食後の断面性能", nullptr, kSwitch, chang,
@@ -996,7 +1068,7 @@ const std::vector<InputField>& table() {
       real("cstm2", 4, kOneLine, "矢板の根入れ長算定式、分子の値", nullptr, "", "<=0: 3を用います | [3, +inf)", chang,
            [](V v, int) { return v.in.cstm2.embedment_numerator; }),
       whole("cstm2", 5, kOneLine, "海中部応力計算用曲げモーメント", nullptr, kSwitch,
-            [](V v, int) { return standard_curve(v); },
+            standard_curve,
             [](V v, int) -> double { return v.in.cstm2.in_water_stress_moment; }),
       whole("cstm2", 6, kOneLine, "電気防食", nullptr, "{0, 1, 2, 3}", corrosion_by_rates,
             [](V v, int) -> double { return v.in.cstm2.cathodic_protection; }),
@@ -1015,7 +1087,7 @@ const std::vector<InputField>& table() {
             [](V, int r) -> double { return r; }),
       // Depths below the top of the superstructure; one above it has no moment.
       real("kopmd", 2, kKopmdRows, "の深度", nullptr, "m", kNotNegative,
-           [](V v, int) { return completed(v) && moment_depths_printed(v.in); },
+           completed_moments_printed,
            [](V v, int r) { return v.in.kopmd.depth[at(r)]; }),
       whole("sopmn", 1, kOneLine, "施工時曲げモーメント算出位置の個数", nullptr,
             "any: the reader holds 0 to 101; the depths it calls for are a rule", construction,
@@ -1024,7 +1096,7 @@ const std::vector<InputField>& table() {
             [](V, int r) -> double { return r; }),
       // Depths below the top of the sheet pile.
       real("sopmd", 2, kSopmdRows, "の深度", nullptr, "m", kNotNegative,
-           [](V v, int) { return construction(v) && moment_depths_printed(v.in); },
+           construction_moments_printed,
            [](V v, int r) { return v.in.sopmd.depth[at(r)]; }),
 
       // --- kbbn0 / kbbn1, skbbn, gsbbn: partial factors. A factor of 0 or
@@ -1068,7 +1140,7 @@ const std::vector<InputField>& table() {
            joint_check,
            [](V v, int) { return v.in.gsbbn.structural_analysis[0]; }),
       real("gsbbn", 4, kOneLine, "合成応力の部分係数 γa 構造解析係数[変動状態]", nullptr, "", kFactor,
-           [](V v, int) { return variable(v) && joint_check(v); },
+           joint_check_variable,
            [](V v, int) { return v.in.gsbbn.structural_analysis[1]; }),
   };
   return kFields;
