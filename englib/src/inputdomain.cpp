@@ -155,6 +155,11 @@ bool side_liquefies(const LayerTable& side) {
 }
 bool land_side_liquefies(V v, int) { return liquefaction(v) && side_liquefies(v.land); }
 bool sea_side_liquefies(V v, int) { return liquefaction(v) && side_liquefies(v.sea); }
+// GRULEN works the liquefied pressure of every layer of both sides in the
+// variable situation, liquefied or not, and prints it with the earth
+// pressures: a side's K that presses nothing still enters that print.
+bool land_side_stays(V v, int r) { return variable(v) && !land_side_liquefies(v, r); }
+bool sea_side_stays(V v, int r) { return variable(v) && !sea_side_liquefies(v, r); }
 
 int pile_kind(V v) { return v.in.joken.pile_kind; }
 // Steel piles: the kinds that have a yield strength and corrode.
@@ -170,7 +175,6 @@ bool table_section_pile(V v) {
 bool steel_pile(V v, int) { return steel_pile(v); }
 bool concrete_pile(V v, int) { return !steel_pile(v); }
 bool completed_steel(V v, int) { return completed(v) && steel_pile(v); }
-bool construction_steel(V v, int) { return construction(v) && steel_pile(v); }
 bool completed_table_section(V v, int) { return completed(v) && table_section_pile(v); }
 bool table_section(V v, int) { return table_section_pile(v); }
 bool u_pile(V v, int) { return pile_kind(v) == 1; }
@@ -260,6 +264,10 @@ bool cohesive(V v, int r) {
 }
 bool liquefied_layer(V v, int r) { return liquefaction(v) && layer(v, r).liquefies == 1; }
 bool liquefied_land(V v, int r) { return land_row(r) && liquefied_layer(v, r); }
+// The slurry weight of a layer that presses as a slurry in no situation
+// still enters GRULEN's liquefied pressure of the variable situation, and
+// its print.
+bool slurry_printed(V v, int r) { return variable(v) && !liquefied_land(v, r); }
 bool liquefied_sea(V v, int r) { return !land_row(r) && liquefied_layer(v, r); }
 
 bool side_has_method(const LayerTable& side, int a, int b) {
@@ -550,8 +558,10 @@ const std::vector<InputField>& table() {
            completed_steel, [](V v, int) { return v.in.tjkn1.yield_stress[0]; }),
       real("tjkn1", 8, kOneLine, "矢板の降伏応力度[変動状態]", nullptr, "N/mm2", kYieldStress,
            completed_steel, [](V v, int) { return v.in.tjkn1.yield_stress[1]; }),
+      // NEMRAT takes every stage's yield stress into its results of a steel
+      // pile, whichever stage it examines.
       real("tjkn1", 9, kOneLine, "矢板の降伏応力度[施工時]", nullptr, "N/mm2", kYieldStress,
-           construction_steel,
+           steel_pile,
            [](V v, int) { return v.in.tjkn1.yield_stress[2]; }),
       real("tjkn1", 10, kOneLine, "設計海底面高[施工時]", "設計河床面高[施工時]", "m", kLevel, construction,
            [](V v, int) { return v.in.tjkn1.construction_seabed; }),
@@ -791,6 +801,9 @@ const std::vector<InputField>& table() {
       // (designrules/soil_limits.h).
       real("ekisd ekijd", 2, kSoilLayers, "の泥水比重 γs", nullptr, "kN/m3", "[10, 30]", liquefied_land,
            [](V v, int r) { return layer(v, r).slurry_unit_weight; }),
+      // Elsewhere none, or one a slurry has.
+      real("ekisd ekijd", 2, kSoilLayers, "の泥水比重 γs", nullptr, "kN/m3", "0 | [10, 30]", slurry_printed,
+           [](V v, int r) { return layer(v, r).slurry_unit_weight; }),
       real("ekisd ekijd", 3, kSoilLayers, "の液状化時のN値", nullptr, "", kNValue,
            liquefied_takes_n,
            [](V v, int r) { return layer(v, r).liquefied_n_value; }),
@@ -989,6 +1002,11 @@ const std::vector<InputField>& table() {
            [](V v, int) { return v.in.add3.liquefied_k_land; }),
       real("add_3", 3, kOneLine, "液状化層のＫ：土圧係数[海側]", nullptr, "", "(0, 1.0]",
            sea_side_liquefies,
+           [](V v, int) { return v.in.add3.liquefied_k_sea; }),
+      // A side where nothing liquefies: 0, or a K the side could press with.
+      real("add_3", 2, kOneLine, "液状化層のＫ：土圧係数[陸側]", nullptr, "", "[0, 1.0]", land_side_stays,
+           [](V v, int) { return v.in.add3.liquefied_k_land; }),
+      real("add_3", 3, kOneLine, "液状化層のＫ：土圧係数[海側]", nullptr, "", "[0, 1.0]", sea_side_stays,
            [](V v, int) { return v.in.add3.liquefied_k_sea; }),
       real("add_3", 4, kOneLine, "海側の上載荷重[永続状態]", nullptr, "kN/m2", kNotNegative, persistent,
            [](V v, int) { return v.in.add3.sea_surcharge[0]; }),

@@ -201,7 +201,10 @@ int write_section_check_page(daskev::ReportFile& f, int s, int n) {
     f.place(0, "ETCMDS.PFM");
     if (mode != -1) f.field(99, kLabels[c]);
     f.place(0, "Y_ORYK2.PFM");
-    f.fieldf(98, "%4.2lf", englib::cal_input.kbbn[si].structural_analysis);
+    // The factor the stresses were worked with: the construction stage has
+    // its own set.
+    f.fieldf(98, "%4.2lf", nemrat::stage == 1 ? englib::cal_input.skbbn.structural_analysis
+                                              : englib::cal_input.kbbn[si].structural_analysis);
     f.fieldf(0, "%10.3lf", std::fabs(nemrat::tide_record.results.negated_max_moment[si][i]));
     f.fieldf(1, "%10.0lf", z_with_joint_efficiency(c));
     f.fieldf(2, "%7.1lf", stress);

@@ -81,27 +81,6 @@ struct Known {
 
 
 const std::vector<Known> kExpectedUntilMerged = {
-    {"", "tjkn1", 4, "", "pile top at or below the superstructure top"},
-    {"", "tjkn1", 5, "", "cohesion reference level within the ground"},
-    {"", "tjkn1", 7, "", "yield stress"},
-    {"", "tjkn1", 8, "", "yield stress"},
-    {"", "tjkn1", 9, "", "yield stress"},
-    {"", "tjkn1", 11, "", "Young's modulus"},
-    {"", "wlvl_", 2, "", "wave levels h <= h' <= d"},
-    {"", "wlvl_", 3, "", "wave levels h <= h' <= d"},
-    {"", "hwl__", 9, "", "Goda's lambda1"},
-    {"", "hwl__", 10, "", "Goda's lambda2"},
-    {"", "add_3", 2, "", "liquefied K"},
-    {"", "add_3", 3, "", "liquefied K"},
-    {"", "sdatu", 11, "", "subgrade coefficient"},
-    {"", "jdatu", 11, "", "subgrade coefficient"},
-    {"", "ekisd", 2, "", "slurry weight"},
-    {"", "ekijd", 2, "", "slurry weight"},
-    {"", "cstm1", 11, "", "pile-length rounding unit"},
-    {"", "kbbn0", 0, "", "range of the partial factors"},
-    {"", "kbbn1", 0, "", "range of the partial factors"},
-    {"", "skbbn", 0, "", "range of the partial factors"},
-    {"", "gsbbn", 0, "", "range of the partial factors"},
 };
 
 // Open: values a later program still refuses, found by this sweep and not

@@ -63,43 +63,6 @@ void run_cases(const std::vector<DesignCase>& cases) {
   }
 }
 
-// ---------------------------------------------------------------------------
-// Designs refused today for what is being mended elsewhere. Each case names
-// the item that makes it run; it goes into the table above once that item
-// is in.
-
-struct PendingCase {
-  const char* item;
-  DesignCase design;
-};
-
-const std::vector<PendingCase>& pending_cases() {
-  static const std::vector<PendingCase> kPending = {
-      {"1.1 a construction tide level above the bare pile top, below the superstructure top",
-       {"pile top 1.5 under a coping at 2.5, H.W.L. 1.8 examined in the construction stage", construction,
-        [](InputLines& in) { in.set("tjkn1", 4, "1.5").set("tjkn1", 3, "2.5"); }, kConstruction}},
-      {"1.1 a construction tide level above the bare pile top, below the superstructure top",
-       {"the same wall, both stages", both_stages, [](InputLines& in) { in.set("tjkn1", 4, "1.5"); }, kBoth}},
-      {"1.2 a level only drawn loads nothing",
-       {"H.H.W.L. 2.30 above the pile top 2.00, only drawn", construction,
-        [](InputLines& in) { in.set("wavsw", 4, "1"); }, kConstruction}},
-      {"1.3 wall friction against phi only where the pressure takes delta",
-       {"a c-phi sea layer of phi 12 under a passive delta of -15", completed,
-        [](InputLines& in) { in.set("jdatu", 5, "2", 1).set("jdatu", 6, "12", 1).set("jdatu", 7, "20", 1); },
-        kCompleted}},
-      {"1.3 wall friction against phi only where the pressure takes delta",
-       {"a c-phi sea layer of phi 17 with a tan(phi) factor of 0.85", completed,
-        [](InputLines& in) {
-          in.set("jdatu", 5, "2", 1).set("jdatu", 6, "17", 1).set("jdatu", 7, "20", 1).set("kbbn0", 1, ".85");
-        },
-        kCompleted}},
-      {"1.3 every rule only where the run uses both its fields",
-       {"sea layers out of order in a construction-only run, which reads none", construction,
-        [](InputLines& in) { in.set("jdatu", 1, "0", 1); }, kConstruction}},
-  };
-  return kPending;
-}
-
 }  // namespace
 
 TEST(SoundDesigns, TheCompletedStateRunsToTheReport) {
@@ -163,6 +126,16 @@ TEST(SoundDesigns, TheCompletedStateRunsToTheReport) {
        kCompleted, "KOUYAITA.APD", "KOUYAITA 1\n1\n9001,\"追加IIIw\",32400,1800,0,600,191.0\n"},
       {"persistent situation only", completed, [](InputLines& in) { in.set("swdat", 6, "1"); }, kCompleted},
       {"a river wall", [] { return river(completed()); }, [](InputLines&) {}, kCompleted},
+      // GRULEN's passive pressure of a c-phi or clay layer (s + w + 2c)
+      // takes no wall friction: its phi is no bound on delta.
+      {"a c-phi sea layer of phi 12 under a passive delta of -15", completed,
+       [](InputLines& in) { in.set("jdatu", 5, "2", 1).set("jdatu", 6, "12", 1).set("jdatu", 7, "20", 1); },
+       kCompleted},
+      {"a c-phi sea layer of phi 17 with a tan(phi) factor of 0.85", completed,
+       [](InputLines& in) {
+         in.set("jdatu", 5, "2", 1).set("jdatu", 6, "17", 1).set("jdatu", 7, "20", 1).set("kbbn0", 1, ".85");
+       },
+       kCompleted},
   });
 }
 
@@ -180,21 +153,16 @@ TEST(SoundDesigns, TheConstructionStageRunsToTheReport) {
       {"both stages", both_stages, [](InputLines&) {}, kBoth},
       {"both stages of a river wall", [] { return river(both_stages()); }, [](InputLines&) {}, kBoth},
       {"both stages, PC sheet piles", both_stages, [](InputLines& in) { in.set("joken", 17, "6"); }, kBoth},
+      // A steel pile top below H.W.L. under a concrete coping: the wave acts
+      // on the pile up to its top.
+      {"pile top 1.5 under a coping at 2.5, H.W.L. 1.8 examined", construction,
+       [](InputLines& in) { in.set("tjkn1", 4, "1.5").set("tjkn1", 3, "2.5"); }, kConstruction},
+      {"the same wall, both stages", both_stages, [](InputLines& in) { in.set("tjkn1", 4, "1.5"); }, kBoth},
+      {"H.H.W.L. 2.30 above the pile top 2.00, only drawn", construction,
+       [](InputLines& in) { in.set("wavsw", 4, "1"); }, kConstruction},
+      {"sea layers out of order in a construction-only run, which reads none", construction,
+       [](InputLines& in) { in.set("jdatu", 1, "0", 1); }, kConstruction},
   });
-}
-
-// Run and reported, never failed: a case that runs now says so, and goes
-// into the tables above with its item.
-TEST(SoundDesigns, PendingUntilTheirItemIsIn) {
-  std::string report;
-  for (const PendingCase& p : pending_cases()) {
-    vkstest::ScratchDir dir;
-    InputLines in = p.design.base();
-    p.design.design(in);
-    const std::string stop = chaintest::chain_stop(in, p.design.chain);
-    report += std::string("\n  [") + p.item + "] " + p.design.what + ": " + (stop.empty() ? "runs now" : stop);
-  }
-  GTEST_SKIP() << "pending until their item is in:" << report;
 }
 
 // ---------------------------------------------------------------------------
