@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "designrules/virtual_seabed.h"
 #include "englib/frame.h"
 #include "grulen/forces.h"
 #include "grulen/guard.h"
@@ -52,10 +53,13 @@ void map_table(int first_row, int count, Rows& rows, Pressures& pressures, const
 }
 
 // Intensity at V in one table: at a row level the larger of the two values
-// meeting there, inside a row the straight line.
+// meeting there, inside a row the straight line. A V above the table is
+// refused naming the situation (`seabed`: the situation and the mode).
 template <typename Table, typename Top, typename Bottom>
-double value_at(const Table& t, double v, Top top, Bottom bottom) {
-  if (t.count == 0 || v > t.rows[0].level + kLookupTolerance) englib::fatal_error(-1, kGivenSeabedTooHigh);
+double value_at(const Table& t, double v, const GivenSeabed& seabed, Top top, Bottom bottom) {
+  const double highest = t.count > 0 ? t.rows[0].level : v;
+  if (t.count == 0 || designrules::GivenSeabedAboveLayers(v, highest))
+    englib::fatal_error(-1, designrules::GivenSeabedTooHighMessage(seabed.situation, seabed.river, v, highest));
   int i = -1;
   for (int r = 0; r < t.count; ++r) {
     if (std::fabs(t.rows[r].level - v) < kLookupTolerance || t.rows[r].level < v) { i = r; break; }
@@ -104,12 +108,13 @@ int map_arbitrary_pressure_passive(int count, PassiveRowTable& rows,
   return 0;
 }
 
-void find_specified_virtual_seabed(double v, int& count, int& given_index, PassTables& p) {
+void find_specified_virtual_seabed(double v, const GivenSeabed& seabed, int& count, int& given_index,
+                                   PassTables& p) {
   const double a = value_at(
-      p.active_table, v, [](const ActivePressureLevel& r) { return active_top_sum(r); },
+      p.active_table, v, seabed, [](const ActivePressureLevel& r) { return active_top_sum(r); },
       [](const ActivePressureLevel& r) { return active_bottom_sum(r); });
   const double q = value_at(
-      p.passive_table, v, [](const PassivePressureLevel& r) { return r.adopted_top; },
+      p.passive_table, v, seabed, [](const PassivePressureLevel& r) { return r.adopted_top; },
       [](const PassivePressureLevel& r) { return r.adopted_bottom; });
   VirtualSeabedData& s = p.seabed;
   given_index = count;

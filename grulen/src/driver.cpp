@@ -111,8 +111,8 @@ void run_case(const englib::CalInput& in, int s, int k, CaseState& state,
   find_virtual_seabed_candidates(given, pass, t.rows);
   int given_index = 0;
   if (given == 1) {
-    find_specified_virtual_seabed(in.add1.virtual_seabed_level[s], t.rows.virtual_seabed_candidate_count,
-                                  given_index, pass);
+    find_specified_virtual_seabed(in.add1.virtual_seabed_level[s], GivenSeabed{s, in.swdat.mode != 0},
+                                  t.rows.virtual_seabed_candidate_count, given_index, pass);
   }
   choose_virtual_seabed(s, given, given_index, -1, pass, t.rows);
   build_pressure_level_lists(pass, t.rows);

@@ -53,6 +53,34 @@ TEST(GrulenProgram, ReversedLandLevelsAreMessage17) {
             "層上限の標高(-2.00m)と等しいか高く設定されています.\n");
 }
 
+// A virtual seabed given above the ground of its situation (the design
+// seabed -5 of the fixture, where the pressure tables begin) is refused
+// naming the situation, the mode's word and both levels; one at the top is
+// sound.
+TEST(GrulenProgram, AGivenVirtualSeabedAboveTheLayersNamesItsSituation) {
+  vkstest::ScratchDir dir;
+  const std::string add1 = "add_1, 15 ,-15 , 15 ,-15 , 0 , 0 , 0";
+  const struct {
+    const char* what;
+    std::string add1, err;
+  } cases[] = {
+      {"persistent", "add_1, 15 ,-15 , 15 ,-15 , 1 ,-4 ,-6",
+       "error: 指定した仮想海底面位置[永続状態](-4.000m)が、最大の土層位置(-5.000m)よりも高くなっています．\n"},
+      {"variable", "add_1, 15 ,-15 , 15 ,-15 , 1 ,-6 ,-4",
+       "error: 指定した仮想海底面位置[変動状態](-4.000m)が、最大の土層位置(-5.000m)よりも高くなっています．\n"},
+      {"at the top", "add_1, 15 ,-15 , 15 ,-15 , 1 ,-5 ,-5", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text = vkstest::read_bytes(kFixture);
+    text.replace(text.find(add1), add1.size(), c.add1);
+    vkstest::write_bytes("CAL_FILE.DAT", text);
+    const auto r = vkstest::run_capture(kGrulen);
+    EXPECT_EQ(r.exit_code, c.err.empty() ? 0 : 1);
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
 TEST(GrulenProgram, WaterUnitWeightZeroAsksInBothPersistentCases) {
   vkstest::ScratchDir dir;
   write_input(" 10.1 ,", " 0 ,");

@@ -335,7 +335,7 @@ TEST(GrulenVirtualSeabed, GivenLevelAmongTheCandidates) {
   p->seabed.candidate_level[0] = -1.111;
   p->seabed.candidate_level[1] = -5;
   int count = 2, index = -1;
-  find_specified_virtual_seabed(-2, count, index, *p);
+  find_specified_virtual_seabed(-2, {}, count, index, *p);
   EXPECT_EQ(count, 3);
   EXPECT_EQ(index, 1);
   EXPECT_DOUBLE_EQ(p->seabed.candidate_level[1], -2);
@@ -343,10 +343,10 @@ TEST(GrulenVirtualSeabed, GivenLevelAmongTheCandidates) {
   EXPECT_DOUBLE_EQ(p->seabed.candidate_passive[1], 40);
   EXPECT_DOUBLE_EQ(p->seabed.candidate_level[2], -5);
 
-  find_specified_virtual_seabed(-5.00005, count, index, *p);
+  find_specified_virtual_seabed(-5.00005, {}, count, index, *p);
   EXPECT_EQ(count, 3);
   EXPECT_EQ(index, 2);
-  EXPECT_THROW(find_specified_virtual_seabed(1, count, index, *p), englib::BatchExit);
+  EXPECT_THROW(find_specified_virtual_seabed(1, {}, count, index, *p), englib::BatchExit);
 }
 
 // Net pressure cut into pieces, the virtual seabed at 0:

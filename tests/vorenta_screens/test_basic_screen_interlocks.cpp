@@ -82,9 +82,13 @@ TEST(BasicScreenInterlocks, ClicksSwitchWhatTheChoicesServe) {
       {"clearing 完成時の検討",
        BothStudies(),
        [](BasicScreen& s) { Click(s, 0); },
-       {"txt_gm2(1)", "lbl_gm2(1)", "menu(2)", "s_kekka", "txt_gm2(9)", "grid(1)"},
+       // The superstructure top stays open: it bounds the construction
+       // stage too.
+       {"txt_gm2(1)", "lbl_gm2(1)", "menu(2)", "s_kekka", "txt_gm2(9)", "grid(1)", "txt_gm2(6)", "lbl_gm2(5)"},
        [&] {
          auto v = completed_only;
+         std::erase(v, "txt_gm2(6)");
+         std::erase(v, "lbl_gm2(5)");
          v.insert(v.end(), {"txt_gm2(2)", "lbl_gm2(2)"});
          return v;
        }(),

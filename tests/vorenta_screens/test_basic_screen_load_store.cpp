@@ -277,9 +277,12 @@ TEST(BasicScreenLoad, EnabledStatesFollowTheLoadedValues) {
          d.ConstructionStageConditions.DrawTide = {0, 0, 0, 0, 0};
        },
        // The residual input follows its rule (2 here), inside its disabled frame.
-       {"txt_gm2(0)", "lbl_gm2(0)", "txt_gm2(9)", "lbl_gm2(8)", "s_kekka", "menu(2)", "txt_gm2(5)"},
+       // The superstructure top bounds the pile top and the examined
+       // levels of this stage too.
+       {"txt_gm2(0)", "lbl_gm2(0)", "txt_gm2(9)", "lbl_gm2(8)", "s_kekka", "menu(2)", "txt_gm2(5)", "txt_gm2(6)",
+        "lbl_gm2(5)"},
        {"txt_gm2(1)", "txt_gm2(2)", "txt_gm2(3)", "txt_gm2(4)", "lbl_gm2(1)", "lbl_gm2(2)", "lbl_gm2(3)",
-        "lbl_gm2(4)", "fra_gm2(1)", "txt_gm2(6)", "lbl_gm2(5)", "menu(6)", "k_kekka", "txt_gm2(8)"}},
+        "lbl_gm2(4)", "fra_gm2(1)", "menu(6)", "k_kekka", "txt_gm2(8)"}},
       {"only the construction stage, H.H.W.L. drawn",
        [](DesignData& d) {
          d.DesignConditions.CheckCompleted = 0;

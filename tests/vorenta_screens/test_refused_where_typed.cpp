@@ -5,7 +5,9 @@
 // tab on show after a load that takes it out of use.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <functional>
@@ -58,6 +60,14 @@ std::string Between(int decimals, double low, double high, bool zero_too = false
          (zero_too ? " までの数値か、0 以下を入力してください。" : " までの数値を入力してください。");
 }
 
+// The refusal of a level beyond another box's: that box named, with its
+// number.
+std::string Beyond(const pq::TextBox& box, const std::string& typed, const pq::TextBox& other, const char* number,
+                   const char* side) {
+  return "「" + pq::NumberBoxField(box) + "」に入力された「" + typed + "」は「" + pq::NumberBoxField(other) + "」(" +
+         number + ") より" + side + "できません。";
+}
+
 struct BoxCase {
   const char* what;
   std::function<pq::TextBox&(Hosted<SheetPileScreen>&)> box;
@@ -71,8 +81,8 @@ struct BoxCase {
 TEST(RefusedWhereTyped, SheetPileValuesBeyondAnyPileAreRefusedAndSoundOnesTaken) {
   using namespace designrules;
   const BoxCase cases[] = {
-      {"young", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm8(0); }, "1000",
-       Between(1, kMinYoungsModulus, kMaxYoungsModulus, true), {"0", "-1", "200", "35"}},
+      {"young (a steel form)", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm8(0); }, "1000",
+       Between(1, kMinSteelYoungsModulus, kMaxSteelYoungsModulus, true), {"0", "-1", "200", "180", "230"}},
       {"yield", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm8(5); }, "1000",
        Between(1, kMinYieldStress, kMaxYieldStress, true), {"0", "295", "390"}},
       {"yield low", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm8(7); }, "50",
@@ -99,6 +109,44 @@ TEST(RefusedWhereTyped, SheetPileValuesBeyondAnyPileAreRefusedAndSoundOnesTaken)
     EXPECT_EQ(box.Text(), before);
     for (const char* sound : c.taken) EXPECT_TRUE(TypeInto(box, sound)) << sound;
   }
+}
+
+// Young's modulus follows the material of the pile form chosen, as the run
+// bounds it: a concrete modulus under a steel form is refused where typed;
+// one taken under a steel form is said again when a PC form is chosen, and
+// the store refuses it until it is mended.
+TEST(RefusedWhereTyped, YoungsModulusFollowsThePileMaterialChosen) {
+  using namespace designrules;
+  DesignData d = fixtures::port_model();  // 矢板任意指定: steel
+  Module1::LastMaterialOption = -1;
+  Hosted<SheetPileScreen> s(d);
+  s.screen.set_yaita_jk();
+  s.parent.show();
+  pq::TextBox& young = s.screen.txt_gm8(0);
+  const std::string steel = Between(1, kMinSteelYoungsModulus, kMaxSteelYoungsModulus, true);
+  const std::string concrete = Between(1, kMinConcreteYoungsModulus, kMaxConcreteYoungsModulus, true);
+  s.boxes.Expect(OutOfRange(young, "35", steel), BoxAnswer::Ok, "入力エラー");
+  EXPECT_FALSE(TypeInto(young, "35"));
+  ASSERT_TRUE(TypeInto(young, "200"));
+  EXPECT_TRUE(s.screen.put_yaita_jk());
+  EXPECT_EQ(Module1::Design.SheetPileConditions.YoungModulus, 200);
+
+  // ＰＣ矢板(JIS) chosen with the mouse: 200 is no concrete's.
+  QRadioButton* pc = s.screen.opt_gm8(5).button();
+  s.boxes.Expect(OutOfRange(young, "200", concrete), BoxAnswer::Ok, "入力エラー");
+  QTest::mouseClick(pc, Qt::LeftButton, {}, QPoint(6, pc->height() / 2));  // on its circle
+  ASSERT_TRUE(s.screen.opt_gm8(5).Value());
+  EXPECT_EQ(young.Text(), "200");
+  s.boxes.Expect(OutOfRange(young, "200", concrete), BoxAnswer::Ok, "入力エラー");
+  EXPECT_FALSE(s.screen.put_yaita_jk());
+  EXPECT_EQ(Module1::Design.SheetPileConditions.PileType, 2);  // nothing stored
+  s.boxes.Expect(OutOfRange(young, "1000", concrete), BoxAnswer::Ok, "入力エラー");
+  EXPECT_FALSE(TypeInto(young, "1000"));
+  for (const char* sound : {"35", "20", "50", "0"}) EXPECT_TRUE(TypeInto(young, sound)) << sound;
+  ASSERT_TRUE(TypeInto(young, "35"));
+  EXPECT_TRUE(s.screen.put_yaita_jk());
+  EXPECT_EQ(Module1::Design.SheetPileConditions.PileType, 5);
+  EXPECT_EQ(Module1::Design.SheetPileConditions.YoungModulus, 35);
 }
 
 // The embedment numerator of m/beta: below 3 the run refuses it; 0 stands
@@ -131,6 +179,8 @@ TEST(RefusedWhereTyped, ANegativeSurchargeIsRefusedInBothBoxesOfEachSide) {
 
 // Relations of two boxes of one screen: the pile top at or below the
 // superstructure top; the wave levels h <= h' <= d. Equal levels are sound.
+// A refusal names the other box and its number; beyond the box's own range
+// the range is said.
 TEST(RefusedWhereTyped, LevelsOutOfTheirOrderOnOneScreenAreRefused) {
   {
     DesignData d = fixtures::port_model();
@@ -140,11 +190,13 @@ TEST(RefusedWhereTyped, LevelsOutOfTheirOrderOnOneScreenAreRefused) {
     pq::TextBox& coping = s.screen.txt_gm2(6);
     pq::TextBox& pile = s.screen.txt_gm2(7);
     ASSERT_TRUE(TypeInto(coping, "2.5"));
-    s.boxes.Expect(OutOfRange(pile, "50", Between(2, -99999.99, 2.5)), BoxAnswer::Ok, "入力エラー");
+    s.boxes.Expect(Beyond(pile, "50", coping, "2.50", "高く"), BoxAnswer::Ok, "入力エラー");
     EXPECT_FALSE(TypeInto(pile, "50"));
+    s.boxes.Expect(OutOfRange(pile, "-100000", Between(2, -99999.99, 2.5)), BoxAnswer::Ok, "入力エラー");
+    EXPECT_FALSE(TypeInto(pile, "-100000"));
     EXPECT_TRUE(TypeInto(pile, "2.5"));
     EXPECT_TRUE(TypeInto(pile, "1.5"));
-    s.boxes.Expect(OutOfRange(coping, "1", Between(2, 1.5, 99999.99)), BoxAnswer::Ok, "入力エラー");
+    s.boxes.Expect(Beyond(coping, "1", pile, "1.50", "低く"), BoxAnswer::Ok, "入力エラー");
     EXPECT_FALSE(TypeInto(coping, "1"));
   }
   {
@@ -157,15 +209,47 @@ TEST(RefusedWhereTyped, LevelsOutOfTheirOrderOnOneScreenAreRefused) {
     ASSERT_TRUE(TypeInto(h, "-10"));
     ASSERT_TRUE(TypeInto(hp, "-10"));
     ASSERT_TRUE(TypeInto(d, "-4"));
-    s.boxes.Expect(OutOfRange(hp, "-2", Between(2, -10, -4)), BoxAnswer::Ok, "入力エラー");
+    s.boxes.Expect(Beyond(hp, "-2", d, "-4.00", "高く"), BoxAnswer::Ok, "入力エラー");
     EXPECT_FALSE(TypeInto(hp, "-2"));  // h' above d
+    s.boxes.Expect(Beyond(hp, "-11", h, "-10.00", "低く"), BoxAnswer::Ok, "入力エラー");
+    EXPECT_FALSE(TypeInto(hp, "-11"));  // h' below h
     EXPECT_TRUE(TypeInto(hp, "-4"));
-    s.boxes.Expect(OutOfRange(h, "-3", Between(2, -99999.99, -4)), BoxAnswer::Ok, "入力エラー");
+    s.boxes.Expect(Beyond(h, "-3", hp, "-4.00", "高く"), BoxAnswer::Ok, "入力エラー");
     EXPECT_FALSE(TypeInto(h, "-3"));  // the ground above h'
-    s.boxes.Expect(OutOfRange(d, "-5", Between(2, -4, 99999.99)), BoxAnswer::Ok, "入力エラー");
+    s.boxes.Expect(Beyond(d, "-5", hp, "-4.00", "低く"), BoxAnswer::Ok, "入力エラー");
     EXPECT_FALSE(TypeInto(d, "-5"));  // the crest below h'
     EXPECT_TRUE(TypeInto(d, "-3"));
   }
+}
+
+// In a design of the construction stage alone the superstructure top still
+// bounds the pile top and the examined tide levels: its box is open, and a
+// pile top above it is refused where typed.
+TEST(RefusedWhereTyped, TheSuperstructureTopIsOpenAndBindsInAConstructionOnlyDesign) {
+  DesignData d = fixtures::port_model();
+  d.DesignConditions.CheckCompleted = 1;
+  d.DesignConditions.CheckConstruction = 1;
+  BasicScreen s(d);
+  s.screen.set_sekkei_jk();
+  s.parent.show();
+  QCheckBox* completed = s.screen.chk_gm1(0).box();
+  QTest::mouseClick(completed, Qt::LeftButton, {}, completed->rect().center());
+  ASSERT_EQ(s.screen.chk_gm1(0).Value(), 0);
+  ASSERT_EQ(s.screen.chk_gm1(1).Value(), 1);
+  pq::TextBox& coping = s.screen.txt_gm2(6);
+  pq::TextBox& pile = s.screen.txt_gm2(7);
+  EXPECT_TRUE(coping.Enabled());
+  EXPECT_TRUE(s.screen.lbl_gm2(5).Enabled());
+  ASSERT_TRUE(TypeInto(coping, "2.5"));
+  s.boxes.Expect(Beyond(pile, "3", coping, "2.50", "高く"), BoxAnswer::Ok, "入力エラー");
+  EXPECT_FALSE(TypeInto(pile, "3"));
+  EXPECT_TRUE(TypeInto(pile, "1.5"));
+
+  // With neither stage studied it closes, and binds nothing.
+  QCheckBox* construction = s.screen.chk_gm1(1).box();
+  QTest::mouseClick(construction, Qt::LeftButton, {}, construction->rect().center());
+  EXPECT_FALSE(coping.Enabled());
+  EXPECT_TRUE(TypeInto(pile, "3"));
 }
 
 // Goda's modification factors lie between those of a covered and of an

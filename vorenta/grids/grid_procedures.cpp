@@ -140,6 +140,16 @@ platform::qt::NumberRange ColumnRange(std::string_view mask, Domain domain) {
       r.highest = designrules::kMaxYoungsModulus;
       r.zero_or_less_too = true;
       break;
+    case Domain::SteelYoungsModulus:
+      r.lowest = designrules::kMinSteelYoungsModulus;
+      r.highest = designrules::kMaxSteelYoungsModulus;
+      r.zero_or_less_too = true;
+      break;
+    case Domain::ConcreteYoungsModulus:
+      r.lowest = designrules::kMinConcreteYoungsModulus;
+      r.highest = designrules::kMaxConcreteYoungsModulus;
+      r.zero_or_less_too = true;
+      break;
     case Domain::PartialFactor:
       r.lowest = designrules::kMinPartialFactor;
       r.highest = designrules::kMaxPartialFactor;

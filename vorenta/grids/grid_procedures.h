@@ -115,6 +115,8 @@ enum class Domain {
   EmbedmentNumerator,   // 0 or less (3 then), or at least the least numerator
   YieldStress,          // 0 or less (the material's own), or a steel's
   YoungsModulus,        // 0 or less (the material's own), or a pile material's
+  SteelYoungsModulus,   // 0 or less (the material's own), or a steel's
+  ConcreteYoungsModulus,  // 0 or less (the material's own), or a PC pile's concrete's
   PartialFactor,        // a factor of the standards
   SubgradeCoefficient,  // a coefficient given directly: 0 up to the stiffest rock
   LengthRoundingUnit,   // 0 up to the largest unit in use

@@ -298,8 +298,7 @@ void BasicConditionsScreen::bind_events() {
   });
   condition_formats::LimitToMasks(txt_gm2, condition_formats::txt_gm2_Mask);
   // The coping sits on the pile: the pile top lies at or below the
-  // superstructure top, while the completed state that has a
-  // superstructure is studied (its box open).
+  // superstructure top, in every study (the box is open while a stage is).
   pq::LimitNumberBox(txt_gm2(7), [this] {
     return condition_formats::AtMost(grids::FieldRange(kMask2), txt_gm2(6));
   });
@@ -390,8 +389,10 @@ void BasicConditionsScreen::chk_gm1_Click(int Index) {
   fra_gm2(1).SetEnabled(box0);
   for (int i = 0; i < 3; ++i) opt_gm2(i).SetEnabled(box0);
   txt_gm2(5).SetEnabled(box0 && opt_gm2(2).Value());
-  lbl_gm2(5).SetEnabled(box0);
-  txt_gm2(6).SetEnabled(box0);
+  // The superstructure top bounds the pile top and the examined tide
+  // levels of either stage: open while any stage is studied.
+  lbl_gm2(5).SetEnabled(box0 || box1);
+  txt_gm2(6).SetEnabled(box0 || box1);
   for (int i : {7, 12}) lbl_gm2(i).SetEnabled(box0);
   for (int i : {8, 13}) txt_gm2(i).SetEnabled(box0);
   lbl_gm2(8).SetEnabled(box1);
@@ -512,11 +513,7 @@ void BasicConditionsScreen::set_sekkei_jk() {
   load_box(1, dc.CheckConstruction);
   host_.SetScreenEntryEnabled(kConstructionScreen, dc.CheckConstruction != 0);
   host_.SetConstructionResultsEnabled(dc.CheckConstruction != 0);
-  if (dc.CheckConstruction != 0) {
-    host_.SetScreenEntryEnabled(kOtherForcesScreen, dc.CheckCompleted != 0);
-    lbl_gm2(5).SetEnabled(dc.CheckCompleted != 0);
-    txt_gm2(6).SetEnabled(dc.CheckCompleted != 0);
-  }
+  if (dc.CheckConstruction != 0) host_.SetScreenEntryEnabled(kOtherForcesScreen, dc.CheckCompleted != 0);
 
   load_code(opt_gm1, kGroundClass, dc.GroundClass);
 

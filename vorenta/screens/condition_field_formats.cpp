@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "grids/grid_procedures.h"
+#include "platform/numeric.h"
 #include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 
@@ -119,15 +120,31 @@ std::optional<double> BoundingNumber(const TextBox& other) {
   return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }
 
+// The refusal of a level beyond the other box's names that box and its
+// value, so that the user sees which of the two to mend:
+// 「天端高（m） 上部工」(2.50) より高くできません。
+std::string BoundNote(const TextBox& other, int decimals, double value, const char* beyond) {
+  return "「" + platform::qt::NumberBoxField(other) + "」(" + platform::cformat("%.*f", decimals, value) + ") より" +
+         beyond + "できません。";
+}
+
 }  // namespace
 
 platform::qt::NumberRange AtMost(platform::qt::NumberRange range, const TextBox& other) {
-  if (const std::optional<double> v = BoundingNumber(other)) range.highest = std::min(range.highest, *v);
+  const std::optional<double> v = BoundingNumber(other);
+  if (v && *v < range.highest) {
+    range.highest = *v;
+    range.above_highest = BoundNote(other, range.decimals, *v, "高く");
+  }
   return range;
 }
 
 platform::qt::NumberRange AtLeast(platform::qt::NumberRange range, const TextBox& other) {
-  if (const std::optional<double> v = BoundingNumber(other)) range.lowest = std::max(range.lowest, *v);
+  const std::optional<double> v = BoundingNumber(other);
+  if (v && *v > range.lowest) {
+    range.lowest = *v;
+    range.below_lowest = BoundNote(other, range.decimals, *v, "低く");
+  }
   return range;
 }
 

@@ -71,7 +71,8 @@ void LimitToMasks(ControlArray<TextBox>& boxes, const std::function<const char*(
 // the two stand in a relation the run requires (a level at or below
 // another): at most (AtMost) or at least (AtLeast) that box's number. A
 // box that is disabled (its value not in use) or holds no number bounds
-// nothing.
+// nothing. Where the other box is the bound, a number beyond it is refused
+// naming that box and its number (「…」(2.50) より高くできません。).
 platform::qt::NumberRange AtMost(platform::qt::NumberRange range, const TextBox& other);
 platform::qt::NumberRange AtLeast(platform::qt::NumberRange range, const TextBox& other);
 

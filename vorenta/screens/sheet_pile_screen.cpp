@@ -66,7 +66,8 @@ const char* Mask12(int Index) {
 // The numbers a text holds: the whole-number texts (the store's 16-bit
 // fields) -32768 to 32767, the others what their mask shows within the
 // calculation input's fields.
-// Held further, as the calculation holds them: Young's modulus and the
+// Held further, as the calculation holds them: Young's modulus (the
+// envelope here; its box follows the pile form, young_modulus_range) and the
 // yield stresses to the materials of piles (0 or less: the material's own
 // value), the length unit to the units in use, and the retention of a
 // corroded section to more than nothing and at most the whole section.
@@ -410,6 +411,7 @@ void SheetPileScreen::bind_events() {
                             lbl_gm12(label).Caption()});
     });
   for (int i : txt_gm8.Indexes()) pq::LimitNumberBox(txt_gm8(i), [i] { return Range8(i); });
+  pq::LimitNumberBox(txt_gm8(0), [this] { return young_modulus_range(); });
   for (int i : txt_gm12.Indexes()) pq::LimitNumberBox(txt_gm12(i), [i] { return Range12(i); });
   zubflg_kokan_yaita->SetCaption(tab_gm(3).TabCaption(2));
 }
@@ -473,6 +475,28 @@ void SheetPileScreen::yield_stress_rule(int Index) {
   SetEnabled({&lbl_gm8(7), &txt_gm8(7)}, dc.CheckConstruction == 1);
 }
 
+pq::NumberRange SheetPileScreen::young_modulus_range() const {
+  grids::Domain material = grids::Domain::YoungsModulus;
+  for (int i : opt_gm8.Indexes())
+    if (opt_gm8(i).Value() && (SteelForm(i) || PcForm(i)))
+      material = SteelForm(i) ? grids::Domain::SteelYoungsModulus : grids::Domain::ConcreteYoungsModulus;
+  return grids::ColumnRange(LoadMask8(0), material);
+}
+
+// A number taken under one pile form may not suit the material of the form
+// chosen since: checked again at the change of form and at the store, as
+// the run checks it against the pile's material.
+bool SheetPileScreen::young_modulus_fits() {
+  pq::TextBox& box = txt_gm8(0);
+  const std::string text = pq::HalfWidthNumberText(box.Text());
+  if (!pq::TakesAsNumber(text)) return true;  // the store refuses it as no number
+  const pq::NumberRange range = young_modulus_range();
+  if (range.Takes(pq::Val(text))) return true;
+  pq::RefuseOutOfRange(pq::NumberBoxField(box), box.Text(), range);
+  pq::ReturnToEntry(box);
+  return false;
+}
+
 void SheetPileScreen::secondary_load_rule() {
   const Integer em = Module1::Design.DesignConditions.EmbedmentMethod;
   const bool computed = opt_gm8(15).Value();
@@ -511,6 +535,7 @@ void SheetPileScreen::opt_gm8_Click(int Index) {
     set_parts({Part::kSubtype}, opt_gm8(0).Value());
     yield_stress_rule(Index);
     secondary_stress_rule(Index);
+    if (!loading_) young_modulus_fits();
   }
   if (SteelForm(Index)) {
     set_parts({Part::kMaterial}, true);
@@ -794,6 +819,7 @@ bool SheetPileScreen::put_yaita_jk() {
       return false;
     }
   }
+  if (!young_modulus_fits()) return false;
   DesignData& d = Module1::Design;
   SheetPileConditionsGroup& sp = d.SheetPileConditions;
   CorrosionConditionsGroup& cc = d.CorrosionConditions;

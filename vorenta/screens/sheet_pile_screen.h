@@ -158,6 +158,11 @@ class SheetPileScreen {
   void secondary_stress_rule(int Index);
   void secondary_load_rule();
   void closing_rules();
+  // Young's modulus is bounded by the material of the pile form chosen (the
+  // envelope of the materials while none is): the range its box holds, and
+  // whether the box's number fits it, said and the focus put there if not.
+  platform::qt::NumberRange young_modulus_range() const;
+  bool young_modulus_fits();
 
   ScreenHost& host_;
   // Set while the load selects the stored options: the options then still

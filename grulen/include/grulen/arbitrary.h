@@ -13,7 +13,6 @@ namespace grulen {
 inline constexpr const char* kArbitraryTopMismatch =
     "(ERROR)-任意土圧土層が、通常の土層データに存在しません.\n\n"
     "任意土圧を入力する場合、その高さは必ず通常の土層データに必要です.";
-inline constexpr const char* kGivenSeabedTooHigh = "指定した仮想海底面位置が、最大の土層位置よりも高くなっています．";
 inline constexpr const char* kGivenSeabedNotFound = "全土層を超えても指定した仮想海底面位置が検索できませんでした．";
 
 // Index of the ndat table of a side (0 land, 1 sea), situation and kind.
@@ -37,8 +36,18 @@ int map_arbitrary_pressure_passive(int count, PassiveRowTable& rows,
                                    std::array<PassiveLayerPressure, kMaxRows>& pressures,
                                    const englib::NdatTable& table, const std::string& name);
 
+// The virtual seabed given by hand: the situation (0 persistent, 1
+// variable) and the mode it is given in, which a refusal names.
+struct GivenSeabed {
+  int situation = 0;
+  bool river = false;
+};
+
 // Places the given virtual seabed V among the candidates (or finds it
 // there) with the intensities of both tables at V; `given_index` its index.
-void find_specified_virtual_seabed(double v, int& count, int& given_index, PassTables& p);
+// A V above the top of either table ends the run naming `seabed`
+// (designrules::GivenSeabedTooHighMessage).
+void find_specified_virtual_seabed(double v, const GivenSeabed& seabed, int& count, int& given_index,
+                                   PassTables& p);
 
 }  // namespace grulen

@@ -140,8 +140,12 @@ NumberRange MaskedRange(std::string_view mask, int width) {
 std::string OutOfRangeMessage(std::string_view field, std::string_view text, const NumberRange& range) {
   std::string m;
   if (!field.empty()) m = "「" + std::string(field) + "」に";
+  m += "入力された「" + std::string(trimmed(text)) + "」は";
+  const double value = Val(HalfWidthNumberText(text));
+  if (!range.above_highest.empty() && value > range.highest) return m + range.above_highest;
+  if (!range.below_lowest.empty() && value < range.lowest) return m + range.below_lowest;
   const auto shown = [&range](double v) { return cformat("%.*f", range.decimals, v); };
-  return m + "入力された「" + std::string(trimmed(text)) + "」は範囲外です。" + shown(range.lowest) + " から " +
+  return m + "範囲外です。" + shown(range.lowest) + " から " +
          shown(range.highest) + (range.zero_or_less_too ? " までの数値か、0 以下を" : " までの数値を") + "入力してください。";
 }
 

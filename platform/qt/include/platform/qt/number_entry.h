@@ -60,6 +60,11 @@ struct NumberRange {
   // 0 and below are taken too, where they stand for a value of the
   // field's own (the material's, the rule's default).
   bool zero_or_less_too = false;
+  // Where a bound is the value of another field (a level at or below
+  // another), what a number beyond it is told in place of the range:
+  // 「上部工」(2.50) より高くできません。 Empty: the range is told.
+  std::string above_highest = {};
+  std::string below_lowest = {};
   // Within the range, as the field shows the value.
   bool Holds(double value) const;
   // Held, and whole where the field takes only whole numbers.
@@ -75,6 +80,8 @@ NumberRange MaskedRange(std::string_view mask, int width);
 
 // 「<field>」に入力された「<text>」は範囲外です。<lowest> から <highest> までの数値を入力してください。
 // (…までの数値か、0 以下を入力してください。 where 0 and below are taken.)
+// A number beyond a bound that carries its own word (above_highest,
+// below_lowest) is told that word instead: 「<field>」に入力された「<text>」は<word>
 std::string OutOfRangeMessage(std::string_view field, std::string_view text, const NumberRange& range);
 
 // Shows the refusal of a number outside its range (caption "入力エラー")
