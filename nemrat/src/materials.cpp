@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "designrules/input_limits.h"
 #include "englib/calinput.h"
 #include "englib/frame.h"
 #include "englib/rounding.h"
@@ -100,7 +101,7 @@ int set_young_modulus(int /*material_switch*/, double& young_value, double& youn
   young_value = in.tjkn1.young_modulus;
   young_exponent = in.tjkn1.young_modulus_exponent;
   if (young_value < 0.001) {
-    young_value = kind_flag == 0 ? 200.0 : 35.0;
+    young_value = kind_flag == 0 ? designrules::kSteelYoungsModulus : designrules::kConcreteYoungsModulus;
     young_exponent = 0.0;
   }
   young_modulus = young_value * std::pow(10.0, young_exponent);

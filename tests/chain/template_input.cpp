@@ -6,6 +6,7 @@
 
 #include "data/calc_input_writer.h"
 #include "data/project_file.h"
+#include "designrules/input_limits.h"
 #include "tables/partial_factor_file.h"
 
 namespace chaintest {
@@ -46,7 +47,14 @@ void write_template_input(const TemplateChoice& c) {
   ASSERT_EQ(f.status, tables::ReadStatus::Read) << f.message;
   model.DesignConditions.CheckCompleted = c.completed ? 1 : 0;
   model.DesignConditions.CheckConstruction = c.construction ? 1 : 0;
-  if (c.pile_type >= 0) model.SheetPileConditions.PileType = static_cast<Integer>(c.pile_type);
+  if (c.pile_type >= 0) {
+    // As the pile form's option does on the screen: the template's steel
+    // modulus gives way to the concrete's for a PC form.
+    auto& sp = model.SheetPileConditions;
+    sp.PileType = static_cast<Integer>(c.pile_type);
+    const bool pc = c.pile_type >= 4 && c.pile_type <= 6;
+    sp.YoungModulus = designrules::young_modulus_for_material(sp.YoungModulus, !pc);
+  }
   if (c.mode == 1) switch_to_river_mode(model);
   if (c.construction && c.examine_hwl) {
     auto& cs = model.ConstructionStageConditions;

@@ -17,6 +17,7 @@
 #include "fixture_models.h"
 #include "platform/numeric.h"
 #include "platform/qt/number_entry.h"
+#include "platform/qt/runtime.h"
 #include "qt_doubles.h"
 #include "screen_fixture.h"
 #include "screens/construction_stage_screen.h"
@@ -103,10 +104,9 @@ TEST(RefusedWhereTyped, SheetPileValuesBeyondAnyPileAreRefusedAndSoundOnesTaken)
     Hosted<SheetPileScreen> s(d);
     s.screen.set_yaita_jk();
     pq::TextBox& box = c.box(s);
-    const std::string before = box.Text();
     s.boxes.Expect(OutOfRange(box, c.refused, c.bounds), BoxAnswer::Ok, "入力エラー");
     EXPECT_FALSE(TypeInto(box, c.refused));
-    EXPECT_EQ(box.Text(), before);
+    EXPECT_EQ(box.Text(), c.refused);  // kept, for the engineer to mend
     for (const char* sound : c.taken) EXPECT_TRUE(TypeInto(box, sound)) << sound;
   }
 }
@@ -131,13 +131,25 @@ TEST(RefusedWhereTyped, YoungsModulusFollowsThePileMaterialChosen) {
   EXPECT_TRUE(s.screen.put_yaita_jk());
   EXPECT_EQ(Module1::Design.SheetPileConditions.YoungModulus, 200);
 
-  // ＰＣ矢板(JIS) chosen with the mouse: 200 is no concrete's.
+  // ＰＣ矢板(JIS) chosen with the mouse: steel's own 200 (the template's)
+  // gives way to the concrete's own 35, and back.
   QRadioButton* pc = s.screen.opt_gm8(5).button();
-  s.boxes.Expect(OutOfRange(young, "200", concrete), BoxAnswer::Ok, "入力エラー");
-  QTest::mouseClick(pc, Qt::LeftButton, {}, QPoint(6, pc->height() / 2));  // on its circle
+  QRadioButton* chosen = s.screen.opt_gm8(2).button();
+  auto click = [](QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); };
+  click(pc);  // on its circle
   ASSERT_TRUE(s.screen.opt_gm8(5).Value());
-  EXPECT_EQ(young.Text(), "200");
-  s.boxes.Expect(OutOfRange(young, "200", concrete), BoxAnswer::Ok, "入力エラー");
+  EXPECT_EQ(pq::Val(young.Text()), kConcreteYoungsModulus) << young.Text();
+  click(chosen);
+  EXPECT_EQ(pq::Val(young.Text()), kSteelYoungsModulus) << young.Text();
+
+  // A steel modulus the engineer typed is no concrete's: refused at the
+  // change of form and at the store, and kept for the engineer to answer.
+  ASSERT_TRUE(TypeInto(young, "205"));
+  s.boxes.Expect(OutOfRange(young, "205", concrete), BoxAnswer::Ok, "入力エラー");
+  click(pc);
+  ASSERT_TRUE(s.screen.opt_gm8(5).Value());
+  EXPECT_EQ(young.Text(), "205");
+  s.boxes.Expect(OutOfRange(young, "205", concrete), BoxAnswer::Ok, "入力エラー");
   EXPECT_FALSE(s.screen.put_yaita_jk());
   EXPECT_EQ(Module1::Design.SheetPileConditions.PileType, 2);  // nothing stored
   s.boxes.Expect(OutOfRange(young, "1000", concrete), BoxAnswer::Ok, "入力エラー");

@@ -6,6 +6,7 @@
 #include <functional>
 #include <tuple>
 
+#include "designrules/input_limits.h"
 #include "grids/grid_procedures.h"
 #include "grids/pipe_pile_grid.h"
 #include "platform/numeric.h"
@@ -535,7 +536,16 @@ void SheetPileScreen::opt_gm8_Click(int Index) {
     set_parts({Part::kSubtype}, opt_gm8(0).Value());
     yield_stress_rule(Index);
     secondary_stress_rule(Index);
-    if (!loading_) young_modulus_fits();
+    if (!loading_) {
+      pq::TextBox& young = txt_gm8(0);
+      const std::string text = pq::HalfWidthNumberText(young.Text());
+      if (pq::TakesAsNumber(text)) {
+        const double held = pq::Val(text);
+        const double taken = designrules::young_modulus_for_material(held, SteelForm(Index));
+        if (taken != held) young.SetText(pq::format_mask_keeping(taken, LoadMask8(0)));
+      }
+      young_modulus_fits();
+    }
   }
   if (SteelForm(Index)) {
     set_parts({Part::kMaterial}, true);

@@ -41,6 +41,18 @@ inline constexpr double kMinSteelYoungsModulus = 180.0;
 inline constexpr double kMaxSteelYoungsModulus = 230.0;
 inline constexpr double kMinConcreteYoungsModulus = 20.0;
 inline constexpr double kMaxConcreteYoungsModulus = 50.0;
+// The material's own modulus, which 0 or less stands for.
+inline constexpr double kSteelYoungsModulus = 200.0;
+inline constexpr double kConcreteYoungsModulus = 35.0;
+// The modulus a pile of the material chosen takes from one held before:
+// the other material's own modulus (the template's, or that of a form
+// chosen before) goes with the form left and the new material's own comes
+// in; any other number stays, for the bounds to judge.
+inline constexpr double young_modulus_for_material(double held, bool steel) {
+  const double other = steel ? kConcreteYoungsModulus : kSteelYoungsModulus;
+  if (held != other) return held;
+  return steel ? kSteelYoungsModulus : kConcreteYoungsModulus;
+}
 // Any pile material, where the pile kind is not at hand.
 inline constexpr double kMinYoungsModulus = kMinConcreteYoungsModulus;
 inline constexpr double kMaxYoungsModulus = kMaxSteelYoungsModulus;
