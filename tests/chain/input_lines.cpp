@@ -55,16 +55,8 @@ std::string with_slot(const std::string& line, int slot, const std::string& valu
 }
 
 InputLines::InputLines(const std::filesystem::path& input) {
-  const std::string text = platform::cp932_to_utf8(vkstest::read_bytes(input));
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(at, end - at);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && line[0] != '#') lines_.push_back(line);
-    at = end + 1;
-  }
+  for (std::string& line : vkstest::read_cp932_lines(input))
+    if (!line.empty() && line[0] != '#') lines_.push_back(std::move(line));
 }
 
 std::string* InputLines::find(std::string_view tag, int nth) {

@@ -41,18 +41,7 @@ std::string_view tag_of(std::string_view line) { return line.substr(0, line.find
 
 class Input {
  public:
-  Input() {
-    const std::string text = platform::cp932_to_utf8(vkstest::read_bytes(kFixture));
-    std::size_t at = 0;
-    while (at < text.size()) {
-      std::size_t end = text.find('\n', at);
-      if (end == std::string::npos) end = text.size();
-      std::string line = text.substr(at, end - at);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines_.push_back(line);
-      at = end + 1;
-    }
-  }
+  Input() : lines_(vkstest::read_cp932_lines(kFixture)) {}
   // A line more (a later line of a one-line record wins).
   Input& add(const std::string& line) {
     lines_.push_back(line);

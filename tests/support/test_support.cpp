@@ -60,6 +60,21 @@ std::string read_bytes(const std::filesystem::path& p) {
   return s.str();
 }
 
+std::vector<std::string> read_cp932_lines(const std::filesystem::path& p) {
+  const std::string text = platform::cp932_to_utf8(read_bytes(p));
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    at = end + 1;
+  }
+  return lines;
+}
+
 void write_cp932(const std::filesystem::path& p, const std::string& utf8) {
   write_bytes(p, platform::utf8_to_cp932(utf8));
 }

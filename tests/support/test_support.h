@@ -31,6 +31,9 @@ using TextEdits = std::vector<std::pair<std::string, std::string>>;
 // `text` with the edits made; a `from` the text lacks fails the test.
 std::string edited(std::string text, const TextEdits& edits);
 std::string read_bytes(const std::filesystem::path& p);
+// The lines of a CP932 text file in UTF-8, without their line ends (LF or
+// CR LF); a last line without a line end counts.
+std::vector<std::string> read_cp932_lines(const std::filesystem::path& p);
 // Writes UTF-8 text as a CP932 file (the text's own line ends kept).
 void write_cp932(const std::filesystem::path& p, const std::string& utf8);
 
