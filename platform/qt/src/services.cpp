@@ -281,15 +281,24 @@ class BlockedOwnerWatch : public QObject, public QAbstractNativeEventFilter {
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t" || !owner_ || !message) return false;
-    // The generic event's layout: the type in the first byte (the top bit
-    // marks a sent event); a button press names its window at byte 12, a
+
+    // The event's layout: the type in the first byte (the top bit marks a
+    // sent event); a core button press names its window at byte 12, a
     // client message at byte 4.
     const auto* bytes = static_cast<const unsigned char*>(message);
     const unsigned kind = bytes[0] & 0x7F;
-    constexpr unsigned kButtonPress = 4, kClientMessage = 33;
+    constexpr unsigned kButtonPress = 4, kClientMessage = 33, kGenericEvent = 35;
+    constexpr std::uint16_t kInputButtonPress = 4;
     std::uint32_t window = 0;
     if (kind == kButtonPress) {
       std::memcpy(&window, bytes + 12, sizeof window);
+    } else if (kind == kGenericEvent) {
+      // Qt takes the mouse through the input extension: its button press
+      // comes as a generic event, its type at byte 8 and its window at 24.
+      std::uint16_t input_type = 0;
+      std::memcpy(&input_type, bytes + 8, sizeof input_type);
+      if (input_type != kInputButtonPress) return false;
+      std::memcpy(&window, bytes + 24, sizeof window);
     } else if (kind == kClientMessage) {
       // Only the close request: the window manager also offers the focus
       // by a client message, as when it passes the focus on from a form
