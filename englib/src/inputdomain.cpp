@@ -243,8 +243,13 @@ bool virtual_seabed_given_variable(V v, int) { return variable(v) && v.in.add1.v
 bool corroded_steel(V v, int r) { return completed_steel(v, r); }
 bool corrosion_by_rates(V v) { return (completed(v) || construction(v)) && steel_pile(v) && v.in.swdat.mode == 0; }
 bool corrosion_by_rates(V v, int) { return corrosion_by_rates(v); }
-bool corrosion_by_allowances(V v, int) { return corroded_steel(v, 0) && v.in.swdat.mode == 1; }
-bool cathodic_protection(V v, int) { return corrosion_by_rates(v) && v.in.cstm2.cathodic_protection > 0; }
+// NEMRAT copies the rates, allowances, life and protection into the
+// corrosion block of its results for every candidate, whatever the pile,
+// the mode and the stage, and STIBOR reads them back.
+bool corrosion_block_written(V, int) { return true; }
+// The retentions too, but for a construction-only run (NEMRAT takes 100
+// there), and where chosen steel sections have added piles they are used.
+bool retention_written(V v, int r) { return completed(v) && !added_chosen_steel_piles(v, r); }
 
 // --- soil layers
 
@@ -327,6 +332,7 @@ bool land_clay(V v, int) {
     if (v.land.rows[at(i)].soil_type == 1) return true;
   return false;
 }
+bool computed_pressure_without_land_clay(V v, int r) { return computed_pressure(v) && !land_clay(v, r); }
 
 // --- waves of the construction stage
 
@@ -394,6 +400,32 @@ constexpr const char* kPositiveCoefficient = "(0, 1000000]";
 constexpr const char* kYieldStress = "<=0: 矢板の材質の値を用います | [200, 600]";
 constexpr const char* kLoadingWidth = "[1, 30]";
 constexpr const char* kAlpha = "0: 計算方法の既定値を用います | [0.5, 10]";
+// 10 to 30 kN/m2 on port and river walls, 50 to 100 under heavy cargo and
+// cranes; 500 keeps them with a margin (designrules/input_limits.h). 1e6
+// found no virtual seabed, 1e308 no number. A load below 0 pulls the wall
+// toward the ground it retains.
+constexpr const char* kSurcharge = "[0, 500]";
+// Bollard pulls and fender reactions per metre of wall come to some
+// hundreds of kN; the sign gives the direction (受働 negative). 1e308 left
+// GRULEN without a number (designrules/input_limits.h).
+constexpr const char* kOtherForce = "[-3000, 3000]";
+// The standards and owners allow 5 to 30 cm; 100 cm keeps them with a
+// margin, and NEMRAT's trial page prints it in its 9 places (1e308 did not
+// fit). 0 lets no pile pass, below 0 is no displacement at all
+// (designrules/input_limits.h).
+constexpr const char* kAllowableDisplacement = "[0, 100]";
+// Corrosion rates of 0.02 to 0.3 mm a year, a life of 50 to 100 years and
+// allowances of some mm a side (designrules/input_limits.h). NEMRAT writes
+// every one of them into its results ("NEIRE_CM.PRN") whatever the pile and
+// the mode, used or not, so they are bound in every run.
+constexpr const char* kCorrosionRate = "[0, 1.0]";
+constexpr const char* kServiceLife = "[0, 150]";
+constexpr const char* kCorrosionAllowance = "[0, 20]";
+// The regional seismic coefficient's factors under the port standard: the
+// ground-type factor 0.8 to 1.2, the importance factor 0.8 to 1.5
+// (designrules/input_limits.h). The calculation takes k as typed; DASKEV
+// prints these beside it in 5 places.
+constexpr const char* kSeismicFactor = "[0.5, 2.0]";
 
 const std::vector<InputField>& table() {
   static const std::vector<InputField> kFields = {
@@ -499,19 +531,17 @@ const std::vector<InputField>& table() {
       real("joken", 12, kOneLine, "水の単位体積重量", nullptr, "kN/m3",
            "0: 水圧を考えずに計算するかを問い合わせます | [9.0, 11.0]", always,
            [](V v, int) { return v.in.joken.water_unit_weight; }),
-      // A load below 0 pulls the wall toward the ground it retains.
-      real("joken", 13, kOneLine, "陸側-直線形状の上載荷重[永続状態]", nullptr, "kN/m2", kNotNegative,
+      real("joken", 13, kOneLine, "陸側-直線形状の上載荷重[永続状態]", nullptr, "kN/m2", kSurcharge,
            land_surcharge_persistent,
            [](V v, int) { return v.in.joken.land_surcharge[0]; }),
-      real("joken", 14, kOneLine, "陸側-直線形状の上載荷重[変動状態]", nullptr, "kN/m2", kNotNegative,
+      real("joken", 14, kOneLine, "陸側-直線形状の上載荷重[変動状態]", nullptr, "kN/m2", kSurcharge,
            land_surcharge_variable,
            [](V v, int) { return v.in.joken.land_surcharge[1]; }),
-      // Where the check decides; 0 lets no pile pass, below 0 is no
-      // displacement at all.
-      real("joken", 15, kOneLine, "矢板頭部の許容変位量[永続状態]", nullptr, "cm", kNotNegative,
+      // Where the check decides.
+      real("joken", 15, kOneLine, "矢板頭部の許容変位量[永続状態]", nullptr, "cm", kAllowableDisplacement,
            head_displacement_decides_persistent,
            [](V v, int) { return v.in.joken.allowable_head_displacement[0]; }),
-      real("joken", 16, kOneLine, "矢板頭部の許容変位量[変動状態]", nullptr, "cm", kNotNegative,
+      real("joken", 16, kOneLine, "矢板頭部の許容変位量[変動状態]", nullptr, "cm", kAllowableDisplacement,
            head_displacement_decides_variable,
            [](V v, int) { return v.in.joken.allowable_head_displacement[1]; }),
       // Kinds 8 and 9 (H piles, steel pipe piles) have no input and would
@@ -529,10 +559,10 @@ const std::vector<InputField>& table() {
             three_grade_pile,
             [](V v, int) -> double { return v.in.joken.steel_grade; }),
       real("joken", 20, kOneLine, "仮想海底面位置の許容変位量[永続状態]", "仮想地盤面位置の許容変位量[永続状態]", "cm",
-           kNotNegative, seabed_displacement_decides_persistent,
+           kAllowableDisplacement, seabed_displacement_decides_persistent,
            [](V v, int) { return v.in.joken.allowable_seabed_displacement[0]; }),
       real("joken", 21, kOneLine, "仮想海底面位置の許容変位量[変動状態]", "仮想地盤面位置の許容変位量[変動状態]", "cm",
-           kNotNegative, seabed_displacement_decides_variable,
+           kAllowableDisplacement, seabed_displacement_decides_variable,
            [](V v, int) { return v.in.joken.allowable_seabed_displacement[1]; }),
 
       // --- tjkn1: more levels and the pile's material
@@ -546,7 +576,7 @@ const std::vector<InputField>& table() {
            [](V v, int) { return v.in.tjkn1.pile_top; }),
       real("tjkn1", 5, kOneLine, "粘着基準高", nullptr, "m", kLevel, always,
            [](V v, int) { return v.in.tjkn1.cohesion_reference_level; }),
-      real("tjkn1", 6, kOneLine, "矢板頭部の許容変位量[施工時]", nullptr, "cm", kNotNegative,
+      real("tjkn1", 6, kOneLine, "矢板頭部の許容変位量[施工時]", nullptr, "cm", kAllowableDisplacement,
            head_displacement_decides_construction,
            [](V v, int) { return v.in.tjkn1.allowable_head_displacement_construction; }),
       // 0 or less takes the grade's own. Pipe sheet piles yield at 235
@@ -578,7 +608,7 @@ const std::vector<InputField>& table() {
       real("tjkn1", 12, kOneLine, "ヤング係数の指数", nullptr, "", "{0}", always,
            [](V v, int) { return v.in.tjkn1.young_modulus_exponent; }),
       real("tjkn1", 13, kOneLine, "仮想海底面位置の許容変位量[施工時]", "仮想地盤面位置の許容変位量[施工時]", "cm",
-           kNotNegative, seabed_displacement_decides_construction,
+           kAllowableDisplacement, seabed_displacement_decides_construction,
            [](V v, int) { return v.in.tjkn1.allowable_seabed_displacement_construction; }),
 
       // --- neire: ground constants of the standard curves, seismic coefficients
@@ -603,10 +633,10 @@ const std::vector<InputField>& table() {
       real("neire", 7, kOneLine, "地域別震度", nullptr, "", "[0, 1.0)",
            seismic_by_factors,
            [](V v, int) { return v.in.neire.regional_seismic_coefficient; }),
-      real("neire", 8, kOneLine, "地盤種別係数", nullptr, "", kPositive,
+      real("neire", 8, kOneLine, "地盤種別係数", nullptr, "", kSeismicFactor,
            seismic_by_factors,
            [](V v, int) { return v.in.neire.ground_type_factor; }),
-      real("neire", 9, kOneLine, "重要度係数", nullptr, "", kPositive,
+      real("neire", 9, kOneLine, "重要度係数", nullptr, "", kSeismicFactor,
            seismic_by_factors,
            [](V v, int) { return v.in.neire.importance_factor; }),
       // Any other value gave k' = 0 under water without a word.
@@ -652,25 +682,25 @@ const std::vector<InputField>& table() {
       // --- fsyok: corrosion
       real("fsyok", 1, kOneLine, "腐食速度[海側・Ｈ．Ｗ．Ｌ．以上]", nullptr, "mm/年", kNotRead, never,
            [](V v, int) { return v.in.fsyok.sea_rate_above_hwl; }),
-      real("fsyok", 2, kOneLine, "腐食速度[海側・Ｈ．Ｗ．Ｌ．～Ｌ．Ｗ．Ｌ．-1.0m]", nullptr, "mm/年", kNotNegative,
-           corrosion_by_rates, [](V v, int) { return v.in.fsyok.sea_rate_tidal; }),
-      real("fsyok", 3, kOneLine, "腐食速度[海側・海中部]", nullptr, "mm/年", kNotNegative, corrosion_by_rates,
+      real("fsyok", 2, kOneLine, "腐食速度[海側・Ｈ．Ｗ．Ｌ．～Ｌ．Ｗ．Ｌ．-1.0m]", nullptr, "mm/年", kCorrosionRate,
+           corrosion_block_written, [](V v, int) { return v.in.fsyok.sea_rate_tidal; }),
+      real("fsyok", 3, kOneLine, "腐食速度[海側・海中部]", nullptr, "mm/年", kCorrosionRate, corrosion_block_written,
            [](V v, int) { return v.in.fsyok.sea_rate_in_water; }),
-      real("fsyok", 4, kOneLine, "腐食速度[海側・海底泥層中]", nullptr, "mm/年", kNotNegative, corrosion_by_rates,
+      real("fsyok", 4, kOneLine, "腐食速度[海側・海底泥層中]", nullptr, "mm/年", kCorrosionRate, corrosion_block_written,
            [](V v, int) { return v.in.fsyok.sea_rate_in_mud; }),
       real("fsyok", 5, kOneLine, "腐食速度[陸側・陸上大気中]", nullptr, "mm/年", kNotRead, never,
            [](V v, int) { return v.in.fsyok.land_rate_in_air; }),
-      real("fsyok", 6, kOneLine, "腐食速度[陸側・海中部]", nullptr, "mm/年", kNotNegative, corrosion_by_rates,
+      real("fsyok", 6, kOneLine, "腐食速度[陸側・海中部]", nullptr, "mm/年", kCorrosionRate, corrosion_block_written,
            [](V v, int) { return v.in.fsyok.land_rate_in_water; }),
-      real("fsyok", 7, kOneLine, "腐食速度[陸側・海底泥層中]", nullptr, "mm/年", kNotNegative, corrosion_by_rates,
+      real("fsyok", 7, kOneLine, "腐食速度[陸側・海底泥層中]", nullptr, "mm/年", kCorrosionRate, corrosion_block_written,
            [](V v, int) { return v.in.fsyok.land_rate_in_mud; }),
-      real("fsyok", 8, kOneLine, "腐食しろ[水側]", nullptr, "mm", kNotNegative,
-           corrosion_by_allowances,
+      real("fsyok", 8, kOneLine, "腐食しろ[水側]", nullptr, "mm", kCorrosionAllowance,
+           corrosion_block_written,
            [](V v, int) { return v.in.fsyok.allowance_water_side; }),
-      real("fsyok", 9, kOneLine, "腐食しろ[陸側]", nullptr, "mm", kNotNegative,
-           corrosion_by_allowances,
+      real("fsyok", 9, kOneLine, "腐食しろ[陸側]", nullptr, "mm", kCorrosionAllowance,
+           corrosion_block_written,
            [](V v, int) { return v.in.fsyok.allowance_land_side; }),
-      real("fsyok", 10, kOneLine, "耐用年数", nullptr, "年", kNotNegative, corrosion_by_rates,
+      real("fsyok", 10, kOneLine, "耐用年数", nullptr, "年", kServiceLife, corrosion_block_written,
            [](V v, int) { return v.in.fsyok.service_life; }),
       // What is left of a user section after corrosion: all of it at most,
       // and a section of 0 % is no pile (it was said as "corrosion too
@@ -680,6 +710,14 @@ const std::vector<InputField>& table() {
            [](V v, int) { return v.in.fsyok.reduction_in_water; }),
       real("fsyok", 12, kOneLine, "矢板の低減率[海底泥層中]", nullptr, "%", "(0, 100]",
            added_chosen_steel_piles,
+           [](V v, int) { return v.in.fsyok.reduction_in_mud; }),
+      // Elsewhere NEMRAT still writes them into its results (a
+      // construction-only run takes 100): 0 as not given, or a retention.
+      real("fsyok", 11, kOneLine, "矢板の低減率[海中部]", nullptr, "%", "[0, 100]",
+           retention_written,
+           [](V v, int) { return v.in.fsyok.reduction_in_water; }),
+      real("fsyok", 12, kOneLine, "矢板の低減率[海底泥層中]", nullptr, "%", "[0, 100]",
+           retention_written,
            [](V v, int) { return v.in.fsyok.reduction_in_mud; }),
       whole("fsyok", 13, kOneLine, "腐食後断面検討SW", nullptr, kSwitch, corroded_steel,
             [](V v, int) -> double { return v.in.fsyok.corroded_check; }),
@@ -706,23 +744,23 @@ const std::vector<InputField>& table() {
       // both ends, so that a range typed right to left is said as such.
       real("josai", 2, kJosaiRows, "の作用範囲 Xmax", nullptr, "m", kNotNegative, arbitrary_ground,
            [](V v, int r) { return v.in.josai.rows[at(r)].end_x; }),
-      real("josai", 3, kJosaiRows, "[永続状態]", nullptr, "kN/m2", kNotNegative,
+      real("josai", 3, kJosaiRows, "[永続状態]", nullptr, "kN/m2", kSurcharge,
            arbitrary_ground_persistent,
            [](V v, int r) { return v.in.josai.rows[at(r)].surcharge[0]; }),
-      real("josai", 4, kJosaiRows, "[変動状態]", nullptr, "kN/m2", kNotNegative,
+      real("josai", 4, kJosaiRows, "[変動状態]", nullptr, "kN/m2", kSurcharge,
            arbitrary_ground_variable,
            [](V v, int r) { return v.in.josai.rows[at(r)].surcharge[1]; }),
 
       // --- etcjo / etcjs: other external forces
       words("etcjo", kEtcjoRows, "の外力名称", "text: the reports print it",
             [](V v, int r) { return v.in.etcjo.rows[at(r)].name; }),
-      real("etcjo", 1, kEtcjoRows, "の水平力", nullptr, "kN/m", "any: the sign gives the direction (受働 negative)",
+      real("etcjo", 1, kEtcjoRows, "の水平力", nullptr, "kN/m", kOtherForce,
            persistent, [](V v, int r) { return v.in.etcjo.rows[at(r)].force; }),
       real("etcjo", 2, kEtcjoRows, "の作用高さ", nullptr, "m", kLevel, persistent,
            [](V v, int r) { return v.in.etcjo.rows[at(r)].height; }),
       words("etcjs", kEtcjsRows, "の外力名称", "text: the reports print it",
             [](V v, int r) { return v.in.etcjs.rows[at(r)].name; }),
-      real("etcjs", 1, kEtcjsRows, "の水平力", nullptr, "kN/m", "any: the sign gives the direction (受働 negative)",
+      real("etcjs", 1, kEtcjsRows, "の水平力", nullptr, "kN/m", kOtherForce,
            variable, [](V v, int r) { return v.in.etcjs.rows[at(r)].force; }),
       real("etcjs", 2, kEtcjsRows, "の作用高さ", nullptr, "m", kLevel, variable,
            [](V v, int r) { return v.in.etcjs.rows[at(r)].height; }),
@@ -982,6 +1020,11 @@ const std::vector<InputField>& table() {
       // pa = Kc (sum gamma h + w): a clay presses at most with its overburden.
       real("add_2", 5, kOneLine, "圧密平衡係数(Kc)", nullptr, "", "(0, 1.0]", land_clay,
            [](V v, int) { return v.in.add2.consolidation_coefficient; }),
+      // DASKEV prints it in the formulas of every examined situation whose
+      // earth pressures are computed, clay or not (in 4 places): 0 as not
+      // given, or a Kc a clay could have.
+      real("add_2", 5, kOneLine, "圧密平衡係数(Kc)", nullptr, "", "[0, 1.0]", computed_pressure_without_land_clay,
+           [](V v, int) { return v.in.add2.consolidation_coefficient; }),
       whole("add_2", 6, kOneLine, "丸め方法", nullptr, kSwitch, always,
             [](V v, int) -> double { return v.in.add2.rounding_rule; }),
       whole("add_2", 7, kOneLine, "海底面以下にある粘土層の土圧採用値[海底面～海底面-10ｍ間]",
@@ -1008,9 +1051,9 @@ const std::vector<InputField>& table() {
            [](V v, int) { return v.in.add3.liquefied_k_land; }),
       real("add_3", 3, kOneLine, "液状化層のＫ：土圧係数[海側]", nullptr, "", "[0, 1.0]", sea_side_stays,
            [](V v, int) { return v.in.add3.liquefied_k_sea; }),
-      real("add_3", 4, kOneLine, "海側の上載荷重[永続状態]", nullptr, "kN/m2", kNotNegative, persistent,
+      real("add_3", 4, kOneLine, "海側の上載荷重[永続状態]", nullptr, "kN/m2", kSurcharge, persistent,
            [](V v, int) { return v.in.add3.sea_surcharge[0]; }),
-      real("add_3", 5, kOneLine, "海側の上載荷重[変動状態]", nullptr, "kN/m2", kNotNegative, variable,
+      real("add_3", 5, kOneLine, "海側の上載荷重[変動状態]", nullptr, "kN/m2", kSurcharge, variable,
            [](V v, int) { return v.in.add3.sea_surcharge[1]; }),
       // 2 computed no earth pressure at all, nor took the tables.
       whole("add_3", 6, kOneLine, "土圧強度の設定方法", nullptr, kSwitch, completed,
@@ -1081,18 +1124,20 @@ const std::vector<InputField>& table() {
       // 0 or less takes 3. The standards for self-standing walls of ports,
       // fishing ports and rivers ask an embedment of at least 3/beta, where
       // the embedded part acts as the long beam Chang's solution assumes;
-      // an owner's rule may ask more, none less. 1.0 left a toe 2 m below
-      // the seabed with every check passed.
-      real("cstm2", 4, kOneLine, "矢板の根入れ長算定式、分子の値", nullptr, "", "<=0: 3を用います | [3, +inf)", chang,
+      // an owner's rule may ask some more, none less. 1.0 left a toe 2 m
+      // below the seabed with every check passed; 1e6 let no ground hold the
+      // pile (designrules/input_limits.h).
+      real("cstm2", 4, kOneLine, "矢板の根入れ長算定式、分子の値", nullptr, "", "<=0: 3を用います | [3, 10]", chang,
            [](V v, int) { return v.in.cstm2.embedment_numerator; }),
       whole("cstm2", 5, kOneLine, "海中部応力計算用曲げモーメント", nullptr, kSwitch,
             standard_curve,
             [](V v, int) -> double { return v.in.cstm2.in_water_stress_moment; }),
       whole("cstm2", 6, kOneLine, "電気防食", nullptr, "{0, 1, 2, 3}", corrosion_by_rates,
             [](V v, int) -> double { return v.in.cstm2.cathodic_protection; }),
-      real("cstm2", 7, kOneLine, "電気防食率", nullptr, "%", "[0, 100]", cathodic_protection,
+      // NEMRAT writes both into its results whether it protects or not.
+      real("cstm2", 7, kOneLine, "電気防食率", nullptr, "%", "[0, 100]", corrosion_block_written,
            [](V v, int) { return v.in.cstm2.protection_rate; }),
-      real("cstm2", 8, kOneLine, "電気防食有効年数", nullptr, "年", kNotNegative, cathodic_protection,
+      real("cstm2", 8, kOneLine, "電気防食有効年数", nullptr, "年", kServiceLife, corrosion_block_written,
            [](V v, int) { return v.in.cstm2.protection_years; }),
       whole("cstm2", 9, kOneLine, "多層系地盤の根入れ長算出方法", nullptr, kSwitch, chang,
             [](V v, int) -> double { return v.in.cstm2.multilayer_embedment_rule; }),

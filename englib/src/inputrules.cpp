@@ -706,9 +706,10 @@ constexpr const char* kBreakingDepthLevel = "ｈｂ：有義波高の５倍離�
 // the still water level cut the force by 60 %, the ground above it gave no
 // force at all). Goda takes all three; Hiroi/Kuroda takes d (its breaking
 // test) and h', and h only when its depth is the formula's. Goda's
-// ground 5 H1/3 seaward, hb, lies no higher than the mound, or alpha2 turns
-// negative (its level at or above the tide is refused by the wave
-// calculator itself).
+// ground 5 H1/3 seaward, hb, lies under the tide (the formula divides by
+// the depth there; HUVRAX stopped on it with a message naming neither the
+// field nor the tide level) and no higher than the mound, or alpha2 turns
+// negative.
 void refuse_wave_levels_out_of_order(const CalInput& in) {
   if (!construction_stage_studied(in)) return;
   const WlvlRecord& w = in.wlvl;
@@ -741,7 +742,12 @@ void refuse_wave_levels_out_of_order(const CalInput& in) {
       refuse("施工時の矢板天端高(" + level_text(in.tjkn1.pile_top) + ")が" + kPressureLowerLimit + "(" +
              level_text(w.pressure_lower_limit) + ")と等しいか低く設定されています.波圧が矢板に作用しません.");
     const double hb = w.breaking_depth[static_cast<std::size_t>(t)];
-    if (goda(in) && hb < tide && hb > w.mound_top)
+    if (!goda(in)) continue;
+    // The depth as the formula takes it: below 0.0001 m it has no value.
+    if (!(tide - hb >= 0.0001))
+      refuse("潮位[" + tide_level_label(in, t) + "]の" + kBreakingDepthLevel + "(" + level_text(hb) + ")が" + at +
+             "と等しいか高く設定されています.有義波高の５倍沖の地点に水深がありません.");
+    if (hb > w.mound_top)
       refuse("潮位[" + tide_level_label(in, t) + "]の" + kBreakingDepthLevel + "(" + level_text(hb) + ")が" +
              kMoundTop + "(" + level_text(w.mound_top) +
              ")より高く設定されています.沖の地盤がマウンドより高い地形には合田式は使えません.");
@@ -754,7 +760,7 @@ void refuse_wave_levels_out_of_order(const CalInput& in) {
 void refuse_wave_ground_below_the_lower_limit(const CalInput& in) {
   if (!construction_stage_studied(in) || examined_tide_level_count(in) == 0) return;
   // Goda's depth 5 H1/3 seaward, hb, within what the input carries (one
-  // at or above its tide the wave calculator refuses itself, case by case).
+  // at or above its tide is a rule of the levels in front of the wall).
   for (int t = 0; goda(in) && t < kTideLevelCount; ++t) {
     if (!tide_level_examined(in, t)) continue;
     const double hb = in.wlvl.breaking_depth[static_cast<std::size_t>(t)];
@@ -799,6 +805,28 @@ void refuse_missing_moment_depths(const CalInput& in) {
   };
   if (completed_state_studied(in)) refuse_missing(in.kopmn, in.kopmd, "完成時");
   if (construction_stage_studied(in)) refuse_missing(in.sopmn, in.sopmd, "施工時");
+}
+
+// The depths printed are measured down from the top of the wall (the
+// superstructure in the completed state, the pile in the construction
+// stage) and lie within the ground described: no deeper than the lower
+// limit of the calculation range (a depth of 1e308 ran to a result file no
+// reader takes).
+void refuse_moment_depths_below_the_range(const CalInput& in) {
+  if (!moment_depths_printed(in)) return;
+  const double limit = in.joken.calculation_lower_limit;
+  auto check = [&](const KopmnRecord& n, const KopmdRecord& d, const char* stage, const char* top_name, double top) {
+    const double deepest = top - limit;
+    for (int k = 0; k < n.count && k < kMaxMomentDepths; ++k) {
+      const double depth = d.depth[static_cast<std::size_t>(k)];
+      if (!d.given[static_cast<std::size_t>(k)] || depth <= deepest) continue;
+      refuse(std::string(stage) + "曲げモーメント算出位置 No." + std::to_string(k + 1) + "の深度(" + typed(depth) +
+             "m)が" + top_name + "(" + level_text(top) + ")から最終土層の下限高(" + level_text(limit) + ")までの深さ(" +
+             level_text(deepest) + ")より深く設定されています.計算はこれより深い位置を扱いません.");
+    }
+  };
+  if (completed_state_studied(in)) check(in.kopmn, in.kopmd, "完成時", "上部工天端高", in.tjkn1.superstructure_top);
+  if (construction_stage_studied(in)) check(in.sopmn, in.sopmd, "施工時", "矢板天端高", in.tjkn1.pile_top);
 }
 
 }  // namespace
@@ -852,7 +880,9 @@ std::span<const InputRule> input_rules() {
        refuse_wall_friction_above_friction_angle},
       {"任意形状の上載荷重の範囲", "作用範囲 Xmin < Xmax",
        [](const CalInput& in, Land, Sea) { refuse_surcharge_ranges_without_width(in); }},
-      {"波浪の水深", "ｈ <= ｈ’ <= ｄ < 検討潮位 (広井式で水深をｄにとるときｈは問わない); ｈ’ < 矢板天端高; 合田式 ｈｂ <= ｄ",
+      {"波浪の水深",
+       "ｈ <= ｈ’ <= ｄ < 検討潮位 (広井式で水深をｄにとるときｈは問わない); ｈ’ < 矢板天端高; 合田式 ｈｂ <= ｄ, "
+       "ｈｂ < 検討潮位",
        [](const CalInput& in, Land, Sea) { refuse_wave_levels_out_of_order(in); }},
       {"前面の地盤と計算範囲の下限", "施工時: ｈ >= 最終土層の下限高(ｈを用いる式); 合田式 ｈｂ >= -99999.99",
        [](const CalInput& in, Land, Sea) { refuse_wave_ground_below_the_lower_limit(in); }},
@@ -862,6 +892,8 @@ std::span<const InputRule> input_rules() {
        [](const CalInput& in, Land, Sea) { refuse_given_toe_below_range(in); }},
       {"曲げモーメント出力深さ", "出力深さの個数 <= 入力した深さの数",
        [](const CalInput& in, Land, Sea) { refuse_missing_moment_depths(in); }},
+      {"曲げモーメント出力深さと計算範囲", "出力深さ <= 天端(完成時は上部工、施工時は矢板) - 最終土層の下限高",
+       [](const CalInput& in, Land, Sea) { refuse_moment_depths_below_the_range(in); }},
   };
   return kRules;
 }

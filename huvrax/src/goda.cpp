@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "englib/frame.h"
 #include "grulen/guard.h"
 #include "huvrax/formulas.h"
 
@@ -9,8 +8,6 @@ namespace {
 
 constexpr double kDegree = 0.017453292519943295;
 constexpr const char* kStep = "合田式";
-constexpr const char* kHbMessage =
-    "(ERROR)-5波高沖の水深(Hb)が0.0以下となっています.入力データを確認してください.";
 
 double r3(double x) { return grulen::round_checked(x, 3, kStep); }
 
@@ -21,8 +18,9 @@ void set_goda_conditions(const englib::CalInput& in, int tide, WaveCase& c) {
   c.common.design_wave_height = wave.breaking == 1
                                     ? grulen::round_checked(1.8 * wave.significant_height, 2, kStep)
                                     : wave.max_height;
+  // The input check refuses an hb level less than 0.0001 m under its tide,
+  // naming the field and the tide level.
   c.goda.hb = c.common.tide_level - in.wlvl.breaking_depth[static_cast<std::size_t>(tide)];
-  if (c.goda.hb < 0.0001) englib::fatal_error(-1, kHbMessage);
   // A wave of no height leaves alpha2 (2 d / H) without a value: said as the
   // height, which the engineer typed or which 1.8 H1/3 rounds to.
   require_positive_wave_value(in, tide, c.common.design_wave_height,

@@ -89,27 +89,6 @@ const std::vector<Known> kExpectedUntilMerged = {
 // reports them apart from the expected ones, so that none is mistaken for
 // merged work.
 const std::vector<Known> kOpen = {
-    {"", "add_2", 5, "", "Kc of a land without clay reaches the earth-pressure page (DASKEV)"},
-    {"", "add_3", 4, "", "sea-side surcharge: no upper bound (GRULEN computes no number)"},
-    {"", "add_3", 5, "", "sea-side surcharge: no upper bound (GRULEN computes no number)"},
-    {"", "joken", 13, "", "land surcharge: no upper bound (GRULEN finds no virtual seabed)"},
-    {"", "joken", 14, "", "land surcharge: no upper bound (GRULEN finds no virtual seabed)"},
-    {"", "etcjo", 1, "", "other force: no bound on its size (GRULEN computes no number)"},
-    {"", "etcjs", 1, "", "other force: no bound on its size (GRULEN computes no number)"},
-    {"", "joken", 15, "", "allowable displacement: no upper bound (NEMRAT's trial page)"},
-    {"", "joken", 16, "", "allowable displacement: no upper bound (NEMRAT's trial page)"},
-    {"", "joken", 20, "", "allowable displacement: no upper bound (NEMRAT's trial page)"},
-    {"", "joken", 21, "", "allowable displacement: no upper bound (NEMRAT's trial page)"},
-    {"", "tjkn1", 6, "", "allowable displacement: no upper bound (NEMRAT's trial page)"},
-    {"", "tjkn1", 13, "", "allowable displacement: no upper bound (NEMRAT's trial page)"},
-    {"", "fsyok", 0, "", "corrosion rates, allowances, life and retention: no upper bound, or unused ones reach NEIRE_CM.PRN"},
-    {"", "cstm2", 4, "", "m of m/beta: no upper bound (NEMRAT finds no embedment)"},
-    {"", "cstm2", 7, "", "cathodic protection, unused, reaches NEIRE_CM.PRN"},
-    {"", "cstm2", 8, "", "cathodic protection, unused, reaches NEIRE_CM.PRN"},
-    {"", "kopmd", 2, "", "moment depth: no upper bound (NEIRE.PRN)"},
-    {"", "neire", 8, "", "print-only ground-type factor: no upper bound (DASKEV's page)"},
-    {"", "neire", 9, "", "print-only importance factor: no upper bound (DASKEV's page)"},
-    {"", "wlvl_", 8, "", "Goda's hb at or above its tide: HUVRAX's own refusal, naming Hb but not the field"},
 };
 
 const Known* listed(const std::vector<Known>& list, const SweptRun& run, std::string_view tag, int slot,

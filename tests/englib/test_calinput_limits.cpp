@@ -561,8 +561,10 @@ TEST(LoadCalculationInput, ValuesWithinWhatTheyCanBeOrNotUsedPass) {
   const std::string user_section = joken({{17, "3"}}) + "apdyt, 1 \r\n";
   expect_all_pass({
       {"retentions 100 and 0.1 of a user section", usable(user_section + fixture_line("fsyok", {{11, "100"}, {12, ".1"}}))},
-      {"retention 200 without a user section", usable(joken({{17, "3"}}) + fixture_line("fsyok", {{11, "200"}}))},
-      {"retention 200 of a U-type pile", usable("apdyt, 1 \r\n" + fixture_line("fsyok", {{11, "200"}}))},
+      // Unused, a retention still reaches NEMRAT's results: 0 (not given)
+      // or one a section can have.
+      {"retention 0 without a user section", usable(joken({{17, "3"}}) + fixture_line("fsyok", {{11, "0"}}))},
+      {"retention 0 of a U-type pile", usable("apdyt, 1 \r\n" + fixture_line("fsyok", {{11, "0"}, {12, "0"}}))},
       {"retention 200 in the construction stage alone", usable(swdat(3, 2, 0) + user_section + fixture_line("fsyok", {{11, "200"}}))},
       {"water 0 (the calculators ask)", usable(joken({{12, "0"}}))},
       {"water 9.0", usable(joken({{12, "9"}}))},
@@ -828,10 +830,10 @@ INSTANTIATE_TEST_SUITE_P(
         FatalCase{"mode_minus_1", usable(fixture_line("swdat", {{16, "-1"}})),
                   "(ERROR)-港湾・漁港／河川の区分(-1)が0～1の範囲にありません."},
         FatalCase{"embedment_numerator_0_3", usable(fixture_line("cstm2", {{4, ".3"}})),
-                  "(ERROR)-矢板の根入れ長算定式、分子の値(0.3)が3より小さく設定されています.3以上を入力してください."
+                  "(ERROR)-矢板の根入れ長算定式、分子の値(0.3)が3～10の範囲にありません."
                   "0以下を入力すると3を用います."},
         FatalCase{"embedment_numerator_1", usable(fixture_line("cstm2", {{4, "1"}})),
-                  "(ERROR)-矢板の根入れ長算定式、分子の値(1)が3より小さく設定されています.3以上を入力してください."
+                  "(ERROR)-矢板の根入れ長算定式、分子の値(1)が3～10の範囲にありません."
                   "0以下を入力すると3を用います."},
         FatalCase{"goda_lambda1_0", goda_lambdas("0", "1"),
                   "(ERROR)-潮位[H.W.L.]の波圧の補正係数λ1(0)が0.8～1.0の範囲にありません."},

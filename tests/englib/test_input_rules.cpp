@@ -400,6 +400,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "ｄ：根固め工／ﾏｳﾝﾄﾞ被覆工高(-6.00m)がｈ：構造物前面における地盤高(-5.00m)より低く設定されています."
                  "根固め工・マウンドは前面の地盤の上にあります."},
         // (hb - d) / (3 hb) (H / d)^2, the first candidate of alpha2, turned negative.
+        // Before: HUVRAX stopped in the case of that tide level with
+        // 「5波高沖の水深(Hb)が0.0以下となっています.」, naming neither.
+        RuleCase{"goda_hb_at_the_tide", usable(waves("1", "1 ,-5 ,-5 ,-5 , 2 , 0 ,-8 , 1.8 ,-8 ,-8")),
+                 "潮位[H.W.L.]のｈｂ：有義波高の５倍離れた地点の地盤高(1.80m)が潮位[H.W.L.](1.80m)"
+                 "と等しいか高く設定されています.有義波高の５倍沖の地点に水深がありません."},
+        RuleCase{"goda_hb_far_above_the_tide", usable(waves("1", "1 ,-5 ,-5 ,-5 , 2 , 0 ,-8 , 1e6 ,-8 ,-8")),
+                 "潮位[H.W.L.]のｈｂ：有義波高の５倍離れた地点の地盤高(1000000.00m)が潮位[H.W.L.](1.80m)"
+                 "と等しいか高く設定されています.有義波高の５倍沖の地点に水深がありません."},
         RuleCase{"goda_hb_above_the_mound", usable(waves("1", "1 ,-5 ,-5 ,-5 , 2 , 0 ,-8 ,-3 ,-8 ,-8")),
                  "潮位[H.W.L.]のｈｂ：有義波高の５倍離れた地点の地盤高(-3.00m)がｄ：根固め工／ﾏｳﾝﾄﾞ被覆工高(-5.00m)"
                  "より高く設定されています.沖の地盤がマウンドより高い地形には合田式は使えません."}),
@@ -415,6 +423,7 @@ TEST(InputRules, WaveLevelsInOrderOrNotUsedPass) {
       // The depth at d: the formula takes no h.
       {"Hiroi with the depth at d", usable(waves("2", "2 ,-3 ,-4 , 3 , 2 , 0 ,-8 ,-8 ,-8 ,-8"))},
       {"Hiroi takes no hb", usable(waves("2", "1 ,-3 ,-4 ,-5 , 2 , 0 ,-8 , 0 ,-8 ,-8"))},
+      {"Hiroi takes no hb above the tide", usable(waves("2", "1 ,-3 ,-4 ,-5 , 2 , 0 ,-8 , 1e6 ,-8 ,-8"))},
       {"the hb of a tide level not examined", usable(waves("1", "1 ,-5 ,-5 ,-5 , 2 , 0 ,-8 ,-8 , 5 ,-8"))},
       {"the completed state alone", usable(fixture_line("wlvl_", {{2, "9"}, {3, "9"}, {4, "9"}}))},
   });
@@ -499,6 +508,35 @@ TEST(InputRules, ResidualWaterLevelsOfTheirRulePass) {
       // (1.81 - 0) x 2/3 = 1.20667, written 1.21.
       {"rounded to 2 decimals", usable(joken({{1, "1.81"}, {4, "1.21"}}))},
       {"construction stage alone", usable(kConstructionOnly + joken({{4, ".5"}}))},
+  });
+}
+
+// ---------------------------------------------------------------------------
+// The depths of the moment print within the calculation range: down from
+// the superstructure top 3.00 (completed state) or the pile top 2.50
+// (construction stage) to the lower limit -20.00.
+
+INSTANTIATE_TEST_SUITE_P(
+    MomentDepths, RuleRefused,
+    ::testing::Values(
+        // Before: 1e308 ran to a result file STIBOR refused (NEIRE.PRN).
+        RuleCase{"completed_depth_below_the_lower_limit", usable("kopmd, 1 , 23.01 \r\n"),
+                 "完成時曲げモーメント算出位置 No.2の深度(23.01m)が上部工天端高(3.00m)から最終土層の下限高(-20.00m)"
+                 "までの深さ(23.00m)より深く設定されています.計算はこれより深い位置を扱いません."},
+        RuleCase{"construction_depth_below_the_lower_limit",
+                 usable(kConstruction + "sopmn, 1 \r\nsopmd, 0 , 1e6 \r\n"),
+                 "施工時曲げモーメント算出位置 No.1の深度(1000000m)が矢板天端高(2.50m)から最終土層の下限高(-20.00m)"
+                 "までの深さ(22.50m)より深く設定されています.計算はこれより深い位置を扱いません."}),
+    case_name);
+
+TEST(InputRules, MomentDepthsWithinTheRangeOrNotPrintedPass) {
+  expect_all_pass({
+      {"completed depth at the lower limit", usable("kopmd, 1 , 23 \r\n")},
+      {"construction depth at the lower limit", usable(kConstruction + "sopmn, 1 \r\nsopmd, 0 , 22.5 \r\n")},
+      {"a depth the count does not call for", usable("kopmd, 2 , 1e6 \r\n")},
+      // The standard curves print no moment at a depth.
+      {"standard curves", usable(fixture_line("swdat", {{2, "3"}}) + fixture_line("neire", {{4, "5000"}}) +
+                                 "kopmd, 1 , 1e6 \r\n")},
   });
 }
 

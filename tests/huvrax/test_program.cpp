@@ -182,14 +182,15 @@ TEST(HuvraxProgram, AnErrorInALaterCaseLeavesTheEarlierResultsAsTheyWere) {
   EXPECT_EQ(wav_case_titles().size(), 4u);
   EXPECT_EQ(gairyok_headings().size(), 4u);
 
-  // H.W.L. passes; the hb level of L.W.L. (0.0) lies above it.
+  // H.W.L. passes; the wave of L.W.L. (H1/3 0.001 m) is one the input
+  // check takes, and its Hmax = 1.8 H1/3 rounds to 0.00 m only in its case.
   write_inputs({{kWavsw, "wavsw,\"ETC\", 1 , 2 , 2 , 2 , 1 , 1 , 1 , 1 , 2 , 2 "},
-                {"wlvl_, 1 ,-5 ,-5 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8 ", "wlvl_, 1 ,-5 ,-5 ,-5 , 2 , 0 ,-8 ,-8 , 1 ,-8 "}});
+                {"lwl__, 1 , 2 , 3.6 ,", "lwl__, 1 , .001 , 3.6 ,"}});
   const auto earlier = vkstest::folder_files();
   const auto r = vkstest::run_capture(kHuvrax);
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.err,
-            "error: (ERROR)-5波高沖の水深(Hb)が0.0以下となっています.入力データを確認してください.\n");
+            "error: (ERROR)-潮位[L.W.L.]の波高(Hmax=1.8H1/3)が0.0以下となっています.入力データを確認してください.\n");
   EXPECT_EQ(vkstest::folder_files(), earlier);
 }
 

@@ -17,8 +17,44 @@ inline constexpr double kMaxGodaLambda2 = 1.0;
 
 // The embedment of a self-standing wall is at least 3/beta, where the
 // embedded part acts as the long beam Chang's solution assumes; an owner's
-// rule may ask more, none less. 0 or less stands for 3.
+// rule may ask more, none less. 0 or less stands for 3. The standards ask
+// 3; an owner's rule asks some more, and a numerator far beyond lets no
+// ground hold the pile (1e6 found no embedment at all): 10 keeps every
+// rule in use, a slipped digit (30 for 3.0) stays out.
 inline constexpr double kMinEmbedmentNumerator = 3.0;
+inline constexpr double kMaxEmbedmentNumerator = 10.0;
+
+// A surcharge on the ground behind or in front of the wall (kN/m2): 10 to
+// 30 on port and river walls, 50 to 100 under heavy cargo and cranes.
+// 500 keeps them with a margin; past it the ground took a load no earth
+// pressure balances (1e6 found no virtual seabed).
+inline constexpr double kMaxSurcharge = 500.0;
+
+// Another horizontal force on the wall (kN/m, either direction): bollard
+// pulls and fender reactions spread over the wall come to some hundreds of
+// kN a metre. 3000 keeps the largest with a margin.
+inline constexpr double kMaxOtherForce = 3000.0;
+
+// The allowable displacement of the pile head or at the virtual seabed
+// (cm): the standards and owners allow some 5 to 30 cm. 100 cm keeps them
+// with a margin and refuses a value in mm of 10 cm or more; the trial page
+// prints the allowance in 9 places, which hold it.
+inline constexpr double kMaxAllowableDisplacement = 100.0;
+
+// Corrosion of steel piles: the standards give rates of 0.02 to 0.3 mm a
+// year (1.0 keeps them with a margin and refuses 0.3 typed as 3), design
+// lives of 50 years, of 100 at most (150), and allowances of some mm a
+// side (20 mm is more than most sheet piles are thick). The cathodic
+// protection lasts no longer than the life it protects.
+inline constexpr double kMaxCorrosionRate = 1.0;
+inline constexpr double kMaxServiceLife = 150.0;
+inline constexpr double kMaxCorrosionAllowance = 20.0;
+
+// The factors the port standard multiplies the regional seismic coefficient
+// by: the ground-type factor (0.8, 1.0, 1.2) and the importance factor
+// (0.8 to 1.5). 0.5 and 2.0 keep them with a margin.
+inline constexpr double kMinSeismicFactor = 0.5;
+inline constexpr double kMaxSeismicFactor = 2.0;
 
 // The retention of a corroded section, in percent of the sound one: above
 // 0 (nothing left carries nothing) and at most the whole section.

@@ -14,9 +14,9 @@ namespace huvrax {
 
 // Goda part of the case data: the design wave height H (1.8 H1/3 rounded to
 // 2 when Hmax is not affected by breaking, else Hmax as given) and the
-// depth hb at the level given for the tide level. hb below 0.0001 ends the
-// program with its message; so do the depths h and d and the wave length L
-// below 0.0001, with a message naming the tide level.
+// depth hb at the level given for the tide level (the input check keeps it
+// at 0.0001 or more). The depths h and d and the wave length L below 0.0001
+// end the program with a message naming the tide level.
 void set_goda_conditions(const englib::CalInput& in, int tide, WaveCase& c);
 
 // eta*, alpha1 to alpha3 and p1 to p3.
