@@ -94,7 +94,7 @@ TEST(UnphysicalInput, EveryBatchProgramStopsOnItAndTheSoundSampleRunsToAnAdoptio
        {{"add_1, 15 ,-15 ,", "add_1, 15 ,-30 ,"}}},
       {"negative land surcharge",
        {{" , 10.1 , 10 , 5 ,", " , 10.1 ,-10 , 5 ,"}},
-       "(ERROR)-陸側-直線形状の上載荷重[永続状態](-10kN/m2)が負の値です.",
+       "(ERROR)-陸側-直線形状の上載荷重[永続状態](-10kN/m2)が0～500kN/m2の範囲にありません.",
        {{" , 10.1 , 10 , 5 ,", " , 10.1 , 0 , 5 ,"}}},
       {"apparent seismic rule 9",
        {{neire + "1 ,", neire + "9 ,"}},

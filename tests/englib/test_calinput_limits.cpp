@@ -438,13 +438,13 @@ INSTANTIATE_TEST_SUITE_P(
     LoadsAndCodes, InputFatal,
     ::testing::Values(
         FatalCase{"land_surcharge_minus_10", usable(joken({{13, "-10"}})),
-                  "(ERROR)-陸側-直線形状の上載荷重[永続状態](-10kN/m2)が負の値です."},
+                  "(ERROR)-陸側-直線形状の上載荷重[永続状態](-10kN/m2)が0～500kN/m2の範囲にありません."},
         FatalCase{"land_surcharge_of_the_variable_situation", usable(joken({{14, "-.5"}})),
-                  "(ERROR)-陸側-直線形状の上載荷重[変動状態](-0.5kN/m2)が負の値です."},
+                  "(ERROR)-陸側-直線形状の上載荷重[変動状態](-0.5kN/m2)が0～500kN/m2の範囲にありません."},
         FatalCase{"sea_surcharge", usable(fixture_line("add_3", {{5, "-5"}})),
-                  "(ERROR)-海側の上載荷重[変動状態](-5kN/m2)が負の値です."},
+                  "(ERROR)-海側の上載荷重[変動状態](-5kN/m2)が0～500kN/m2の範囲にありません."},
         FatalCase{"surcharge_of_a_range", usable(kArbitraryGround + "josai, 0 , 2 , 10 , 5 \r\njosai, 2 , 4 ,-20 , 5 \r\n"),
-                  "(ERROR)-陸側-任意形状の上載荷重 No.2[永続状態](-20kN/m2)が負の値です."},
+                  "(ERROR)-陸側-任意形状の上載荷重 No.2[永続状態](-20kN/m2)が0～500kN/m2の範囲にありません."},
         FatalCase{"seismic_coefficient_minus_0_12", usable(fixture_line("neire", {{6, "-.12"}})),
                   "(ERROR)-照査用震度の特性値(-0.12)が0以上1.0未満の範囲にありません."},
         // 9 and -1 used to give k' = 0 under water without a word.
