@@ -292,11 +292,14 @@ TEST(OtherForcesScreenStore, KeptRowsCloseUpAndEachGridStoresOnItsOwn) {
   ASSERT_TRUE(permanent.TypeCell(3, 2, "受働"));
   ASSERT_TRUE(permanent.TypeCell(3, 3, "4.5"));
   ASSERT_TRUE(permanent.TypeCell(2, 1, "名前だけ"));
-  s.boxes.Expect("「変動状態 1行目 水平力(kN/m)」に入力された「0」は範囲外です。0.001 から 9999.999 までの数値を入力してく"
-                 "ださい。",
-                 BoxAnswer::Ok, "入力エラー");
-  EXPECT_FALSE(variable.TypeCell(1, 3, "0"));
-  EXPECT_EQ(variable.CellText(1, 3), "12.500");
+  // Nothing, or more than the largest other force, is refused.
+  for (const char* refused : {"0", "3500"}) {
+    s.boxes.Expect(std::string("「変動状態 1行目 水平力(kN/m)」に入力された「") + refused +
+                       "」は範囲外です。0.001 から 3000.000 までの数値を入力してください。",
+                   BoxAnswer::Ok, "入力エラー");
+    EXPECT_FALSE(variable.TypeCell(1, 3, refused)) << refused;
+    EXPECT_EQ(variable.CellText(1, 3), "12.500");
+  }
 
   s.boxes.Expect(std::string("「永続状態 2行目」に「水平力(kN/m)」、「作用高さ(m)」") + kLacking, BoxAnswer::Ok, "入力エラー");
   EXPECT_FALSE(s.screen.put_gairyoku_jk());

@@ -161,31 +161,35 @@ TEST(RefusedWhereTyped, YoungsModulusFollowsThePileMaterialChosen) {
   EXPECT_EQ(Module1::Design.SheetPileConditions.YoungModulus, 35);
 }
 
-// The embedment numerator of m/beta: below 3 the run refuses it; 0 stands
-// for 3.
-TEST(RefusedWhereTyped, AnEmbedmentNumeratorBelowTheLeastIsRefused) {
+// The embedment numerator of m/beta: below 3 or beyond the rules in use the
+// run refuses it; 0 stands for 3.
+TEST(RefusedWhereTyped, AnEmbedmentNumeratorOutsideTheRulesIsRefused) {
   BasicScreen s(fixtures::port_model());
   s.screen.set_sekkei_jk();
   pq::TextBox& m = s.screen.txt_gm1(12);
   s.screen.fra_gm1(12).SetEnabled(true);  // open with Chang's method
   m.SetEnabled(true);
-  s.boxes.Expect(OutOfRange(m, "2.5", Between(2, designrules::kMinEmbedmentNumerator, 99999.99, true)),
-                 BoxAnswer::Ok, "入力エラー");
-  EXPECT_FALSE(TypeInto(m, "2.5"));
-  for (const char* sound : {"0", "3", "3.5", "4"}) EXPECT_TRUE(TypeInto(m, sound)) << sound;
+  const std::string bounds = Between(2, designrules::kMinEmbedmentNumerator, designrules::kMaxEmbedmentNumerator, true);
+  for (const char* refused : {"2.5", "30"}) {
+    s.boxes.Expect(OutOfRange(m, refused, bounds), BoxAnswer::Ok, "入力エラー");
+    EXPECT_FALSE(TypeInto(m, refused)) << refused;
+  }
+  for (const char* sound : {"0", "3", "3.5", "4", "10"}) EXPECT_TRUE(TypeInto(m, sound)) << sound;
 }
 
-// The two surcharge boxes of the straight land and of the sea side.
-TEST(RefusedWhereTyped, ANegativeSurchargeIsRefusedInBothBoxesOfEachSide) {
+// The two surcharge boxes of the straight land and of the sea side: below 0
+// or beyond the heaviest surcharge.
+TEST(RefusedWhereTyped, ASurchargeOutOfItsRangeIsRefusedInBothBoxesOfEachSide) {
   Hosted<GroundSurfaceScreen> s(fixtures::port_model());
   s.screen.set_tihyou_jk();
   for (pq::TextBox* box : {&s.screen.txt_gm13(2), &s.screen.txt_gm13(3), &s.screen.txt_gm14(1), &s.screen.txt_gm14(2)}) {
     SCOPED_TRACE(pq::NumberBoxField(*box));
     box->SetEnabled(true);
-    s.boxes.Expect(OutOfRange(*box, "-10", Between(2, 0, 99999.99)), BoxAnswer::Ok, "入力エラー");
-    EXPECT_FALSE(TypeInto(*box, "-10"));
-    EXPECT_TRUE(TypeInto(*box, "0"));
-    EXPECT_TRUE(TypeInto(*box, "10"));
+    for (const char* refused : {"-10", "600"}) {
+      s.boxes.Expect(OutOfRange(*box, refused, Between(2, 0, designrules::kMaxSurcharge)), BoxAnswer::Ok, "入力エラー");
+      EXPECT_FALSE(TypeInto(*box, refused)) << refused;
+    }
+    for (const char* sound : {"0", "10", "500"}) EXPECT_TRUE(TypeInto(*box, sound)) << sound;
   }
 }
 

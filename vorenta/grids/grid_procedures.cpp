@@ -128,6 +128,7 @@ platform::qt::NumberRange ColumnRange(std::string_view mask, Domain domain) {
       break;
     case Domain::EmbedmentNumerator:
       r.lowest = designrules::kMinEmbedmentNumerator;
+      r.highest = designrules::kMaxEmbedmentNumerator;
       r.zero_or_less_too = true;
       break;
     case Domain::YieldStress:
@@ -161,6 +162,38 @@ platform::qt::NumberRange ColumnRange(std::string_view mask, Domain domain) {
     case Domain::LengthRoundingUnit:
       r.lowest = 0.0;
       r.highest = designrules::kMaxLengthRoundingUnit;
+      break;
+    case Domain::Surcharge:
+      r.lowest = 0.0;
+      r.highest = designrules::kMaxSurcharge;
+      break;
+    case Domain::OtherForce:
+      r.lowest = step;
+      r.highest = designrules::kMaxOtherForce;
+      break;
+    case Domain::AllowableDisplacement:
+      r.lowest = 0.0;
+      r.highest = designrules::kMaxAllowableDisplacement;
+      break;
+    case Domain::CorrosionRate:
+      r.lowest = 0.0;
+      r.highest = designrules::kMaxCorrosionRate;
+      break;
+    case Domain::ServiceLife:
+      r.lowest = 0.0;
+      r.highest = designrules::kMaxServiceLife;
+      break;
+    case Domain::CorrosionAllowance:
+      r.lowest = 0.0;
+      r.highest = designrules::kMaxCorrosionAllowance;
+      break;
+    case Domain::SeismicFactor:
+      r.lowest = designrules::kMinSeismicFactor;
+      r.highest = designrules::kMaxSeismicFactor;
+      break;
+    case Domain::LoadingWidth:
+      r.lowest = designrules::kMinLoadingWidth;
+      r.highest = designrules::kMaxLoadingWidth;
       break;
   }
   return r;

@@ -112,7 +112,7 @@ enum class Domain {
   GodaLambda1,          // Goda's lambda1, from a covered to an upright wall
   GodaLambda2,          // Goda's lambda2, likewise
   RetentionPercent,     // above 0 up to the whole section
-  EmbedmentNumerator,   // 0 or less (3 then), or at least the least numerator
+  EmbedmentNumerator,   // 0 or less (3 then), or a numerator of the rules in use
   YieldStress,          // 0 or less (the material's own), or a steel's
   YoungsModulus,        // 0 or less (the material's own), or a pile material's
   SteelYoungsModulus,   // 0 or less (the material's own), or a steel's
@@ -120,6 +120,14 @@ enum class Domain {
   PartialFactor,        // a factor of the standards
   SubgradeCoefficient,  // a coefficient given directly: 0 up to the stiffest rock
   LengthRoundingUnit,   // 0 up to the largest unit in use
+  Surcharge,            // 0 up to the heaviest surcharge
+  OtherForce,           // above 0 up to the largest other force (its direction is a column of its own)
+  AllowableDisplacement,  // 0 up to the largest allowance
+  CorrosionRate,        // 0 up to the fastest corrosion
+  ServiceLife,          // 0 up to the longest design life (years)
+  CorrosionAllowance,   // 0 up to the largest allowance (mm)
+  SeismicFactor,        // a factor of the regional seismic coefficient
+  LoadingWidth,         // the converted loading width of the road-bridge method
 };
 
 struct GridColumn {

@@ -38,8 +38,8 @@ const GridLayout& NiniWLayout() {
                                   {"作用範囲 Xmax (m)", 1200, "#0.000", nullptr, 0, grids::Domain::NotNegative},
                                   // Wide enough that the unit stays on one line. A
                                   // load below 0 would pull the wall.
-                                  {"永続状態 (kN/m2)", 1700, "#0.00", nullptr, 0, grids::Domain::NotNegative},
-                                  {"変動状態 (kN/m2)", 1700, "#0.00", nullptr, 0, grids::Domain::NotNegative}},
+                                  {"永続状態 (kN/m2)", 1700, "#0.00", nullptr, 0, grids::Domain::Surcharge},
+                                  {"変動状態 (kN/m2)", 1700, "#0.00", nullptr, 0, grids::Domain::Surcharge}},
                                  true,
                                  {},
                                  false};

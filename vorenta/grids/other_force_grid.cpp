@@ -21,7 +21,7 @@ const grids::GridLayout& SonotaPLayout() {
                                          {"方向", 600, "", &kDirections, 0, grids::Domain::Any, 0},
                                          // The direction gives the sign: the force
                                          // itself is a magnitude.
-                                         {"水平力(kN/m)", 900, "#0.000", nullptr, 0, grids::Domain::Positive},
+                                         {"水平力(kN/m)", 900, "#0.000", nullptr, 0, grids::Domain::OtherForce},
                                          {"作用高さ(m)", 900, "#0.000", nullptr}},
                                         true,
                                         {},

@@ -291,8 +291,8 @@ void BasicConditionsScreen::bind_events() {
 
   // A number the box's mask shows longer than the calculation input holds
   // is refused where it is typed.
-  // So is an embedment numerator below the least the run takes (0 or
-  // less stands for it).
+  // So is an embedment numerator outside the rules in use (0 or less
+  // stands for the least).
   condition_formats::LimitToMasks(txt_gm1, condition_formats::txt_gm1_Mask, [](int Index) {
     return Index == 12 ? grids::Domain::EmbedmentNumerator : grids::Domain::Any;
   });

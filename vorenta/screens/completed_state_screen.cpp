@@ -326,7 +326,11 @@ void CompletedStateScreen::bind_events() {
   // A number the box's mask shows longer than the calculation input holds
   // is refused where it is typed; the seismic texts follow the digits list.
   condition_formats::LimitToMasks(txt_gm3, condition_formats::txt_gm3_Mask);
-  condition_formats::LimitToMasks(txt_gm4, [this](int i) { return condition_formats::txt_gm4_Mask(i, cbo_gm4(3)); });
+  // The ground-type and importance factors are held to those of the
+  // standards, as the run holds them.
+  condition_formats::LimitToMasks(
+      txt_gm4, [this](int i) { return condition_formats::txt_gm4_Mask(i, cbo_gm4(3)); },
+      [](int i) { return i == 2 || i == 3 ? grids::Domain::SeismicFactor : grids::Domain::Any; });
 }
 
 // ---- what the interlocks switch together ----

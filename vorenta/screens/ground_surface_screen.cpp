@@ -26,8 +26,8 @@ const char* SeaMask(int Index) { return Index == 0 ? kMaskAngle : kMaskLoad; }
 
 // A surcharge below 0 would pull the wall: the run refuses it, as the
 // surcharge grid of the arbitrary shape does where it is typed.
-grids::Domain LandDomain(int Index) { return Index >= 2 ? grids::Domain::NotNegative : grids::Domain::Any; }
-grids::Domain SeaDomain(int Index) { return Index >= 1 ? grids::Domain::NotNegative : grids::Domain::Any; }
+grids::Domain LandDomain(int Index) { return Index >= 2 ? grids::Domain::Surcharge : grids::Domain::Any; }
+grids::Domain SeaDomain(int Index) { return Index >= 1 ? grids::Domain::Surcharge : grids::Domain::Any; }
 
 double Number(pq::TextBox& box) { return pq::NumberBoxValue(box); }
 
