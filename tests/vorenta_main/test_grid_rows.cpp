@@ -270,7 +270,7 @@ TEST_F(GridRows, ARangeOrEmbankmentRowHoldingValuesIsRefusedOnTheArbitraryGround
 
   ClickAndType(ranges, 1, 1, "12", 0, 1);
   ClickAndType(ranges, 1, 2, "5", 0, 1);
-  doubles->boxes.Expect(OutOfRange("陸側-任意形状 上載荷重 1行目 永続状態 (kN/m2)", "-10", "0.00 から 99999.99"),
+  doubles->boxes.Expect(OutOfRange("陸側-任意形状 上載荷重 1行目 永続状態 (kN/m2)", "-10", "0.00 から 500.00"),
                         pq::BoxAnswer::Ok, pq::kNotANumberCaption);
   ClickAndType(ranges, 1, 3, "-10", 0, 1);
   EXPECT_EQ(ranges.CellText(1, 3), "");
