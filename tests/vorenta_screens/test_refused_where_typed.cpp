@@ -92,6 +92,12 @@ TEST(RefusedWhereTyped, SheetPileValuesBeyondAnyPileAreRefusedAndSoundOnesTaken)
        Between(1, 0.0, kMaxLengthRoundingUnit), {"0.5", "0.1", "1", "0"}},
       {"retention", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm12(8); }, "0",
        Between(0, 1, kMaxRetentionPercent), {"1", "60", "100"}},
+      {"corrosion rate", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm12(2); }, "3",
+       Between(3, 0, kMaxCorrosionRate), {"0", "0.1", "0.3"}},
+      {"service life", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm12(7); }, "500",
+       Between(1, 0, kMaxServiceLife), {"50", "100"}},
+      {"corrosion allowance", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm12(13); }, "30",
+       Between(1, 0, kMaxCorrosionAllowance), {"0", "2", "20"}},
   };
   for (const BoxCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -70,8 +70,8 @@ const char* Mask12(int Index) {
 // Held further, as the calculation holds them: Young's modulus (the
 // envelope here; its box follows the pile form, young_modulus_range) and the
 // yield stresses to the materials of piles (0 or less: the material's own
-// value), the length unit to the units in use, and the retention of a
-// corroded section to more than nothing and at most the whole section.
+// value), the length unit to the units in use, the allowable displacements
+// to what a design allows.
 grids::Domain Domain8(int Index) {
   switch (Index) {
     case 0: return grids::Domain::YoungsModulus;
@@ -79,15 +79,31 @@ grids::Domain Domain8(int Index) {
     case 6:
     case 7: return grids::Domain::YieldStress;
     case 17: return grids::Domain::LengthRoundingUnit;
+    case 2:
+    case 3:
+    case 4:
+    case 12:
+    case 13:
+    case 14: return grids::Domain::AllowableDisplacement;
     default: return grids::Domain::Any;
   }
 }
 pq::NumberRange Range8(int Index) {
   return Index == 1 ? grids::WholeFieldRange() : grids::ColumnRange(LoadMask8(Index), Domain8(Index));
 }
+// The corrosion tab as the run bounds it: rates, the service life and the
+// years of the cathodic protection, the allowances, the retention.
+grids::Domain Domain12(int Index) {
+  if (Index >= 0 && Index <= 6) return grids::Domain::CorrosionRate;
+  if (Index == 7 || Index == 12) return grids::Domain::ServiceLife;
+  if (Index == 8 || Index == 9) return grids::Domain::RetentionPercent;
+  if (Index == 13 || Index == 14) return grids::Domain::CorrosionAllowance;
+  return grids::Domain::Any;
+}
 pq::NumberRange Range12(int Index) {
-  if (Index == 8 || Index == 9) return grids::ColumnRange(Mask12(Index), grids::Domain::RetentionPercent);
-  return Index == 10 ? grids::WholeFieldRange() : grids::FieldRange(Mask12(Index));
+  if (Index == 10) return grids::WholeFieldRange();
+  const grids::Domain d = Domain12(Index);
+  return d == grids::Domain::Any ? grids::FieldRange(Mask12(Index)) : grids::ColumnRange(Mask12(Index), d);
 }
 
 double Number(pq::TextBox& box) { return pq::NumberBoxValue(box); }
