@@ -61,6 +61,11 @@ std::string Between(int decimals, double low, double high, bool zero_too = false
          (zero_too ? " までの数値か、0 以下を入力してください。" : " までの数値を入力してください。");
 }
 
+// The range of a field that also takes exactly 0 ("not given").
+std::string BetweenOrZero(int decimals, double low, double high) {
+  return cformat("%.*f", decimals, low) + " から " + cformat("%.*f", decimals, high) + " までの数値か、0 を入力してください。";
+}
+
 // The refusal of a level beyond another box's: that box named, with its
 // number.
 std::string Beyond(const pq::TextBox& box, const std::string& typed, const pq::TextBox& other, const char* number,
@@ -89,7 +94,9 @@ TEST(RefusedWhereTyped, SheetPileValuesBeyondAnyPileAreRefusedAndSoundOnesTaken)
       {"yield low", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm8(7); }, "50",
        Between(1, kMinYieldStress, kMaxYieldStress, true), {"-5", "430"}},
       {"unit", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm8(17); }, "100",
-       Between(1, 0.0, kMaxLengthRoundingUnit), {"0.5", "0.1", "1", "0"}},
+       BetweenOrZero(1, kMinLengthRoundingUnit, kMaxLengthRoundingUnit), {"0.5", "0.1", "1", "2", "0"}},
+      {"unit below any in use", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm8(17); }, "-0.5",
+       BetweenOrZero(1, kMinLengthRoundingUnit, kMaxLengthRoundingUnit), {"0"}},
       {"retention", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm12(8); }, "0",
        Between(0, 1, kMaxRetentionPercent), {"1", "60", "100"}},
       {"corrosion rate", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm12(2); }, "3",

@@ -160,8 +160,9 @@ platform::qt::NumberRange ColumnRange(std::string_view mask, Domain domain) {
       r.highest = std::min(r.highest, designrules::kMaxSubgradeCoefficient);
       break;
     case Domain::LengthRoundingUnit:
-      r.lowest = 0.0;
+      r.lowest = designrules::kMinLengthRoundingUnit;
       r.highest = designrules::kMaxLengthRoundingUnit;
+      r.zero_too = true;  // no rounding
       break;
     case Domain::Surcharge:
       r.lowest = 0.0;
@@ -194,6 +195,12 @@ platform::qt::NumberRange ColumnRange(std::string_view mask, Domain domain) {
     case Domain::LoadingWidth:
       r.lowest = designrules::kMinLoadingWidth;
       r.highest = designrules::kMaxLoadingWidth;
+      r.zero_too = true;  // not given: the run refuses it where its method takes it
+      break;
+    case Domain::RoadBridgeAlpha:
+      r.lowest = designrules::kMinRoadBridgeAlpha;
+      r.highest = designrules::kMaxRoadBridgeAlpha;
+      r.zero_too = true;  // the method's own
       break;
   }
   return r;

@@ -119,7 +119,7 @@ enum class Domain {
   ConcreteYoungsModulus,  // 0 or less (the material's own), or a PC pile's concrete's
   PartialFactor,        // a factor of the standards
   SubgradeCoefficient,  // a coefficient given directly: 0 up to the stiffest rock
-  LengthRoundingUnit,   // 0 up to the largest unit in use
+  LengthRoundingUnit,   // 0 (no rounding), or the units in use
   Surcharge,            // 0 up to the heaviest surcharge
   OtherForce,           // above 0 up to the largest other force (its direction is a column of its own)
   AllowableDisplacement,  // 0 up to the largest allowance
@@ -127,7 +127,8 @@ enum class Domain {
   ServiceLife,          // 0 up to the longest design life (years)
   CorrosionAllowance,   // 0 up to the largest allowance (mm)
   SeismicFactor,        // a factor of the regional seismic coefficient
-  LoadingWidth,         // the converted loading width of the road-bridge method
+  LoadingWidth,         // the converted loading width of the road-bridge method, or 0
+  RoadBridgeAlpha,      // alpha of the road-bridge method, or 0 (the method's own)
 };
 
 struct GridColumn {

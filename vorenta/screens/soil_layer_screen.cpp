@@ -218,7 +218,10 @@ void SoilLayerScreen::bind_events() {
           return pq::FieldName({tab, (*fra)(5).Caption(), (*opt)(6 + k).Caption(), (*lbl)(2).Caption()});
         });
     }
-    condition_formats::LimitToMasks(txt, MaskOf);
+    condition_formats::LimitToMasks(txt, MaskOf, [](int Index) {
+      if (Index == 0) return grids::Domain::LoadingWidth;
+      return Index == 2 || Index == 3 ? grids::Domain::RoadBridgeAlpha : grids::Domain::Any;
+    });
     soil_grid(side).SetCaption(tab);
     for (int use_case = 0; use_case < 2; ++use_case)
       pressure_grid(side, use_case)

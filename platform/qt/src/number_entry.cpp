@@ -116,7 +116,8 @@ bool NumberRange::Holds(double value) const {
   // As the field shows it: 99999.994 shows as 99999.99, 99999.996 as
   // 100000.00.
   const double shown = Val(format_mask(value, decimals > 0 ? "0." + std::string(decimals, '0') : "0"));
-  return std::isfinite(value) && ((shown >= lowest && shown <= highest) || (zero_or_less_too && shown <= 0));
+  return std::isfinite(value) && ((shown >= lowest && shown <= highest) || (zero_or_less_too && shown <= 0) ||
+                                  (zero_too && shown == 0));
 }
 
 bool NumberRange::Takes(double value) const { return Holds(value) && (!whole || value == std::trunc(value)); }
@@ -146,7 +147,9 @@ std::string OutOfRangeMessage(std::string_view field, std::string_view text, con
   if (!range.below_lowest.empty() && value < range.lowest) return m + range.below_lowest;
   const auto shown = [&range](double v) { return cformat("%.*f", range.decimals, v); };
   return m + "範囲外です。" + shown(range.lowest) + " から " +
-         shown(range.highest) + (range.zero_or_less_too ? " までの数値か、0 以下を" : " までの数値を") + "入力してください。";
+         shown(range.highest) +
+         (range.zero_or_less_too ? " までの数値か、0 以下を" : range.zero_too ? " までの数値か、0 を" : " までの数値を") +
+         "入力してください。";
 }
 
 void RefuseOutOfRange(std::string_view field, std::string_view text, const NumberRange& range) {

@@ -60,6 +60,9 @@ struct NumberRange {
   // 0 and below are taken too, where they stand for a value of the
   // field's own (the material's, the rule's default).
   bool zero_or_less_too = false;
+  // Exactly 0 is taken too, where it stands for "not given" (the method's
+  // own value, no rounding) and only the range is a value.
+  bool zero_too = false;
   // Where a bound is the value of another field (a level at or below
   // another), what a number beyond it is told in place of the range:
   // 「上部工」(2.50) より高くできません。 Empty: the range is told.
