@@ -174,6 +174,27 @@ TEST(RefusedWhereTyped, YoungsModulusFollowsThePileMaterialChosen) {
   EXPECT_EQ(Module1::Design.SheetPileConditions.YoungModulus, 35);
 }
 
+// The road-bridge method's B_H and alpha: exactly 0 is "not given" (the
+// method's own alpha; a B_H the run refuses where the method takes it), any
+// other value lies in the range the run holds.
+TEST(RefusedWhereTyped, TheRoadBridgeWidthAndAlphaTakeZeroOrTheirRange) {
+  using namespace designrules;
+  Hosted<SoilLayerScreen> s(fixtures::port_model());
+  s.screen.set_dosou_jk();
+  pq::TextBox& width = s.screen.txt_gm15(0);
+  pq::TextBox& alpha = s.screen.txt_gm15(2);
+  width.SetEnabled(true);  // open as under the road-bridge method
+  alpha.SetEnabled(true);
+  s.boxes.Expect(OutOfRange(width, "0.5", BetweenOrZero(1, kMinLoadingWidth, kMaxLoadingWidth)), BoxAnswer::Ok,
+                 "入力エラー");
+  EXPECT_FALSE(TypeInto(width, "0.5"));
+  for (const char* sound : {"0", "1", "10", "30"}) EXPECT_TRUE(TypeInto(width, sound)) << sound;
+  // Alpha is typed whole: its least is 1.
+  s.boxes.Expect(OutOfRange(alpha, "100", BetweenOrZero(0, 1, kMaxRoadBridgeAlpha)), BoxAnswer::Ok, "入力エラー");
+  EXPECT_FALSE(TypeInto(alpha, "100"));
+  for (const char* sound : {"0", "1", "4", "8"}) EXPECT_TRUE(TypeInto(alpha, sound)) << sound;
+}
+
 // The embedment numerator of m/beta: below 3 or beyond the rules in use the
 // run refuses it; 0 stands for 3.
 TEST(RefusedWhereTyped, AnEmbedmentNumeratorOutsideTheRulesIsRefused) {

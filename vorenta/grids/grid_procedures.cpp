@@ -203,6 +203,9 @@ platform::qt::NumberRange ColumnRange(std::string_view mask, Domain domain) {
       r.zero_too = true;  // the method's own
       break;
   }
+  // A column of whole numbers takes the least whole number its bound holds
+  // (alpha 0.5: 1), and says so.
+  if (r.whole) r.lowest = std::ceil(r.lowest);
   return r;
 }
 
