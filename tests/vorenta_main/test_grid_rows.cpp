@@ -59,7 +59,7 @@ struct Window {
 };
 
 // Both studies, the ground by points, pipe piles, the earth pressure by
-// input and liquefaction: every grid row of the issue can be typed.
+// input and liquefaction: every grid row these tests type is open.
 void EveryGridOpen(DesignData& d) {
   d.DesignConditions.CheckCompleted = 1;
   d.DesignConditions.EmbedmentMethod = 0;
