@@ -450,9 +450,9 @@ void refuse_still_water_above_the_pile(const CalInput& in) {
 // A level the construction stage only draws is a line in the design-
 // condition figure, which scales the drawn levels, the pile top and the
 // lower limit of the calculation range to one page. A level beyond the
-// span the screens give a level (±99999.99 m) leaves the wall a dot on the
-// page and, far enough, no scale at all.
-constexpr double kDrawableLevel = 99999.99;
+// span the input carries for a level leaves the wall a dot on the page and,
+// far enough, no scale at all.
+constexpr double kDrawableLevel = -kLowestLevel;
 
 void refuse_drawn_tides_off_the_figure(const CalInput& in) {
   if (!construction_stage_studied(in)) return;
