@@ -1121,13 +1121,12 @@ const std::vector<InputField>& table() {
             [](V v, int) -> double { return v.in.cstm2.pile_tip_condition; }),
       whole("cstm2", 3, kOneLine, "変位量の算出に使用する腐食後の断面性能", nullptr, kSwitch, chang,
             [](V v, int) -> double { return v.in.cstm2.displacement_section; }),
-      // 0 or less takes 3. The standards for self-standing walls of ports,
-      // fishing ports and rivers ask an embedment of at least 3/beta, where
-      // the embedded part acts as the long beam Chang's solution assumes;
-      // an owner's rule may ask some more, none less. 1.0 left a toe 2 m
-      // below the seabed with every check passed; 1e6 let no ground hold the
-      // pile (designrules/input_limits.h).
-      real("cstm2", 4, kOneLine, "矢板の根入れ長算定式、分子の値", nullptr, "", "<=0: 3を用います | [3, 10]", chang,
+      // 0 or less takes 3. The standards for self-standing walls ask an
+      // embedment of 3/beta (or sum(beta l) = 3), lighter and temporary walls
+      // take 2.5, an owner's rule may ask more. 1.0 left a toe 2 m below the
+      // seabed with every check passed; 1e6 let no ground hold the pile
+      // (designrules/input_limits.h).
+      real("cstm2", 4, kOneLine, "矢板の根入れ長算定式、分子の値", nullptr, "", "<=0: 3を用います | [2.5, 10]", chang,
            [](V v, int) { return v.in.cstm2.embedment_numerator; }),
       whole("cstm2", 5, kOneLine, "海中部応力計算用曲げモーメント", nullptr, kSwitch,
             standard_curve,

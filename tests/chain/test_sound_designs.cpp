@@ -92,6 +92,10 @@ TEST(SoundDesigns, TheCompletedStateRunsToTheReport) {
       {"gentle slopes: the ground rising 5 degrees, the seabed falling 5", completed,
        [](InputLines& in) { in.set("joken", 10, "5").set("joken", 11, "-5"); }, kCompleted},
       {"m/beta 3", completed, [](InputLines& in) { in.set("cstm2", 4, "3"); }, kCompleted},
+      // The least numerator in use, under both rules of the embedment.
+      {"m/beta 2.5", completed, [](InputLines& in) { in.set("cstm2", 4, "2.5").set("cstm2", 9, "1"); }, kCompleted},
+      {"sum(beta l) = 2.5", completed, [](InputLines& in) { in.set("cstm2", 4, "2.5").set("cstm2", 9, "0"); },
+       kCompleted},
       {"m/beta 4", completed, [](InputLines& in) { in.set("cstm2", 4, "4"); }, kCompleted},
       {"delta = phi/3", completed, [](InputLines& in) { in.replace("add_1", "add_1, 10 ,-10 , 10 ,-10 , 0 , 0 , 0 "); },
        kCompleted},

@@ -830,10 +830,10 @@ INSTANTIATE_TEST_SUITE_P(
         FatalCase{"mode_minus_1", usable(fixture_line("swdat", {{16, "-1"}})),
                   "(ERROR)-港湾・漁港／河川の区分(-1)が0～1の範囲にありません."},
         FatalCase{"embedment_numerator_0_3", usable(fixture_line("cstm2", {{4, ".3"}})),
-                  "(ERROR)-矢板の根入れ長算定式、分子の値(0.3)が3～10の範囲にありません."
+                  "(ERROR)-矢板の根入れ長算定式、分子の値(0.3)が2.5～10の範囲にありません."
                   "0以下を入力すると3を用います."},
         FatalCase{"embedment_numerator_1", usable(fixture_line("cstm2", {{4, "1"}})),
-                  "(ERROR)-矢板の根入れ長算定式、分子の値(1)が3～10の範囲にありません."
+                  "(ERROR)-矢板の根入れ長算定式、分子の値(1)が2.5～10の範囲にありません."
                   "0以下を入力すると3を用います."},
         FatalCase{"goda_lambda1_0", goda_lambdas("0", "1"),
                   "(ERROR)-潮位[H.W.L.]の波圧の補正係数λ1(0)が0.8～1.0の範囲にありません."},

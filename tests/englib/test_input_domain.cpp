@@ -402,7 +402,7 @@ const Expected kExpected[] = {
     {"cstm2", 1, "杭部の分割ピッチ", "[0.01, +inf)", "non-linear matrix", nullptr},
     {"cstm2", 2, "杭先端条件", "{1, 2, 3}", "linear matrix", nullptr},
     {"cstm2", 3, "変位量の算出に使用する腐食後の断面性能", "{0, 1}", "completed", nullptr},
-    {"cstm2", 4, "矢板の根入れ長算定式、分子の値", "<=0: 3を用います | [3, 10]", "completed", nullptr},
+    {"cstm2", 4, "矢板の根入れ長算定式、分子の値", "<=0: 3を用います | [2.5, 10]", "completed", nullptr},
     {"cstm2", 5, "海中部応力計算用曲げモーメント", "{0, 1}", "curves", nullptr},
     {"cstm2", 6, "電気防食", "{0, 1, 2, 3}", "completed", nullptr},
     {"cstm2", 7, "電気防食率", "[0, 100]", "completed", nullptr},

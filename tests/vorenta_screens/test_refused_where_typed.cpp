@@ -195,8 +195,8 @@ TEST(RefusedWhereTyped, TheRoadBridgeWidthAndAlphaTakeZeroOrTheirRange) {
   for (const char* sound : {"0", "1", "4", "8"}) EXPECT_TRUE(TypeInto(alpha, sound)) << sound;
 }
 
-// The embedment numerator of m/beta: below 3 or beyond the rules in use the
-// run refuses it; 0 stands for 3.
+// The embedment numerator of m/beta: below 2.5 or beyond the rules in use
+// the run refuses it; 0 stands for 3.
 TEST(RefusedWhereTyped, AnEmbedmentNumeratorOutsideTheRulesIsRefused) {
   BasicScreen s(fixtures::port_model());
   s.screen.set_sekkei_jk();
@@ -204,11 +204,11 @@ TEST(RefusedWhereTyped, AnEmbedmentNumeratorOutsideTheRulesIsRefused) {
   s.screen.fra_gm1(12).SetEnabled(true);  // open with Chang's method
   m.SetEnabled(true);
   const std::string bounds = Between(2, designrules::kMinEmbedmentNumerator, designrules::kMaxEmbedmentNumerator, true);
-  for (const char* refused : {"2.5", "30"}) {
+  for (const char* refused : {"2.49", "1", "30"}) {
     s.boxes.Expect(OutOfRange(m, refused, bounds), BoxAnswer::Ok, "入力エラー");
     EXPECT_FALSE(TypeInto(m, refused)) << refused;
   }
-  for (const char* sound : {"0", "3", "3.5", "4", "10"}) EXPECT_TRUE(TypeInto(m, sound)) << sound;
+  for (const char* sound : {"0", "2.5", "3", "3.5", "4", "10"}) EXPECT_TRUE(TypeInto(m, sound)) << sound;
 }
 
 // The two surcharge boxes of the straight land and of the sea side: below 0

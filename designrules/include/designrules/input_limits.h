@@ -15,13 +15,14 @@ inline constexpr double kMaxGodaLambda1 = 1.0;
 inline constexpr double kMinGodaLambda2 = 0.0;
 inline constexpr double kMaxGodaLambda2 = 1.0;
 
-// The embedment of a self-standing wall is at least 3/beta, where the
-// embedded part acts as the long beam Chang's solution assumes; an owner's
-// rule may ask more, none less. 0 or less stands for 3. The standards ask
-// 3; an owner's rule asks some more, and a numerator far beyond lets no
-// ground hold the pile (1e6 found no embedment at all): 10 keeps every
-// rule in use, a slipped digit (30 for 3.0) stays out.
-inline constexpr double kMinEmbedmentNumerator = 3.0;
+// The embedment of a self-standing wall below the virtual seabed is m/beta
+// (or reaches sum(beta l) = m in layered ground), where the embedded part
+// acts as the long beam Chang's solution assumes. The standards ask m = 3;
+// lighter or temporary walls are designed with 2.5, the least numerator in
+// use; an owner's rule may ask more. 0 or less stands for 3. A numerator
+// far beyond lets no ground hold the pile (1e6 found no embedment at all):
+// 10 keeps every rule in use, a slipped digit (30 for 3.0) stays out.
+inline constexpr double kMinEmbedmentNumerator = 2.5;
 inline constexpr double kMaxEmbedmentNumerator = 10.0;
 
 // A surcharge on the ground behind or in front of the wall (kN/m2): 10 to
