@@ -13,7 +13,8 @@
 // or moves a result.
 //
 // The shipped template runs too, written by the front end in each
-// combination of stage, mode and pile its screens offer.
+// combination of stage, mode and pile its screens offer, and moved up as
+// the designs are.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -582,7 +583,7 @@ struct TemplateCase {
   chaintest::TemplateChoice choice;
 };
 
-TEST(SoundTemplate, RunsInEveryCombinationTheScreensOffer) {
+TEST(SoundTemplate, RunsInEveryCombinationTheScreensOfferOnAnyDatum) {
   const TemplateCase cases[] = {
       {"port, completed state", {0, true, false, true, 0}},
       {"port, construction stage", {0, false, true, true, 0}},
@@ -604,5 +605,9 @@ TEST(SoundTemplate, RunsInEveryCombinationTheScreensOffer) {
                                        : c.choice.completed   ? chaintest::kBothStagesChain
                                                               : chaintest::kConstructionChain;
     EXPECT_EQ(chaintest::chain_stop(in, chain), "");
+    for (const double up : {40.0, 300.0}) {
+      vkstest::ScratchDir moved;
+      EXPECT_EQ(chaintest::chain_stop(chaintest::moved_up(in, up), chain), "") << "moved " << up << " m up";
+    }
   }
 }
