@@ -224,6 +224,17 @@ const SoundDesign kSoundDesigns[] = {
                "-8 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 , 3 , 20 , 40000 , 0 "});
      },
      kCompleted},
+    // A soft clay seabed without an N: its N comes from the cohesion at
+    // each layer's middle, 20 kN/m2 at the seabed growing 1.5 a metre,
+    // with qu = N / 80 (N/mm2), Terzaghi and Peck's N / 8 in kgf/cm2.
+    {"SoftClaySeabedNFromCohesion", "a soft clay seabed, its N from its cohesion", completed,
+     [](InputLines& in) {
+       layers(in, "jdatu",
+              {"-2 , 16 , 6 , 16 , 1 , 0 , 20 , 1.5 , 3 , 0 , 0 , 0 ",
+               "-8 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 , 3 , 20 , 0 , 0 "});
+       in.set("tjkn1", 5, "-2").set("cstm1", 10, "80");
+     },
+     kCompleted},
     {"ClayBehindTheWall", "a clay of phi 0 behind the wall", completed,
      [](InputLines& in) { in.set("sdatu", 5, "1", 1).set("sdatu", 6, "0", 1).set("sdatu", 7, "30", 1).set("sdatu", 8, "2", 1); },
      kCompleted},
@@ -280,6 +291,22 @@ const SoundDesign kSoundDesigns[] = {
      kCompleted},
     {"FreshWater", "fresh water, 9.8", completed, [](InputLines& in) { in.set("joken", 12, "9.8"); }, kCompleted},
     {"PersistentOnly", "persistent situation only", completed, [](InputLines& in) { in.set("swdat", 6, "1"); },
+     kCompleted},
+    // A -5.5 m quay: H.W.L. +2.0, L.W.L. 0, ground +3.0 under a coping
+    // at +3.0 on a pile top at +2.5, sand down to a dense sand at -12.
+    {"DeeperQuay", "a -5.5 m quay on steel pipe sheet piles", completed,
+     [](InputLines& in) {
+       in.replace("joken", "joken, 2 , 0 , 1 , 1.33 , 3 ,-5.5 ,-5.5 ,-25 ,-25 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 1 , 3 , 1 , "
+                           "5 , 5 ")
+           .replace("tjkn1", "tjkn1, 2.5 , 0 , 3 , 2.5 , 0 , 0 , 0 , 0 , 0 ,-5.5 , 0 , 0 , 0 ");
+       layers(in, "sdatu",
+              {" 3 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 8 , 0 , 0 ", "-5.5 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 0 , 0 ",
+               "-12 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 , 3 , 25 , 0 , 0 "});
+       layers(in, "jdatu",
+              {"-5.5 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 0 , 0 ",
+               "-12 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 , 3 , 25 , 0 , 0 "});
+       pipe_piles(in);
+     },
      kCompleted},
     {"Surcharge200", "a surcharge of 200 kN/m2 (100 in the variable situation), steel pipe sheet piles", completed,
      [](InputLines& in) { pipe_piles(in).set("joken", 13, "200").set("joken", 14, "100"); }, kCompleted},
