@@ -192,8 +192,11 @@ void refuse_sea_ground_above_the_ground_top(const CalInput& in, const LayerTable
            ")より高く設定されています.前面の地盤は背後の地盤より高くありません.");
 }
 
-// N and E0 of every layer of the run go into the earth-pressure results,
-// whichever the layer's coefficient is worked out from. No soil or rock
+// N and E0 of every layer whose coefficient the run works out go into its
+// results, whichever the coefficient is worked out from: the sea layers'
+// into the earth-pressure results of the completed state, the land layers'
+// into the wave results of the construction stage (the completed state
+// reads no land N or E0). No soil or rock
 // has more than these (designrules/soil_limits.h): the penetration test
 // stops at 50 blows, and even converted values of soft rock stay below a
 // few hundred; the stiffest rock has a modulus of some 5e7 kN/m2. A value
@@ -213,7 +216,7 @@ void refuse_soil_values_beyond_any_soil(const CalInput& in, const LayerTable& la
                typed(kHighestE0) + "kN/m2を超えています.これより硬い地盤はありません.");
     }
   };
-  check(land, "陸側");
+  if (construction_stage_studied(in)) check(land, "陸側");
   if (completed_state_studied(in)) check(sea, "海側");
 }
 

@@ -306,6 +306,37 @@ TEST(InputRules, PileTopUnderTheSuperstructurePasses) {
 }
 
 // ---------------------------------------------------------------------------
+// N and E0 of the layers whose coefficient the run works out go into its
+// results whatever the method: no soil has more than N 1000 or E0 1e8.
+
+INSTANTIATE_TEST_SUITE_P(
+    SoilValues, RuleRefused,
+    ::testing::Values(
+        // A coefficient given directly, N beside it carried into the results.
+        RuleCase{"n_beside_a_given_sea_coefficient",
+                 fixture_with({{kSea1 + " 0 , 30 , 0 , 0 , 3 , 10 ,", "jdatu,-5 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 1 , 5000 ,"}}),
+                 "海側土層 1 層目のN値(5000)の大きさが1000を超えています.これより大きいN値の地盤はありません."},
+        RuleCase{"land_e0_in_the_construction_stage",
+                 fixture_with({{"sdatu,-2 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 0",
+                                "sdatu,-2 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 2e8"}},
+                              kConstructionOnly),
+                 "陸側土層 2 層目の変形係数 E0(200000000kN/m2)の大きさが100000000kN/m2を超えています."
+                 "これより硬い地盤はありません."}),
+    case_name);
+
+TEST(InputRules, SoilValuesTheRunReadsWithinAnySoilPass) {
+  expect_all_pass({
+      // The completed state reads no land N or E0. Before: refused.
+      {"land N 5000 and E0 2e8 in the completed state",
+       fixture_with({{"sdatu,-2 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 0",
+                      "sdatu,-2 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 1 , 5000 , 20000 , 2e8"}})},
+      {"sea N 5000 in a construction-only run",
+       fixture_with({{kSea1 + " 0 , 30 , 0 , 0 , 3 , 10 ,", "jdatu,-5 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 1 , 5000 ,"}},
+                    kConstructionOnly)},
+  });
+}
+
+// ---------------------------------------------------------------------------
 // Cohesion from the reference level, c = C0 + K (reference - z), and what
 // the run works out of it (fixture: ground top 3, layers of sand, lower
 // limit -20, seabeds -5). The reference is bound by nothing of its own but
