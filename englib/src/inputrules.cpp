@@ -893,8 +893,9 @@ void refuse_seismic_coefficient_off_its_factors(const CalInput& in) {
   if (std::fabs(n.design_seismic_coefficient - by_factors) <= 1e-9) return;
   refuse("照査用震度の特性値(" + typed(n.design_seismic_coefficient) + ")が地域別震度 " +
          typed(n.regional_seismic_coefficient) + " × 地盤種別係数 " + typed(n.ground_type_factor) + " × 重要度係数 " +
-         typed(n.importance_factor) + " を" + std::to_string(in.add3.seismic_decimals) + "桁に" +
-         (in.cstm1.design_seismic_rounding != 0 ? "二捨三入、七捨八入で" : "") + "丸めた値(" + typed(by_factors) +
+         typed(n.importance_factor) + " を震度の桁数(" + std::to_string(in.add3.seismic_decimals) + ")に" +
+         (in.cstm1.design_seismic_rounding != 0 ? "設計震度丸め方法(二捨三入、七捨八入)で" : "") + "丸めた値(" +
+         typed(by_factors) +
          ")と一致していません.照査用震度を係数から求めるとき、震度は係数の積です.");
 }
 

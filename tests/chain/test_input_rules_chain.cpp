@@ -327,7 +327,7 @@ TEST(InputRulesChain, WhatTheRunWorksOutIsRefusedByTheInputCheckAndRunsMadeSound
       // Before: printed 「0.15 x 1.00 x 0.80 = 0.120 = 0.01」 and worked with 0.01.
       {"the seismic coefficient 0.01 of the factors 0.15 x 1.00 x 0.80",
        {{kSampleNeire, "neire, 1 , 10 , 0 , 0 , 1 , .01 , .15 , 1 , .8 , 1 , 0 ,"}},
-       "(ERROR)-照査用震度の特性値(0.01)が地域別震度 0.15 × 地盤種別係数 1 × 重要度係数 0.8 を2桁に丸めた値(0.12)と"
+       "(ERROR)-照査用震度の特性値(0.01)が地域別震度 0.15 × 地盤種別係数 1 × 重要度係数 0.8 を震度の桁数(2)に丸めた値(0.12)と"
        "一致していません.照査用震度を係数から求めるとき、震度は係数の積です.",
        {}},
       {"liquefaction with the seismic coefficient 0",

@@ -428,6 +428,11 @@ const Expected kExpected[] = {
     {"cstm1", 5, "地表面形状ダミー長さ", "[0, +inf)", "arbitrary", nullptr},
     {"cstm1", 6, "鋼矢板の腐食後の断面性能", "{0, 1}", "completed", nullptr},
     {"cstm1", 7, "断面性能有効桁数", "[0, 15]", "completed", nullptr},
+    {"cstm1", 8, "設計震度丸め方法", "{0, 1}", "completed", nullptr, nullptr,
+     [](Input& in, double v) {
+       in.set("neire", 6,
+              platform::cformat("%.15g", designrules::seismic_coefficient_from_factors(0.15, 1.0, 0.8, 2, static_cast<int>(v), 0)));
+     }},
     {"cstm1", 9, "見かけの震度丸め方法", "{0, 1}", "completed", nullptr},
     // X 0.001 works out N 0 to its 3 decimals.
     {"cstm1", 10, "のN値を求める粘性土C->N値計算時に使用する式[ qu(N/mm2)=N/X ]の分母の値(X)", "(0, +inf)",
