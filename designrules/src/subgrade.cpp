@@ -63,11 +63,15 @@ bool n_from_cohesion_applies(int soil_type, int method, double n) {
   return !(n > 0);
 }
 
+double cohesion_at_level(double c0, double k, double level, double reference) {
+  return (reference - level) * k + c0;
+}
+
 namespace {
 
 double cohesion_at(double c0, double k, double top, double next_top, double reference) {
   const double mid = (top + next_top) * 0.5;
-  return k * (reference - mid) + c0;
+  return cohesion_at_level(c0, k, mid, reference);
 }
 
 }  // namespace
@@ -79,6 +83,46 @@ double cohesion_at_mid_layer(double c0, double k, double top, double next_top, d
 double n_from_cohesion(double c0, double k, double top, double next_top, double reference, double x,
                        int half_up) {
   return round_digits(x * 0.001 * 2.0 * cohesion_at(c0, k, top, next_top, reference), 3, half_up);
+}
+
+double road_bridge_alpha(int situation, E0Basis basis, double alpha) {
+  if (alpha > 0.0) return alpha;
+  return basis == E0Basis::kN ? situation + 1.0 : 4.0 * (situation + 1.0);
+}
+
+double road_bridge_e0(E0Basis basis, double value, double alpha_used, int half_up) {
+  switch (basis) {
+    case E0Basis::kN: return e0_from_n(value, half_up);
+    case E0Basis::kCohesion: return round_digits(210.0 * value / alpha_used, 1, half_up);
+    default: return value;
+  }
+}
+
+double road_bridge_kh(double e0, double alpha_used, double loading_width, int half_up) {
+  return round_digits((alpha_used / 0.3) * e0 * std::pow(loading_width / 0.3, -0.75), 1, half_up);
+}
+
+std::optional<WorkedCoefficient> layer_coefficient(const CoefficientSource& source, int situation,
+                                                   double loading_width, double alpha, int half_up) {
+  auto road_bridge = [&](E0Basis basis, double value) {
+    const double a = road_bridge_alpha(situation, basis, alpha);
+    const double e0 = road_bridge_e0(basis, value, a, half_up);
+    return WorkedCoefficient{road_bridge_kh(e0, a, loading_width, half_up), e0};
+  };
+  switch (source.method) {
+    case kGivenCoefficient:
+      return WorkedCoefficient{source.given, 0.0};
+    case kRoadBridgeFromN:
+      return source.n_from_cohesion ? road_bridge(E0Basis::kCohesion, source.mid_cohesion)
+                                    : road_bridge(E0Basis::kN, source.n);
+    case kRoadBridgeFromE0:
+      return road_bridge(E0Basis::kGiven, source.e0);
+    default:
+      break;
+  }
+  const std::optional<double> kh = coefficient_from_n(source.method, source.n, half_up);
+  if (!kh) return std::nullopt;
+  return WorkedCoefficient{*kh, 0.0};
 }
 
 }  // namespace designrules

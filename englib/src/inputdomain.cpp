@@ -1098,7 +1098,9 @@ const std::vector<InputField>& table() {
       whole("cstm1", 7, kOneLine, "断面性能有効桁数", nullptr, "[0, 15]",
             table_section,
             [](V v, int) -> double { return v.in.cstm1.significant_digits; }),
-      whole("cstm1", 8, kOneLine, "設計震度丸め方法", nullptr, "any: the front end rounds the k it writes", never,
+      // The input check holds k worked out of its factors to their product
+      // rounded by it (0 四捨五入, 1 二捨三入、七捨八入).
+      whole("cstm1", 8, kOneLine, "設計震度丸め方法", nullptr, kSwitch, seismic_by_factors,
             [](V v, int) -> double { return v.in.cstm1.design_seismic_rounding; }),
       whole("cstm1", 9, kOneLine, "見かけの震度丸め方法", nullptr, kSwitch, variable_computed,
             [](V v, int) -> double { return v.in.cstm1.apparent_seismic_rounding; }),

@@ -10,11 +10,16 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "designrules/input_limits.h"
+#include "designrules/seismic.h"
+#include "designrules/soil_limits.h"
 #include "designrules/subgrade.h"
+#include "designrules/wave_length.h"
 #include "englib/frame.h"
 #include "englib/inputscope.h"
 #include "englib/rounding.h"
@@ -187,14 +192,19 @@ void refuse_sea_ground_above_the_ground_top(const CalInput& in, const LayerTable
            ")より高く設定されています.前面の地盤は背後の地盤より高くありません.");
 }
 
-// N and E0 of every layer of the run go into the earth-pressure results,
-// whichever the layer's coefficient is worked out from. No soil or rock
-// has more than these: the penetration test stops at 50 blows, and even
-// converted values of soft rock stay below a few hundred (N 1000); the
-// stiffest rock has a modulus of some 5e7 kN/m2 (E0 1e8). A value beyond
-// them (a slipped exponent) ran to a result file no reader takes.
+// N and E0 of every layer whose coefficient the run works out go into its
+// results, whichever the coefficient is worked out from: the sea layers'
+// into the earth-pressure results of the completed state, the land layers'
+// into the wave results of the construction stage (the completed state
+// reads no land N or E0). No soil or rock
+// has more than these (designrules/soil_limits.h): the penetration test
+// stops at 50 blows, and even converted values of soft rock stay below a
+// few hundred; the stiffest rock has a modulus of some 5e7 kN/m2. A value
+// beyond them (a slipped exponent) ran to a result file no reader takes.
+constexpr double kHighestN = designrules::kMaxNValue;
+constexpr double kHighestE0 = designrules::kMaxDeformationModulus;
+
 void refuse_soil_values_beyond_any_soil(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
-  constexpr double kHighestN = 1000, kHighestE0 = 1e8;
   auto check = [&](const LayerTable& side, const char* name) {
     for (int i = 0; i < side.count; ++i) {
       const LayerRow& r = row_of(side, i);
@@ -206,7 +216,7 @@ void refuse_soil_values_beyond_any_soil(const CalInput& in, const LayerTable& la
                typed(kHighestE0) + "kN/m2を超えています.これより硬い地盤はありません.");
     }
   };
-  check(land, "陸側");
+  if (construction_stage_studied(in)) check(land, "陸側");
   if (completed_state_studied(in)) check(sea, "海側");
 }
 
@@ -506,46 +516,284 @@ void refuse_pile_top_above_superstructure(const CalInput& in) {
            ")より高く設定されています.上部工は矢板の頭部に載ります.");
 }
 
-// The top of the ground the layers describe: the first land layer, or a sea
-// layer the run uses that begins higher.
-double described_ground_top(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
-  double top = land.count > 0 ? row_of(land, 0).top_level : in.joken.land_layer_top;
-  if (completed_state_studied(in) && sea.count > 0) top = std::max(top, row_of(sea, 0).top_level);
-  return top;
+// ---------------------------------------------------------------------------
+// Cohesion, and what the run works out of it
+
+bool cohesive(const LayerRow& r) {
+  return r.soil_type == designrules::kCohesiveSoil || r.soil_type == designrules::kCPhiSoil;
 }
 
-// A land layer of the construction stage takes its N value from the
-// cohesion growing from the reference level.
-bool construction_cohesion_from_reference(const CalInput& in, const LayerTable& land) {
-  if (!construction_stage_studied(in) || !designrules::embedment_takes_layer_coefficients(in.swdat.embedment_method))
-    return false;
-  for (int i = 0; i < land.count; ++i) {
-    const LayerRow& r = row_of(land, i);
-    if (r.cohesion_increase != 0.0 &&
-        designrules::n_from_cohesion_applies(r.soil_type, r.subgrade_method, r.n_value))
-      return true;
-  }
-  return false;
+// The N of a layer is worked out of its cohesion at mid-layer: a clay or
+// c-phi layer without an N whose method is not a given coefficient, for the
+// embedment methods that take the layers' coefficients (GRULEN for the sea
+// layers of the completed state, HUVRAX for the land layers of the
+// construction stage).
+bool n_from_cohesion(const CalInput& in, const LayerRow& r) {
+  return designrules::embedment_takes_layer_coefficients(in.swdat.embedment_method) &&
+         designrules::n_from_cohesion_applies(r.soil_type, r.subgrade_method, r.n_value);
+}
+
+// The layers whose cohesion the run works out of the reference level: every
+// clay and c-phi layer of both sides in the completed state (GRULEN works
+// its cohesion at the top and the bottom of each, earth pressures computed
+// or given), the land layers whose N comes from the cohesion in the
+// construction stage.
+bool land_cohesion_worked_out(const CalInput& in, const LayerRow& r) {
+  return (completed_state_studied(in) && cohesive(r)) || (construction_stage_studied(in) && n_from_cohesion(in, r));
+}
+bool sea_cohesion_worked_out(const CalInput& in, const LayerRow& r) {
+  return completed_state_studied(in) && cohesive(r);
+}
+
+// The cohesion of layer row `r` at `level` (named `where`) as the fields
+// give it: "粘着基準面での粘着力 C0 10kN/m2 + 粘着勾配 K 20kN/m3 × (粘着基準高
+// -20.00m - 層上限 -8.00m)".
+std::string cohesion_formula(const LayerRow& r, double reference, const std::string& where, double level) {
+  return "粘着基準面での粘着力 C0 " + typed(r.cohesion) + "kN/m2 + 粘着勾配 K " + typed(r.cohesion_increase) +
+         "kN/m3 × (粘着基準高 " + level_text(reference) + " - " + where + " " + level_text(level) + ")";
 }
 
 // Cohesion grows with depth from the reference level, c = C0 + K (level_ref
-// - z): the level is a depth in the ground the layers describe, from their
-// top down to the lower limit of the calculation range. The completed state
-// works the cohesion of every clay and c-phi layer from it and prints it
-// among the conditions; the construction stage, the N value of its land
-// layers of clay without one. Outside the ground (-1e6, -99999.99 ran to
-// the report) it described no soil, and the cohesion worked from it none
-// either.
-void refuse_cohesion_reference_off_the_ground(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
-  if (!completed_state_studied(in) && !construction_cohesion_from_reference(in, land)) return;
-  const double level = in.tjkn1.cohesion_reference_level;
-  const double top = described_ground_top(in, land, sea), bottom = in.joken.calculation_lower_limit;
-  if (level > top)
-    refuse("粘着基準高(" + level_text(level) + ")が土層の上端(" + level_text(top) +
-           ")より高く設定されています.粘着力は地盤内の基準高から深さとともに増えます.");
-  if (level < bottom)
-    refuse("粘着基準高(" + level_text(level) + ")が最終土層の下限高(" + level_text(bottom) +
-           ")より低く設定されています.粘着力は地盤内の基準高から深さとともに増えます.");
+// - z). The level is read wherever a layer takes its cohesion from it, and
+// in every completed-state run, whose conditions list it; it is bound by
+// nothing of its own but the span of levels the input carries (an inland
+// wall on T.P. levels leaves it at 0.00 below sand that uses none of it).
+// What no ground has is a cohesion below 0 within a layer: GRULEN stopped
+// on it after it had begun, naming neither the layer nor the value, and the
+// construction stage worked a negative N out of it. The cohesion is worked
+// out as the calculators work it, unrounded, at the layer's top and bottom
+// (the next layer's top, the lower limit of the calculation range for the
+// last one); K is never below 0, so no level between has less.
+void refuse_negative_cohesion(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
+  bool read = completed_state_studied(in);
+  for (int i = 0; i < land.count; ++i) read = read || land_cohesion_worked_out(in, row_of(land, i));
+  if (!read) return;
+  const double reference = in.tjkn1.cohesion_reference_level;
+  constexpr double kCarriedLevel = -kLowestLevel;
+  if (std::fabs(reference) > kCarriedLevel)
+    refuse("粘着基準高(" + typed(reference) + "m)が入力できる標高(" +
+           platform::cformat("%.2lfm～%.2lfm", -kCarriedLevel, kCarriedLevel) + ")の範囲にありません.");
+  auto check = [&](const LayerTable& side, const char* name, int i) {
+    const LayerRow& r = row_of(side, i);
+    const std::pair<const char*, double> ends[] = {{"層上限", r.top_level}, {"層下限", layer_bottom(in, side, i)}};
+    for (const auto& [end, level] : ends) {
+      const double c = designrules::cohesion_at_level(r.cohesion, r.cohesion_increase, level, reference);
+      if (c < 0.0)
+        refuse(layer_name(name, i) + "の粘着力が" + end + "(" + level_text(level) + ")で" + typed(round_digits(c, 3)) +
+               "kN/m2 になります(" + cohesion_formula(r, reference, end, level) + ").粘着力が負の地盤はありません.");
+    }
+  };
+  for (int i = 0; i < land.count; ++i)
+    if (land_cohesion_worked_out(in, row_of(land, i))) check(land, "陸側", i);
+  for (int i = 0; i < sea.count; ++i)
+    if (sea_cohesion_worked_out(in, row_of(sea, i))) check(sea, "海側", i);
+}
+
+// Under the 4th rule for the clay between the seabed and 10 m below it (and
+// the 3rd, compared with the strength near the seabed), the variable
+// situation takes the cohesion of such a clay at the design seabed DL
+// itself: a clay that begins below DL has its cohesion carried up to DL,
+// where the reference may leave it below 0 (GRULEN stopped on
+// 「DL位置の土圧計算に使用する粘着力Ｃが－値になりました.」, naming no layer).
+// Per-layer surcharges on an arbitrary ground take the 2nd rule whatever is
+// typed; the earth-pressure tables take none.
+void refuse_negative_cohesion_at_the_seabed(const CalInput& in, const LayerTable& land) {
+  if (!situation_examined(in, 1) || !earth_pressure_computed(in)) return;
+  const int rule = in.swdat.ground_shape == 2 && in.swdat.surcharge_method == 2 ? 2 : in.swdat.clay_near_seabed_rule;
+  if (rule != 4 && !(rule == 3 && in.add2.compare_clay_top_near_seabed != 0)) return;
+  const double dl = in.joken.design_seabed[1], reference = in.tjkn1.cohesion_reference_level;
+  for (int i = 0; i < land.count; ++i) {
+    const LayerRow& r = row_of(land, i);
+    if (r.soil_type != designrules::kCohesiveSoil || !(r.top_level <= dl && r.top_level > dl - 10.0)) continue;
+    const double c = designrules::cohesion_at_level(r.cohesion, r.cohesion_increase, dl, reference);
+    const std::string seabed = std::string(in.swdat.mode != 0 ? "設計河床面高" : "設計海底面高") + "[変動状態]";
+    if (c < 0.0)
+      refuse(layer_name("陸側", i) + "の粘着力が" + seabed + "(" + level_text(dl) + ")で" + typed(round_digits(c, 3)) +
+             "kN/m2 になります(" + cohesion_formula(r, reference, seabed, dl) +
+             ").選んだ粘土層の土圧計算方法は、この層の粘着力を" + (in.swdat.mode != 0 ? "河床面" : "海底面") +
+             "の位置で用います.");
+  }
+}
+
+// The caption of the divisor X of N = X × 0.001 × 2c.
+constexpr const char* kClayNDivisor = "N値を求める式[ qu(N/mm2)=N/X ]の分母の値 X";
+
+// N = X × 0.001 × 2c at mid-layer, as the calculators work it out, has the
+// domain of an N typed: above 0 (the calculators stopped on
+// 「計算したＮ値が 0.0 になりました.」, naming nothing) and no more than any
+// soil has (an X of 1e6 gave N 120,000, a coefficient of 2.4e8 and a
+// shorter pile with every check passed). GRULEN takes no N from the
+// cohesion of a layer that liquefies.
+void refuse_n_from_cohesion_beyond_any_soil(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
+  const double reference = in.tjkn1.cohesion_reference_level, x = in.cstm1.clay_n_divisor;
+  auto check = [&](const LayerTable& side, const char* name, int i) {
+    const LayerRow& r = row_of(side, i);
+    const double bottom = layer_bottom(in, side, i);
+    const double c = designrules::cohesion_at_mid_layer(r.cohesion, r.cohesion_increase, r.top_level, bottom,
+                                                        reference, round_half_up);
+    const double n = designrules::n_from_cohesion(r.cohesion, r.cohesion_increase, r.top_level, bottom, reference,
+                                                  x, round_half_up);
+    const double mid = (r.top_level + bottom) * 0.5;
+    const std::string worked = layer_name(name, i) + "の粘着力から求めたN値(" + typed(n) + " = " + kClayNDivisor +
+                               " " + typed(x) + " × 0.001 × 2 × 層中央の粘着力 " + typed(c) +
+                               "kN/m2; 層中央の粘着力 = " + cohesion_formula(r, reference, "層中央", mid) + ")";
+    if (n < 0.00001)
+      refuse(worked + "が0になります.N値が0の地盤から地盤反力係数は求められません.");
+    if (n > kHighestN)
+      refuse(worked + "が" + typed(kHighestN) + "を超えています.これより大きいN値の地盤はありません.");
+  };
+  if (!designrules::embedment_takes_layer_coefficients(in.swdat.embedment_method)) return;
+  if (construction_stage_studied(in))
+    for (int i = 0; i < land.count; ++i)
+      if (n_from_cohesion(in, row_of(land, i))) check(land, "陸側", i);
+  if (!completed_state_studied(in)) return;
+  // The earth-pressure tables leave no layer liquefied.
+  const bool liquefaction = in.add3.liquefaction == 1 && in.add3.pressure_by_tables != 1;
+  for (int i = 0; i < sea.count; ++i) {
+    const LayerRow& r = row_of(sea, i);
+    if (!n_from_cohesion(in, r)) continue;
+    if (liquefaction && r.liquefies == 1)
+      refuse(layer_name("海側", i) + "は液状化する層です.液状化する層のN値は粘着力から求められません.N値を入力して"
+                                     "ください.");
+    check(sea, "海側", i);
+  }
+}
+
+// The method codes of the subgrade coefficient as the soil grids list them.
+std::string subgrade_method_name(int method) {
+  static constexpr std::array<const char*, 8> kNames = {
+      "直接入力", "k=1500N", "N→kh図(横山)", "N→kc図", "道示 N→k", "道示 E0→k", "N→kh図(福岡･宇都)", "N→kh(相関式)"};
+  return method >= 1 && method <= 8 ? kNames[static_cast<std::size_t>(method - 1)] : std::to_string(method);
+}
+
+// A coefficient worked out for one layer in one situation, with what it was
+// worked out from, as the message names it.
+struct CoefficientCase {
+  const char* side;         // 陸側, 海側
+  const char* stage;        // the case: "永続状態", "変動状態", "施工時"
+  const char* alpha_name;   // the caption of the alpha the case takes
+  double loading_width;
+  const char* width_name;   // the caption of B_H
+  double alpha;
+  int situation;            // 0 persistent, 1 variable
+  bool liquefied;
+};
+
+// The coefficient of layer i as the calculators work it out in case `c`
+// (designrules::layer_coefficient), and the text of what it came from.
+struct Worked {
+  designrules::WorkedCoefficient value;
+  std::string from;
+};
+
+std::optional<Worked> worked_coefficient(const CalInput& in, const LayerTable& side, int i, const CoefficientCase& c) {
+  const LayerRow& r = row_of(side, i);
+  designrules::CoefficientSource source;
+  source.method = r.subgrade_method;
+  if (source.method == designrules::kGivenCoefficient) return std::nullopt;  // the typed one has its domain
+  const bool by_road_bridge =
+      source.method == designrules::kRoadBridgeFromN || source.method == designrules::kRoadBridgeFromE0;
+  if (by_road_bridge && !(c.loading_width > 0.0)) return std::nullopt;  // refused by its own domain
+  const double reference = in.tjkn1.cohesion_reference_level;
+  const double bottom = layer_bottom(in, side, i);
+  source.n_from_cohesion = n_from_cohesion(in, r);
+  if (source.n_from_cohesion) {
+    source.mid_cohesion = designrules::cohesion_at_mid_layer(r.cohesion, r.cohesion_increase, r.top_level, bottom,
+                                                             reference, round_half_up);
+    source.n = designrules::n_from_cohesion(r.cohesion, r.cohesion_increase, r.top_level, bottom, reference,
+                                            in.cstm1.clay_n_divisor, round_half_up);
+  } else {
+    source.n = c.liquefied ? r.liquefied_n_value : r.n_value;
+  }
+  source.e0 = c.liquefied ? r.liquefied_deformation_modulus : r.deformation_modulus;
+  const std::optional<designrules::WorkedCoefficient> w =
+      designrules::layer_coefficient(source, c.situation, c.loading_width, c.alpha, round_half_up);
+  if (!w) return std::nullopt;  // a code its own domain refuses
+
+  const char* liquefied = c.liquefied ? "液状化時の" : "";
+  std::string from = subgrade_method_name(source.method) + ": ";
+  if (source.method == designrules::kRoadBridgeFromN && source.n_from_cohesion)
+    from += "層中央の粘着力 " + typed(source.mid_cohesion) + "kN/m2";
+  else if (source.method == designrules::kRoadBridgeFromE0)
+    from += std::string(liquefied) + "変形係数 E0 " + typed(source.e0) + "kN/m2";
+  else if (source.n_from_cohesion)
+    from += "粘着力から求めたN値 " + typed(source.n);
+  else
+    from += std::string(liquefied) + "N値 " + typed(source.n);
+  if (by_road_bridge) {
+    const designrules::E0Basis basis = source.method == designrules::kRoadBridgeFromE0 ? designrules::E0Basis::kGiven
+                                       : source.n_from_cohesion                      ? designrules::E0Basis::kCohesion
+                                                                                     : designrules::E0Basis::kN;
+    from += std::string("、") + c.width_name + " " + typed(c.loading_width) + "m、" + c.alpha_name + " " +
+            typed(designrules::road_bridge_alpha(c.situation, basis, c.alpha)) + (c.alpha > 0.0 ? "" : "(既定値)");
+    if (basis != designrules::E0Basis::kGiven) from += "、E0 " + typed(w->e0) + "kN/m2";
+  }
+  return Worked{*w, from};
+}
+
+// A coefficient the run works out of a layer's N, E0 or cohesion has the
+// domain of one typed: no more than the stiffest ground a sheet pile is
+// driven into has (designrules/input_limits.h), and above 0 where the layer
+// holds the pile (Chang's method and the transfer matrices take each layer's
+// coefficient from the seabed of its side down). The bound is held on the
+// characteristic value, before the partial factor of the case, as the typed
+// coefficient's is: the factor belongs to the case, not to the ground. E0 1e8
+// on the road-bridge method worked out 9.6e7 kN/m3 and a pile 2 m into the
+// seabed with every check passed. GRULEN works the sea layers' coefficients
+// in each situation of the completed state (a liquefied layer's in the
+// variable one from its liquefied N or E0); HUVRAX the land layers' for both
+// alphas in the construction stage.
+void refuse_worked_coefficients_beyond_the_typed(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
+  const bool layer_coefficients = designrules::embedment_takes_layer_coefficients(in.swdat.embedment_method);
+  auto check = [&](const LayerTable& side, int i, const CoefficientCase& c, bool holds_the_pile) {
+    const std::optional<Worked> w = worked_coefficient(in, side, i, c);
+    if (!w) return;
+    const std::string name = layer_name(c.side, i) + "の" + (c.liquefied ? "液状化時の" : "") + "地盤反力係数[" +
+                             c.stage + "](" + w->from + " から " + typed(w->value.kh) + "kN/m3)";
+    if (w->value.kh > designrules::kMaxSubgradeCoefficient)
+      refuse(name + "が" + typed(designrules::kMaxSubgradeCoefficient) +
+             "kN/m3を超えています.入力する地盤反力係数と同じく、これより大きい地盤反力係数の地盤はありません.");
+    if (holds_the_pile && !(w->value.kh > 0.0))
+      refuse(name + "が0になります.矢板を支える層の地盤反力係数は0より大きい値です.");
+  };
+  if (completed_state_studied(in)) {
+    const bool liquefaction = in.add3.liquefaction == 1 && earth_pressure_computed(in);
+    for (int s = 0; s < 2; ++s) {
+      if (!situation_examined(in, s)) continue;
+      const double seabed = in.joken.design_seabed[static_cast<std::size_t>(s)];
+      for (int i = 0; i < sea.count; ++i) {
+        const CoefficientCase c{"海側",
+                                situation_name(s),
+                                s == 0 ? "海側土層の係数α[永続状態]" : "海側土層の係数α[変動状態]",
+                                in.nirt.sea_loading_width,
+                                "海側土層のBH",
+                                in.nirt.sea_alpha[static_cast<std::size_t>(s)],
+                                s,
+                                s == 1 && liquefaction && row_of(sea, i).liquefies == 1};
+        check(sea, i, c, layer_coefficients && layer_bottom(in, sea, i) < seabed);
+      }
+    }
+  }
+  if (construction_stage_studied(in)) {
+    // HUVRAX refuses a coefficient of 0 in the columns of the situations
+    // the switch names.
+    const int situations = in.swdat.situations;
+    for (int col = 0; col < 2; ++col) {
+      const bool checked = col == 0 ? situations != 2 : situations != 1;
+      for (int i = 0; i < land.count; ++i) {
+        const CoefficientCase c{"陸側",
+                                "施工時",
+                                col == 0 ? "陸側土層の係数α[永続状態]" : "陸側土層の係数α[変動状態]",
+                                in.nirt.land_loading_width,
+                                "陸側土層のBH",
+                                in.nirt.land_alpha[static_cast<std::size_t>(col)],
+                                col,
+                                false};
+        check(land, i, c,
+              checked && layer_coefficients && layer_bottom(in, land, i) < in.tjkn1.construction_seabed);
+      }
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -630,6 +878,38 @@ void refuse_apparent_seismic_coefficient_below_k(const CalInput& in, const Layer
            "、特性値" + typed(k) + ")より小さく設定されています.水中の見かけの震度は震度以上です.");
 }
 
+// The port standard works the seismic coefficient out of its factors
+// (neire slot 5 = 1): the front end writes the product rounded (to the
+// decimals of add_3 slot 8, plainly or to steps of 5 by cstm1 slot 8, by
+// the rounding rule of add_2 slot 6) beside the factors. A coefficient the
+// factors do not give was printed as their product and computed as typed
+// (「0.15 x 1.00 x 0.80 = 0.120 = 0.01」).
+void refuse_seismic_coefficient_off_its_factors(const CalInput& in) {
+  const NeireRecord& n = in.neire;
+  if (!situation_examined(in, 1) || in.swdat.design_standard != 1 || n.seismic_input_rule != 1) return;
+  const double by_factors = designrules::seismic_coefficient_from_factors(
+      n.regional_seismic_coefficient, n.ground_type_factor, n.importance_factor, in.add3.seismic_decimals,
+      in.cstm1.design_seismic_rounding, round_half_up);
+  if (std::fabs(n.design_seismic_coefficient - by_factors) <= 1e-9) return;
+  refuse("照査用震度の特性値(" + typed(n.design_seismic_coefficient) + ")が地域別震度 " +
+         typed(n.regional_seismic_coefficient) + " × 地盤種別係数 " + typed(n.ground_type_factor) + " × 重要度係数 " +
+         typed(n.importance_factor) + " を震度の桁数(" + std::to_string(in.add3.seismic_decimals) + ")に" +
+         (in.cstm1.design_seismic_rounding != 0 ? "設計震度丸め方法(二捨三入、七捨八入)で" : "") + "丸めた値(" +
+         typed(by_factors) +
+         ")と一致していません.照査用震度を係数から求めるとき、震度は係数の積です.");
+}
+
+// Liquefaction is the ground's answer to an earthquake: the variable
+// situation studies it with the seismic coefficient, and at 0 the liquefied
+// layers pressed without one.
+void refuse_liquefaction_without_an_earthquake(const CalInput& in) {
+  if (!situation_examined(in, 1) || !earth_pressure_computed(in) || in.add3.liquefaction != 1) return;
+  const double k = in.neire.design_seismic_coefficient;
+  if (!(k > 0.0))
+    refuse("液状化を考慮する変動状態の照査用震度の特性値(" + typed(k) +
+           ")が0です.液状化は地震時に検討します.震度を0より大きく設定してください.");
+}
+
 // ---------------------------------------------------------------------------
 // Surcharge ranges of the arbitrary ground
 
@@ -696,6 +976,34 @@ constexpr const char* kMoundTop = "ｄ：根固め工／ﾏｳﾝﾄﾞ被覆工
 constexpr const char* kPressureLowerLimit = "ｈ’：波圧作用範囲の下限高";
 constexpr const char* kFrontGround = "ｈ：構造物前面における地盤高";
 constexpr const char* kBreakingDepthLevel = "ｈｂ：有義波高の５倍離れた地点の地盤高";
+
+// A wave length marked as worked out of its period (slot 4 = 1) is the
+// length the front end writes: the dispersion relation at the depth in front
+// of the wall, the tide level less h (less d where Hiroi's formula takes the
+// depth at the mound), rounded to 2 decimals. Another length was printed as
+// worked out of the period and computed as typed (29 m for T 6 s at 3.8 m,
+// where the relation gives 34.01 m, changed the pile adopted).
+void refuse_wave_lengths_off_their_period(const CalInput& in) {
+  if (!construction_stage_studied(in)) return;
+  const bool at_the_mound = !goda(in) && in.wlvl.depth_option != 1;
+  const char* ground = at_the_mound ? kMoundTop : kFrontGround;
+  const double ground_level = at_the_mound ? in.wlvl.mound_top : in.wlvl.front_ground_level;
+  for (int t = 0; t < kTideLevelCount; ++t) {
+    const TideWaveRecord& w = in.tide_wave[static_cast<std::size_t>(t)];
+    if (!tide_level_examined(in, t) || w.length_input != 1) continue;
+    const double tide = tide_level_elevation(in, t), depth = tide - ground_level;
+    const std::string at = "潮位[" + tide_level_label(in, t) + "]の";
+    const std::optional<double> length = designrules::dispersion_wave_length(w.period, depth);
+    if (!length)
+      refuse(at + "周期T(" + typed(w.period) + "秒)と水深(" + level_text(depth) + ")から波長が求められません.");
+    if (std::fabs(w.wave_length - *length) <= 0.005 + 1e-9) continue;
+    refuse(at + "波長L(" + typed(w.wave_length) + "m)が周期T(" + typed(w.period) + "秒)と水深(" + level_text(depth) +
+           ")から求めた波長(" + platform::cformat("%.2lfm", round_digits(*length, 2)) +
+           ")と一致していません.波長を計算で求めるとき、波長は周期と水深(潮位 " + level_text(tide) + " から" + ground +
+           " " + level_text(ground_level) + " まで)から求めた値です.");
+  }
+}
+
 
 // The levels in front of the wall, from the bottom up: the ground h, on it
 // the foot protection or mound d, and the lower limit h' of the pressure
@@ -829,18 +1137,38 @@ void refuse_moment_depths_below_the_range(const CalInput& in) {
   if (construction_stage_studied(in)) check(in.sopmn, in.sopmd, "施工時", "矢板天端高", in.tjkn1.pile_top);
 }
 
+// The relation of the soil values in the bounds designrules holds.
+const char* soil_values_relation() {
+  static const std::string kText =
+      "土層の |N値| <= " + typed(kHighestN) + ", |E0| <= " + typed(kHighestE0) + " kN/m2";
+  return kText.c_str();
+}
+
+const char* worked_coefficient_relation() {
+  static const std::string kText =
+      "計算で求める地盤反力係数(N値・E0・粘着力から、特性値) <= " + typed(designrules::kMaxSubgradeCoefficient) +
+      " kN/m3; 矢板を支える層では > 0";
+  return kText.c_str();
+}
+
+const char* n_from_cohesion_relation() {
+  static const std::string kText =
+      "0 < 粘着力から求めるN値(X × 0.001 × 2c) <= " + typed(kHighestN) + "; 液状化する層はN値を粘着力から求めない";
+  return kText.c_str();
+}
+
 }  // namespace
 
 std::span<const InputRule> input_rules() {
   using Land = const LayerTable&;
   using Sea = const LayerTable&;
-  static constexpr InputRule kRules[] = {
+  static const InputRule kRules[] = {
       // First: every rule below that names a layer relies on the order.
       {"土層の順序", "各側の層上限の標高は上の層から順に低い(海側は完成時)",
        [](const CalInput& in, Land land, Sea sea) { refuse_layers_out_of_order(in, land, sea); }},
       {"土層と計算範囲の下限", "-99999.99 <= 最終土層の下限高 < 各側の最後の土層の層上限; 陸側 1 層目 <= 999.99",
        [](const CalInput& in, Land land, Sea sea) { refuse_layers_below_the_lower_limit(in, land, sea); }},
-      {"N値と変形係数", "土層の |N値| <= 1000, |E0| <= 1e8 kN/m2",
+      {"N値と変形係数", soil_values_relation(),
        [](const CalInput& in, Land land, Sea sea) { refuse_soil_values_beyond_any_soil(in, land, sea); }},
       {"前面の地盤と地表面天端", "完成時: 海側土層 1 層目の層上限 <= 地表面天端高",
        [](const CalInput& in, Land, Sea sea) { refuse_sea_ground_above_the_ground_top(in, sea); }},
@@ -854,12 +1182,23 @@ std::span<const InputRule> input_rules() {
        [](const CalInput& in, Land, Sea) { refuse_pile_top_below_seabed(in); }},
       {"矢板天端と上部工天端", "矢板天端高 <= 上部工天端高",
        [](const CalInput& in, Land, Sea) { refuse_pile_top_above_superstructure(in); }},
-      {"粘着基準高", "最終土層の下限高 <= 粘着基準高 <= 土層の上端",
-       refuse_cohesion_reference_off_the_ground},
+      {"粘着基準高と粘着力",
+       "粘着力を求める層(完成時の粘性土・ｃ－φ土、施工時にN値を粘着力から求める陸側の層)の層上限・層下限で "
+       "C0 + K×(粘着基準高 - 標高) >= 0; 粘着基準高を読む計算では |粘着基準高| <= 99999.99",
+       [](const CalInput& in, Land land, Sea sea) {
+         refuse_negative_cohesion(in, land, sea);
+         refuse_negative_cohesion_at_the_seabed(in, land);
+       }},
+      {"粘着力から求めるN値", n_from_cohesion_relation(), refuse_n_from_cohesion_beyond_any_soil},
+      {"計算で求める地盤反力係数", worked_coefficient_relation(), refuse_worked_coefficients_beyond_the_typed},
       {"地表面天端と陸側第1層", "地表面天端高 = 陸側土層 1 層目の層上限の標高",
        [](const CalInput& in, Land land, Sea) { refuse_ground_top_off_the_first_layer(in, land); }},
       {"見かけの震度", "水面下に土がある変動状態では、直接入力の見かけの震度 >= 照査用震度(特性値・設計用値)",
        refuse_apparent_seismic_coefficient_below_k},
+      {"照査用震度と係数", "係数から求める照査用震度 = 地域別震度 × 地盤種別係数 × 重要度係数 を丸めた値",
+       [](const CalInput& in, Land, Sea) { refuse_seismic_coefficient_off_its_factors(in); }},
+      {"液状化と震度", "液状化を考慮する変動状態では 照査用震度の特性値 > 0",
+       [](const CalInput& in, Land, Sea) { refuse_liquefaction_without_an_earthquake(in); }},
       {"水位の順序", "荷重となる水位で H.H.W.L. >= H.W.L. >= L.W.L. <= 残留水位",
        [](const CalInput& in, Land, Sea) { refuse_water_levels_out_of_order(in); }},
       {"水位と上部工天端", "完成時の水位・施工時に検討する潮位 <= 上部工天端高",
@@ -886,6 +1225,8 @@ std::span<const InputRule> input_rules() {
        [](const CalInput& in, Land, Sea) { refuse_wave_levels_out_of_order(in); }},
       {"前面の地盤と計算範囲の下限", "施工時: ｈ >= 最終土層の下限高(ｈを用いる式); 合田式 ｈｂ >= -99999.99",
        [](const CalInput& in, Land, Sea) { refuse_wave_ground_below_the_lower_limit(in); }},
+      {"波長と周期", "波長を計算で求める潮位: 波長L = 周期Tと水深から分散関係で求めた値(小数2桁)",
+       [](const CalInput& in, Land, Sea) { refuse_wave_lengths_off_their_period(in); }},
       {"波高と波長", "式が用いる波高(Hmax, HD) <= 波長/7; 波長 <= 2000m",
        [](const CalInput& in, Land, Sea) { refuse_waves_steeper_than_a_seventh(in); }},
       {"矢板の根入れ高と計算範囲", "変位法: 矢板の根入れ高 >= 最終土層の下限高",

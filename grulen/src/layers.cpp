@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "designrules/subgrade.h"
 #include "englib/frame.h"
 #include "grulen/guard.h"
 #include "platform/numeric.h"
@@ -26,7 +27,7 @@ double r3(double v, const char* step) { return round_checked(v, 3, step); }
 
 // Cohesion at level z of a clay or c-phi layer.
 double cohesion_at(const LayerRow& row, double z, double reference_level) {
-  return (reference_level - z) * row.cohesion_increase + row.cohesion;
+  return designrules::cohesion_at_level(row.cohesion, row.cohesion_increase, z, reference_level);
 }
 
 // A side's list holds the layers typed and the rows the calculation adds

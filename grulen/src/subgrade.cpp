@@ -30,21 +30,12 @@ double compute_kh_from_e0(int situation, int kind, double value, double loading_
                           double& e0) {
   // The width enters as a power of -3/4: no width, no coefficient.
   if (!(loading_width > 0.0)) englib::fatal_error(kCoefficientZero);
-  const double default_alpha = kind == kE0FromN ? situation + 1.0 : 4.0 * (situation + 1.0);
-  const double a = alpha > 0.0 ? alpha : default_alpha;
-  switch (kind) {
-    case kE0FromN:
-      e0 = designrules::e0_from_n(value, englib::round_half_up);
-      break;
-    case kE0FromCohesion:
-      e0 = englib::round_digits(finite_coefficient(210.0 * value / a), 1);
-      break;
-    default:
-      e0 = value;
-      break;
-  }
-  const double kh = (a / 0.3) * e0 * std::pow(loading_width / 0.3, -0.75);
-  return englib::round_digits(finite_coefficient(kh), 1);
+  const designrules::E0Basis basis = kind == kE0FromN           ? designrules::E0Basis::kN
+                                     : kind == kE0FromCohesion ? designrules::E0Basis::kCohesion
+                                                               : designrules::E0Basis::kGiven;
+  const double a = designrules::road_bridge_alpha(situation, basis, alpha);
+  e0 = finite_coefficient(designrules::road_bridge_e0(basis, value, a, englib::round_half_up));
+  return finite_coefficient(designrules::road_bridge_kh(e0, a, loading_width, englib::round_half_up));
 }
 
 double compute_kh_by_method(const SubgradeSource& src, int situation, double loading_width,
@@ -54,12 +45,10 @@ double compute_kh_by_method(const SubgradeSource& src, int situation, double loa
     case designrules::kGivenCoefficient:
       return src.given;
     case designrules::kRoadBridgeFromN:
-      if (src.n_from_cohesion == 1) {
-        return compute_kh_from_e0(situation, kE0FromCohesion, src.mid_cohesion, loading_width, alpha, e0);
-      }
-      return compute_kh_from_e0(situation, kE0FromN, src.n, loading_width, alpha, e0);
     case designrules::kRoadBridgeFromE0:
-      return compute_kh_from_e0(situation, kE0Given, src.e0_input, loading_width, alpha, e0);
+      // The width enters as a power of -3/4: no width, no coefficient.
+      if (!(loading_width > 0.0)) englib::fatal_error(kCoefficientZero);
+      break;
     case designrules::kYokoyamaChart:
     case designrules::kCorrelationFormula:
       groups.port = true;
@@ -70,10 +59,14 @@ double compute_kh_by_method(const SubgradeSource& src, int situation, double loa
     default:
       break;
   }
-  // The methods that work from the N value alone.
-  const std::optional<double> kh = designrules::coefficient_from_n(src.method, src.n, englib::round_half_up);
+  // The one rule the input check works the coefficient out by as well.
+  const designrules::CoefficientSource source{src.method, src.n, src.n_from_cohesion == 1, src.given, src.e0_input,
+                                              src.mid_cohesion};
+  const std::optional<designrules::WorkedCoefficient> kh =
+      designrules::layer_coefficient(source, situation, loading_width, alpha, englib::round_half_up);
   if (!kh) englib::fatal_error(-1, kUnknownMethod);
-  return finite_coefficient(*kh);
+  e0 = finite_coefficient(kh->e0);
+  return finite_coefficient(kh->kh);
 }
 
 void check_subgrade_groups(const SubgradeGroups& groups) {

@@ -8,8 +8,12 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "chain_input.h"
+#include "input_lines.h"
+#include "platform/numeric.h"
 #include "test_support.h"
 
 namespace {
@@ -55,6 +59,41 @@ const vkstest::TextEdits kArbitraryGround = {
 vkstest::TextEdits with(vkstest::TextEdits base, const std::string& from, const std::string& to) {
   base.push_back({from, to});
   return base;
+}
+
+// The number in slot `slot` of a line (quoted fields take no slot).
+double slot_value(const std::string& line, int slot) {
+  int n = 0;
+  bool quoted = false;
+  std::string field;
+  for (std::size_t i = line.find(',') + 1; i <= line.size(); ++i) {
+    const char c = i < line.size() ? line[i] : ',';
+    if (c == '"') quoted = !quoted;
+    if (c != ',' || quoted) {
+      field += c;
+      continue;
+    }
+    if (field.find('"') == std::string::npos && ++n == slot) return std::stod(field);
+    field.clear();
+  }
+  ADD_FAILURE() << "no slot " << slot << " in " << line;
+  return 0;
+}
+
+// The sample with every level it carries `dz` higher (the cohesion
+// reference level aside): the water levels, the ground top, the seabeds,
+// the toe, the lower limit, the tops of the wall, the layers and the
+// heights of the other forces.
+chaintest::InputLines moved_up(chaintest::InputLines in, double dz) {
+  const std::pair<const char*, std::vector<int>> levels[] = {
+      {"joken", {1, 2, 4, 5, 6, 7, 8, 9}}, {"tjkn1", {1, 2, 3, 4, 10}}, {"sdatu", {1}},
+      {"jdatu", {1}},                      {"etcjo", {2}},               {"etcjs", {2}}};
+  for (std::string& line : in.lines())
+    for (const auto& [tag, slots] : levels) {
+      if (chaintest::tag_of(line) != tag) continue;
+      for (int slot : slots) line = chaintest::with_slot(line, slot, platform::cformat("%.15g", slot_value(line, slot) + dz));
+    }
+  return in;
 }
 
 }  // namespace
@@ -221,4 +260,104 @@ TEST(InputRulesChain, ASlopeTheEarthquakeTipsBeyondPhiIsAskedInTheAnglesTyped) {
             "waring: 【陸側 土層 2.500m】\n陸側-直線形状の地表面傾斜角(25.0度)と地震時合成角θ(6.8度)の和が、この層の"
             "内部摩擦角φ(30.0度)を超えています.\n\n砂質土主働崩壊角計算式の√内が負の値になりました．\n\n        "
             "主働崩壊角を0.0として計算を続行しますか？\n");
+}
+
+// The cohesion reference level is read only where a layer takes its
+// cohesion from it. Before, every completed-state run refused the sample
+// (sand throughout) moved 40 m up with the reference left at 0.00, as the
+// screens hold it (「粘着基準高(0.00m)が最終土層の下限高(20.00m)より低く…」),
+// and the sample with the unused reference at 3.00, above its ground.
+TEST(InputRulesChain, AReferenceNoLayerTakesItsCohesionFromRuns) {
+  const chaintest::InputLines inputs[] = {moved_up(chaintest::sample_input(), 40),
+                                          chaintest::sample_input().set("tjkn1", 5, "3")};
+  for (const chaintest::InputLines& in : inputs) {
+    vkstest::ScratchDir dir;
+    EXPECT_EQ(chaintest::chain_stop(in, chaintest::kCompletedChain), "");
+  }
+}
+
+// What the run works out of other fields: a cohesion below 0, an N or a
+// subgrade coefficient beyond what a typed one may hold, a seismic
+// coefficient its factors do not give, liquefaction without an earthquake.
+TEST(InputRulesChain, WhatTheRunWorksOutIsRefusedByTheInputCheckAndRunsMadeSound) {
+  // Land layer 3 (-8 down to the lower limit -20) a clay of C0 10 and K 20.
+  const std::string land3 = "sdatu,-8 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 ,";
+  const std::string clay3 = "sdatu,-8 , 16 , 6 , 16 , 1 , 0 , 10 , 20 ,";
+  const std::string tjkn1 = "tjkn1, 2.3 , 0 , 2.5 , 2 , 0 ,";
+  const std::string sea1 = "jdatu,-2 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 0";
+  const std::string sea2 = "jdatu,-8 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 , 3 , 20 , 40000 , 0";
+  const std::string nirt = "nir_t, 1 , 2 , 0 , 0 , 0 , 0 , 0 , 0 , 0 ,";
+  const std::string cstm1 = "cstm1, 0 , 0 , 0 , 0 , 0 , 0 , 3 , 0 , 0 , 0 ,";
+  // Sea layer 1 (-2 to -8) a clay without an N: 50 + 2 x 5 = 60 at mid-layer.
+  const std::string clay_sea1 = "jdatu,-2 , 16 , 6 , 16 , 1 , 0 , 50 , 2 , 3 , 0 , 20000 , 0";
+  // Land layer 2 (-2 to -8) liquefies, its slurry 18; K 0.5.
+  const vkstest::TextEdits liquefaction = {
+      {"add_3, 0 , 0 ,", "add_3, 1 , .5 ,"},
+      {"ekisd, 0 , 0 , 0 , 0 , 0 \r\nekisd, 0 , 0 , 0 , 0 , 0 ", "ekisd, 0 , 0 , 0 , 0 , 0 \r\nekisd, 1 , 18 , 0 , 0 , 0 "}};
+  const RuleChainCase cases[] = {
+      // Before: GRULEN alone, mid-run, with 「粘着力Ｃが－値になりました.」.
+      {"a clay of C0 10 and K 20 under the reference -20: -230 at its top",
+       {{land3, clay3}, {tjkn1, "tjkn1, 2.3 , 0 , 2.5 , 2 ,-20 ,"}},
+       "(ERROR)-陸側土層 3 層目の粘着力が層上限(-8.00m)で-230kN/m2 になります(粘着基準面での粘着力 C0 10kN/m2 + "
+       "粘着勾配 K 20kN/m3 × (粘着基準高 -20.00m - 層上限 -8.00m)).粘着力が負の地盤はありません.",
+       // The reference below the clay's top, its cohesion there 60 + 20 x
+       // (-9 - -8) = 40.
+       {{land3, "sdatu,-8 , 16 , 6 , 16 , 1 , 0 , 60 , 20 ,"}, {tjkn1, "tjkn1, 2.3 , 0 , 2.5 , 2 ,-9 ,"}}},
+      // (4 / 0.3) x 1e8 x (10 / 0.3)^-0.75 = 96112456.6. Before: a 6.0 m
+      // pile, its toe 2 m below the seabed, every check passed.
+      {"road-bridge E0 1e8 on both sea layers, B_H 10",
+       {{sea1, "jdatu,-2 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 6 , 10 , 20000 , 1e8"},
+        {sea2, "jdatu,-8 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 , 6 , 20 , 40000 , 1e8"},
+        {nirt, "nir_t, 1 , 2 , 0 , 0 , 0 , 0 , 0 , 0 , 10 ,"}},
+       "(ERROR)-海側土層 1 層目の地盤反力係数[永続状態](道示 E0→k: 変形係数 E0 100000000kN/m2、海側土層のBH 10m、"
+       "海側土層の係数α[永続状態] 4(既定値) から 96112456.6kN/m3)が1000000kN/m3を超えています."
+       "入力する地盤反力係数と同じく、これより大きい地盤反力係数の地盤はありません.",
+       // E0 2800 N of N 20.
+       {{sea1, "jdatu,-2 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 6 , 10 , 20000 , 56000"},
+        {sea2, "jdatu,-8 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 , 6 , 20 , 40000 , 56000"},
+        {nirt, "nir_t, 1 , 2 , 0 , 0 , 0 , 0 , 0 , 0 , 10 ,"}}},
+      // 1e6 x 0.001 x 2 x 60 = 120000. Before: kh 2.4e8 and a pile of
+      // 10.5 m where X 80 (N 9.6) gives 12.0 m.
+      {"the divisor X of N from the cohesion at 1e6",
+       {{sea1, clay_sea1}, {cstm1, "cstm1, 0 , 0 , 0 , 0 , 0 , 0 , 3 , 0 , 0 , 1e6 ,"}},
+       "(ERROR)-海側土層 1 層目の粘着力から求めたN値(120000 = N値を求める式[ qu(N/mm2)=N/X ]の分母の値 X 1000000 × "
+       "0.001 × 2 × 層中央の粘着力 60kN/m2; 層中央の粘着力 = 粘着基準面での粘着力 C0 50kN/m2 + 粘着勾配 K 2kN/m3 × "
+       "(粘着基準高 0.00m - 層中央 -5.00m))が1000を超えています.これより大きいN値の地盤はありません.",
+       {{sea1, clay_sea1}, {cstm1, "cstm1, 0 , 0 , 0 , 0 , 0 , 0 , 3 , 0 , 0 , 80 ,"}}},
+      // Before: printed 「0.15 x 1.00 x 0.80 = 0.120 = 0.01」 and worked with 0.01.
+      {"the seismic coefficient 0.01 of the factors 0.15 x 1.00 x 0.80",
+       {{kSampleNeire, "neire, 1 , 10 , 0 , 0 , 1 , .01 , .15 , 1 , .8 , 1 , 0 ,"}},
+       "(ERROR)-照査用震度の特性値(0.01)が地域別震度 0.15 × 地盤種別係数 1 × 重要度係数 0.8 を震度の桁数(2)に丸めた値(0.12)と"
+       "一致していません.照査用震度を係数から求めるとき、震度は係数の積です.",
+       {}},
+      {"liquefaction with the seismic coefficient 0",
+       with(liquefaction, kSampleNeire, "neire, 1 , 10 , 0 , 0 , 0 , 0 , .15 , 1 , .8 , 1 , 0 ,"),
+       "(ERROR)-液状化を考慮する変動状態の照査用震度の特性値(0)が0です.液状化は地震時に検討します."
+       "震度を0より大きく設定してください.",
+       liquefaction},
+  };
+  run_cases(kSource / "samples/CAL_FILE.DAT", std::begin(cases), std::end(cases), {"GRULEN", "NEMRAT", "DASKEV", "STIBOR"},
+            {"GAIRYOK.DAT", "KEKKA2.DAT", "JD000JKN.PDT", "JD999MTM.PDT"});
+}
+
+// A wave length marked as worked out of its period is the dispersion
+// relation's: T 6 s over the 3.8 m from H.W.L. 1.8 down to h -2 gives
+// 34.0086 m (L0 = 9.8 x 36 / 2 pi = 56.15, 56.15 tanh(2 pi 3.8 / 34.0086) =
+// 34.0086), which the front end writes as 34.01. Before, 29 m ran and
+// turned IIIw into IIw.
+TEST(InputRulesChain, AWaveLengthOffItsPeriodIsRefusedAndItsOwnRuns) {
+  auto input = [](const char* length) {
+    return chaintest::sample_with_construction_stage(2).set("hwl__", 4, "1").set("hwl__", 5, "6").set("hwl__", 6, length);
+  };
+  {
+    vkstest::ScratchDir dir;
+    input("29").write();
+    chaintest::prepare_input("CAL_FILE.DAT", {});
+    chaintest::expect_every_program_stops_with(
+        "(ERROR)-潮位[H.W.L.]の波長L(29m)が周期T(6秒)と水深(3.80m)から求めた波長(34.01m)と一致していません."
+        "波長を計算で求めるとき、波長は周期と水深(潮位 1.80m からｈ：構造物前面における地盤高 -2.00m まで)から"
+        "求めた値です.");
+  }
+  vkstest::ScratchDir dir;
+  EXPECT_EQ(chaintest::chain_stop(input("34.01"), chaintest::kConstructionChain), "");
 }

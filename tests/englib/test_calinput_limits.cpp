@@ -482,7 +482,7 @@ TEST(LoadCalculationInput, LoadsOfZeroAndCodesInRangeOrNotUsedPass) {
                                 "sdatu,-8 , 19 , 10.9 , 21 , 3 , 35 , 0 , 0 , 3 , 20 , 40000 , 0 \r\n";
   expect_all_pass({
       {"surcharges and seismic coefficient 0",
-       usable(joken({{13, "0"}, {14, "0"}}) + fixture_line("neire", {{6, "0"}}))},
+       usable(joken({{13, "0"}, {14, "0"}}) + fixture_line("neire", {{5, "0"}, {6, "0"}}))},
       {"every apparent seismic rule: 0 (with k' given)", usable(fixture_line("neire", {{10, "0"}, {11, ".2"}}))},
       {"every apparent seismic rule: 2", usable(fixture_line("neire", {{10, "2"}}))},
       {"every apparent seismic rule: 3", usable(fixture_line("neire", {{10, "3"}}))},
@@ -983,7 +983,8 @@ TEST(LoadCalculationInput, SoundValuesBesideTheFieldDomainsRun) {
       {"pile lengths unrounded", usable(fixture_line("cstm1", {{11, "0"}}))},
       {"pile lengths to a tenth", usable(fixture_line("cstm1", {{11, ".1"}}))},
       {"pile lengths to a whole metre", usable(fixture_line("cstm1", {{11, "1"}}))},
-      {"N value 1000 of a soft rock", usable(sea_layers("0", "3", "1000"), {"jdatu"})},
+      // By the correlation 3910 N^0.733: 618268 kN/m3, within what a layer has.
+      {"N value 1000 of a soft rock", usable(sea_layers("0", "8", "1000"), {"jdatu"})},
       {"N from the cohesion of the last sea layer with X 80",
        usable(kClayLastAtSea + fixture_line("cstm1", {{10, "80"}}), {"jdatu"})},
       {"X 0 where the standard curves take no N",

@@ -19,6 +19,7 @@
 
 #include "calinput_fixture.h"
 #include "designrules/input_limits.h"
+#include "designrules/seismic.h"
 #include "designrules/soil_limits.h"
 #include "englib/calinput.h"
 #include "englib/calparsers.h"
@@ -88,7 +89,9 @@ class Input {
 // same made to use what it leaves aside.
 
 const std::string kGodaAtHwl = "wavsw,\"ETC\", 1 , 2 , 2 , 2 , 1 , 1 , 2 , 2 , 2 , 2 ";
-const std::string kGodaWave = "hwl__, 1 , 2 , 3.6 , 2 , 8 , 60 , 0 , 0 , 1 , 1 ";
+// T 8 s over the 1.8 m in front of the wall: 32.96 m by the dispersion
+// relation, as the front end writes a length worked out of the period.
+const std::string kGodaWave = "hwl__, 1 , 2 , 3.6 , 2 , 8 , 32.96 , 0 , 0 , 1 , 1 ";
 
 void both_stages(Input& in) { in.set("swdat", 13, "3").add(kGodaAtHwl).add(kGodaWave); }
 void curves(Input& in) { in.set("swdat", 2, "3").set("neire", 4, "5000").set("neire", 15, "5000"); }
@@ -99,9 +102,13 @@ void arbitrary(Input& in) {
       .add("tikei, 30 , 3 ")
       .add("morid, 5 , 30 , 0 , 30 ");
 }
+// The liquefied sea layer holds the pile by the correlation from N (a
+// liquefied N of 2), which keeps the coefficient of N 1000 within the one a
+// layer may have.
 void liquefaction(Input& in) {
   in.set("add_3", 1, "1").set("add_3", 2, ".3").set("add_3", 3, ".3");
   in.set("ekisd", 1, "1").set("ekisd", 2, "19").set("ekijd", 1, "1").set("ekijd", 2, "19");
+  in.set("jdatu", 9, "8").set("ekijd", 3, "2");
 }
 void pipe(Input& in) {
   in.set("joken", 17, "4").add("kokan, 1000 , 12 , 1 , 0 , 0 , 0 ").set("nir_t", 2, "1").set("nir_t", 14, ".21");
@@ -164,8 +171,12 @@ const std::map<std::string, std::function<void(Input&)>> kContexts = {
        both_stages(in);
        in.set("sdatu", 9, "6").set("sdatu", 12, "28000").set("nir_t", 8, "10");
      }},
+    // The cohesion grows from the clay's top, so that no C0 or K of its
+    // domain turns it below 0.
     {"land clay",
-     [](Input& in) { in.set("sdatu", 5, "1").set("sdatu", 6, "0").set("sdatu", 7, "30").set("sdatu", 8, "2"); }},
+     [](Input& in) {
+       in.set("sdatu", 5, "1").set("sdatu", 6, "0").set("sdatu", 7, "30").set("sdatu", 8, "2").set("tjkn1", 5, "3");
+     }},
     // The last sea layer a clay without an N value: N from its cohesion,
     // down to the lower limit of the calculation range.
     {"last sea layer clay without N",
@@ -187,7 +198,12 @@ const std::map<std::string, std::function<void(Input&)>> kContexts = {
     {"no wall friction",
      [](Input& in) { in.set("add_1", 1, "0").set("add_1", 2, "0").set("add_1", 3, "0").set("add_1", 4, "0"); }},
     {"given k'", [](Input& in) { in.set("neire", 11, ".2"); }},
-    {"given k' without earthquake", [](Input& in) { in.set("neire", 6, "0").set("neire", 10, "0"); }},
+    {"given k' without earthquake", [](Input& in) { in.set("neire", 5, "0").set("neire", 6, "0").set("neire", 10, "0"); }},
+    {"given k", [](Input& in) { in.set("neire", 5, "0"); }},
+    // The first sea layer's coefficient by the correlation from N, which
+    // keeps N 1000 within the coefficient a layer may have.
+    {"correlation", [](Input& in) { in.set("jdatu", 9, "8"); }},
+    {"correlation curves", [](Input& in) { in.set("jdatu", 9, "8"); curves(in); }},
     {"construction depths", [](Input& in) { both_stages(in); in.add("sopmn, 1 ").add("sopmd, 0 , 5 "); }},
     {"user sections", [](Input& in) { in.set("joken", 17, "3").add("apdyt, 1 "); }},
 };
@@ -204,10 +220,22 @@ struct Expected {
   const char* domain;
   const char* context;
   const char* line;     // nullptr: the field's first tag
-  // Where the value at the low end, which the domain holds, no input can
-  // hold: the text of the rule's message that refuses it.
+  // Where the value at the low end (or just above an open one), which the
+  // domain holds, no input can hold: the text of the rule's message that
+  // refuses it.
   const char* low_end_refused_by_rule = nullptr;
+  // What the input holds beside the value, where another field is worked
+  // out of it (the seismic coefficient of its factors).
+  void (*with_value)(Input&, double) = nullptr;
 };
+
+// The seismic coefficient the front end writes for the fixture's factors
+// (0.15 x 1 x 0.8, 2 decimals) with one of them probed.
+void seismic_of_factors(Input& in, int slot, double value) {
+  double f[3] = {0.15, 1.0, 0.8};
+  f[slot - 7] = value;
+  in.set("neire", 6, platform::cformat("%.15g", designrules::seismic_coefficient_from_factors(f[0], f[1], f[2], 2, 0, 0)));
+}
 
 const Expected kExpected[] = {
     {"swdat", 1, "設計基準", "{1, 2}", "completed", nullptr},
@@ -259,10 +287,13 @@ const Expected kExpected[] = {
     {"neire", 3, "海側土層[Ｃ型地盤、Ｓ型地盤]のN値の増加率", "[0, +inf)", "curves", nullptr},
     {"neire", 4, "海側土層[Ｃ型地盤、Ｓ型地盤]の横抵抗定数", "(0, +inf)", "curves", nullptr},
     {"neire", 5, "照査用震度の特性値[設定方法]", "{0, 1}", "completed", nullptr},
-    {"neire", 6, "照査用震度の特性値", "[0, 1.0)", "completed", nullptr},
-    {"neire", 7, "地域別震度", "[0, 1.0)", "completed", nullptr},
-    {"neire", 8, "地盤種別係数", "[0.5, 2.0]", "completed", nullptr},
-    {"neire", 9, "重要度係数", "[0.5, 2.0]", "completed", nullptr},
+    {"neire", 6, "照査用震度の特性値", "[0, 1.0)", "given k", nullptr},
+    {"neire", 7, "地域別震度", "[0, 1.0)", "completed", nullptr, nullptr,
+     [](Input& in, double v) { seismic_of_factors(in, 7, v); }},
+    {"neire", 8, "地盤種別係数", "[0.5, 2.0]", "completed", nullptr, nullptr,
+     [](Input& in, double v) { seismic_of_factors(in, 8, v); }},
+    {"neire", 9, "重要度係数", "[0.5, 2.0]", "completed", nullptr, nullptr,
+     [](Input& in, double v) { seismic_of_factors(in, 9, v); }},
     {"neire", 10, "見かけの震度の計算方法", "{0, 1, 2, 3}", "given k'", nullptr},
     {"neire", 11, "見かけの震度(直接入力)", "[0, 1.0)", "given k' without earthquake", nullptr},
     {"neire", 12, "陸側土層[Ｃ型地盤、Ｓ型地盤]の設定方法", "{1, 2}", "both curves", nullptr},
@@ -317,20 +348,21 @@ const Expected kExpected[] = {
     {"sdatu", 9, "のK値計算方法", "{1, 2, 3, 4, 5, 6, 7, 8}", "completed", "jdatu"},
     // Where the standard curves hold the pile, 0 runs; where the layer's
     // own coefficient does, the value it comes from is above 0.
-    {"sdatu", 10, "のN値", "[0, 1000]", "curves", "jdatu"},
+    {"sdatu", 10, "のN値", "[0, 1000]", "correlation curves", "jdatu"},
     {"sdatu", 11, "の地盤反力係数", "[0, 1000000]", "sea direct curves", "jdatu"},
     {"sdatu", 12, "の変形係数 E0", "[0, +inf)", "sea road bridge curves", "jdatu"},
-    {"sdatu", 10, "のN値", "(0, 1000]", "completed", "jdatu"},
+    {"sdatu", 10, "のN値", "(0, 1000]", "correlation", "jdatu"},
     {"sdatu", 11, "の地盤反力係数", "(0, 1000000]", "sea direct", "jdatu"},
-    {"sdatu", 12, "の変形係数 E0", "(0, +inf)", "sea road bridge", "jdatu"},
+    // 0.001 kN/m2 works out a coefficient of 0 to its 1 decimal.
+    {"sdatu", 12, "の変形係数 E0", "(0, +inf)", "sea road bridge", "jdatu", "が0になります.矢板を支える層の地盤反力係数は0より大きい値です."},
     {"ekisd", 1, "の液状化", "{0, 1}", "liquefaction", nullptr},
     {"ekisd", 2, "の泥水比重 γs", "[10, 30]", "liquefaction", nullptr},
     {"ekisd", 2, "の泥水比重 γs", "0 | [10, 30]", "completed", nullptr},
-    {"ekisd", 3, "の液状化時のN値", "[0, 1000]", "liquefaction", "ekijd"},
+    {"ekisd", 3, "の液状化時のN値", "[0, 1000]", "liquefaction", "ekijd", "が0になります.矢板を支える層の地盤反力係数は0より大きい値です."},
     {"ekisd", 4, "の液状化時の地盤反力係数", "[0, 1000000]", "liquefaction direct curves", "ekijd"},
     {"ekisd", 5, "の液状化時の変形係数 E0", "[0, +inf)", "liquefaction road bridge curves", "ekijd"},
     {"ekisd", 4, "の液状化時の地盤反力係数", "(0, 1000000]", "liquefaction direct", "ekijd"},
-    {"ekisd", 5, "の液状化時の変形係数 E0", "(0, +inf)", "liquefaction road bridge", "ekijd"},
+    {"ekisd", 5, "の液状化時の変形係数 E0", "(0, +inf)", "liquefaction road bridge", "ekijd", "が0になります.矢板を支える層の地盤反力係数は0より大きい値です."},
     {"tikei", 1, "のX座標", "[0, +inf)", "arbitrary", nullptr},
     {"morid", 2, "の単位体積重量[湿潤]", "(0, 30]", "arbitrary", nullptr},
     {"morid", 3, "の単位体積重量[水中]", "[0, 20]", "arbitrary", nullptr},
@@ -341,7 +373,8 @@ const Expected kExpected[] = {
     {"hhwl_", 3, "の波高Hmax", "(0, +inf)", "Goda given Hmax", "hwl__"},
     {"hhwl_", 3, "の波高HD", "(0, +inf)", "Hiroi", "hwl__"},
     {"hhwl_", 4, "の波長SW", "{1, 2}", "both", "hwl__"},
-    {"hhwl_", 5, "の周期T", "(0, +inf)", "Goda computed length", "hwl__"},
+    // A period of 0.001 s gives no length the wave has.
+    {"hhwl_", 5, "の周期T", "(0, +inf)", "Goda computed length", "hwl__", "と一致していません."},
     {"hhwl_", 6, "の波長L", "(0, +inf)", "Goda tiny wave", "hwl__"},
     {"hhwl_", 7, "の入射角β", "[0, 90]", "both", "hwl__"},
     {"hhwl_", 9, "の波圧の補正係数λ1", "[0.8, 1.0]", "both", "hwl__"},
@@ -395,9 +428,15 @@ const Expected kExpected[] = {
     {"cstm1", 5, "地表面形状ダミー長さ", "[0, +inf)", "arbitrary", nullptr},
     {"cstm1", 6, "鋼矢板の腐食後の断面性能", "{0, 1}", "completed", nullptr},
     {"cstm1", 7, "断面性能有効桁数", "[0, 15]", "completed", nullptr},
+    {"cstm1", 8, "設計震度丸め方法", "{0, 1}", "completed", nullptr, nullptr,
+     [](Input& in, double v) {
+       in.set("neire", 6,
+              platform::cformat("%.15g", designrules::seismic_coefficient_from_factors(0.15, 1.0, 0.8, 2, static_cast<int>(v), 0)));
+     }},
     {"cstm1", 9, "見かけの震度丸め方法", "{0, 1}", "completed", nullptr},
+    // X 0.001 works out N 0 to its 3 decimals.
     {"cstm1", 10, "のN値を求める粘性土C->N値計算時に使用する式[ qu(N/mm2)=N/X ]の分母の値(X)", "(0, +inf)",
-     "last sea layer clay without N", nullptr},
+     "last sea layer clay without N", nullptr, "が0になります.N値が0の地盤から地盤反力係数は求められません."},
     {"cstm1", 11, "矢板長丸め単位", "0: 矢板長を丸めません | [0.05, 2.0]", "completed", nullptr},
     {"cstm2", 1, "杭部の分割ピッチ", "[0.01, +inf)", "non-linear matrix", nullptr},
     {"cstm2", 2, "杭先端条件", "{1, 2, 3}", "linear matrix", nullptr},
@@ -519,10 +558,12 @@ TEST(InputDomain, EveryEndOfEveryDomainIsRefusedJustOutsideAndRunsJustInside) {
       Input in;
       kContexts.at(e.context)(in);
       in.set(line_tag, slot, value);
+      if (e.with_value) e.with_value(in, p.value);
       const auto r = load(in.text());
       ++tried;
       const englib::FieldDomain& d = englib::field_domain(*f);
-      if (p.inside && e.low_end_refused_by_rule && d.has_low && p.value == d.low) {
+      const double lowest_inside = d.low_closed ? d.low : d.low + (f->whole ? 1.0 : 0.001);
+      if (p.inside && e.low_end_refused_by_rule && d.has_low && p.value == lowest_inside) {
         EXPECT_EQ(r.exit_code, 1);
         EXPECT_NE(r.err.find(e.low_end_refused_by_rule), std::string::npos) << r.err;
       } else if (p.inside) {
@@ -541,7 +582,7 @@ TEST(InputDomain, EveryEndOfEveryDomainIsRefusedJustOutsideAndRunsJustInside) {
 // the bounds the calculation refuses it with: a value a screen took is never
 // refused by the run for itself alone, and the declaration's bounds are those
 // designrules says the source of.
-TEST(InputDomain, TheSoilBoundsAreThoseOfTheScreens) {
+TEST(InputDomain, TheDeclaredBoundsAreThoseOfDesignRules) {
   const double none = std::nan("");
   struct Bound {
     std::string tag;

@@ -285,46 +285,341 @@ TEST(InputRules, WaterBelowTheWallTopOrNotLoadingPasses) {
 }
 
 // ---------------------------------------------------------------------------
-// The pile top under the superstructure, the cohesion reference level in
-// the ground (fixture: ground top 3, lower limit -20). Before, a pile top
-// of 50 gave a pile of 59.5 m and a reference level of -1e6 ran to the
-// report.
-
-// Land layer 2 a clay whose cohesion grows from the reference level (C0 20,
-// K 2), N worked out from it.
-const vkstest::TextEdits kClayLand2 = {
-    {"sdatu,-2 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 0", "sdatu,-2 , 16 , 6 , 16 , 1 , 0 , 20 , 2 , 3 , 0 , 20000 , 0"}};
+// The pile top under the superstructure (fixture: superstructure top 3).
+// Before, a pile top of 50 gave a pile of 59.5 m.
 
 INSTANTIATE_TEST_SUITE_P(
-    PileTopAndCohesionReference, RuleRefused,
+    PileTop, RuleRefused,
     ::testing::Values(
         RuleCase{"pile_top_above_the_superstructure", usable(fixture_line("tjkn1", {{4, "50"}})),
                  "矢板天端高(50.00m)が上部工天端高(3.00m)より高く設定されています.上部工は矢板の頭部に載ります."},
         RuleCase{"pile_top_above_the_superstructure_in_a_construction_only_run",
                  usable(kConstructionOnly + fixture_line("tjkn1", {{4, "1e6"}})),
-                 "矢板天端高(1000000.00m)が上部工天端高(3.00m)より高く設定されています.上部工は矢板の頭部に載ります."},
-        RuleCase{"cohesion_reference_below_the_lower_limit", usable(fixture_line("tjkn1", {{5, "-99999.99"}})),
-                 "粘着基準高(-99999.99m)が最終土層の下限高(-20.00m)より低く設定されています."
-                 "粘着力は地盤内の基準高から深さとともに増えます."},
-        RuleCase{"cohesion_reference_above_the_ground", usable(fixture_line("tjkn1", {{5, "3.5"}})),
-                 "粘着基準高(3.50m)が土層の上端(3.00m)より高く設定されています."
-                 "粘着力は地盤内の基準高から深さとともに増えます."},
-        // The construction stage works the N of the land clay from it.
-        RuleCase{"cohesion_reference_of_a_construction_only_run_with_clay",
-                 fixture_with(kClayLand2, kConstructionOnly + fixture_line("cstm1", {{10, "50"}}) +
-                                              fixture_line("tjkn1", {{5, "-1e6"}})),
-                 "粘着基準高(-1000000.00m)が最終土層の下限高(-20.00m)より低く設定されています."
-                 "粘着力は地盤内の基準高から深さとともに増えます."}),
+                 "矢板天端高(1000000.00m)が上部工天端高(3.00m)より高く設定されています.上部工は矢板の頭部に載ります."}),
     case_name);
 
-TEST(InputRules, PileTopUnderTheSuperstructureAndTheCohesionReferenceInTheGroundPass) {
+TEST(InputRules, PileTopUnderTheSuperstructurePasses) {
   expect_all_pass({
       {"pile top at the superstructure top", usable(fixture_line("tjkn1", {{4, "3"}}))},
       {"pile top 1.5 under the superstructure top", usable(fixture_line("tjkn1", {{4, "1.5"}}))},
-      {"cohesion reference at the ground top", usable(fixture_line("tjkn1", {{5, "3"}}))},
-      {"cohesion reference at the lower limit", usable(fixture_line("tjkn1", {{5, "-20"}}))},
-      {"cohesion reference of a construction-only run without clay",
-       usable(kConstructionOnly + fixture_line("tjkn1", {{5, "-1e6"}}))},
+  });
+}
+
+// ---------------------------------------------------------------------------
+// N and E0 of the layers whose coefficient the run works out go into its
+// results whatever the method: no soil has more than N 1000 or E0 1e8.
+
+INSTANTIATE_TEST_SUITE_P(
+    SoilValues, RuleRefused,
+    ::testing::Values(
+        // A coefficient given directly, N beside it carried into the results.
+        RuleCase{"n_beside_a_given_sea_coefficient",
+                 fixture_with({{kSea1 + " 0 , 30 , 0 , 0 , 3 , 10 ,", "jdatu,-5 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 1 , 5000 ,"}}),
+                 "海側土層 1 層目のN値(5000)の大きさが1000を超えています.これより大きいN値の地盤はありません."},
+        RuleCase{"land_e0_in_the_construction_stage",
+                 fixture_with({{"sdatu,-2 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 0",
+                                "sdatu,-2 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 2e8"}},
+                              kConstructionOnly),
+                 "陸側土層 2 層目の変形係数 E0(200000000kN/m2)の大きさが100000000kN/m2を超えています."
+                 "これより硬い地盤はありません."}),
+    case_name);
+
+TEST(InputRules, SoilValuesTheRunReadsWithinAnySoilPass) {
+  expect_all_pass({
+      // The completed state reads no land N or E0. Before: refused.
+      {"land N 5000 and E0 2e8 in the completed state",
+       fixture_with({{"sdatu,-2 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 0",
+                      "sdatu,-2 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 1 , 5000 , 20000 , 2e8"}})},
+      {"sea N 5000 in a construction-only run",
+       fixture_with({{kSea1 + " 0 , 30 , 0 , 0 , 3 , 10 ,", "jdatu,-5 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 1 , 5000 ,"}},
+                    kConstructionOnly)},
+  });
+}
+
+// ---------------------------------------------------------------------------
+// Cohesion from the reference level, c = C0 + K (reference - z), and what
+// the run works out of it (fixture: ground top 3, layers of sand, lower
+// limit -20, seabeds -5). The reference is bound by nothing of its own but
+// the span of levels the input carries; a cohesion below 0 within a layer
+// that takes it is refused. Before, the reference had to lie in the ground
+// of every completed-state run, clay or not, and a negative cohesion
+// stopped GRULEN alone, mid-run, naming nothing.
+
+// Land layer 2 (-2 to -8) a clay whose cohesion grows from the reference
+// level (C0 20, K 2), N worked out from it.
+const vkstest::TextEdits kClayLand2 = {
+    {"sdatu,-2 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 0", "sdatu,-2 , 16 , 6 , 16 , 1 , 0 , 20 , 2 , 3 , 0 , 20000 , 0"}};
+// Land layer 3 (-8 down to the lower limit -20) a clay of C0 and K.
+vkstest::TextEdits clay_land3(const std::string& c0, const std::string& k) {
+  return {{kLand3 + " 0 , 35 , 0 , 0 ,", "sdatu,-8 , 16 , 6 , 16 , 1 , 0 , " + c0 + " , " + k + " ,"}};
+}
+std::string reference(const std::string& level) { return fixture_line("tjkn1", {{5, level}}); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cohesion, RuleRefused,
+    ::testing::Values(
+        // 10 + 20 x (-20 - -8) = -230.
+        RuleCase{"negative_at_a_land_clay_top", fixture_with(clay_land3("10", "20"), reference("-20")),
+                 "陸側土層 3 層目の粘着力が層上限(-8.00m)で-230kN/m2 になります(粘着基準面での粘着力 C0 10kN/m2 + "
+                 "粘着勾配 K 20kN/m3 × (粘着基準高 -20.00m - 層上限 -8.00m)).粘着力が負の地盤はありません."},
+        // A c-phi layer in front: 5 + 2 x (-10 - -5) = -5.
+        RuleCase{"negative_at_a_sea_c_phi_top",
+                 fixture_with({{kSea1 + " 0 , 30 , 0 , 0 ,", "jdatu,-5 , 18 , 9.9 , 20 , 2 , 20 , 5 , 2 ,"}},
+                              reference("-10")),
+                 "海側土層 1 層目の粘着力が層上限(-5.00m)で-5kN/m2 になります(粘着基準面での粘着力 C0 5kN/m2 + "
+                 "粘着勾配 K 2kN/m3 × (粘着基準高 -10.00m - 層上限 -5.00m)).粘着力が負の地盤はありません."},
+        // The construction stage works the N of the land clay out of it:
+        // 20 + 2 x (-20 - -2) = -16.
+        RuleCase{"negative_in_a_construction_only_run",
+                 fixture_with(kClayLand2, kConstructionOnly + fixture_line("cstm1", {{10, "50"}}) + reference("-20")),
+                 "陸側土層 2 層目の粘着力が層上限(-2.00m)で-16kN/m2 になります(粘着基準面での粘着力 C0 20kN/m2 + "
+                 "粘着勾配 K 2kN/m3 × (粘着基準高 -20.00m - 層上限 -2.00m)).粘着力が負の地盤はありません."},
+        RuleCase{"beyond_the_levels_the_input_carries_in_a_construction_only_run",
+                 fixture_with(kClayLand2, kConstructionOnly + fixture_line("cstm1", {{10, "50"}}) + reference("-1e6")),
+                 "粘着基準高(-1000000m)が入力できる標高(-99999.99m～99999.99m)の範囲にありません."},
+        // The completed state lists it among the conditions, clay or not.
+        RuleCase{"beyond_the_levels_the_input_carries_in_sand", usable(reference("1e308")),
+                 "粘着基準高(1e+308m)が入力できる標高(-99999.99m～99999.99m)の範囲にありません."},
+        // The 4th rule takes the clay's cohesion at DL -5, above its top:
+        // 0 + 2 x (-8 - -5) = -6.
+        RuleCase{"negative_at_the_seabed_under_the_4th_clay_rule",
+                 fixture_with(clay_land3("0", "2"), reference("-8") + fixture_line("swdat", {{12, "4"}})),
+                 "陸側土層 3 層目の粘着力が設計海底面高[変動状態](-5.00m)で-6kN/m2 になります(粘着基準面での粘着力 C0 "
+                 "0kN/m2 + 粘着勾配 K 2kN/m3 × (粘着基準高 -8.00m - 設計海底面高[変動状態] -5.00m))."
+                 "選んだ粘土層の土圧計算方法は、この層の粘着力を海底面の位置で用います."}),
+    case_name);
+
+TEST(InputRules, CohesionAtOrAboveZeroWhereALayerTakesItPasses) {
+  expect_all_pass({
+      // Sand takes no cohesion: the reference may stand anywhere the input
+      // carries a level (an inland wall on T.P. levels keeps 0.00 below its
+      // ground).
+      {"a reference above the ground of sand", usable(reference("3.5"))},
+      {"a reference below the lower limit under sand", usable(reference("-99999.99"))},
+      {"a reference at the top of the span", usable(reference("99999.99"))},
+      {"a reference far beyond in a construction-only run without clay", usable(kConstructionOnly + reference("-1e6"))},
+      // 10 + 2 x (-10 - -8) = 6 at the top.
+      {"a clay whose reference lies below its top", fixture_with(clay_land3("10", "2"), reference("-10"))},
+      {"a clay of cohesion 0 at its top", fixture_with(clay_land3("0", "2"), reference("-8"))},
+      {"a clay beginning below DL under the 1st clay rule",
+       fixture_with(clay_land3("0", "2"), reference("-8") + fixture_line("swdat", {{12, "1"}}))},
+      {"the 4th clay rule in the persistent situation alone",
+       fixture_with(clay_land3("0", "2"), reference("-8") + fixture_line("swdat", {{6, "1"}, {12, "4"}}))},
+      // A clay with an N of its own takes nothing from the reference.
+      {"a construction-only run whose clay has an N",
+       fixture_with({{"sdatu,-2 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 0",
+                      "sdatu,-2 , 16 , 6 , 16 , 1 , 0 , 20 , 2 , 3 , 5 , 20000 , 0"}},
+                    kConstructionOnly + reference("-20"))},
+  });
+}
+
+// The C-type standard curve with its ground constant given (Kc 2401 of an
+// average N of 10).
+const std::string kStandardCurve = fixture_line("swdat", {{2, "3"}}) + fixture_line("neire", {{1, "2"}, {4, "2401"}});
+
+// N = X x 0.001 x 2c at mid-layer, where the layer has no N of its own:
+// sea layer 1 (-5 to -8) a clay of C0 47 and K 2 under the reference 0,
+// 47 + 2 x 6.5 = 60 at mid-layer -6.5.
+const std::string kClaySea1 = "jdatu,-5 , 16 , 6 , 16 , 1 , 0 , 47 , 2 , 3 , 0 , 20000 , 0 \r\n";
+std::string clay_sea1(const std::string& divisor, const std::string& more = "") {
+  return usable(kClaySea1 + "jdatu,-8 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 , 3 , 20 , 40000 , 0 \r\n" +
+                    fixture_line("cstm1", {{10, divisor}}) + more,
+                {"jdatu"});
+}
+// Liquefaction studied, sea layer 1 liquefying (slurry 18) with the
+// liquefied N given.
+const std::string kLiquefaction = fixture_line("add_3", {{1, "1"}, {2, ".5"}, {3, ".5"}});
+vkstest::TextEdits first_sea_layer_liquefies(const std::string& n) {
+  return {{"ekijd, 0 , 0 , 0 , 0 , 0", "ekijd, 1 , 18 , " + n + " , 0 , 0"}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NFromCohesion, RuleRefused,
+    ::testing::Values(
+        // 1e6 x 0.001 x 2 x 60 = 120000. Before: kh 2.4e8 and a shorter pile.
+        RuleCase{"beyond_any_soil", clay_sea1("1e6"),
+                 "海側土層 1 層目の粘着力から求めたN値(120000 = N値を求める式[ qu(N/mm2)=N/X ]の分母の値 X 1000000 × "
+                 "0.001 × 2 × 層中央の粘着力 60kN/m2; 層中央の粘着力 = 粘着基準面での粘着力 C0 47kN/m2 + 粘着勾配 K "
+                 "2kN/m3 × (粘着基準高 0.00m - 層中央 -6.50m))が1000を超えています.これより大きいN値の地盤はありません."},
+        // A clay of no cohesion gives no N. Before: 「計算したＮ値が 0.0 になりました.」
+        RuleCase{"zero",
+                 usable("jdatu,-5 , 16 , 6 , 16 , 1 , 0 , 0 , 0 , 3 , 0 , 20000 , 0 \r\n"
+                        "jdatu,-8 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 , 3 , 20 , 40000 , 0 \r\n" +
+                            fixture_line("cstm1", {{10, "80"}}),
+                        {"jdatu"}),
+                 "海側土層 1 層目の粘着力から求めたN値(0 = N値を求める式[ qu(N/mm2)=N/X ]の分母の値 X 80 × 0.001 × 2 × "
+                 "層中央の粘着力 0kN/m2; 層中央の粘着力 = 粘着基準面での粘着力 C0 0kN/m2 + 粘着勾配 K 0kN/m3 × "
+                 "(粘着基準高 0.00m - 層中央 -6.50m))が0になります.N値が0の地盤から地盤反力係数は求められません."},
+        // Before: 「土層が液状化する場合、粘着力からＮ値は計算できません。」 from GRULEN alone.
+        RuleCase{"of_a_liquefying_layer", vkstest::edited(clay_sea1("80", kLiquefaction), first_sea_layer_liquefies("2")),
+                 "海側土層 1 層目は液状化する層です.液状化する層のN値は粘着力から求められません.N値を入力してください."}),
+    case_name);
+
+TEST(InputRules, NFromCohesionWithinAnyNOrNotWorkedOutPasses) {
+  expect_all_pass({
+      // 80 x 0.001 x 2 x 60 = 9.6.
+      {"X 80", clay_sea1("80")},
+      {"X 1e6 under the standard curve, which takes no N", clay_sea1("1e6", kStandardCurve)},
+      {"X 1e6 in a construction-only run, which reads no sea layer", clay_sea1("1e6") + kConstructionOnly},
+  });
+}
+
+// ---------------------------------------------------------------------------
+// A coefficient the run works out has the domain of one typed: at most
+// 1e6 kN/m3, above 0 where the layer holds the pile. Road-bridge E0 -> k:
+// kh = (alpha / 0.3) E0 (B_H / 0.3)^(-3/4); with B_H 10 and alpha 4 (the
+// method's own for the persistent situation) (4 / 0.3) x 1e8 x 33.33^-0.75
+// = 96112456.6.
+
+// Both sea layers by E0 of the road-bridge method, B_H 10.
+std::string sea_by_e0(const std::string& e0_first, const std::string& e0_second, const std::string& more = "") {
+  return usable("jdatu,-5 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 6 , 10 , 20000 , " + e0_first + " \r\n" +
+                    "jdatu,-8 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 , 6 , 20 , 40000 , " + e0_second + " \r\n" +
+                    fixture_line("nir_t", {{9, "10"}}) + more,
+                {"jdatu"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedCoefficients, RuleRefused,
+    ::testing::Values(
+        // Before: a 6.0 m pile, 2 m into the seabed, with every check passed.
+        RuleCase{"road_bridge_e0_1e8", sea_by_e0("1e8", "1e8"),
+                 "海側土層 1 層目の地盤反力係数[永続状態](道示 E0→k: 変形係数 E0 100000000kN/m2、海側土層のBH 10m、"
+                 "海側土層の係数α[永続状態] 4(既定値) から 96112456.6kN/m3)が1000000kN/m3を超えています."
+                 "入力する地盤反力係数と同じく、これより大きい地盤反力係数の地盤はありません."},
+        // 1500 x 1000, N at the top of its own domain.
+        RuleCase{"fifteen_hundred_n_of_1000",
+                 fixture_with({{kSea1 + " 0 , 30 , 0 , 0 , 3 , 10 ,", "jdatu,-5 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 2 , 1000 ,"}}),
+                 "海側土層 1 層目の地盤反力係数[永続状態](k=1500N: N値 1000 から 1500000kN/m3)が1000000kN/m3を"
+                 "超えています.入力する地盤反力係数と同じく、これより大きい地盤反力係数の地盤はありません."},
+        // The liquefied N of the variable situation.
+        RuleCase{"liquefied_fifteen_hundred_n_of_1000",
+                 vkstest::edited(fixture_with({{kSea1 + " 0 , 30 , 0 , 0 , 3 ,", "jdatu,-5 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 2 ,"}},
+                                              kLiquefaction),
+                                 first_sea_layer_liquefies("1000")),
+                 "海側土層 1 層目の液状化時の地盤反力係数[変動状態](k=1500N: 液状化時のN値 1000 から 1500000kN/m3)が"
+                 "1000000kN/m3を超えています.入力する地盤反力係数と同じく、これより大きい地盤反力係数の地盤はありません."},
+        // The land layers of the construction stage, B_H 10.
+        RuleCase{"land_road_bridge_e0_1e8_in_the_construction_stage",
+                 fixture_with({{"sdatu,-2 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 0",
+                                "sdatu,-2 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 6 , 10 , 20000 , 1e8"}},
+                              kConstructionOnly + fixture_line("nir_t", {{8, "10"}})),
+                 "陸側土層 2 層目の地盤反力係数[施工時](道示 E0→k: 変形係数 E0 100000000kN/m2、陸側土層のBH 10m、"
+                 "陸側土層の係数α[永続状態] 4(既定値) から 96112456.6kN/m3)が1000000kN/m3を超えています."
+                 "入力する地盤反力係数と同じく、これより大きい地盤反力係数の地盤はありません."},
+        // (4 / 0.3) x 1e-6 x 0.0721 = 9.6e-7, 0.0 to 1 decimal, in the layer
+        // from -8 down that holds the pile below the seabed -5.
+        RuleCase{"zero_where_the_layer_holds_the_pile", sea_by_e0("56000", "1e-6"),
+                 "海側土層 2 層目の地盤反力係数[永続状態](道示 E0→k: 変形係数 E0 1e-06kN/m2、海側土層のBH 10m、"
+                 "海側土層の係数α[永続状態] 4(既定値) から 0kN/m3)が0になります.矢板を支える層の地盤反力係数は0より"
+                 "大きい値です."}),
+    case_name);
+
+TEST(InputRules, WorkedCoefficientsWithinTheTypedOnesPass) {
+  expect_all_pass({
+      {"road-bridge E0 56000", sea_by_e0("56000", "56000")},
+      // Both seabeds at -8: the layer above holds no pile.
+      {"a coefficient of 0 in a layer above the seabeds", sea_by_e0("1e-6", "56000", joken({{6, "-8"}, {7, "-8"}}))},
+      // The standard curves take the ground constant, not the layers' coefficients.
+      {"a coefficient of 0 under the standard curve", sea_by_e0("56000", "1e-6", kStandardCurve)},
+      // 1500 x 666 = 999000.
+      {"k=1500N of N 666",
+       fixture_with({{kSea1 + " 0 , 30 , 0 , 0 , 3 , 10 ,", "jdatu,-5 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 2 , 666 ,"}})},
+      {"road-bridge E0 1e8 on land in a completed-state run, which reads no land coefficient",
+       fixture_with({{"sdatu,-2 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 10 , 20000 , 0",
+                      "sdatu,-2 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 6 , 10 , 20000 , 1e8"}},
+                    fixture_line("nir_t", {{8, "10"}}))},
+  });
+}
+
+// ---------------------------------------------------------------------------
+// The seismic coefficient worked out of its factors (fixture: the port
+// standard, neire slot 5 = 1, 0.15 x 1 x 0.8 = 0.12, 2 decimals), and an
+// earthquake for liquefaction. 0.15 x 1.2 x 1.0 = 0.18 plainly, 0.2 to steps
+// of 5 (0.36 to 1 decimal is 0.4, halved); 0.13 x 1 x 1 to steps of 5 is
+// 0.15.
+
+std::string seismic(const std::string& k, const std::string& regional, const std::string& ground,
+                    const std::string& importance) {
+  return fixture_line("neire", {{6, k}, {7, regional}, {8, ground}, {9, importance}});
+}
+const std::string kStepsOfFive = fixture_line("cstm1", {{8, "1"}});
+
+INSTANTIATE_TEST_SUITE_P(
+    SeismicCoefficient, RuleRefused,
+    ::testing::Values(
+        // Before: printed 「0.15 x 1.00 x 0.80 = 0.120 = 0.01」 and computed with 0.01.
+        RuleCase{"off_its_factors", usable(seismic(".01", ".15", "1", ".8")),
+                 "照査用震度の特性値(0.01)が地域別震度 0.15 × 地盤種別係数 1 × 重要度係数 0.8 を震度の桁数(2)に丸めた値(0.12)と"
+                 "一致していません.照査用震度を係数から求めるとき、震度は係数の積です."},
+        RuleCase{"plainly_rounded_under_steps_of_five", usable(seismic(".18", ".15", "1.2", "1") + kStepsOfFive),
+                 "照査用震度の特性値(0.18)が地域別震度 0.15 × 地盤種別係数 1.2 × 重要度係数 1 を震度の桁数(2)に"
+                 "設計震度丸め方法(二捨三入、七捨八入)で丸めた値(0.2)と一致していません.照査用震度を係数から求めるとき、震度は係数の積です."},
+        // 0.11 x 1.2 x 1 = 0.132 to 3 decimals.
+        RuleCase{"two_decimals_where_three_are_asked",
+                 usable(seismic(".13", ".11", "1.2", "1") + fixture_line("add_3", {{8, "3"}})),
+                 "照査用震度の特性値(0.13)が地域別震度 0.11 × 地盤種別係数 1.2 × 重要度係数 1 を震度の桁数(3)に丸めた値(0.132)と"
+                 "一致していません.照査用震度を係数から求めるとき、震度は係数の積です."},
+        // Before: ran, the liquefied layers pressing without an earthquake.
+        RuleCase{"liquefaction_at_k_0",
+                 vkstest::edited(usable(kLiquefaction + fixture_line("neire", {{5, "0"}, {6, "0"}})),
+                                 first_sea_layer_liquefies("2")),
+                 "液状化を考慮する変動状態の照査用震度の特性値(0)が0です.液状化は地震時に検討します."
+                 "震度を0より大きく設定してください."}),
+    case_name);
+
+TEST(InputRules, SeismicCoefficientOfItsFactorsOrGivenPasses) {
+  expect_all_pass({
+      {"0.12 of 0.15 x 1 x 0.8", usable(seismic(".12", ".15", "1", ".8"))},
+      {"0.18 of 0.15 x 1.2 x 1", usable(seismic(".18", ".15", "1.2", "1"))},
+      {"0.2 of 0.15 x 1.2 x 1 to steps of 5", usable(seismic(".2", ".15", "1.2", "1") + kStepsOfFive)},
+      {"0.15 of 0.13 x 1 x 1 to steps of 5", usable(seismic(".15", ".13", "1", "1") + kStepsOfFive)},
+      {"0.132 of 0.11 x 1.2 x 1 to 3 decimals",
+       usable(seismic(".132", ".11", "1.2", "1") + fixture_line("add_3", {{8, "3"}}))},
+      {"given directly", usable(fixture_line("neire", {{5, "0"}, {6, ".01"}}))},
+      {"the fishing-port standard gives k directly", usable(seismic(".01", ".15", "1", ".8") + fixture_line("swdat", {{1, "2"}}))},
+      {"the persistent situation alone", usable(seismic(".01", ".15", "1", ".8") + swdat(1, 1, 0))},
+      {"liquefaction at k 0.12",
+       vkstest::edited(usable(kLiquefaction + fixture_line("neire", {{5, "0"}})), first_sea_layer_liquefies("2"))},
+      {"k 0 without liquefaction", usable(fixture_line("neire", {{5, "0"}, {6, "0"}}))},
+  });
+}
+
+// ---------------------------------------------------------------------------
+// A wave length worked out of its period (slot 4 = 1) is the dispersion
+// relation's at the depth in front of the wall, as the front end writes it
+// (2 decimals). At H.W.L. 1.8 over h -2 (3.8 m) T 6 s gives 34.0086 m
+// (L0 = 9.8 x 36 / 2 pi = 56.15; 56.15 tanh(2 pi 3.8 / 34.0086) = 34.0086);
+// T 8 s over d -3 (4.8 m) 52.0954 m, over h -5 (6.8 m) 60.6276 m.
+
+std::string wave_at(const std::string& formula, const std::string& levels, const std::string& wave) {
+  return usable(kConstruction + "wavsw,\"ETC\", " + formula + " , 2 , 2 , 2 , 1 , 1 , 2 , 2 , 2 , 2 \r\n" + "wlvl_, " +
+                levels + " \r\n" + "hwl__, " + wave + " \r\n");
+}
+const std::string kGodaOver2 = "1 ,-2 ,-2 ,-2 , 2 , 0 ,-8 ,-8 ,-8 ,-8";
+const std::string kHiroiAtD = "2 ,-3 ,-4 ,-5 , 2 , 0 ,-8 ,-8 ,-8 ,-8";
+
+INSTANTIATE_TEST_SUITE_P(
+    WaveLength, RuleRefused,
+    ::testing::Values(
+        // Before: IIIw became IIw.
+        RuleCase{"goda_29_for_34_01", wave_at("1", kGodaOver2, "1 , 2 , 3.6 , 1 , 6 , 29 , 0 , 0 , 1 , 1"),
+                 "潮位[H.W.L.]の波長L(29m)が周期T(6秒)と水深(3.80m)から求めた波長(34.01m)と一致していません."
+                 "波長を計算で求めるとき、波長は周期と水深(潮位 1.80m からｈ：構造物前面における地盤高 -2.00m まで)から"
+                 "求めた値です."},
+        // Hiroi's formula takes its depth at the mound d here, not at h.
+        RuleCase{"hiroi_at_d_with_the_length_at_h", wave_at("2", kHiroiAtD, "0 , 3 , 5 , 1 , 8 , 60.63 , 0 , 0 , 0 , 0"),
+                 "潮位[H.W.L.]の波長L(60.63m)が周期T(8秒)と水深(4.80m)から求めた波長(52.10m)と一致していません."
+                 "波長を計算で求めるとき、波長は周期と水深(潮位 1.80m からｄ：根固め工／ﾏｳﾝﾄﾞ被覆工高 -3.00m まで)から"
+                 "求めた値です."}),
+    case_name);
+
+TEST(InputRules, WaveLengthsOfTheirPeriodOrGivenPass) {
+  expect_all_pass({
+      {"34.01 for T 6 s at 3.8 m", wave_at("1", kGodaOver2, "1 , 2 , 3.6 , 1 , 6 , 34.01 , 0 , 0 , 1 , 1")},
+      {"Hiroi at d, 52.1", wave_at("2", kHiroiAtD, "0 , 3 , 5 , 1 , 8 , 52.1 , 0 , 0 , 0 , 0")},
+      {"29 given", wave_at("1", kGodaOver2, "1 , 2 , 3.6 , 2 , 6 , 29 , 0 , 0 , 1 , 1")},
+      {"the completed state alone", usable("hwl__, 1 , 2 , 3.6 , 1 , 6 , 29 , 0 , 0 , 1 , 1 \r\n")},
   });
 }
 

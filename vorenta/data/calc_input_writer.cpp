@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/numeric_helpers.h"
+#include "designrules/seismic.h"
 #include "platform/numeric.h"
 #include "platform/text.h"
 
@@ -297,9 +298,16 @@ SeismicCoefficient ComputeDesignSeismic(const DesignData& d, Integer rounding) {
   if (cs.SeismicInputRule == 0) return {cs.SeismicInputRule, cs.SeismicCoefficient};
   const double product = cs.SeismicFactors[0] * cs.SeismicFactors[1] * cs.SeismicFactors[2];
   const double k = derived("設計震度", [&] {
-    if (cs.DesignSeismicRounding == 0) return RoundDecimal(product, cs.SeismicDecimals, rounding);
-    // 二捨三入、七捨八入: steps of 5 in the last decimal.
-    return RoundDecimal(2 * product, cs.SeismicDecimals - 1, rounding) * 0.5;
+    // The rounding the input check of the batch programs holds k to.
+    const double rounded = designrules::seismic_coefficient_from_factors(
+        cs.SeismicFactors[0], cs.SeismicFactors[1], cs.SeismicFactors[2], cs.SeismicDecimals,
+        cs.DesignSeismicRounding, rounding);
+    // What the rounding takes: the product, or twice it at one decimal less.
+    const double scaled = cs.DesignSeismicRounding == 0
+                              ? std::fabs(product) * std::pow(10.0, cs.SeismicDecimals)
+                              : std::fabs(2 * product) * std::pow(10.0, cs.SeismicDecimals - 1);
+    if (!std::isfinite(rounded) || !std::isfinite(scaled)) throw NumericError("設計震度: value out of range");
+    return rounded;
   });
   return {cs.SeismicInputRule, k};
 }

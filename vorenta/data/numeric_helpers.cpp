@@ -1,9 +1,11 @@
 #include "data/numeric_helpers.h"
 
 #include <cmath>
+#include <optional>
 
 #include "designrules/rounding.h"
 #include "designrules/subgrade.h"
+#include "designrules/wave_length.h"
 #include "platform/text.h"
 
 namespace vorenta {
@@ -44,31 +46,11 @@ namespace Module2 {
 
 double ComputeWaveLength(double T, double h) {
   if (!std::isfinite(T) || !std::isfinite(h)) throw NumericError("ComputeWaveLength: input is not finite");
-  if (T < 0.001 || h < 0.001) return 0;
-  constexpr double kTwoPi = 6.28318530717958;
-  const double L0 = T * T * 9.8 / kTwoPi;
-  // F(L) = L/L0 - tanh(2πh/L) rises monotonically from -1 (L -> 0) to
-  // F(L0) >= 0, so the root is unique and bracketed by (0, L0]. A Newton step
-  // that leaves the bracket is replaced by halving the bracket. tanh and cosh
-  // come from the library, which saturate instead of overflowing when the
-  // depth is large against L0 (deep water, L -> L0).
-  double lo = 0, hi = L0, L = L0;
-  constexpr int kMaxSteps = 200;
-  for (int i = 0; i < kMaxSteps; ++i) {
-    const double k = kTwoPi * h / L;
-    const double ch = std::cosh(k);
-    const double F = L / L0 - std::tanh(k);
-    if (F == 0) return L;
-    (F > 0 ? hi : lo) = L;
-    const double dF = 1.0 / L0 + k / (L * ch * ch);
-    double next = L - F / dF;
-    if (!(next > lo && next < hi)) next = (lo + hi) / 2;
-    const double rel = std::fabs((next - L) / next);
-    L = next;
-    if (!std::isfinite(L)) break;
-    if (rel <= 0.000001) return L;
-  }
-  throw NumericError("ComputeWaveLength: the wave length does not converge");
+  // The solution the input check of the batch programs holds the written
+  // length to.
+  const std::optional<double> L = designrules::dispersion_wave_length(T, h);
+  if (!L) throw NumericError("ComputeWaveLength: the wave length does not converge");
+  return *L;
 }
 
 double ConvertNToCoefficient(Integer kind, double N, Integer rule) {

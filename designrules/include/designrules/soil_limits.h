@@ -26,6 +26,10 @@ inline constexpr double kMinSlurryUnitWeight = 10.0;
 // a margin; a slipped unit or a count of 1e6 is refused.
 inline constexpr double kMaxNValue = 1000.0;
 
+// The stiffest rock has a deformation modulus of some 5e7 kN/m2: 1e8 keeps
+// every ground a sheet pile is driven into, a slipped exponent stays out.
+inline constexpr double kMaxDeformationModulus = 1.0e8;
+
 // The cohesion of a clay grows with depth as its effective overburden
 // does, by 0.2 to 0.5 of it: 1 to 5 kN/m3 per metre. No clay gains more
 // per metre than it weighs under water (at most 20 kN/m3).

@@ -74,6 +74,11 @@ bool embedment_takes_layer_coefficients(int embedment_method);
 // given coefficient whose N is not above 0.
 bool n_from_cohesion_applies(int soil_type, int method, double n);
 
+// The cohesion of a clay or c-phi layer at `level`, growing with depth from
+// the reference level: c = K (reference - level) + C0, unrounded (the
+// calculators round it where they keep it, and refuse it below 0).
+double cohesion_at_level(double c0, double k, double level, double reference);
+
 // The cohesion at the middle of a layer from top level `top` down to
 // `next_top`: c = K (reference - (top + next_top) / 2) + C0, 3 decimals.
 double cohesion_at_mid_layer(double c0, double k, double top, double next_top, double reference, int half_up);
@@ -82,5 +87,46 @@ double cohesion_at_mid_layer(double c0, double k, double top, double next_top, d
 // decimals (c unrounded, X the multiplier of the input).
 double n_from_cohesion(double c0, double k, double top, double next_top, double reference, double x,
                        int half_up);
+
+// The road-bridge (道示) methods: kh = (α / 0.3) E0 (B_H / 0.3)^(-3/4), 1
+// decimal, from the deformation modulus E0 worked out of what the layer
+// gives.
+enum class E0Basis {
+  kN,         // 道示 N→k: E0 = 2800 N, 1 decimal
+  kCohesion,  // 道示 N→k of a layer whose N comes from its cohesion: E0 = 210 c / α, 1 decimal
+  kGiven,     // 道示 E0→k: the E0 typed
+};
+
+// α of situation s (0 persistent, 1 variable): the one given where above 0,
+// else the method's own, s + 1 from N and 4 (s + 1) otherwise.
+double road_bridge_alpha(int situation, E0Basis basis, double alpha);
+
+// E0 from `value` (N, the cohesion at mid-layer or E0) with α as used.
+double road_bridge_e0(E0Basis basis, double value, double alpha_used, int half_up);
+
+// kh from E0, α as used and the converted loading width B_H (> 0).
+double road_bridge_kh(double e0, double alpha_used, double loading_width, int half_up);
+
+// What a layer gives for its coefficient, as the calculators take it for
+// one situation (a layer liquefied in it gives its liquefied cells).
+struct CoefficientSource {
+  int method = kGivenCoefficient;
+  double n = 0;                  // the N value (the one worked out of the cohesion where it was)
+  bool n_from_cohesion = false;  // N was worked out of the cohesion
+  double given = 0;              // the coefficient typed (method 1)
+  double e0 = 0;                 // E0 typed (method 6)
+  double mid_cohesion = 0;       // the cohesion at mid-layer (method 5 with N from the cohesion)
+};
+
+struct WorkedCoefficient {
+  double kh = 0;  // before the partial factor
+  double e0 = 0;  // E0 of the road-bridge methods, else 0
+};
+
+// The coefficient of a layer in situation s by its method, with the loading
+// width B_H and the α given for the side (0 for the method's own). Nothing
+// for a code outside 1..8. The road-bridge methods need B_H above 0.
+std::optional<WorkedCoefficient> layer_coefficient(const CoefficientSource& source, int situation,
+                                                   double loading_width, double alpha, int half_up);
 
 }  // namespace designrules
