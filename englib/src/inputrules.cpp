@@ -413,31 +413,49 @@ std::string tide_field_name(const CalInput& in, int t) {
   return tide_field_prefix(in) + (t < 3 ? std::string(kNames[static_cast<std::size_t>(t)]) : tide_level_label(in, t));
 }
 
-// No wall is designed for water above its own crest: the top of the
-// finished wall, the superstructure, stands above every level that loads
-// it, in either stage. In the construction stage the bare pile may end
-// below the tide under a coping still to come (a steel pile top at 1.5
-// under a coping at 2.5, H.W.L. 1.8); the wave then acts on the pile up to
-// its top. A level above the coping is a slip (9999 for 1.8, 4.0 over a
-// coping at 2.5): the wave force of the bare pile shrank toward 0 as the
-// tide rose (H.W.L. 9999 gave 0.026 kN/m).
+// The tide the construction stage examines stands no higher than the top
+// of the finished wall, the superstructure. The bare pile may end below
+// the tide under a coping still to come (a steel pile top at 1.5 under a
+// coping at 2.5, H.W.L. 1.8); the wave then acts on the pile up to its
+// top. A tide above the coping is a slip (9999 for 1.8, 4.0 over a coping
+// at 2.5): the wave force of the bare pile shrank toward 0 as the tide rose
+// (H.W.L. 9999 gave 0.026 kN/m).
 void refuse_water_above_the_superstructure(const CalInput& in) {
-  const double top = in.tjkn1.superstructure_top;
-  auto refuse_above = [top](const std::string& name, double level) {
-    if (level > top)
-      refuse(platform::cformat("%s(%.2lfm)が上部工天端高(%.2lfm)より高く設定されています.", name.c_str(), level, top) +
-             "壁の天端より高い水位に対して設計する壁はありません.");
-  };
-  if (completed_state_studied(in)) {
-    const std::string tide = tide_field_prefix(in);
-    refuse_above(tide + "Ｈ．Ｗ．Ｌ．", in.joken.hwl);
-    refuse_above(tide + "Ｌ．Ｗ．Ｌ．", in.joken.lwl);
-    refuse_above(residual_water_name(in), in.joken.residual_water_level);
-  }
   if (!construction_stage_studied(in)) return;
+  const double top = in.tjkn1.superstructure_top;
   for (int t = 0; t < kTideLevelCount; ++t) {
-    if (tide_level_examined(in, t)) refuse_above(tide_field_name(in, t), tide_level_elevation(in, t));
+    if (!tide_level_examined(in, t)) continue;
+    const double level = tide_level_elevation(in, t);
+    if (level > top)
+      refuse(platform::cformat("%s(%.2lfm)が上部工天端高(%.2lfm)より高く設定されています.",
+                               tide_field_name(in, t).c_str(), level, top) +
+             "壁の天端より高い水位に対して設計する壁はありません.");
   }
+}
+
+// The completed wall may stand under its water: a river revetment under
+// the design flood level, a wall whose coping lies at or below L.W.L. The
+// earth-pressure calculator takes water above the coping (the land water
+// above the ground submerges the soil, the residual pressure acts below
+// L.W.L., the dynamic water pressure has its part above the coping). The
+// water levels of the completed state lie below the top of its surface
+// row, the highest level it describes; the residual level splits a land
+// layer, so it lies above the lower limit of the range too (GRULEN stopped
+// on it with 「陸側の土層内に残留水位がありません.」, naming no level).
+void refuse_completed_water_beyond_the_calculation(const CalInput& in) {
+  if (!completed_state_studied(in)) return;
+  const std::string tide = tide_field_prefix(in);
+  const std::pair<std::string, double> levels[] = {{tide + "Ｈ．Ｗ．Ｌ．", in.joken.hwl},
+                                                   {tide + "Ｌ．Ｗ．Ｌ．", in.joken.lwl},
+                                                   {residual_water_name(in), in.joken.residual_water_level}};
+  for (const auto& [name, level] : levels)
+    if (level > kHighestLevel)
+      refuse(name + "(" + level_text(level) + ")が" + level_text(kHighestLevel) +
+             "より高く設定されています.計算はこれより高い位置を扱いません.");
+  const double rwl = in.joken.residual_water_level, limit = in.joken.calculation_lower_limit;
+  if (!(rwl > limit))
+    refuse(residual_water_name(in) + "(" + level_text(rwl) + ")が最終土層の下限高(" + level_text(limit) +
+           ")と等しいか低く設定されています.残留水位は陸側の土層の中にあります.");
 }
 
 // The still-water pressure of the construction stage is the water standing
@@ -1201,8 +1219,10 @@ std::span<const InputRule> input_rules() {
        [](const CalInput& in, Land, Sea) { refuse_liquefaction_without_an_earthquake(in); }},
       {"水位の順序", "荷重となる水位で H.H.W.L. >= H.W.L. >= L.W.L. <= 残留水位",
        [](const CalInput& in, Land, Sea) { refuse_water_levels_out_of_order(in); }},
-      {"水位と上部工天端", "完成時の水位・施工時に検討する潮位 <= 上部工天端高",
+      {"施工時の潮位と上部工天端", "施工時に検討する潮位 <= 上部工天端高",
        [](const CalInput& in, Land, Sea) { refuse_water_above_the_superstructure(in); }},
+      {"完成時の水位と計算の範囲", "完成時の H.W.L., L.W.L., 残留水位 <= 999.99; 最終土層の下限高 < 残留水位",
+       [](const CalInput& in, Land, Sea) { refuse_completed_water_beyond_the_calculation(in); }},
       {"残留水位と算定式", "残留水位 = 算定式の値(2/3 または 1.0)",
        [](const CalInput& in, Land, Sea) { refuse_residual_level_off_its_rule(in); }},
       {"施工時の静水圧と矢板天端", "施工時の静水圧を考慮するとき、検討する潮位 <= 矢板天端高",

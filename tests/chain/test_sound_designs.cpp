@@ -403,6 +403,16 @@ const SoundDesign kSoundDesigns[] = {
      as_is, kCompleted},
     {"RiverWallOnTpLevelsBothStages", "the river revetment on T.P. levels, both stages", river_on_tp_levels_both_stages,
      as_is, kBoth},
+    // A low-water revetment under the design flood: H.W.L. +8.50 over its
+    // coping at +7.80, L.W.L. +6.00, the residual level 2/3 up, +7.67.
+    {"RiverWallUnderTheFlood", "the river revetment on T.P. levels under a design flood above its coping",
+     river_on_tp_levels,
+     [](InputLines& in) { in.set("joken", 1, "8.5").set("joken", 2, "6").set("joken", 4, "7.67"); }, kCompleted},
+    // A wall whose coping (+2.50) lies under L.W.L. +2.70 and H.W.L. +3.20
+    // (the residual level 2/3 up, +3.03): the land water submerges the
+    // ground, and the dynamic water pressure has its part above the coping.
+    {"WallUnderItsWater", "a wall whose coping lies under L.W.L.", completed,
+     [](InputLines& in) { in.set("joken", 1, "3.2").set("joken", 2, "2.7").set("joken", 4, "3.03"); }, kCompleted},
 
     // --- the construction stage
     {"GodaAtHwl", "Goda at H.W.L.", construction_only, as_is, kConstruction},

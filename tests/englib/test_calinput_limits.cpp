@@ -268,9 +268,6 @@ TEST(LoadCalculationInput, WhatTheRunDoesNotUsePasses) {
       {"no earthquake", "neire, 1 , 10 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 1 , 10 , 0 , 0 \r\n"},
       {"k' by a formula", "neire, 1 , 10 , 0 , 0 , 1 , .12 , .15 , 1 , .8 , 2 , 0 , 1 , 10 , 0 , 0 \r\n"},
       {"k' given at k", "neire, 1 , 10 , 0 , 0 , 1 , .12 , .15 , 1 , .8 , 0 , .12 , 1 , 10 , 0 , 0 \r\n"},
-      {"no soil under water",
-       kSeismicZero +
-           "joken, 1.8 ,-25 , 0 ,-25 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 1 , 3 , 1 , 5 , 5 \r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -345,12 +342,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "います."},
         FatalCase{"hhwl_below_hwl", usable(swdat(3, 3, 0) + wavsw(1, 2, 2) + fixture_line("tjkn1", {{1, "1.5"}})),
                   "(ERROR)-設計潮位のＨ．Ｈ．Ｗ．Ｌ．(1.50m)がＨ．Ｗ．Ｌ．(1.80m)より低く設定されています."},
-        FatalCase{"hwl_above_the_superstructure", usable(joken({{1, "3.5"}})),
-                  "(ERROR)-設計潮位のＨ．Ｗ．Ｌ．(3.50m)が上部工天端高(3.00m)より高く設定されています."
-                  "壁の天端より高い水位に対して設計する壁はありません."},
-        FatalCase{"residual_level_above_the_superstructure", usable(joken({{3, "0"}, {4, "3.2"}})),
-                  "(ERROR)-残留水位[入力値を使用](3.20m)が上部工天端高(3.00m)より高く設定されています."
-                  "壁の天端より高い水位に対して設計する壁はありません."}),
+        // The completed wall may stand under its water, within the levels
+        // the calculation describes.
+        FatalCase{"hwl_above_the_calculation", usable(joken({{1, "1000"}, {3, "0"}})),
+                  "(ERROR)-設計潮位のＨ．Ｗ．Ｌ．(1000.00m)が999.99mより高く設定されています."
+                  "計算はこれより高い位置を扱いません."},
+        FatalCase{"residual_level_above_the_calculation", usable(joken({{3, "0"}, {4, "1000"}})),
+                  "(ERROR)-残留水位[入力値を使用](1000.00m)が999.99mより高く設定されています."
+                  "計算はこれより高い位置を扱いません."},
+        // Before: GRULEN stopped on it naming no level.
+        FatalCase{"residual_level_at_the_lower_limit", usable(joken({{1, "-20"}, {2, "-20"}, {3, "0"}, {4, "-20"}})),
+                  "(ERROR)-残留水位[入力値を使用](-20.00m)が最終土層の下限高(-20.00m)と等しいか低く設定されています."
+                  "残留水位は陸側の土層の中にあります."}),
     [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
 
 TEST(LoadCalculationInput, WaterLevelsInOrderOrNotUsedPass) {
@@ -358,6 +361,9 @@ TEST(LoadCalculationInput, WaterLevelsInOrderOrNotUsedPass) {
       {"H.W.L. at L.W.L.", usable(joken({{1, "0"}, {4, "0"}}))},
       {"residual water level given at L.W.L.", usable(joken({{3, "0"}, {4, "0"}}))},
       {"H.W.L. and the residual water level at the superstructure top", usable(joken({{1, "3"}, {3, "0"}, {4, "3"}}))},
+      {"the completed wall under its water: L.W.L. above the superstructure top",
+       usable(joken({{1, "4"}, {2, "3.5"}, {3, "0"}, {4, "3.8"}}))},
+      {"H.W.L. and the residual water level at 999.99", usable(joken({{1, "999.99"}, {3, "0"}, {4, "999.99"}}))},
       {"H.H.W.L. examined at H.W.L.", usable(swdat(3, 3, 0) + wavsw(1, 2, 2) + fixture_line("tjkn1", {{1, "1.8"}}))},
       {"H.H.W.L. below H.W.L. with the completed state alone", usable(fixture_line("tjkn1", {{1, "0"}}))},
       // H.W.L. 5 below L.W.L. 9, both above the superstructure and above H.H.W.L.

@@ -216,8 +216,6 @@ TEST(InputRules, KPrimeAtKOrAboveOrNotUsedPasses) {
       {"k' equal to the factored k",
        usable(kGivenKPrime + ".144" + kNeireEnd + "kbbn1, 1 , 1 , 1 , 1 , 1 , 1 , 1 , 1.2 , 1 , 1 , 1 \r\n")},
       {"persistent situation alone", usable(swdat(1, 1, 0) + kGivenKPrime + ".01" + kNeireEnd)},
-      {"no soil under water",
-       usable(kGivenKPrime + ".01" + kNeireEnd + joken({{1, "-25"}, {2, "-25"}, {3, "0"}, {4, "-25"}}))},
   });
 }
 
