@@ -496,9 +496,11 @@ INSTANTIATE_TEST_SUITE_P(
     ResidualWaterLevel, RuleRefused,
     ::testing::Values(
         RuleCase{"two_thirds_rule_with_another_level", usable(joken({{4, ".5"}})),
-                 "残留水位[2/3（H.W.L-L.W.L）+L.W.L](0.50m)がその算定式の値(1.20m)と一致していません."},
+                 "残留水位[2/3（H.W.L-L.W.L）+L.W.L](0.50m)がその算定式の値(1.20m)と一致していません.算定式は設計潮位のＨ．Ｗ．Ｌ．(1.80m)と"
+                 "設計潮位のＬ．Ｗ．Ｌ．(0.00m)から求めます."},
         RuleCase{"hwl_rule_with_another_level", usable(joken({{3, "2"}, {4, "1.2"}})),
-                 "残留水位[1.0（H.W.L-L.W.L）+L.W.L](1.20m)がその算定式の値(1.80m)と一致していません."}),
+                 "残留水位[1.0（H.W.L-L.W.L）+L.W.L](1.20m)がその算定式の値(1.80m)と一致していません.算定式は設計潮位のＨ．Ｗ．Ｌ．(1.80m)と"
+                 "設計潮位のＬ．Ｗ．Ｌ．(0.00m)から求めます."}),
     case_name);
 
 TEST(InputRules, ResidualWaterLevelsOfTheirRulePass) {
