@@ -521,6 +521,7 @@ constexpr const char* kSeismicFactor = kSeismicFactorText.text;
 // Domains of one field or two, from designrules too.
 constexpr DomainText kFrictionAngle = closed(0, 0, designrules::kMaxFrictionAngle, 0);
 constexpr DomainText kWallFriction = closed(-designrules::kMaxFrictionAngle, 0, designrules::kMaxFrictionAngle, 0);
+constexpr DomainText kCohesion = closed(0, 0, designrules::kMaxCohesion, 0);
 constexpr DomainText kCohesionIncrease = closed(0, 0, designrules::kMaxCohesionIncrease, 0);
 constexpr DomainText kSlurryWeight = closed(designrules::kMinSlurryUnitWeight, 0, designrules::kMaxUnitWeight, 0);
 constexpr DomainText kSlurryWeightOrNone =
@@ -916,7 +917,8 @@ const std::vector<InputField>& table() {
       // inside. Past it the active pressure tends to nothing.
       real("sdatu jdatu", 6, kSoilLayers, "の内部摩擦角", nullptr, "度", kFrictionAngle.text, layer_of_the_run,
            [](V v, int r) { return layer(v, r).friction_angle; }),
-      real("sdatu jdatu", 7, kSoilLayers, "の粘着基準面での粘着力 C0", nullptr, "kN/m2", kNotNegative, cohesive,
+      // A clay's cohesion at the reference level (designrules/soil_limits.h).
+      real("sdatu jdatu", 7, kSoilLayers, "の粘着基準面での粘着力 C0", nullptr, "kN/m2", kCohesion.text, cohesive,
            [](V v, int r) { return layer(v, r).cohesion; }),
       // The cohesion of a clay grows with depth below the reference level,
       // by 1 to 5 kN/m2 a metre; none gains more than it weighs under

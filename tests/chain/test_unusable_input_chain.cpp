@@ -106,7 +106,7 @@ TEST(UnphysicalInput, EveryBatchProgramStopsOnItAndTheSoundSampleRunsToAnAdoptio
        {{add_3 + "2 ,", add_3 + "3 ,"}}},
       {"joint efficiency 2.0",
        {{"tugit, 1 , 1 , 1", "tugit, 2 , 2 , 2"}},
-       "(ERROR)-矢板の継ぎ手効率[根入れ長計算時Ｉ](2)が0より大きく1.0以下の範囲にありません.",
+       "(ERROR)-矢板の継ぎ手効率[根入れ長計算時Ｉ](2)が0.3～1.0の範囲にありません.",
        {{"tugit, 1 , 1 , 1", "tugit, .8 , .8 , .8"}}},
       {"water unit weight in tf/m3",
        {{" , 10.1 , 10 , 5 ,", " , 1.03 , 10 , 5 ,"}},

@@ -668,7 +668,7 @@ INSTANTIATE_TEST_SUITE_P(
         FatalCase{"negative_cohesion",
                   usable("sdatu, 3 , 16 , 6 , 16 , 1 , 0 ,-30 , 2 , 3 , 0 , 16000 , 0 \r\n" + kSecondSand + kThirdSand,
                          {"sdatu"}),
-                  "(ERROR)-陸側土層 1 層目の粘着基準面での粘着力 C0(-30kN/m2)が負の値です."},
+                  "(ERROR)-陸側土層 1 層目の粘着基準面での粘着力 C0(-30kN/m2)が0～1000kN/m2の範囲にありません."},
         FatalCase{"negative_friction_angle",
                   usable("sdatu, 3 , 18 , 9.9 , 20 , 0 ,-1 , 0 , 0 , 3 , 8 , 16000 , 0 \r\n" + kSecondSand + kThirdSand,
                          {"sdatu"}),

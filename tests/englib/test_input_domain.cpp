@@ -318,7 +318,7 @@ const Expected kExpected[] = {
     {"sdatu", 4, "の単位体積重量[飽和]", "(0, 30]", "land weights light", "sdatu"},
     {"sdatu", 5, "の土質", "{0, 1, 2, 3}", "completed", nullptr},
     {"sdatu", 6, "の内部摩擦角", "[0, 50]", "completed", nullptr},
-    {"sdatu", 7, "の粘着基準面での粘着力 C0", "[0, +inf)", "land clay", "sdatu"},
+    {"sdatu", 7, "の粘着基準面での粘着力 C0", "[0, 1000]", "land clay", "sdatu"},
     {"sdatu", 8, "の粘着勾配 K", "[0, 20]", "land clay", "sdatu"},
     {"sdatu", 9, "のK値計算方法", "{1, 2, 3, 4, 5, 6, 7, 8}", "completed", "jdatu"},
     // Where the standard curves hold the pile, 0 runs; where the run works
@@ -568,6 +568,7 @@ TEST(InputDomain, TheSoilBoundsAreThoseOfTheScreens) {
       {"morid", 3, 0, none, designrules::kMaxSubmergedUnitWeight},
       {"ekisd", 2, 0, designrules::kMinSlurryUnitWeight, designrules::kMaxUnitWeight},
       {"sdatu", 6, 0, none, designrules::kMaxFrictionAngle},
+      {"sdatu", 7, 0, none, designrules::kMaxCohesion},
       {"sdatu", 8, 0, none, designrules::kMaxCohesionIncrease},
       {"sdatu", 10, 0, none, designrules::kMaxNValue},
       {"sdatu", 10, 1, designrules::kMinNValue, designrules::kMaxNValue},

@@ -38,6 +38,12 @@ inline constexpr double kMinNValue = 0.1;
 inline constexpr double kMinSubgradeCoefficient = 1500.0 * kMinNValue;
 inline constexpr double kMinDeformationModulus = 2800.0 * kMinNValue;
 
+// The cohesion of a clay at the reference level (kN/m2): soft clays have
+// some 10 to 50, stiff ones 100 to 300; 1000 (an unconfined strength of
+// 2 MN/m2, a soft rock) keeps every clay a sheet pile is driven into, while
+// a value in N/m2 stays out (1e308 was printed as a number of 309 digits).
+inline constexpr double kMaxCohesion = 1000.0;
+
 // The cohesion of a clay grows with depth as its effective overburden
 // does, by 0.2 to 0.5 of it: 1 to 5 kN/m3 per metre. No clay gains more
 // per metre than it weighs under water (at most 20 kN/m3).
