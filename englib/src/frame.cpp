@@ -223,7 +223,11 @@ std::string roll_back(Run& run, std::vector<Place>& places) {
 // rename the journal says the run is in place; only then do the dropped
 // files and the undo copies go.
 int put_held_files_in_place(Run& run) {
-  if (run.held.empty()) return 0;
+  if (run.held.empty()) {
+    // Nothing to put in place; a journal that named work files goes.
+    clear_run(run, false);
+    return 0;
+  }
   std::vector<Place> places;
   std::vector<const HeldFile*> dropped;
   auto fail = [&](const HeldFile& f) {

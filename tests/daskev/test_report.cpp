@@ -217,6 +217,8 @@ TEST(ReportFileFailures, EndTheRunWithExitOneAndAMessage) {
 TEST(ReportFile, TheWorkFilesAKilledRunLeftAreClearedByTheNextRun) {
   vkstest::ScratchDir dir;
   ASSERT_EQ(vkstest::run_capture(kProbe, {"work"}).exit_code, 0);
+  EXPECT_FALSE(fs::exists("VKSHELD.JNL~"));
+  ASSERT_EQ(vkstest::run_capture(kProbe, {"ok"}).exit_code, 0);
   EXPECT_EQ(vkstest::read_bytes("PFMTEMP.TMP"), cp("@-2 形状寸法\n"));
 
   const auto killed = vkstest::run_capture(kProbe, {"killed work"});
