@@ -267,6 +267,7 @@ void ReportFile::close() {
 namespace {
 
 ReportFile open_file(const std::string& name, ReportFile::Placement placement) {
+  if (placement == ReportFile::Placement::AtClose) englib::note_work_file(name);
   ReportFile file(name, placement);
   // Create (or empty) the file now, so that a file that cannot be created is
   // reported before anything is computed for it. A held file is created

@@ -7,6 +7,7 @@
 
 #include "englib/calparsers.h"
 #include "englib/frame.h"
+#include "englib/inputdomain.h"
 #include "englib/inputchecks.h"
 #include "englib/recordline.h"
 #include "englib/rounding.h"
@@ -99,9 +100,17 @@ int field_number(const SplitLine& l, int n) {
   return p > 0 ? p : n;
 }
 
+// "sdatu の 2 番目の項目「単位体積重量[湿潤]」": the place in the line and the
+// field as the declaration of the fields names it.
+std::string field_at(const SplitLine& l, int n) {
+  const std::string tag = platform::cp932_to_utf8(l.tag());
+  const std::string caption = field_caption(tag, n);
+  return tag + " の " + std::to_string(field_number(l, n)) + " 番目の項目" +
+         (caption.empty() ? std::string() : "「" + caption + "」");
+}
+
 [[noreturn]] void bad_field(const InputReadState& st, const SplitLine& l, int n, const char* what) {
-  input_line_error(st, platform::cp932_to_utf8(l.tag()) + " の " + std::to_string(field_number(l, n)) +
-                           " 番目の項目(" + platform::cp932_to_utf8(trimmed(l.field(n))) + ")" + what);
+  input_line_error(st, field_at(l, n) + "(" + platform::cp932_to_utf8(trimmed(l.field(n))) + ")" + what);
 }
 
 // Slot n of a line as double / int. A field is a number from its first to
@@ -200,8 +209,8 @@ int parse_liquefaction(const SplitLine& l, InputReadState& st, LayerTable& side,
 int parse_moment_count(const SplitLine& l, InputReadState& st, KopmnRecord& rec) {
   const int n = Slots{l, st}.i(1);
   if (n < 0 || n > kMaxMomentDepths)
-    input_line_error(st, platform::cp932_to_utf8(l.tag()) + " の深さの数(" + std::to_string(n) + ")が0～" +
-                             std::to_string(kMaxMomentDepths) + "の範囲外です.");
+    input_line_error(st, field_at(l, 1) + "(" + std::to_string(n) + ")が0～" + std::to_string(kMaxMomentDepths) +
+                             "の範囲外です.");
   rec.count = n;
   return 0;
 }
@@ -210,8 +219,8 @@ int parse_moment_depth(const SplitLine& l, InputReadState& st, KopmdRecord& rec)
   Slots s{l, st};
   const int k = s.i(1);
   if (k < 0 || k >= kMaxMomentDepths)
-    input_line_error(st, platform::cp932_to_utf8(l.tag()) + " の番号(" + std::to_string(k) + ")が0～" +
-                             std::to_string(kMaxMomentDepths - 1) + "の範囲外です.");
+    input_line_error(st, field_at(l, 1) + "(" + std::to_string(k) + ")が0～" + std::to_string(kMaxMomentDepths - 1) +
+                             "の範囲外です.");
   rec.depth[static_cast<std::size_t>(k)] = s.r(2);
   rec.given[static_cast<std::size_t>(k)] = true;
   return 0;

@@ -29,6 +29,8 @@ bool step(std::string_view what, const fs::path& file) { return !g_step_hook || 
 //                     as a second name of it (a hard link, or a whole copy)
 //   F target          target held no earlier file
 //   D target          the run dropped target: it goes after the commit
+//   W target          the run is about to empty target, a work file it
+//                     replaces whole before it ends
 //   C                 every file of the run is in place (the commit point)
 // Each line is written before the step it announces. The file is removed
 // when the run has ended and nothing of its own is left.
@@ -122,6 +124,7 @@ struct HeldFile {
 
 struct Run {
   std::vector<HeldFile> held;
+  std::vector<fs::path> work;  // work files the journal names
   Journal journal;
 };
 // The run under way; none outside a run.
@@ -220,7 +223,11 @@ std::string roll_back(Run& run, std::vector<Place>& places) {
 // rename the journal says the run is in place; only then do the dropped
 // files and the undo copies go.
 int put_held_files_in_place(Run& run) {
-  if (run.held.empty()) return 0;
+  if (run.held.empty()) {
+    // Nothing to put in place; a journal that named work files goes.
+    clear_run(run, false);
+    return 0;
+  }
   std::vector<Place> places;
   std::vector<const HeldFile*> dropped;
   auto fail = [&](const HeldFile& f) {
@@ -336,6 +343,11 @@ bool recover_killed_run() {
       }
     } else if ((j->tag == 'F' && !committed && taken) || (j->tag == 'D' && committed)) {
       if (!remove_file(j->target)) return cannot_remove(j->target);
+    } else if (j->tag == 'W') {
+      // A work file the killed run emptied and had not yet replaced, or
+      // was replacing: neither is a file of any whole run.
+      if (!remove_file(unfinished_name(j->target))) return cannot_remove(unfinished_name(j->target));
+      if (!committed && !remove_file(j->target)) return cannot_remove(j->target);
     }
   }
   for (const JournalLine& j : lines) {
@@ -362,6 +374,14 @@ fs::path hold_until_run_ends(const fs::path& target, HeldKind kind) {
   return g_run->held.back().held;
 }
 
+void note_work_file(const fs::path& target) {
+  if (!g_run) return;
+  for (const fs::path& w : g_run->work)
+    if (w == target) return;
+  if (!g_run->journal.add('W', target)) fatal_error(-1, cannot_write_text(target, HeldKind::ReportPage));
+  g_run->work.push_back(target);
+}
+
 bool place_taken_by_folder(const fs::path& target) { return is_folder(target); }
 
 void remove_when_run_ends(const fs::path& target) {
@@ -370,13 +390,20 @@ void remove_when_run_ends(const fs::path& target) {
   fs::remove(hold_until_run_ends(target, HeldKind::Result), ec);
 }
 
-int run_batch_program(std::string_view title, void (*driver)()) {
+namespace {
+
+// A program of the calculation finishes or undoes the end of a run killed
+// before it; a developer tool leaves the folder to the programs.
+enum class FolderRole { Calculation, Tool };
+
+int run_program(std::string_view title, void (*driver)(), FolderRole role) {
   g_title = std::string(title);
   platform::force_c_numeric();
   Run run;
   Run* const outer = g_run;
-  run.journal.keep(!outer);
-  if (!outer && !recover_killed_run()) return 1;
+  const bool own_journal = !outer && role == FolderRole::Calculation;
+  run.journal.keep(own_journal);
+  if (own_journal && !recover_killed_run()) return 1;
   g_run = &run;
   int code = 0;
   try {
@@ -392,6 +419,14 @@ int run_batch_program(std::string_view title, void (*driver)()) {
   clear_run(run, false);
   return code;
 }
+
+}  // namespace
+
+int run_batch_program(std::string_view title, void (*driver)()) {
+  return run_program(title, driver, FolderRole::Calculation);
+}
+
+int run_tool_program(std::string_view title, void (*driver)()) { return run_program(title, driver, FolderRole::Tool); }
 
 void set_folder_step_hook(FolderStepHook hook) { g_step_hook = hook; }
 

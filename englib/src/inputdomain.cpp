@@ -9,12 +9,15 @@
 // leave hidden boxes as they were.
 #include "englib/inputdomain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <map>
 #include <mutex>
 #include <string>
 
+#include "designrules/input_limits.h"
+#include "designrules/soil_limits.h"
 #include "designrules/subgrade.h"
 #include "englib/frame.h"
 #include "englib/inputscope.h"
@@ -175,7 +178,6 @@ bool table_section_pile(V v) {
 bool steel_pile(V v, int) { return steel_pile(v); }
 bool concrete_pile(V v, int) { return !steel_pile(v); }
 bool completed_steel(V v, int) { return completed(v) && steel_pile(v); }
-bool completed_table_section(V v, int) { return completed(v) && table_section_pile(v); }
 bool table_section(V v, int) { return table_section_pile(v); }
 bool u_pile(V v, int) { return pile_kind(v) == 1; }
 // U, Z and steel pipe sheet piles come in two grades, chosen and hat-type
@@ -267,6 +269,16 @@ bool cohesive(V v, int r) {
   const int t = layer(v, r).soil_type;
   return layer_of_the_run(v, r) && (t == 1 || t == 2);
 }
+// The design-condition figure of the construction stage labels each land
+// layer below the ground in front of the wall (the seabed of the
+// construction stage) with its weights, and its friction angle or cohesion.
+bool drawn_in_the_construction_figure(V v, int r) {
+  if (!construction(v) || !land_row(r)) return false;
+  const int i = layer_index(r);
+  const double bottom = i + 1 < v.land.count ? v.land.rows[at(i + 1)].top_level : v.in.joken.calculation_lower_limit;
+  return bottom < v.in.tjkn1.construction_seabed;
+}
+bool weights_used(V v, int r) { return completed(v) || drawn_in_the_construction_figure(v, r); }
 bool liquefied_layer(V v, int r) { return liquefaction(v) && layer(v, r).liquefies == 1; }
 bool liquefied_land(V v, int r) { return land_row(r) && liquefied_layer(v, r); }
 // The slurry weight of a layer that presses as a slurry in no situation
@@ -299,33 +311,34 @@ bool n_from_cohesion(V v, int r) {
   return designrules::embedment_takes_layer_coefficients(method(v)) && reaction_layer(v, r) &&
          needs_n_from_cohesion(layer(v, r));
 }
-// A layer whose own coefficient holds the pile: Chang's method and the
-// transfer matrices take each layer's coefficient (the standard curves take
-// the ground constant instead), from the seabed of its side down: the
-// design seabed of an examined situation for the sea layers, the seabed of
-// the construction stage for the land layers. A coefficient of 0 there
-// holds nothing, and the calculators stop on it without naming the layer.
-bool holds_the_pile(V v, int r) {
+// A layer whose coefficient the run works out of its own values: Chang's
+// method and the transfer matrices take each layer's coefficient (the
+// standard curves take the ground constant instead), and the calculators
+// work one out for every layer of the side that reacts: GRULEN for every
+// sea layer in each situation it examines (a liquefied one in the variable
+// situation from its liquefied values), HUVRAX for every land layer. One
+// that comes to 0 holds nothing, and they stopped on it naming no layer
+// (「K値が0.0となっています.」, 「海側の横抵抗定数が0.0になっています.」), the
+// land layers above the seabed of the construction stage among them.
+bool coefficient_worked_out(V v, int r) {
   if (!reaction_layer(v, r) || !designrules::embedment_takes_layer_coefficients(method(v))) return false;
-  const LayerTable& side = side_of(v, r);
-  const int i = layer_index(r);
-  const double bottom = i + 1 < side.count ? side.rows[at(i + 1)].top_level : v.in.joken.calculation_lower_limit;
-  if (land_row(r)) return bottom < v.in.tjkn1.construction_seabed;
-  return (persistent(v) && bottom < v.in.joken.design_seabed[0]) || (variable(v) && bottom < v.in.joken.design_seabed[1]);
+  return land_row(r) || persistent(v) || (variable(v) && !liquefied_layer(v, r));
 }
-bool n_holds_the_pile(V v, int r) {
-  return takes_n(v, r) && holds_the_pile(v, r) && !needs_n_from_cohesion(layer(v, r));
+bool n_worked_from(V v, int r) {
+  return takes_n(v, r) && coefficient_worked_out(v, r) && !needs_n_from_cohesion(layer(v, r));
 }
-bool coefficient_holds_the_pile(V v, int r) { return takes_coefficient(v, r) && holds_the_pile(v, r); }
-bool e0_holds_the_pile(V v, int r) { return takes_e0(v, r) && holds_the_pile(v, r); }
+bool coefficient_worked_from(V v, int r) { return takes_coefficient(v, r) && coefficient_worked_out(v, r); }
+bool e0_worked_from(V v, int r) { return takes_e0(v, r) && coefficient_worked_out(v, r); }
 // A liquefied sea layer's own N, coefficient or E0, by its method.
 bool liquefied_takes_n(V v, int r) { return liquefied_sea(v, r) && method_takes_n(layer(v, r).subgrade_method); }
 bool liquefied_takes_coefficient(V v, int r) { return liquefied_sea(v, r) && layer(v, r).subgrade_method == 1; }
 bool liquefied_takes_e0(V v, int r) { return liquefied_sea(v, r) && layer(v, r).subgrade_method == 6; }
-bool liquefied_coefficient_holds_the_pile(V v, int r) {
-  return liquefied_takes_coefficient(v, r) && holds_the_pile(v, r);
+bool layer_coefficients(V v) { return designrules::embedment_takes_layer_coefficients(method(v)); }
+bool liquefied_n_worked_from(V v, int r) {
+  return liquefied_takes_n(v, r) && layer_coefficients(v) && !needs_n_from_cohesion(layer(v, r));
 }
-bool liquefied_e0_holds_the_pile(V v, int r) { return liquefied_takes_e0(v, r) && holds_the_pile(v, r); }
+bool liquefied_coefficient_worked_from(V v, int r) { return liquefied_takes_coefficient(v, r) && layer_coefficients(v); }
+bool liquefied_e0_worked_from(V v, int r) { return liquefied_takes_e0(v, r) && layer_coefficients(v); }
 bool land_clay(V v, int) {
   if (!computed_pressure(v)) return false;
   for (int i = 0; i < v.land.count; ++i)
@@ -375,6 +388,59 @@ InputField words(const char* tags, const FieldRows& rows, const char* caption, c
   return {tags, 0, &rows, false, caption, nullptr, "", domain, always, nullptr, text};
 }
 
+// A domain text whose bounds are numbers designrules keeps (the screens
+// bound their boxes by the same ones): built from the constants, so that
+// each number stands in one place. Each bound is written with the decimals
+// given ("[0.5, 2.0]", "[0, 500]"); a prefix says what stands for "not
+// given" ("0 | ", "<=0: ... | ").
+struct DomainText {
+  char text[112] = {};
+  std::size_t size = 0;
+
+  constexpr DomainText& put(const char* s) {
+    while (*s) text[size++] = *s++;
+    return *this;
+  }
+  constexpr DomainText& put(double value, int decimals) {
+    long long scale = 1;
+    for (int d = 0; d < decimals; ++d) scale *= 10;
+    const bool negative = value < 0;
+    const double magnitude = negative ? -value : value;
+    const long long units = static_cast<long long>(magnitude * static_cast<double>(scale) + 0.5);
+    if (negative && units != 0) put("-");
+    char digits[24] = {};
+    int n = 0;
+    for (long long whole = units / scale; n == 0 || whole > 0; whole /= 10) digits[n++] = static_cast<char>('0' + whole % 10);
+    while (n > 0) text[size++] = digits[--n];
+    if (decimals > 0) {
+      put(".");
+      long long fraction = units % scale;
+      for (long long place = scale / 10; place > 0; place /= 10) {
+        text[size++] = static_cast<char>('0' + fraction / place);
+        fraction %= place;
+      }
+    }
+    return *this;
+  }
+};
+
+// "<prefix><open><low>, <high><close>", each bound with its decimals.
+constexpr DomainText range(const char* prefix, const char* open, double low, int low_decimals, double high,
+                           int high_decimals, const char* close) {
+  DomainText d;
+  d.put(prefix).put(open).put(low, low_decimals).put(", ").put(high, high_decimals).put(close);
+  return d;
+}
+constexpr DomainText closed(double low, int low_decimals, double high, int high_decimals) {
+  return range("", "[", low, low_decimals, high, high_decimals, "]");
+}
+// "[<low>, +inf)".
+constexpr DomainText at_least(double low, int decimals) {
+  DomainText d;
+  d.put("[").put(low, decimals).put(", +inf)");
+  return d;
+}
+
 // Domains shared by many rows.
 constexpr const char* kLevel = "any: a level; only its relations with the other levels bound it";
 constexpr const char* kNotRead = "any: no program reads it";
@@ -382,7 +448,8 @@ constexpr const char* kNotRead = "any: no program reads it";
 // (soil strengths) to 1.2 (surcharge) and 1.12 (structural analysis):
 // 0.5 and 2.0 keep them with a margin (designrules/input_limits.h), a
 // slipped point (0.112 for 1.12) stays out.
-constexpr const char* kFactor = "[0.5, 2.0]";
+constexpr DomainText kFactorText = closed(designrules::kMinPartialFactor, 1, designrules::kMaxPartialFactor, 1);
+constexpr const char* kFactor = kFactorText.text;
 constexpr const char* kNotNegative = "[0, +inf)";
 constexpr const char* kPositive = "(0, +inf)";
 constexpr const char* kSwitch = "{0, 1}";
@@ -390,42 +457,93 @@ constexpr const char* kYesNo = "{1, 2}";
 // No soil, rock or fill weighs more than 30 kN/m3 wet or saturated, and
 // none is weightless; submerged, it weighs its saturated weight less the
 // water's. A slipped point (180 for 18.0) is refused; the weights of one
-// layer against each other are a rule.
-constexpr const char* kUnitWeight = "(0, 30]";
-constexpr const char* kSubmergedWeight = "[0, 20]";
-constexpr const char* kNValue = "[0, 1000]";
-constexpr const char* kPositiveNValue = "(0, 1000]";
-constexpr const char* kCoefficient = "[0, 1000000]";  // a subgrade coefficient, kN/m3
-constexpr const char* kPositiveCoefficient = "(0, 1000000]";
-constexpr const char* kYieldStress = "<=0: 矢板の材質の値を用います | [200, 600]";
-constexpr const char* kLoadingWidth = "[1, 30]";
-constexpr const char* kAlpha = "0: 計算方法の既定値を用います | [0.5, 10]";
+// layer against each other are a rule (designrules/soil_limits.h).
+constexpr DomainText kUnitWeightText = range("", "(", 0, 0, designrules::kMaxUnitWeight, 0, "]");
+constexpr const char* kUnitWeight = kUnitWeightText.text;
+constexpr DomainText kSubmergedWeightText = closed(0, 0, designrules::kMaxSubmergedUnitWeight, 0);
+constexpr const char* kSubmergedWeight = kSubmergedWeightText.text;
+constexpr DomainText kNValueText = closed(0, 0, designrules::kMaxNValue, 0);
+constexpr const char* kNValue = kNValueText.text;
+// Where a layer's coefficient is worked out of it, no smaller than gives a
+// coefficient that holds the pile (designrules/soil_limits.h).
+constexpr DomainText kWorkingNValueText = closed(designrules::kMinNValue, 1, designrules::kMaxNValue, 0);
+constexpr const char* kWorkingNValue = kWorkingNValueText.text;
+// A subgrade coefficient, kN/m3.
+constexpr DomainText kCoefficientText = closed(0, 0, designrules::kMaxSubgradeCoefficient, 0);
+constexpr const char* kCoefficient = kCoefficientText.text;
+constexpr DomainText kWorkingCoefficientText =
+    closed(designrules::kMinSubgradeCoefficient, 0, designrules::kMaxSubgradeCoefficient, 0);
+constexpr const char* kWorkingCoefficient = kWorkingCoefficientText.text;
+constexpr DomainText kWorkingDeformationModulusText = at_least(designrules::kMinDeformationModulus, 0);
+constexpr const char* kWorkingDeformationModulus = kWorkingDeformationModulusText.text;
+constexpr DomainText kYieldStressText = range("<=0: 矢板の材質の値を用います | ", "[", designrules::kMinYieldStress, 0,
+                                              designrules::kMaxYieldStress, 0, "]");
+constexpr const char* kYieldStress = kYieldStressText.text;
+constexpr DomainText kLoadingWidthText = closed(designrules::kMinLoadingWidth, 0, designrules::kMaxLoadingWidth, 0);
+constexpr const char* kLoadingWidth = kLoadingWidthText.text;
+constexpr DomainText kAlphaText = range("0: 計算方法の既定値を用います | ", "[", designrules::kMinRoadBridgeAlpha, 1,
+                                        designrules::kMaxRoadBridgeAlpha, 0, "]");
+constexpr const char* kAlpha = kAlphaText.text;
 // 10 to 30 kN/m2 on port and river walls, 50 to 100 under heavy cargo and
 // cranes; 500 keeps them with a margin (designrules/input_limits.h). 1e6
 // found no virtual seabed, 1e308 no number. A load below 0 pulls the wall
 // toward the ground it retains.
-constexpr const char* kSurcharge = "[0, 500]";
+constexpr DomainText kSurchargeText = closed(0, 0, designrules::kMaxSurcharge, 0);
+constexpr const char* kSurcharge = kSurchargeText.text;
 // Bollard pulls and fender reactions per metre of wall come to some
 // hundreds of kN; the sign gives the direction (受働 negative). 1e308 left
 // GRULEN without a number (designrules/input_limits.h).
-constexpr const char* kOtherForce = "[-3000, 3000]";
+constexpr DomainText kOtherForceText = closed(-designrules::kMaxOtherForce, 0, designrules::kMaxOtherForce, 0);
+constexpr const char* kOtherForce = kOtherForceText.text;
 // The standards and owners allow 5 to 30 cm; 100 cm keeps them with a
 // margin, and NEMRAT's trial page prints it in its 9 places (1e308 did not
 // fit). 0 lets no pile pass, below 0 is no displacement at all
 // (designrules/input_limits.h).
-constexpr const char* kAllowableDisplacement = "[0, 100]";
+constexpr DomainText kAllowableDisplacementText = closed(0, 0, designrules::kMaxAllowableDisplacement, 0);
+constexpr const char* kAllowableDisplacement = kAllowableDisplacementText.text;
 // Corrosion rates of 0.02 to 0.3 mm a year, a life of 50 to 100 years and
 // allowances of some mm a side (designrules/input_limits.h). NEMRAT writes
 // every one of them into its results ("NEIRE_CM.PRN") whatever the pile and
 // the mode, used or not, so they are bound in every run.
-constexpr const char* kCorrosionRate = "[0, 1.0]";
-constexpr const char* kServiceLife = "[0, 150]";
-constexpr const char* kCorrosionAllowance = "[0, 20]";
+constexpr DomainText kCorrosionRateText = closed(0, 0, designrules::kMaxCorrosionRate, 1);
+constexpr const char* kCorrosionRate = kCorrosionRateText.text;
+constexpr DomainText kServiceLifeText = closed(0, 0, designrules::kMaxServiceLife, 0);
+constexpr const char* kServiceLife = kServiceLifeText.text;
+constexpr DomainText kCorrosionAllowanceText = closed(0, 0, designrules::kMaxCorrosionAllowance, 0);
+constexpr const char* kCorrosionAllowance = kCorrosionAllowanceText.text;
 // The regional seismic coefficient's factors under the port standard: the
 // ground-type factor 0.8 to 1.2, the importance factor 0.8 to 1.5
 // (designrules/input_limits.h). The calculation takes k as typed; DASKEV
 // prints these beside it in 5 places.
-constexpr const char* kSeismicFactor = "[0.5, 2.0]";
+constexpr DomainText kSeismicFactorText =
+    closed(designrules::kMinSeismicFactor, 1, designrules::kMaxSeismicFactor, 1);
+constexpr const char* kSeismicFactor = kSeismicFactorText.text;
+// Domains of one field or two, from designrules too.
+constexpr DomainText kFrictionAngle = closed(0, 0, designrules::kMaxFrictionAngle, 0);
+constexpr DomainText kWallFriction = closed(-designrules::kMaxFrictionAngle, 0, designrules::kMaxFrictionAngle, 0);
+constexpr DomainText kCohesion = closed(0, 0, designrules::kMaxCohesion, 0);
+constexpr DomainText kCohesionIncrease = closed(0, 0, designrules::kMaxCohesionIncrease, 0);
+constexpr DomainText kSlurryWeight = closed(designrules::kMinSlurryUnitWeight, 0, designrules::kMaxUnitWeight, 0);
+constexpr DomainText kSlurryWeightOrNone =
+    range("0 | ", "[", designrules::kMinSlurryUnitWeight, 0, designrules::kMaxUnitWeight, 0, "]");
+constexpr DomainText kSteelYoungsModulus =
+    range("<=0: 矢板の材質の値を用います | ", "[", designrules::kMinSteelYoungsModulus, 0,
+          designrules::kMaxSteelYoungsModulus, 0, "]");
+constexpr DomainText kConcreteYoungsModulus =
+    range("<=0: 矢板の材質の値を用います | ", "[", designrules::kMinConcreteYoungsModulus, 0,
+          designrules::kMaxConcreteYoungsModulus, 0, "]");
+constexpr DomainText kRetention = range("", "(", 0, 0, designrules::kMaxRetentionPercent, 0, "]");
+constexpr DomainText kRetentionOrNone = closed(0, 0, designrules::kMaxRetentionPercent, 0);
+constexpr DomainText kGodaLambda1 = closed(designrules::kMinGodaLambda1, 1, designrules::kMaxGodaLambda1, 1);
+constexpr DomainText kGodaLambda2 = closed(designrules::kMinGodaLambda2, 0, designrules::kMaxGodaLambda2, 1);
+constexpr DomainText kEmbedmentNumerator =
+    range("<=0: 3を用います | ", "[", designrules::kMinEmbedmentNumerator, 1, designrules::kMaxEmbedmentNumerator, 0, "]");
+constexpr DomainText kWaveHeight = at_least(designrules::kMinWaveHeight, 1);
+constexpr DomainText kJointEfficiency =
+    closed(designrules::kMinJointEfficiency, 1, designrules::kMaxJointEfficiency, 1);
+constexpr DomainText kLengthRoundingUnit =
+    range("0: 矢板長を丸めません | ", "[", designrules::kMinLengthRoundingUnit, 2,
+          designrules::kMaxLengthRoundingUnit, 1, "]");
 
 const std::vector<InputField>& table() {
   static const std::vector<InputField> kFields = {
@@ -509,11 +627,11 @@ const std::vector<InputField>& table() {
             [](V v, int) -> double { return v.in.joken.residual_level_rule; }),
       real("joken", 4, kOneLine, "残留水位", nullptr, "m", kLevel, completed,
            [](V v, int) { return v.in.joken.residual_water_level; }),
-      real("joken", 5, kOneLine, "陸側土層 1 層目の層上限の標高", nullptr, "m", kLevel, always,
+      real("joken", 5, kOneLine, "地表面天端高", nullptr, "m", kLevel, always,
            [](V v, int) { return v.in.joken.land_layer_top; }),
-      real("joken", 6, kOneLine, "設計海底面高[完成時・永続状態]", "設計河床面高[完成時・永続状態]", "m", kLevel,
+      real("joken", 6, kOneLine, "設計海底面高[永続状態]", "設計河床面高[永続状態]", "m", kLevel,
            persistent, [](V v, int) { return v.in.joken.design_seabed[0]; }),
-      real("joken", 7, kOneLine, "設計海底面高[完成時・変動状態]", "設計河床面高[完成時・変動状態]", "m", kLevel,
+      real("joken", 7, kOneLine, "設計海底面高[変動状態]", "設計河床面高[変動状態]", "m", kLevel,
            variable, [](V v, int) { return v.in.joken.design_seabed[1]; }),
       real("joken", 8, kOneLine, "矢板の根入れ高", nullptr, "m", kLevel, transfer_matrix,
            [](V v, int) { return v.in.joken.given_toe_level; }),
@@ -599,9 +717,9 @@ const std::vector<InputField>& table() {
       // taken at 200 (206 of old), the concrete of PC piles at 33 to 40: a
       // value in N/mm2, one of the other material or a small one that read
       // as "not given" is refused (designrules/input_limits.h).
-      real("tjkn1", 11, kOneLine, "ヤング係数", nullptr, "kN/mm2", "<=0: 矢板の材質の値を用います | [180, 230]",
+      real("tjkn1", 11, kOneLine, "ヤング係数", nullptr, "kN/mm2", kSteelYoungsModulus.text,
            steel_pile, [](V v, int) { return v.in.tjkn1.young_modulus; }),
-      real("tjkn1", 11, kOneLine, "ヤング係数", nullptr, "kN/mm2", "<=0: 矢板の材質の値を用います | [20, 50]",
+      real("tjkn1", 11, kOneLine, "ヤング係数", nullptr, "kN/mm2", kConcreteYoungsModulus.text,
            concrete_pile, [](V v, int) { return v.in.tjkn1.young_modulus; }),
       // The screens show no exponent and the front end writes 0: any other
       // scaled E by powers of ten unseen.
@@ -705,30 +823,32 @@ const std::vector<InputField>& table() {
       // What is left of a user section after corrosion: all of it at most,
       // and a section of 0 % is no pile (it was said as "corrosion too
       // large" once every candidate had been tried).
-      real("fsyok", 11, kOneLine, "矢板の低減率[海中部]", nullptr, "%", "(0, 100]",
+      real("fsyok", 11, kOneLine, "矢板の低減率[海中部]", nullptr, "%", kRetention.text,
            added_chosen_steel_piles,
            [](V v, int) { return v.in.fsyok.reduction_in_water; }),
-      real("fsyok", 12, kOneLine, "矢板の低減率[海底泥層中]", nullptr, "%", "(0, 100]",
+      real("fsyok", 12, kOneLine, "矢板の低減率[海底泥層中]", nullptr, "%", kRetention.text,
            added_chosen_steel_piles,
            [](V v, int) { return v.in.fsyok.reduction_in_mud; }),
       // Elsewhere NEMRAT still writes them into its results (a
       // construction-only run takes 100): 0 as not given, or a retention.
-      real("fsyok", 11, kOneLine, "矢板の低減率[海中部]", nullptr, "%", "[0, 100]",
+      real("fsyok", 11, kOneLine, "矢板の低減率[海中部]", nullptr, "%", kRetentionOrNone.text,
            retention_written,
            [](V v, int) { return v.in.fsyok.reduction_in_water; }),
-      real("fsyok", 12, kOneLine, "矢板の低減率[海底泥層中]", nullptr, "%", "[0, 100]",
+      real("fsyok", 12, kOneLine, "矢板の低減率[海底泥層中]", nullptr, "%", kRetentionOrNone.text,
            retention_written,
            [](V v, int) { return v.in.fsyok.reduction_in_mud; }),
       whole("fsyok", 13, kOneLine, "腐食後断面検討SW", nullptr, kSwitch, corroded_steel,
             [](V v, int) -> double { return v.in.fsyok.corroded_check; }),
 
       // --- tugit: joint efficiencies. A joint passes at most what the pile
-      // carries; at 0 the pile has no stiffness. NEMRAT takes them as typed.
-      real("tugit", 1, kOneLine, "矢板の継ぎ手効率[根入れ長計算時Ｉ]", nullptr, "", "(0, 1.0]", always,
+      // carries, and no wall passes less than the standards' least with a
+      // margin; near 0 the pile has no stiffness, and Chang's beta no number
+      // (designrules/input_limits.h). NEMRAT takes them as typed.
+      real("tugit", 1, kOneLine, "矢板の継ぎ手効率[根入れ長計算時Ｉ]", nullptr, "", kJointEfficiency.text, always,
            [](V v, int) { return v.in.tugit.embedment_inertia; }),
-      real("tugit", 2, kOneLine, "矢板の継ぎ手効率[矢板断面計算時Ｉ]", nullptr, "", "(0, 1.0]", always,
+      real("tugit", 2, kOneLine, "矢板の継ぎ手効率[矢板断面計算時Ｉ]", nullptr, "", kJointEfficiency.text, always,
            [](V v, int) { return v.in.tugit.section_inertia; }),
-      real("tugit", 3, kOneLine, "矢板の継ぎ手効率[矢板断面計算時Ｚ]", nullptr, "", "(0, 1.0]", always,
+      real("tugit", 3, kOneLine, "矢板の継ぎ手効率[矢板断面計算時Ｚ]", nullptr, "", kJointEfficiency.text, always,
            [](V v, int) { return v.in.tugit.section_modulus; }),
 
       // --- tyait / apdyt: numbers of the chosen sections, every slot of a line
@@ -783,9 +903,9 @@ const std::vector<InputField>& table() {
       // --- sdatu / jdatu: soil layers of the land and the sea side
       real("sdatu jdatu", 1, kSoilLayers, "の層上限の標高", nullptr, "m", kLevel, layer_of_the_run,
            [](V v, int r) { return layer(v, r).top_level; }),
-      real("sdatu jdatu", 2, kSoilLayers, "の単位体積重量[湿潤]", nullptr, "kN/m3", kUnitWeight, completed,
+      real("sdatu jdatu", 2, kSoilLayers, "の単位体積重量[湿潤]", nullptr, "kN/m3", kUnitWeight, weights_used,
            [](V v, int r) { return layer(v, r).wet_unit_weight; }),
-      real("sdatu jdatu", 3, kSoilLayers, "の単位体積重量[水中]", nullptr, "kN/m3", kSubmergedWeight, completed,
+      real("sdatu jdatu", 3, kSoilLayers, "の単位体積重量[水中]", nullptr, "kN/m3", kSubmergedWeight, weights_used,
            [](V v, int r) { return layer(v, r).submerged_unit_weight; }),
       // The saturated weight gives the apparent seismic coefficient.
       real("sdatu jdatu", 4, kSoilLayers, "の単位体積重量[飽和]", nullptr, "kN/m3", kUnitWeight, variable_computed,
@@ -795,14 +915,15 @@ const std::vector<InputField>& table() {
       // Rockfill and rubble are designed with 40 to 45 degrees, and the N
       // value gives no sand more than 45; 50 keeps every soil and fill
       // inside. Past it the active pressure tends to nothing.
-      real("sdatu jdatu", 6, kSoilLayers, "の内部摩擦角", nullptr, "度", "[0, 50]", layer_of_the_run,
+      real("sdatu jdatu", 6, kSoilLayers, "の内部摩擦角", nullptr, "度", kFrictionAngle.text, layer_of_the_run,
            [](V v, int r) { return layer(v, r).friction_angle; }),
-      real("sdatu jdatu", 7, kSoilLayers, "の粘着基準面での粘着力 C0", nullptr, "kN/m2", kNotNegative, cohesive,
+      // A clay's cohesion at the reference level (designrules/soil_limits.h).
+      real("sdatu jdatu", 7, kSoilLayers, "の粘着基準面での粘着力 C0", nullptr, "kN/m2", kCohesion.text, cohesive,
            [](V v, int r) { return layer(v, r).cohesion; }),
       // The cohesion of a clay grows with depth below the reference level,
       // by 1 to 5 kN/m2 a metre; none gains more than it weighs under
       // water (designrules/soil_limits.h).
-      real("sdatu jdatu", 8, kSoilLayers, "の粘着勾配 K", nullptr, "kN/m3", "[0, 20]", cohesive,
+      real("sdatu jdatu", 8, kSoilLayers, "の粘着勾配 K", nullptr, "kN/m3", kCohesionIncrease.text, cohesive,
            [](V v, int r) { return layer(v, r).cohesion_increase; }),
       whole("sdatu jdatu", 9, kSoilLayers, "のK値計算方法", nullptr, "{1, 2, 3, 4, 5, 6, 7, 8}", reaction_layer,
             [](V v, int r) -> double { return layer(v, r).subgrade_method; }),
@@ -817,16 +938,17 @@ const std::vector<InputField>& table() {
            [](V v, int r) { return layer(v, r).subgrade_coefficient; }),
       real("sdatu jdatu", 12, kSoilLayers, "の変形係数 E0", nullptr, "kN/m2", kNotNegative, takes_e0,
            [](V v, int r) { return layer(v, r).deformation_modulus; }),
-      // Where the layer holds the pile, the value its coefficient comes
-      // from is above 0 (an N worked out from the cohesion aside).
-      real("sdatu jdatu", 10, kSoilLayers, "のN値", nullptr, "", kPositiveNValue,
-           n_holds_the_pile,
+      // Where the run works the layer's coefficient out of it, the value
+      // the coefficient comes from gives one that holds the pile (an N
+      // worked out from the cohesion aside; designrules/soil_limits.h).
+      real("sdatu jdatu", 10, kSoilLayers, "のN値", nullptr, "", kWorkingNValue,
+           n_worked_from,
            [](V v, int r) { return layer(v, r).n_value; }),
-      real("sdatu jdatu", 11, kSoilLayers, "の地盤反力係数", nullptr, "kN/m3", kPositiveCoefficient,
-           coefficient_holds_the_pile,
+      real("sdatu jdatu", 11, kSoilLayers, "の地盤反力係数", nullptr, "kN/m3", kWorkingCoefficient,
+           coefficient_worked_from,
            [](V v, int r) { return layer(v, r).subgrade_coefficient; }),
-      real("sdatu jdatu", 12, kSoilLayers, "の変形係数 E0", nullptr, "kN/m2", kPositive,
-           e0_holds_the_pile,
+      real("sdatu jdatu", 12, kSoilLayers, "の変形係数 E0", nullptr, "kN/m2", kWorkingDeformationModulus,
+           e0_worked_from,
            [](V v, int r) { return layer(v, r).deformation_modulus; }),
 
       // --- ekisd / ekijd: liquefaction of the layers, in layer order
@@ -837,10 +959,10 @@ const std::vector<InputField>& table() {
       // screen's caption gives it, not a specific gravity. A slurry is
       // heavier than water and as heavy as a saturated soil
       // (designrules/soil_limits.h).
-      real("ekisd ekijd", 2, kSoilLayers, "の泥水比重 γs", nullptr, "kN/m3", "[10, 30]", liquefied_land,
+      real("ekisd ekijd", 2, kSoilLayers, "の泥水比重 γs", nullptr, "kN/m3", kSlurryWeight.text, liquefied_land,
            [](V v, int r) { return layer(v, r).slurry_unit_weight; }),
       // Elsewhere none, or one a slurry has.
-      real("ekisd ekijd", 2, kSoilLayers, "の泥水比重 γs", nullptr, "kN/m3", "0 | [10, 30]", slurry_printed,
+      real("ekisd ekijd", 2, kSoilLayers, "の泥水比重 γs", nullptr, "kN/m3", kSlurryWeightOrNone.text, slurry_printed,
            [](V v, int r) { return layer(v, r).slurry_unit_weight; }),
       real("ekisd ekijd", 3, kSoilLayers, "の液状化時のN値", nullptr, "", kNValue,
            liquefied_takes_n,
@@ -851,11 +973,14 @@ const std::vector<InputField>& table() {
       real("ekisd ekijd", 5, kSoilLayers, "の液状化時の変形係数 E0", nullptr, "kN/m2", kNotNegative,
            liquefied_takes_e0,
            [](V v, int r) { return layer(v, r).liquefied_deformation_modulus; }),
-      real("ekisd ekijd", 4, kSoilLayers, "の液状化時の地盤反力係数", nullptr, "kN/m3", kPositiveCoefficient,
-           liquefied_coefficient_holds_the_pile,
+      real("ekisd ekijd", 3, kSoilLayers, "の液状化時のN値", nullptr, "", kWorkingNValue,
+           liquefied_n_worked_from,
+           [](V v, int r) { return layer(v, r).liquefied_n_value; }),
+      real("ekisd ekijd", 4, kSoilLayers, "の液状化時の地盤反力係数", nullptr, "kN/m3", kWorkingCoefficient,
+           liquefied_coefficient_worked_from,
            [](V v, int r) { return layer(v, r).liquefied_coefficient; }),
-      real("ekisd ekijd", 5, kSoilLayers, "の液状化時の変形係数 E0", nullptr, "kN/m2", kPositive,
-           liquefied_e0_holds_the_pile,
+      real("ekisd ekijd", 5, kSoilLayers, "の液状化時の変形係数 E0", nullptr, "kN/m2", kWorkingDeformationModulus,
+           liquefied_e0_worked_from,
            [](V v, int r) { return layer(v, r).liquefied_deformation_modulus; }),
 
       // --- tikei: points of the arbitrary ground, from the wall (x 0) landward
@@ -903,11 +1028,12 @@ const std::vector<InputField>& table() {
       // the formula of the run takes it
       whole("hhwl_ hwl__ lwl__ ewl__", 1, kTideLevels, "の砕波の影響", nullptr, kYesNo, goda,
             [](V v, int t) -> double { return wave(v, t).breaking; }),
-      real("hhwl_ hwl__ lwl__ ewl__", 2, kTideLevels, "の有義波高H1/3", nullptr, "m", kPositive, takes_h13,
+      // A wave a formula can work with (designrules/input_limits.h).
+      real("hhwl_ hwl__ lwl__ ewl__", 2, kTideLevels, "の有義波高H1/3", nullptr, "m", kWaveHeight.text, takes_h13,
            [](V v, int t) { return wave(v, t).significant_height; }),
-      real("hhwl_ hwl__ lwl__ ewl__", 3, kTideLevels, "の波高Hmax", nullptr, "m", kPositive, takes_hmax,
+      real("hhwl_ hwl__ lwl__ ewl__", 3, kTideLevels, "の波高Hmax", nullptr, "m", kWaveHeight.text, takes_hmax,
            [](V v, int t) { return wave(v, t).max_height; }),
-      real("hhwl_ hwl__ lwl__ ewl__", 3, kTideLevels, "の波高HD", nullptr, "m", kPositive, hiroi,
+      real("hhwl_ hwl__ lwl__ ewl__", 3, kTideLevels, "の波高HD", nullptr, "m", kWaveHeight.text, hiroi,
            [](V v, int t) { return wave(v, t).max_height; }),
       whole("hhwl_ hwl__ lwl__ ewl__", 4, kTideLevels, "の波長SW", nullptr, kYesNo, examined,
             [](V v, int t) -> double { return wave(v, t).length_input; }),
@@ -924,9 +1050,9 @@ const std::vector<InputField>& table() {
       // covered with wave-dissipating blocks takes lambda1 down to 0.8 and
       // lambda2 down to 0 (designrules/input_limits.h). lambda1 0.01 took
       // the wave force nearly away.
-      real("hhwl_ hwl__ lwl__ ewl__", 9, kTideLevels, "の波圧の補正係数λ1", nullptr, "", "[0.8, 1.0]", goda,
+      real("hhwl_ hwl__ lwl__ ewl__", 9, kTideLevels, "の波圧の補正係数λ1", nullptr, "", kGodaLambda1.text, goda,
            [](V v, int t) { return wave(v, t).lambda1; }),
-      real("hhwl_ hwl__ lwl__ ewl__", 10, kTideLevels, "の波圧の補正係数λ2", nullptr, "", "[0, 1.0]", goda,
+      real("hhwl_ hwl__ lwl__ ewl__", 10, kTideLevels, "の波圧の補正係数λ2", nullptr, "", kGodaLambda2.text, goda,
            [](V v, int t) { return wave(v, t).lambda2; }),
 
       // --- nir_t: switches and constants of the subgrade reaction and the
@@ -990,13 +1116,13 @@ const std::vector<InputField>& table() {
       // No soil grips
       // the wall harder than it grips itself, and none has more than 50
       // degrees (the friction angles above).
-      real("add_1", 1, kOneLine, "壁面摩擦角[永続状態・主働側]", nullptr, "度", "[-50, 50]", wall_friction,
+      real("add_1", 1, kOneLine, "壁面摩擦角[永続状態・主働側]", nullptr, "度", kWallFriction.text, wall_friction,
            [](V v, int) { return v.in.add1.wall_friction_active[0]; }),
-      real("add_1", 2, kOneLine, "壁面摩擦角[永続状態・受働側]", nullptr, "度", "[-50, 50]", wall_friction,
+      real("add_1", 2, kOneLine, "壁面摩擦角[永続状態・受働側]", nullptr, "度", kWallFriction.text, wall_friction,
            [](V v, int) { return v.in.add1.wall_friction_passive[0]; }),
-      real("add_1", 3, kOneLine, "壁面摩擦角[変動状態・主働側]", nullptr, "度", "[-50, 50]", wall_friction,
+      real("add_1", 3, kOneLine, "壁面摩擦角[変動状態・主働側]", nullptr, "度", kWallFriction.text, wall_friction,
            [](V v, int) { return v.in.add1.wall_friction_active[1]; }),
-      real("add_1", 4, kOneLine, "壁面摩擦角[変動状態・受働側]", nullptr, "度", "[-50, 50]", wall_friction,
+      real("add_1", 4, kOneLine, "壁面摩擦角[変動状態・受働側]", nullptr, "度", kWallFriction.text, wall_friction,
            [](V v, int) { return v.in.add1.wall_friction_passive[1]; }),
       whole("add_1", 5, kOneLine, "仮想海底面", "仮想地盤面", kSwitch, completed,
             [](V v, int) -> double { return v.in.add1.virtual_seabed_rule; }),
@@ -1055,8 +1181,9 @@ const std::vector<InputField>& table() {
            [](V v, int) { return v.in.add3.sea_surcharge[0]; }),
       real("add_3", 5, kOneLine, "海側の上載荷重[変動状態]", nullptr, "kN/m2", kSurcharge, variable,
            [](V v, int) { return v.in.add3.sea_surcharge[1]; }),
-      // 2 computed no earth pressure at all, nor took the tables.
-      whole("add_3", 6, kOneLine, "土圧強度の設定方法", nullptr, kSwitch, completed,
+      // 2 computed no earth pressure at all, nor took the tables. STIBOR's
+      // check pages add a section for any value but 0, in either stage.
+      whole("add_3", 6, kOneLine, "土圧強度の設定方法", nullptr, kSwitch, always,
             [](V v, int) -> double { return v.in.add3.pressure_by_tables; }),
       whole("add_3", 7, kOneLine, "盛土形状内の崩壊角", nullptr, kSwitch, arbitrary_ground,
             [](V v, int) -> double { return v.in.add3.embankment_collapse_angle; }),
@@ -1090,8 +1217,10 @@ const std::vector<InputField>& table() {
             [](V v, int) -> double { return v.in.cstm1.front_side_water_level; }),
       real("cstm1", 5, kOneLine, "地表面形状ダミー長さ", nullptr, "m", kNotNegative, arbitrary_ground,
            [](V v, int) { return v.in.cstm1.dummy_ground_length; }),
+      // NEMRAT derives the corroded sections of every table section by it,
+      // in either stage.
       whole("cstm1", 6, kOneLine, "鋼矢板の腐食後の断面性能", nullptr, kSwitch,
-            completed_table_section,
+            table_section,
             [](V v, int) -> double { return v.in.cstm1.corroded_section_source; }),
       // 0 keeps every digit; a double holds no more than 15. NEMRAT rounds
       // the section of the construction stage by it too.
@@ -1110,7 +1239,7 @@ const std::vector<InputField>& table() {
            nullptr, "", kPositive, n_from_cohesion, [](V v, int) { return v.in.cstm1.clay_n_divisor; }),
       // Lengths are rounded up to a tenth, a half or a whole metre; 0
       // leaves them as worked out (designrules/input_limits.h).
-      real("cstm1", 11, kOneLine, "矢板長丸め単位", nullptr, "m", "0: 矢板長を丸めません | [0.05, 2.0]", always,
+      real("cstm1", 11, kOneLine, "矢板長丸め単位", nullptr, "m", kLengthRoundingUnit.text, always,
            [](V v, int) { return v.in.cstm1.pile_length_unit; }),
 
       // --- cstm2: the embedment methods and cathodic protection
@@ -1128,7 +1257,7 @@ const std::vector<InputField>& table() {
       // take 2.5, an owner's rule may ask more. 1.0 left a toe 2 m below the
       // seabed with every check passed; 1e6 let no ground hold the pile
       // (designrules/input_limits.h).
-      real("cstm2", 4, kOneLine, "矢板の根入れ長算定式、分子の値", nullptr, "", "<=0: 3を用います | [2.5, 10]", chang,
+      real("cstm2", 4, kOneLine, "矢板の根入れ長算定式、分子の値", nullptr, "", kEmbedmentNumerator.text, chang,
            [](V v, int) { return v.in.cstm2.embedment_numerator; }),
       whole("cstm2", 5, kOneLine, "海中部応力計算用曲げモーメント", nullptr, kSwitch,
             standard_curve,
@@ -1196,8 +1325,10 @@ const std::vector<InputField>& table() {
            [](V v, int) { return v.in.skbbn.yield_strength; }),
       real("skbbn", 4, kOneLine, "施工時の部分係数 γa 構造解析係数", nullptr, "", kFactor, construction,
            [](V v, int) { return v.in.skbbn.structural_analysis; }),
+      // NEMRAT divides the yield stress by it for the joint's allowable
+      // stress in every run.
       real("gsbbn", 1, kOneLine, "合成応力の部分係数 γm 材料係数", nullptr, "", kFactor,
-           joint_check, [](V v, int) { return v.in.gsbbn.material; }),
+           always, [](V v, int) { return v.in.gsbbn.material; }),
       real("gsbbn", 2, kOneLine, "合成応力の部分係数 γb 部材係数", nullptr, "", kFactor,
            joint_check, [](V v, int) { return v.in.gsbbn.member; }),
       real("gsbbn", 3, kOneLine, "合成応力の部分係数 γa 構造解析係数[永続状態]", nullptr, "", kFactor,
@@ -1412,6 +1543,21 @@ std::vector<std::string_view> field_tags(const InputField& f) {
     s = blank == std::string_view::npos ? std::string_view() : s.substr(blank + 1);
   }
   return tags;
+}
+
+std::string field_caption(std::string_view tag, int slot) {
+  std::string lower(tag);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (const InputField& f : input_fields()) {
+    const auto tags = field_tags(f);
+    if (std::find(tags.begin(), tags.end(), lower) == tags.end()) continue;
+    if (f.slot != slot && !(f.slot == kEverySlot && slot > 0)) continue;
+    std::string_view c = f.caption;
+    if (starts(c, "の")) c.remove_prefix(std::string_view("の").size());
+    return std::string(c);
+  }
+  return {};
 }
 
 std::string field_name(const InputField& f, const InputView& v, int row) {

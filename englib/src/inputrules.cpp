@@ -20,6 +20,7 @@
 #include "designrules/soil_limits.h"
 #include "designrules/subgrade.h"
 #include "designrules/wave_length.h"
+#include "englib/capacities.h"
 #include "englib/frame.h"
 #include "englib/inputscope.h"
 #include "englib/rounding.h"
@@ -383,10 +384,10 @@ void refuse_water_levels_out_of_order(const CalInput& in) {
                              other_level));
   };
   if (tide_level_loads(in, 1) && tide_level_loads(in, 2) && hwl < lwl)
-    refuse_below(tide + "Ｈ．Ｗ．Ｌ．", hwl, "Ｌ．Ｗ．Ｌ．", lwl);
+    refuse_below(tide + "Ｈ．Ｗ．Ｌ．", hwl, tide + "Ｌ．Ｗ．Ｌ．", lwl);
   if (completed_state_studied(in) && rwl < lwl) refuse_below(residual_water_name(in), rwl, tide + "Ｌ．Ｗ．Ｌ．", lwl);
   if (tide_level_loads(in, 0) && tide_level_loads(in, 1) && hhwl < hwl)
-    refuse_below(tide + "Ｈ．Ｈ．Ｗ．Ｌ．", hhwl, "Ｈ．Ｗ．Ｌ．", hwl);
+    refuse_below(tide + "Ｈ．Ｈ．Ｗ．Ｌ．", hhwl, tide + "Ｈ．Ｗ．Ｌ．", hwl);
 }
 
 // The front end works the residual water level out by its rule and writes
@@ -405,7 +406,8 @@ void refuse_residual_level_off_its_rule(const CalInput& in) {
   const double rwl = in.joken.residual_water_level;
   if (std::fabs(rwl - by_rule) > 0.005 + 1e-9)
     refuse(residual_water_name(in) + "(" + level_text(rwl) + ")がその算定式の値(" + level_text(by_rule) +
-           ")と一致していません.");
+           ")と一致していません.算定式は" + tide_field_prefix(in) + "Ｈ．Ｗ．Ｌ．(" + level_text(hwl) + ")と" +
+           tide_field_prefix(in) + "Ｌ．Ｗ．Ｌ．(" + level_text(lwl) + ")から求めます.");
 }
 
 std::string tide_field_name(const CalInput& in, int t) {
@@ -655,8 +657,9 @@ void refuse_n_from_cohesion_beyond_any_soil(const CalInput& in, const LayerTable
     const std::string worked = layer_name(name, i) + "の粘着力から求めたN値(" + typed(n) + " = " + kClayNDivisor +
                                " " + typed(x) + " × 0.001 × 2 × 層中央の粘着力 " + typed(c) +
                                "kN/m2; 層中央の粘着力 = " + cohesion_formula(r, reference, "層中央", mid) + ")";
-    if (n < 0.00001)
-      refuse(worked + "が0になります.N値が0の地盤から地盤反力係数は求められません.");
+    if (n < designrules::kMinNValue)
+      refuse(worked + "が" + typed(designrules::kMinNValue) +
+             "より小さくなります.入力するN値と同じく、これより小さいN値から地盤反力係数は求められません.");
     if (n > kHighestN)
       refuse(worked + "が" + typed(kHighestN) + "を超えています.これより大きいN値の地盤はありません.");
   };
@@ -751,9 +754,9 @@ std::optional<Worked> worked_coefficient(const CalInput& in, const LayerTable& s
 
 // A coefficient the run works out of a layer's N, E0 or cohesion has the
 // domain of one typed: no more than the stiffest ground a sheet pile is
-// driven into has (designrules/input_limits.h), and above 0 where the layer
-// holds the pile (Chang's method and the transfer matrices take each layer's
-// coefficient from the seabed of its side down). The bound is held on the
+// driven into has (designrules/input_limits.h), and above 0 in every layer
+// whose coefficient Chang's method or the transfer matrices work out (the
+// calculators stop on a coefficient of 0 in any layer of the side). The bound is held on the
 // characteristic value, before the partial factor of the case, as the typed
 // coefficient's is: the factor belongs to the case, not to the ground. E0 1e8
 // on the road-bridge method worked out 9.6e7 kN/m3 and a pile 2 m into the
@@ -763,7 +766,7 @@ std::optional<Worked> worked_coefficient(const CalInput& in, const LayerTable& s
 // alphas in the construction stage.
 void refuse_worked_coefficients_beyond_the_typed(const CalInput& in, const LayerTable& land, const LayerTable& sea) {
   const bool layer_coefficients = designrules::embedment_takes_layer_coefficients(in.swdat.embedment_method);
-  auto check = [&](const LayerTable& side, int i, const CoefficientCase& c, bool holds_the_pile) {
+  auto check = [&](const LayerTable& side, int i, const CoefficientCase& c, bool must_hold) {
     const std::optional<Worked> w = worked_coefficient(in, side, i, c);
     if (!w) return;
     const std::string name = layer_name(c.side, i) + "の" + (c.liquefied ? "液状化時の" : "") + "地盤反力係数[" +
@@ -771,14 +774,13 @@ void refuse_worked_coefficients_beyond_the_typed(const CalInput& in, const Layer
     if (w->value.kh > designrules::kMaxSubgradeCoefficient)
       refuse(name + "が" + typed(designrules::kMaxSubgradeCoefficient) +
              "kN/m3を超えています.入力する地盤反力係数と同じく、これより大きい地盤反力係数の地盤はありません.");
-    if (holds_the_pile && !(w->value.kh > 0.0))
+    if (must_hold && !(w->value.kh > 0.0))
       refuse(name + "が0になります.矢板を支える層の地盤反力係数は0より大きい値です.");
   };
   if (completed_state_studied(in)) {
     const bool liquefaction = in.add3.liquefaction == 1 && earth_pressure_computed(in);
     for (int s = 0; s < 2; ++s) {
       if (!situation_examined(in, s)) continue;
-      const double seabed = in.joken.design_seabed[static_cast<std::size_t>(s)];
       for (int i = 0; i < sea.count; ++i) {
         const CoefficientCase c{"海側",
                                 situation_name(s),
@@ -788,7 +790,7 @@ void refuse_worked_coefficients_beyond_the_typed(const CalInput& in, const Layer
                                 in.nirt.sea_alpha[static_cast<std::size_t>(s)],
                                 s,
                                 s == 1 && liquefaction && row_of(sea, i).liquefies == 1};
-        check(sea, i, c, layer_coefficients && layer_bottom(in, sea, i) < seabed);
+        check(sea, i, c, layer_coefficients);
       }
     }
   }
@@ -807,8 +809,7 @@ void refuse_worked_coefficients_beyond_the_typed(const CalInput& in, const Layer
                                 in.nirt.land_alpha[static_cast<std::size_t>(col)],
                                 col,
                                 false};
-        check(land, i, c,
-              checked && layer_coefficients && layer_bottom(in, land, i) < in.tjkn1.construction_seabed);
+        check(land, i, c, checked && layer_coefficients);
       }
     }
   }
@@ -885,7 +886,8 @@ void refuse_apparent_seismic_coefficient_below_k(const CalInput& in, const Layer
   if (!soil_below(land, lower_limit, in.joken.residual_water_level) && !soil_below(sea, lower_limit, in.joken.lwl))
     return;
   const double given = in.neire.apparent_seismic_coefficient;
-  if (!(given > 0.0)) fatal_error(-1, "(ERROR)-見かけの震度(直接入力)が0.0以下になっています.");
+  if (!(given > 0.0))
+    fatal_error(-1, "(ERROR)-見かけの震度の計算方法が直接入力(0)で、見かけの震度(直接入力)が0.0以下になっています.");
   auto below = [given](double v) { return given < std::min(v, round_digits(v, 2)); };
   if (below(k))
     refuse("見かけの震度(直接入力)(" + typed(given) + ")が照査用震度の特性値(" + typed(k) +
@@ -1125,8 +1127,9 @@ void refuse_missing_moment_depths(const CalInput& in) {
   auto refuse_missing = [](const KopmnRecord& n, const KopmdRecord& d, const char* stage) {
     for (int k = 0; k < n.count && k < kMaxMomentDepths; ++k) {
       if (!d.given[static_cast<std::size_t>(k)])
-        fatal_error(-1, platform::cformat("(ERROR)-%sの曲げモーメント出力深さの個数(%d)に対し、%d番目の深さがありません.",
-                                          stage, n.count, k + 1));
+        fatal_error(-1, platform::cformat("(ERROR)-%s曲げモーメント算出位置の個数(%d)に対し、%s曲げモーメント算出位置 "
+                                          "No.%dの番号と深度の行がありません.",
+                                          stage, n.count, stage, k + 1));
     }
   };
   if (completed_state_studied(in)) refuse_missing(in.kopmn, in.kopmd, "完成時");
@@ -1165,14 +1168,177 @@ const char* soil_values_relation() {
 const char* worked_coefficient_relation() {
   static const std::string kText =
       "計算で求める地盤反力係数(N値・E0・粘着力から、特性値) <= " + typed(designrules::kMaxSubgradeCoefficient) +
-      " kN/m3; 矢板を支える層では > 0";
+      " kN/m3; 係数を求める層では > 0";
   return kText.c_str();
 }
 
 const char* n_from_cohesion_relation() {
   static const std::string kText =
-      "0 < 粘着力から求めるN値(X × 0.001 × 2c) <= " + typed(kHighestN) + "; 液状化する層はN値を粘着力から求めない";
+      typed(designrules::kMinNValue) + " <= 粘着力から求めるN値(X × 0.001 × 2c) <= " + typed(kHighestN) +
+      "; 液状化する層はN値を粘着力から求めない";
   return kText.c_str();
+}
+
+// ---------------------------------------------------------------------------
+// What the calculators' tables hold and their formulas work with: a value
+// each field may hold on its own, and that the pair describes as a wall,
+// yet one a later program could only stop on with its own limit, naming no
+// field (after the programs before it had run).
+
+std::string seabed_name(const CalInput& in, int s) {
+  return std::string(in.swdat.mode != 0 ? "設計河床面高" : "設計海底面高") + "[" + situation_name(s) + "]";
+}
+
+// The moment diagram of a case takes a point every 0.5 m from the highest
+// point of the wall's loads (its top, or an other force standing above it)
+// down to the toe, which stands within the calculation range: a wall
+// higher than its capacity from there to the lower limit of the range
+// stopped the embedment calculator on 「曲げモーメント図の点の数が上限…」
+// after the earth pressures had been worked out (a superstructure top of
+// 300 over a lower limit of -20 is a 320 m wall; 300 over 280 is a wall).
+// Chang's method and the transfer matrices draw the diagram; the standard
+// curves draw none.
+void refuse_wall_higher_than_the_moment_diagram(const CalInput& in) {
+  if (!moment_depths_printed(in)) return;
+  const double limit = in.joken.calculation_lower_limit;
+  std::string top_name = "上部工天端高";
+  double top = in.tjkn1.superstructure_top;
+  auto take = [&](const RecordList<OtherForceRecord, kMaxOtherForces>& forces, int s) {
+    if (!situation_examined(in, s)) return;
+    for (int r = 0; r < forces.count; ++r) {
+      const double h = forces.rows[static_cast<std::size_t>(r)].height;
+      if (h <= top) continue;
+      top = h;
+      top_name = std::string("その他の外力[") + situation_name(s) + "] No." + std::to_string(r + 1) + "の作用高さ";
+    }
+  };
+  take(in.etcjo, 0);
+  take(in.etcjs, 1);
+  if (top - limit > kMaxWallHeight + 0.0001)
+    refuse(top_name + "(" + level_text(top) + ")から最終土層の下限高(" + level_text(limit) + ")までの高さ(" +
+           platform::cformat("%.2lfm", top - limit) + ")が" + typed(kMaxWallHeight) +
+           "mを超えています.計算はこれより高い壁を扱いません.");
+}
+
+// The transfer matrix traces the pile every metre from the virtual seabed
+// down to the toe given: no more than its capacity of embedment. The
+// virtual seabed lies at or below the design seabed (or where it is given).
+void refuse_traced_embedment_beyond_its_points(const CalInput& in) {
+  if (!transfer_matrix_method(in)) return;
+  const double toe = in.joken.given_toe_level;
+  auto check = [&](const std::string& name, double level) {
+    if (level - toe > kMaxTracedEmbedment + 0.0001)
+      refuse("矢板の根入れ高(" + level_text(toe) + ")が" + name + "(" + level_text(level) + ")から" +
+             typed(kMaxTracedEmbedment) + "mより深く設定されています.変位法はこれより長い根入れを扱いません.");
+  };
+  for (int s = 0; s < 2; ++s) {
+    if (!situation_examined(in, s)) continue;
+    const auto ss = static_cast<std::size_t>(s);
+    if (in.add1.virtual_seabed_rule == 1 && in.add1.virtual_seabed_level[ss] > in.joken.design_seabed[ss]) {
+      check(std::string(in.swdat.mode != 0 ? "仮想地盤面位置[" : "仮想海底面位置[") + situation_name(s) + "]",
+            in.add1.virtual_seabed_level[ss]);
+    } else {
+      check(seabed_name(in, s), in.joken.design_seabed[ss]);
+    }
+  }
+  if (construction_stage_studied(in))
+    check(std::string(in.swdat.mode != 0 ? "設計河床面高" : "設計海底面高") + "[施工時]", in.tjkn1.construction_seabed);
+}
+
+// The dynamic water pressure of the variable situation is worked out every
+// 0.5 m from L.W.L. (or the superstructure top below it) down to the design
+// seabed: no deeper water than its capacity of points.
+void refuse_water_deeper_than_the_dynamic_pressure(const CalInput& in) {
+  if (!situation_examined(in, 1) || in.nirt.hydrodynamic_pressure != 1) return;
+  const double lwl = in.joken.lwl, seabed = in.joken.design_seabed[1];
+  const double top = std::min(lwl, in.tjkn1.superstructure_top);
+  if (top - seabed > kMaxDynamicWaterDepth + 0.001)
+    refuse(tide_field_prefix(in) + "Ｌ．Ｗ．Ｌ．(" + level_text(lwl) + ")から" + seabed_name(in, 1) + "(" +
+           level_text(seabed) + ")までの水深(" + platform::cformat("%.2lfm", top - seabed) + ")が" +
+           typed(kMaxDynamicWaterDepth) + "mを超えています.動水圧はこれより深い水深を扱いません.");
+}
+
+// The passive side of a situation begins at its design seabed, and the sea
+// layers describe the ground from there down: a design seabed above the
+// first sea layer leaves ground between them that nothing describes
+// (GRULEN stopped on it mid-run with 「海側土層の開始位置が設計海底面位置
+// より下になっています.」, naming neither field).
+void refuse_seabed_above_the_sea_layers(const CalInput& in, const LayerTable& sea) {
+  if (sea.count <= 0) return;
+  const double first = row_of(sea, 0).top_level;
+  for (int s = 0; s < 2; ++s) {
+    const double seabed = in.joken.design_seabed[static_cast<std::size_t>(s)];
+    if (situation_examined(in, s) && first < seabed)
+      refuse(seabed_name(in, s) + "(" + level_text(seabed) + ")が海側土層 1 層目の層上限の標高(" + level_text(first) +
+             ")より高く設定されています.海側の土層は設計海底面から下を入力してください.");
+  }
+}
+
+// Corrosion as the embedment calculator works it out of rates: for steel
+// piles in port mode, in either stage (it corrodes every candidate).
+bool corrosion_worked_out(const CalInput& in) {
+  const int k = in.joken.pile_kind;
+  const bool steel = k == 1 || k == 2 || k == 3 || k == 4 || k == 10;
+  return steel && in.swdat.mode == 0 && (completed_state_studied(in) || construction_stage_studied(in));
+}
+
+// Cathodic protection lasts at most the service life it shortens the
+// corrosion of, and protects the zone whose corroded section is examined
+// (the embedment calculator stopped on both, naming neither field).
+void refuse_protection_beyond_the_corrosion(const CalInput& in) {
+  if (!corrosion_worked_out(in) || in.cstm2.cathodic_protection <= 0) return;
+  const double life = in.fsyok.service_life, years = in.cstm2.protection_years;
+  if (years > life)
+    refuse("電気防食有効年数(" + typed(years) + "年)が耐用年数(" + typed(life) +
+           "年)より長く設定されています.電気防食有効年数は耐用年数以内にしてください.");
+  if (in.fsyok.corroded_check == 1 && in.cstm2.cathodic_protection == 1)
+    refuse("腐食後断面検討SW(1: 海底泥層中のみ)で電気防食(1: 海中部のみ)が設定されています.腐食後の断面を検討しない海中部だけを"
+           "電気防食しています.");
+}
+
+// The allowance the calculator works out of a rate and the service life
+// (less under cathodic protection), rounded to 2 decimals as it rounds it,
+// lies within what an allowance typed may be: no sheet pile keeps a
+// section under more (a life of 150 years left none, and the calculator
+// said only that the corrosion was too large once it had tried every pile).
+void refuse_corrosion_beyond_any_section(const CalInput& in) {
+  if (!corrosion_worked_out(in)) return;
+  const FsyokRecord& f = in.fsyok;
+  const double life = f.service_life;
+  const int zone = in.cstm2.cathodic_protection;
+  const double years = in.cstm2.protection_years;
+  const double exposure = (1.0 - in.cstm2.protection_rate / 100.0) * years + (life - years);
+  // The water-side rate of the sea-water zone is the larger of two.
+  const bool tidal = f.sea_rate_tidal >= f.sea_rate_in_water;
+  struct Allowance {
+    const char* where;
+    const char* rate_name;
+    double rate;
+    bool sea_water;  // the zone in sea water (else the seabed mud)
+    bool protected_zone;
+  };
+  const bool mud_only = f.corroded_check == 1;
+  const Allowance allowances[] = {
+      {"海中部・水側", tidal ? "腐食速度[海側・Ｈ．Ｗ．Ｌ．～Ｌ．Ｗ．Ｌ．-1.0m]" : "腐食速度[海側・海中部]",
+       std::max(f.sea_rate_tidal, f.sea_rate_in_water), true, !mud_only && (zone == 1 || zone == 3)},
+      {"海底泥層中・水側", "腐食速度[海側・海底泥層中]", f.sea_rate_in_mud, false,
+       zone == 2 || zone == 3 || (mud_only && zone > 0)},
+      {"海中部・陸側", "腐食速度[陸側・海中部]", f.land_rate_in_water, true, false},
+      {"海底泥層中・陸側", "腐食速度[陸側・海底泥層中]", f.land_rate_in_mud, false, false},
+  };
+  for (const Allowance& a : allowances) {
+    // Where only the mud zone is examined the sea-water zone takes its values.
+    if (mud_only && a.sea_water) continue;
+    const bool reduced = a.protected_zone && zone > 0;
+    const double allowance = round_digits((reduced ? exposure : life) * a.rate, 2);
+    if (allowance <= designrules::kMaxCorrosionAllowance) continue;
+    const std::string from = reduced ? "耐用年数(" + typed(life) + "年)、電気防食率(" + typed(in.cstm2.protection_rate) +
+                                           "%)、電気防食有効年数(" + typed(years) + "年)"
+                                     : "耐用年数(" + typed(life) + "年)";
+    refuse(from + "と" + a.rate_name + "(" + typed(a.rate) + "mm/年)から求めた腐食しろ[" + a.where + "](" +
+           platform::cformat("%.2lfmm", allowance) + ")が" + typed(designrules::kMaxCorrosionAllowance) +
+           "mmを超えています.これだけ腐食して断面の残る矢板はありません.");
+  }
 }
 
 }  // namespace
@@ -1255,6 +1421,20 @@ std::span<const InputRule> input_rules() {
        [](const CalInput& in, Land, Sea) { refuse_missing_moment_depths(in); }},
       {"曲げモーメント出力深さと計算範囲", "出力深さ <= 天端(完成時は上部工、施工時は矢板) - 最終土層の下限高",
        [](const CalInput& in, Land, Sea) { refuse_moment_depths_below_the_range(in); }},
+      {"壁の高さと曲げモーメント図", "チャン・変位法: max(上部工天端高, 検討する外力の作用高さ) - 最終土層の下限高 <= 100m",
+       [](const CalInput& in, Land, Sea) { refuse_wall_higher_than_the_moment_diagram(in); }},
+      {"変位法の根入れ", "変位法: 設計海底面高(仮想海底面を与えるときその高い方) - 矢板の根入れ高 <= 40m",
+       [](const CalInput& in, Land, Sea) { refuse_traced_embedment_beyond_its_points(in); }},
+      {"動水圧の水深", "変動状態で動水圧を考えるとき: min(L.W.L., 上部工天端高) - 設計海底面高[変動状態] <= 24.5m",
+       [](const CalInput& in, Land, Sea) { refuse_water_deeper_than_the_dynamic_pressure(in); }},
+      {"設計海底面と海側土層", "完成時の検討する状態: 設計海底面高 <= 海側土層 1 層目の層上限の標高",
+       [](const CalInput& in, Land, Sea sea) {
+         if (completed_state_studied(in)) refuse_seabed_above_the_sea_layers(in, sea);
+       }},
+      {"電気防食と耐用年数", "港湾モードの鋼矢板で電気防食するとき: 電気防食有効年数 <= 耐用年数; 海底泥層中のみ検討なら海中部のみの防食でない",
+       [](const CalInput& in, Land, Sea) { refuse_protection_beyond_the_corrosion(in); }},
+      {"腐食しろと断面", "港湾モードの鋼矢板: 腐食速度 × 耐用年数(電気防食で減じて) <= 20mm",
+       [](const CalInput& in, Land, Sea) { refuse_corrosion_beyond_any_section(in); }},
   };
   return kRules;
 }

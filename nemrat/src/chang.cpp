@@ -234,6 +234,12 @@ int compute_chang_moment_curve(int s, LoadDiagram& diagram, MomentCurve& curve, 
   const double beta = diagram_beta();
   const double embedment = tide_record.displacements.embedment_depth[si][0];
   const CurveSteps st = steps_of(embedment);
+  // The diagram holds a wall down to the lower limit of the calculation
+  // range (the input check sees to it): a toe so far below the limit that
+  // the points below the seabed do not fit stands in ground no one
+  // described, and is said as such.
+  if (curve.count + st.count + 1 >= kMaxCurvePoints)
+    refuse_toe_below_range(gairyok_work.other_forces.reference_level - (z_vs + embedment));
   double x = 0;
   for (int k = 0; k < st.count; ++k) {
     x += (k == st.count - 1 && st.rest > kDepthTolerance) ? st.rest : kStep;

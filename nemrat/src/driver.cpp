@@ -24,7 +24,6 @@ namespace nemrat {
 
 namespace {
 
-constexpr const char* kCorrosionTooLarge = "(ERROR)-腐食が大きすぎて腐食後の矢板の断面性能が計算できません.";
 constexpr std::array<const char*, 3> kTideNames = {"H.H.W.L.", " H.W.L. ", " L.W.L. "};
 
 // The work areas of a case, taken once and reused.
@@ -221,7 +220,7 @@ void run_embedment_calculation() {
   }
 
   // 13.
-  if (last_skipped) englib::fatal_error(-1, kCorrosionTooLarge);
+  if (last_skipped) englib::fatal_error(-1, corrosion_too_large_message());
 
   // 14. The toe reported must stand in the ground described.
   refuse_toe_below_range();

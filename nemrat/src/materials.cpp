@@ -221,6 +221,31 @@ int compute_corrosion_allowance() {
   return 0;
 }
 
+std::string corrosion_too_large_message() {
+  const CorrosionAllowances& c = corrosion;
+  const auto& a = c.allowance;
+  std::string from;
+  if (c.user_section != 0) {
+    from = platform::cformat("矢板の低減率[海中部](%g%%)・矢板の低減率[海底泥層中](%g%%)の断面", c.retention_a, c.retention_b);
+  } else {
+    // Each zone's pair as the faces took it, before the larger was put first.
+    auto face = [&](std::size_t zone, bool water) { return (c.exchanged[zone] == 1) == water ? a[zone + 2] : a[zone]; };
+    const std::string allowances = platform::cformat("(海中部 水側%.2lfmm・陸側%.2lfmm、海底泥層中 水側%.2lfmm・陸側%.2lfmm)",
+                                                     face(0, true), face(0, false), face(1, true), face(1, false));
+    if (c.allowance_mode == 1 || c.allowance_mode == 2) {
+      from = platform::cformat("耐用年数(%g年)", c.service_life);
+      if (c.protection_zone > 0)
+        from += platform::cformat("・電気防食率(%g%%)・電気防食有効年数(%g年)", 100.0 * c.protection_efficiency,
+                                  c.protection_years);
+      from += "と腐食速度から求めた腐食しろ" + allowances + "の後";
+    } else {
+      from = platform::cformat("腐食しろ[水側](%gmm)・腐食しろ[陸側](%gmm)の後", c.given_front, c.given_back);
+    }
+  }
+  return "(ERROR)-腐食が大きすぎて腐食後の矢板の断面性能が計算できません." + from +
+         "に断面の残る矢板がありません.";
+}
+
 int warn_corrosion_limits(double table_max_allowance, double table_min_z, int case_count,
                           int user_section, double allowance, double corroded_z,
                           const std::string& pile_name) {

@@ -580,14 +580,17 @@ double compute_required_length() {
   return lowest;
 }
 
-int refuse_toe_below_range() {
-  const double toe = compute_required_length();
+void refuse_toe_below_range(double toe) {
   const double limit = englib::cal_input.joken.calculation_lower_limit;
   // Compared as the result files print the toe (3 decimals).
   if (englib::round_digits(toe, 3) < limit)
     englib::fatal_error(-1, platform::cformat("(ERROR)-計算した矢板下端高(%.3lfm)が最終土層の下限高(%.2lfm)より低くなっています."
                                               "土層と最終土層の下限高を矢板下端高より深くまで入力してください.",
                                               toe, limit));
+}
+
+int refuse_toe_below_range() {
+  refuse_toe_below_range(compute_required_length());
   return 0;
 }
 

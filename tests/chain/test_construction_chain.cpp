@@ -118,17 +118,18 @@ TEST(HuvraxThenNemrat, WavesNoSeaHasAreRefusedAndTheSameWavesMadeSoundRun) {
        "(ERROR)-潮位[H.W.L.]の入射角β(-60度)が0～90度の範囲にありません.",
        with(kKuroda, hiroi, "hwl__, 1 , 3 , 5 , 2 , 8 , 80 , 60 ,"), true},
       {"HD 0 (Hiroi)", with(kKuroda, hiroi, "hwl__, 1 , 3 , 0 , 2 , 8 , 80 , 0 ,"),
-       "(ERROR)-潮位[H.W.L.]の波高HD(0m)が0.0以下になっています.", kKuroda, true},
+       "(ERROR)-潮位[H.W.L.]の波高HD(0m)が0.1mより小さく設定されています.0.1m以上を入力してください.", kKuroda, true},
       {"H1/3 2 m on a length of 0.6 m", {{goda, "hwl__, 1 , 2 , 3.6 , 2 , 8 , .6 , 0 ,"}},
        "(ERROR)-潮位[H.W.L.]の波高Hmax=1.8H1/3(有義波高H1/3 2m から 3.6m)が波長L(0.6m)の1/7を超えています."
        "波長の1/7より高い波はありません.",
        {}, true},
       {"Goda's H1/3 of 0", {{goda, "hwl__, 1 , 0 , 3.6 , 2 , 8 , 60 , 0 ,"}},
-       "(ERROR)-潮位[H.W.L.]の有義波高H1/3(0m)が0.0以下になっています.", {}, true},
-      // 1.8 x 0.002 = 0.0036, 0.00 to 2 decimals; 1.8 x 0.01 = 0.018, 0.02.
-      {"Goda's Hmax of 1.8 H1/3 rounding to 0", {{goda, "hwl__, 1 , .002 , 3.6 , 2 , 8 , 60 , 0 ,"}},
-       "(ERROR)-潮位[H.W.L.]の波高(Hmax=1.8H1/3)が0.0以下となっています.入力データを確認してください.",
-       {{goda, "hwl__, 1 , .01 , 3.6 , 2 , 8 , 60 , 0 ,"}}, false},
+       "(ERROR)-潮位[H.W.L.]の有義波高H1/3(0m)が0.1mより小さく設定されています.0.1m以上を入力してください.", {}, true},
+      // 1.8 x 0.002 = 0.0036, 0.00 to 2 decimals: before, HUVRAX stopped on
+      // its Hmax of 0 once it had begun. 0.1 m is the calmest wave taken.
+      {"Goda's H1/3 whose Hmax of 1.8 H1/3 rounds to 0", {{goda, "hwl__, 1 , .002 , 3.6 , 2 , 8 , 60 , 0 ,"}},
+       "(ERROR)-潮位[H.W.L.]の有義波高H1/3(0.002m)が0.1mより小さく設定されています.0.1m以上を入力してください.",
+       {{goda, "hwl__, 1 , .1 , 3.6 , 2 , 8 , 60 , 0 ,"}}, true},
       {"the record of H.W.L. missing", {{goda, "#" + goda}},
        "(ERROR)-潮位[H.W.L.]の波浪条件がありません(hwl__の行がありません).", {}, true},
   };

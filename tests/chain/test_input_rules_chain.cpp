@@ -141,7 +141,8 @@ TEST(InputRulesChain, TheCompletedStateStopsOnEachRelationAndRunsMadeSound) {
        {{"jdatu,-8 , 19 , 10.9 , 21 , 0 , 35 ,", "jdatu,-8 , 19 , 10.9 , 21 , 0 , 15 ,"}}},
       {"a residual water level its rule does not give",
        {{kSampleJoken, "joken, 1.8 , 0 , 1 , .5 , 2.5 ,-2 ,-2 ,-20 ,-20 , 0 , 0 ,"}},
-       "(ERROR)-残留水位[2/3（H.W.L-L.W.L）+L.W.L](0.50m)がその算定式の値(1.20m)と一致していません.",
+       "(ERROR)-残留水位[2/3（H.W.L-L.W.L）+L.W.L](0.50m)がその算定式の値(1.20m)と一致していません.算定式は設計潮位のＨ．Ｗ．Ｌ．(1.80m)と"
+       "設計潮位のＬ．Ｗ．Ｌ．(0.00m)から求めます.",
        {{kSampleJoken, "joken, 1.8 , 0 , 0 , .5 , 2.5 ,-2 ,-2 ,-20 ,-20 , 0 , 0 ,"}}},
   };
   run_cases(kSource / "samples/CAL_FILE.DAT", std::begin(cases), std::end(cases), {"GRULEN", "NEMRAT", "DASKEV", "STIBOR"},

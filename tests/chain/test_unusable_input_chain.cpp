@@ -44,7 +44,7 @@ TEST(UnusableInput, EveryBatchProgramStopsOnItBeforeWritingAResult) {
       {"given k' of 0 in river mode",
        {{kSwdat, "swdat, 1 , 1 , 1 , 1 , 2 , 3 , 1 , 1 , 111 , 1 , 1 , 2 , 1 , 1 , 1 , 1 "},
         {"neire, 1 , 10 , 0 , 0 , 1 , .12 , .15 , 1 , .8 , 1 , 0 ,", "neire, 1 , 10 , 0 , 0 , 1 , .12 , .15 , 1 , .8 , 0 , 0 ,"}},
-       "(ERROR)-見かけの震度(直接入力)が0.0以下になっています."},
+       "(ERROR)-見かけの震度の計算方法が直接入力(0)で、見かけの震度(直接入力)が0.0以下になっています."},
       {"an incident angle of 100 degrees in the construction stage",
        {{kSwdat, "swdat, 1 , 1 , 1 , 1 , 2 , 3 , 1 , 1 , 111 , 1 , 1 , 2 , 3 , 1 , 1 , 0 "},
         {"任意潮位\", 1 , 2 , 2 , 2 , 2 , 2 ,", "任意潮位\", 1 , 2 , 2 , 2 , 1 , 1 ,"},
@@ -57,7 +57,7 @@ TEST(UnusableInput, EveryBatchProgramStopsOnItBeforeWritingAResult) {
       {"a division pitch of 0.0001 m", {{"swdat, 1 , 1 ,", "swdat, 1 , 4 ,"}, {"cstm2, .1 ,", "cstm2, .0001 ,"}},
        "(ERROR)-杭部の分割ピッチ(0.0001m)が0.01mより小さく設定されています.0.01m以上を入力してください."},
       {"three moment depths of two", {{"kopmn, 2 ", "kopmn, 3 "}},
-       "(ERROR)-完成時の曲げモーメント出力深さの個数(3)に対し、3番目の深さがありません."},
+       "(ERROR)-完成時曲げモーメント算出位置の個数(3)に対し、完成時曲げモーメント算出位置 No.3の番号と深度の行がありません."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -82,7 +82,7 @@ TEST(UnphysicalInput, EveryBatchProgramStopsOnItAndTheSoundSampleRunsToAnAdoptio
   } cases[] = {
       {"H.W.L. below L.W.L. (residual water level by the 2/3 rule)",
        {{"joken, 1.8 , 0 , 1 , 1.2 ,", "joken,-.6 , 0 , 1 ,-.4 ,"}},
-       "(ERROR)-設計潮位のＨ．Ｗ．Ｌ．(-0.60m)がＬ．Ｗ．Ｌ．(0.00m)より低く設定されています.",
+       "(ERROR)-設計潮位のＨ．Ｗ．Ｌ．(-0.60m)が設計潮位のＬ．Ｗ．Ｌ．(0.00m)より低く設定されています.",
        {{"joken, 1.8 , 0 , 1 , 1.2 ,", "joken, .6 , 0 , 1 , .4 ,"}}},
       {"land slope of 100 degrees",
        {{"-20 ,-20 , 0 , 0 ,", "-20 ,-20 , 100 , 0 ,"}},
@@ -106,7 +106,7 @@ TEST(UnphysicalInput, EveryBatchProgramStopsOnItAndTheSoundSampleRunsToAnAdoptio
        {{add_3 + "2 ,", add_3 + "3 ,"}}},
       {"joint efficiency 2.0",
        {{"tugit, 1 , 1 , 1", "tugit, 2 , 2 , 2"}},
-       "(ERROR)-矢板の継ぎ手効率[根入れ長計算時Ｉ](2)が0より大きく1.0以下の範囲にありません.",
+       "(ERROR)-矢板の継ぎ手効率[根入れ長計算時Ｉ](2)が0.3～1.0の範囲にありません.",
        {{"tugit, 1 , 1 , 1", "tugit, .8 , .8 , .8"}}},
       {"water unit weight in tf/m3",
        {{" , 10.1 , 10 , 5 ,", " , 1.03 , 10 , 5 ,"}},

@@ -1,6 +1,9 @@
 // A batch program that writes report files through the frame, for the
-// tests of the failures that must end a run with exit code 1. Its one
-// argument picks the case.
+// tests of the failures that must end a run with exit code 1 and of a work
+// file a killed run leaves. Its one argument picks the case.
+#include <signal.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -57,6 +60,17 @@ void driver() {
     ReportFile f = open_report_file("JOKEN_Z0.PZK");
     draw_line(f, 0, 0, std::nan(""), 100);
     f.close();
+  } else if (g_mode == "work") {
+    ReportFile f = open_work_file("PFMTEMP.TMP");
+    f.line("@-2 形状寸法");
+    f.close();
+  } else if (g_mode == "killed work") {
+    // Killed while the work file, emptied at its open, was being replaced:
+    // the replacement stands unfinished beside it.
+    ReportFile f = open_work_file("PFMTEMP.TMP");
+    f.line("@-2 形状寸法");
+    { std::FILE* part = std::fopen("PFMTEMP.TMP.tmp~", "wb"); std::fputs("@-2", part); std::fclose(part); }
+    ::kill(::getpid(), SIGKILL);
   } else if (g_mode == "ok") {
     ReportFile f = open_report_file("CTRAIAL0.PDT");
     f.title("完成時         :計算ﾄﾗｲｱﾙ結果表");

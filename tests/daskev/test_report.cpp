@@ -208,4 +208,30 @@ TEST(ReportFileFailures, EndTheRunWithExitOneAndAMessage) {
   EXPECT_EQ(vkstest::read_bytes("CTRAIAL0.PDT"), cp("完成時         :計算ﾄﾗｲｱﾙ結果表\n"));
 }
 
+// A report builder's work file (the sections of a design-condition list)
+// is emptied when the run opens it and replaced whole when it closes it. A
+// run killed in between leaves the emptied file and the unfinished
+// replacement beside it; the next run clears both before it writes
+// anything, as it clears what a killed run held of its report. A work file
+// a run finished stays as the run left it.
+TEST(ReportFile, TheWorkFilesAKilledRunLeftAreClearedByTheNextRun) {
+  vkstest::ScratchDir dir;
+  ASSERT_EQ(vkstest::run_capture(kProbe, {"work"}).exit_code, 0);
+  EXPECT_FALSE(fs::exists("VKSHELD.JNL~"));
+  ASSERT_EQ(vkstest::run_capture(kProbe, {"ok"}).exit_code, 0);
+  EXPECT_EQ(vkstest::read_bytes("PFMTEMP.TMP"), cp("@-2 形状寸法\n"));
+
+  const auto killed = vkstest::run_capture(kProbe, {"killed work"});
+  ASSERT_EQ(killed.exit_code, -1) << killed.err;
+  ASSERT_EQ(vkstest::read_bytes("PFMTEMP.TMP"), "");
+  ASSERT_TRUE(fs::exists("PFMTEMP.TMP.tmp~"));
+
+  const auto next = vkstest::run_capture(kProbe, {"ok"});
+  EXPECT_EQ(next.exit_code, 0) << next.err;
+  EXPECT_FALSE(fs::exists("PFMTEMP.TMP"));
+  EXPECT_FALSE(fs::exists("PFMTEMP.TMP.tmp~"));
+  EXPECT_FALSE(fs::exists("VKSHELD.JNL~"));
+  EXPECT_TRUE(fs::exists("CTRAIAL0.PDT"));
+}
+
 }  // namespace

@@ -68,11 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
         FatalCase{"apdyt_102", repeat("apdyt, 1 , 2 , 3 , 4 , 5 , 6 \r\n", 17),
                   "(ERROR)-CAL_FILE.DAT 17行目: apdyt の矢板番号が上限(101個)を超えています."},
         FatalCase{"kopmd_101", "kopmd, 100 , 5 \r\nkopmd, 101 , 5 \r\n",
-                  "(ERROR)-CAL_FILE.DAT 2行目: kopmd の番号(101)が0～100の範囲外です."},
+                  "(ERROR)-CAL_FILE.DAT 2行目: kopmd の 1 番目の項目「番号」(101)が0～100の範囲外です."},
         FatalCase{"sopmd_negative", "sopmd,-1 , 5 \r\n",
-                  "(ERROR)-CAL_FILE.DAT 1行目: sopmd の番号(-1)が0～100の範囲外です."},
+                  "(ERROR)-CAL_FILE.DAT 1行目: sopmd の 1 番目の項目「番号」(-1)が0～100の範囲外です."},
         FatalCase{"kopmn_102", "kopmn, 102 \r\n",
-                  "(ERROR)-CAL_FILE.DAT 1行目: kopmn の深さの数(102)が0～101の範囲外です."},
+                  "(ERROR)-CAL_FILE.DAT 1行目: kopmn の 1 番目の項目「完成時曲げモーメント算出位置の個数」(102)が0～101の範囲外です."},
         FatalCase{"etcjo_name_41", "etcjo,\"" + kanji(20) + "x\", 1 , 2 \r\n",
                   "(ERROR)-CAL_FILE.DAT 1行目: etcjo の名称が40バイトを超えています."},
         FatalCase{"etcjs_6", repeat("etcjs,\"f\", 1 , 2 \r\n", 6),
@@ -130,21 +130,25 @@ INSTANTIATE_TEST_SUITE_P(
         FatalCase{"examine_flags_of_a_short_line", "wavsw,\"ETC\", 1 , 2 , 1 , 1 \r\n",
                   "(ERROR)-検討レベル[Ｈ．Ｗ．Ｌ．・検討](0)が1～2の範囲にありません."},
         FatalCase{"embedment_efficiency_0", "tugit, 0 , 1 , 1 \r\n",
-                  "(ERROR)-矢板の継ぎ手効率[根入れ長計算時Ｉ](0)が0より大きく1.0以下の範囲にありません."},
+                  "(ERROR)-矢板の継ぎ手効率[根入れ長計算時Ｉ](0)が0.3～1.0の範囲にありません."},
         FatalCase{"section_efficiency_0", "tugit, 1 , 0 , 1 \r\n",
-                  "(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｉ](0)が0より大きく1.0以下の範囲にありません."},
+                  "(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｉ](0)が0.3～1.0の範囲にありません."},
         FatalCase{"modulus_efficiency_negative", "tugit, 1 , 1 ,-.5 \r\n",
-                  "(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｚ](-0.5)が0より大きく1.0以下の範囲にありません."},
+                  "(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｚ](-0.5)が0.3～1.0の範囲にありません."},
+        // Before: 1e-9 ran into the embedment calculator, which found no
+        // number for Chang's beta.
+        FatalCase{"embedment_efficiency_1e_9", "tugit, 1e-9 , 1 , 1 \r\n",
+                  "(ERROR)-矢板の継ぎ手効率[根入れ長計算時Ｉ](0.000000001)が0.3～1.0の範囲にありません."},
         FatalCase{"efficiencies_missing_from_the_line", "tugit, .8 \r\n",
-                  "(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｉ](0)が0より大きく1.0以下の範囲にありません."},
+                  "(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｉ](0)が0.3～1.0の範囲にありません."},
         FatalCase{"a_later_line_wins", "tugit, 1 , 1 , 1 \r\ntugit, 1 , 0 , 1 \r\n",
-                  "(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｉ](0)が0より大きく1.0以下の範囲にありません."}),
+                  "(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｉ](0)が0.3～1.0の範囲にありません."}),
     [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
 
 TEST(LoadCalculationInput, UsableFlagsAndEfficienciesPass) {
   vkstest::ScratchDir dir;
-  // Examined and not examined, small efficiencies, and no record at all.
-  for (const std::string more : {"wavsw,\"ETC\", 1 , 2 , 2 , 2 , 1 , 1 , 2 , 2 , 2 , 2 \r\ntugit, .01 , .45 , .6 \r\n",
+  // Examined and not examined, the least efficiencies, and no record at all.
+  for (const std::string more : {"wavsw,\"ETC\", 1 , 2 , 2 , 2 , 1 , 1 , 2 , 2 , 2 , 2 \r\ntugit, .3 , .45 , .6 \r\n",
                                  "wavsw,\"ETC\", 2 , 1 , 2 , 1 , 2 , 1 , 2 , 1 , 2 , 1 \r\n",
                                  "tugit, 1 , 0 , 1 \r\ntugit, 1 , 1 , 1 \r\n"}) {
     SCOPED_TRACE(more);
@@ -218,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {"tjkn1"}),
                   "(ERROR)-矢板天端高(-5.00m)が設計海底面高[永続状態](-5.00m)と等しいか低く設定されています."},
         FatalCase{"apparent_seismic_coefficient_0", usable(kSeismicZero),
-                  "(ERROR)-見かけの震度(直接入力)が0.0以下になっています."},
+                  "(ERROR)-見かけの震度の計算方法が直接入力(0)で、見かけの震度(直接入力)が0.0以下になっています."},
         FatalCase{"apparent_seismic_coefficient_negative_in_river_mode",
                   usable(swdat(3, 1, 1) + "neire, 1 , 10 , 0 , 0 , 0 , .12 , 0 , 0 , 0 , 0 ,-.1 , 1 , 10 , 0 , 0 \r\n"),
                   "(ERROR)-見かけの震度(直接入力)(-0.1)が0以上1.0未満の範囲にありません."},
@@ -226,17 +230,19 @@ INSTANTIATE_TEST_SUITE_P(
         FatalCase{"apparent_seismic_coefficient_0_sea_side_under_water",
                   usable(kSeismicZero +
                          "joken, 1.8 , 0 , 0 ,-25 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 1 , 3 , 1 , 5 , 5 \r\n"),
-                  "(ERROR)-見かけの震度(直接入力)が0.0以下になっています."},
+                  "(ERROR)-見かけの震度の計算方法が直接入力(0)で、見かけの震度(直接入力)が0.0以下になっています."},
         // The L.W.L. below the lower limit: only the land side lies under water.
         FatalCase{"apparent_seismic_coefficient_0_land_side_under_water",
                   usable(kSeismicZero +
                          "joken, 1.8 ,-25 , 0 , 1.2 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 , 10 , 5 , 15 , 15 , 1 , 3 , 1 , 5 , 5 \r\n"),
-                  "(ERROR)-見かけの震度(直接入力)が0.0以下になっています."}),
+                  "(ERROR)-見かけの震度の計算方法が直接入力(0)で、見かけの震度(直接入力)が0.0以下になっています."}),
     [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
 
 // What the run does not use is not refused: the factors of a stage not
 // studied (both situations' sets go into the earth-pressure dumps whenever
-// the completed state is studied), those of the joint stress when it is not checked, the
+// the completed state is studied), those of the joint stress when it is not
+// checked (but γm, by which the embedment calculator divides the yield
+// stress in every run), the
 // seabed of a situation not examined, and a given k' of 0 where no earthquake
 // acts, where k' is not given, or where no soil lies under water.
 TEST(LoadCalculationInput, WhatTheRunDoesNotUsePasses) {
@@ -244,7 +250,7 @@ TEST(LoadCalculationInput, WhatTheRunDoesNotUsePasses) {
   const std::string zero_kbbn0 = "kbbn0, 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 \r\n";
   const std::string zero_kbbn1 = "kbbn1, 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 \r\n";
   const std::string zero_skbbn = "skbbn, 0 , 0 , 0 , 0 \r\n";
-  const std::string zero_gsbbn = "gsbbn, 0 , 0 , 0 , 0 \r\n";
+  const std::string zero_gsbbn = "gsbbn, 1 , 0 , 0 , 0 \r\n";
   // joken with the design seabeds of both situations given (pile top 2.5).
   auto seabeds = [](const char* persistent, const char* variable) {
     return std::string("joken, 1.8 , 0 , 1 , 1.2 , 3 ,") + persistent + " ," + variable +
@@ -324,16 +330,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The 2/3 rule then puts the residual water level below L.W.L.
         FatalCase{"hwl_below_lwl", usable(joken({{1, "-.6"}, {4, "-.4"}})),
-                  "(ERROR)-設計潮位のＨ．Ｗ．Ｌ．(-0.60m)がＬ．Ｗ．Ｌ．(0.00m)より低く設定されています."},
+                  "(ERROR)-設計潮位のＨ．Ｗ．Ｌ．(-0.60m)が設計潮位のＬ．Ｗ．Ｌ．(0.00m)より低く設定されています."},
         FatalCase{"hwl_below_lwl_in_river_mode", usable(swdat(3, 1, 1) + joken({{1, "1"}, {2, "1.5"}, {4, "1.5"}})),
-                  "(ERROR)-設計水位のＨ．Ｗ．Ｌ．(1.00m)がＬ．Ｗ．Ｌ．(1.50m)より低く設定されています."},
+                  "(ERROR)-設計水位のＨ．Ｗ．Ｌ．(1.00m)が設計水位のＬ．Ｗ．Ｌ．(1.50m)より低く設定されています."},
         // A figure scaled to it would draw a line per centimetre.
         FatalCase{"lwl_99999", usable(joken({{2, "99999"}})),
-                  "(ERROR)-設計潮位のＨ．Ｗ．Ｌ．(1.80m)がＬ．Ｗ．Ｌ．(99999.00m)より低く設定されています."},
+                  "(ERROR)-設計潮位のＨ．Ｗ．Ｌ．(1.80m)が設計潮位のＬ．Ｗ．Ｌ．(99999.00m)より低く設定されています."},
         // Construction stage alone: the pair counts once both are examined
         // (a level only drawn loads nothing).
         FatalCase{"hwl_examined_below_lwl_examined", usable(swdat(3, 2, 0) + wavsw(2, 1, 1) + joken({{1, "-.6"}, {4, "-.4"}})),
-                  "(ERROR)-設計潮位のＨ．Ｗ．Ｌ．(-0.60m)がＬ．Ｗ．Ｌ．(0.00m)より低く設定されています."},
+                  "(ERROR)-設計潮位のＨ．Ｗ．Ｌ．(-0.60m)が設計潮位のＬ．Ｗ．Ｌ．(0.00m)より低く設定されています."},
         FatalCase{"given_residual_level_below_lwl", usable(joken({{3, "0"}, {4, "-.5"}})),
                   "(ERROR)-残留水位[入力値を使用](-0.50m)が設計潮位のＬ．Ｗ．Ｌ．(0.00m)より低く設定されています."},
         // The level as the run takes it, under the rule that made it.
@@ -341,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "(ERROR)-残留水位[2/3（H.W.L-L.W.L）+L.W.L](-0.01m)が設計潮位のＬ．Ｗ．Ｌ．(0.00m)より低く設定されて"
                   "います."},
         FatalCase{"hhwl_below_hwl", usable(swdat(3, 3, 0) + wavsw(1, 2, 2) + fixture_line("tjkn1", {{1, "1.5"}})),
-                  "(ERROR)-設計潮位のＨ．Ｈ．Ｗ．Ｌ．(1.50m)がＨ．Ｗ．Ｌ．(1.80m)より低く設定されています."},
+                  "(ERROR)-設計潮位のＨ．Ｈ．Ｗ．Ｌ．(1.50m)が設計潮位のＨ．Ｗ．Ｌ．(1.80m)より低く設定されています."},
         // The completed wall may stand under its water, within the levels
         // the calculation describes.
         FatalCase{"hwl_above_the_calculation", usable(joken({{1, "1000"}, {3, "0"}})),
@@ -469,6 +475,11 @@ INSTANTIATE_TEST_SUITE_P(
         // 2 computed no earth pressure at all, nor took the tables.
         FatalCase{"earth_pressure_source_2", usable(fixture_line("add_3", {{6, "2"}})),
                   "(ERROR)-土圧強度の設定方法(2)が0～1の範囲にありません."},
+        // The stability report adds a section for any value but 0, in the
+        // construction stage too.
+        FatalCase{"earth_pressure_source_2_of_the_construction_stage",
+                  usable(swdat(3, 2, 0) + fixture_line("add_3", {{6, "2"}})),
+                  "(ERROR)-土圧強度の設定方法(2)が0～1の範囲にありません."},
         FatalCase{"liquefaction_switch_2", usable(fixture_line("add_3", {{1, "2"}})),
                   "(ERROR)-液状化層(2)が0～1の範囲にありません."},
         FatalCase{"liquefaction_flag_of_a_layer_2",
@@ -508,7 +519,7 @@ TEST(LoadCalculationInput, LoadsOfZeroAndCodesInRangeOrNotUsedPass) {
        usable(kArbitraryGround + fixture_line("add_3", {{1, "2"}, {6, "1"}, {7, "5"}}) +
               "josai, 0 , 2 ,-20 ,-20 \r\n")},
       {"construction stage alone",
-       usable(swdat(3, 2, 0) + fixture_line("add_3", {{6, "2"}, {8, "0"}}) + fixture_line("neire", {{10, "9"}}) +
+       usable(swdat(3, 2, 0) + fixture_line("add_3", {{8, "0"}}) + fixture_line("neire", {{10, "9"}}) +
                   sea_layers("7"),
               {"jdatu"})},
   });
@@ -518,9 +529,9 @@ INSTANTIATE_TEST_SUITE_P(
     Limits, InputFatal,
     ::testing::Values(
         FatalCase{"embedment_efficiency_2", usable("tugit, 2 , 1 , 1 \r\n"),
-                  "(ERROR)-矢板の継ぎ手効率[根入れ長計算時Ｉ](2)が0より大きく1.0以下の範囲にありません."},
+                  "(ERROR)-矢板の継ぎ手効率[根入れ長計算時Ｉ](2)が0.3～1.0の範囲にありません."},
         FatalCase{"modulus_efficiency_1_01", usable("tugit, 1 , 1 , 1.01 \r\n"),
-                  "(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｚ](1.01)が0より大きく1.0以下の範囲にありません."},
+                  "(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｚ](1.01)が0.3～1.0の範囲にありません."},
         // 200 % made the corroded section twice the sound one.
         FatalCase{"retention_200_of_a_user_section",
                   usable(joken({{17, "3"}}) + "apdyt, 1 \r\n" + fixture_line("fsyok", {{11, "200"}})),
@@ -544,20 +555,38 @@ INSTANTIATE_TEST_SUITE_P(
         FatalCase{"n_value_of_a_land_layer_in_the_construction_stage",
                   usable(swdat(3, 3, 0) + land_layers("0", "-1"), {"sdatu"}),
                   "(ERROR)-陸側土層 2 層目のN値(-1)が0～1000の範囲にありません."},
-        // A layer that holds the pile by its own coefficient: a sandy layer
-        // typed with N 0, a coefficient given as 0 (a row whose 直接入力
-        // was left at 0) or E0 0. Before: "海側の横抵抗定数が0.0になっています.",
-        // naming no layer.
+        // A layer whose coefficient the run works out of its own values: a
+        // sandy layer typed with N 0 (or 1e-9), a coefficient given as 0 (a
+        // row whose 直接入力 was left at 0) or E0 0. Before: "海側の横抵抗定数
+        // が0.0になっています.", naming no layer.
         FatalCase{"n_value_0_of_a_sandy_layer", usable(sea_layers("0", "3", "0"), {"jdatu"}),
-                  "(ERROR)-海側土層 1 層目のN値(0)が0より大きく1000以下の範囲にありません."},
+                  "(ERROR)-海側土層 1 層目のN値(0)が0.1～1000の範囲にありません."},
+        FatalCase{"n_value_1e_9_of_a_sandy_layer", usable(sea_layers("0", "3", "1e-9"), {"jdatu"}),
+                  "(ERROR)-海側土層 1 層目のN値(0.000000001)が0.1～1000の範囲にありません."},
+        // HUVRAX works one out for every land layer, the one above the
+        // seabed of the construction stage too: before, 「K値が0.0となってい
+        // ます.」 once the completed state's programs had run.
+        FatalCase{"n_value_0_of_a_land_layer_above_the_construction_seabed",
+                  usable(swdat(3, 3, 0) + "sdatu, 3 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 0 , 16000 , 0 \r\n" +
+                             land_layers().substr(land_layers().find('\n') + 1),
+                         {"sdatu"}),
+                  "(ERROR)-陸側土層 1 層目のN値(0)が0.1～1000の範囲にありません."},
         FatalCase{"given_coefficient_0", usable(kSeaLayerGivenZero, {"jdatu"}),
-                  "(ERROR)-海側土層 1 層目の地盤反力係数(0kN/m3)が0kN/m3より大きく1000000kN/m3以下の範囲にありません."},
+                  "(ERROR)-海側土層 1 層目の地盤反力係数(0kN/m3)が150～1000000kN/m3の範囲にありません."},
         FatalCase{"e0_0",
                   usable("jdatu,-5 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 6 , 10 , 20000 , 0 \r\n"
                          "jdatu,-8 , 19 , 10.9 , 21 , 0 , 35 , 0 , 0 , 3 , 20 , 40000 , 0 \r\n" +
                              fixture_line("nir_t", {{9, "10"}}),
                          {"jdatu"}),
-                  "(ERROR)-海側土層 1 層目の変形係数 E0(0kN/m2)が0.0以下になっています."},
+                  "(ERROR)-海側土層 1 層目の変形係数 E0(0kN/m2)が280kN/m2より小さく設定されています.280kN/m2以上を入力してください."},
+        // The earth-pressure calculator works a coefficient out for every
+        // sea layer of a situation, the one above its seabed too: a given 0
+        // stopped it with 「海側の横抵抗定数が0.0になっています.」, naming no
+        // layer. (The first sea layer ends at -8, the variable situation's
+        // seabed, in the variable situation alone.)
+        FatalCase{"coefficient_0_of_a_layer_above_the_seabed",
+                  usable(swdat(2, 1, 0) + joken({{7, "-8"}}) + kSeaLayerGivenZero, {"jdatu"}),
+                  "(ERROR)-海側土層 1 層目の地盤反力係数(0kN/m3)が150～1000000kN/m3の範囲にありません."},
         FatalCase{"liquefied_n_value",
                   usable(fixture_line("add_3", {{1, "1"}}) + "ekijd, 1 , 18 ,-3 , 0 , 0 \r\n", {"ekijd"}),
                   "(ERROR)-海側土層 1 層目の液状化時のN値(-3)が0～1000の範囲にありません."}),
@@ -579,10 +608,6 @@ TEST(LoadCalculationInput, ValuesWithinWhatTheyCanBeOrNotUsedPass) {
        usable(fixture_line("swdat", {{2, "3"}}) + fixture_line("neire", {{4, "5000"}, {15, "5000"}}) +
                   sea_layers("0", "3", "0"),
               {"jdatu"})},
-      // The first sea layer ends at -8, the second situation's seabed, in
-      // the variable situation alone.
-      {"coefficient 0 of a layer above the seabed",
-       usable(swdat(2, 1, 0) + joken({{7, "-8"}}) + kSeaLayerGivenZero, {"jdatu"})},
       {"N value not used: coefficient given", usable(sea_layers("0", "1", "-5"), {"jdatu"})},
       {"N value not used: E0 given",
        usable("jdatu,-5 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 6 ,-5 , 0 , 28000 \r\n"
@@ -603,26 +628,26 @@ INSTANTIATE_TEST_SUITE_P(
     Numbers, InputFatal,
     ::testing::Values(
         FatalCase{"letter_o_for_zero", "sdatu, 3 , 1O8 , 9.9 , 20 , 0 , 30 , 0 , 0 , 3 , 8 , 16000 , 0 \r\n",
-                  "(ERROR)-CAL_FILE.DAT 1行目: sdatu の 2 番目の項目(1O8)が数値ではありません."},
+                  "(ERROR)-CAL_FILE.DAT 1行目: sdatu の 2 番目の項目「単位体積重量[湿潤]」(1O8)が数値ではありません."},
         FatalCase{"letter_first", "swdat, 1 \r\njoken, x2 \r\n",
-                  "(ERROR)-CAL_FILE.DAT 2行目: joken の 1 番目の項目(x2)が数値ではありません."},
+                  "(ERROR)-CAL_FILE.DAT 2行目: joken の 1 番目の項目「設計潮位のＨ．Ｗ．Ｌ．」(x2)が数値ではありません."},
         FatalCase{"letters_after", "tikei, 0 , 12abc \r\n",
-                  "(ERROR)-CAL_FILE.DAT 1行目: tikei の 2 番目の項目(12abc)が数値ではありません."},
+                  "(ERROR)-CAL_FILE.DAT 1行目: tikei の 2 番目の項目「Y座標」(12abc)が数値ではありません."},
         FatalCase{"blank_inside", "ndat1, 3 , -2 , 1 5 , 20 \r\n",
-                  "(ERROR)-CAL_FILE.DAT 1行目: ndat1 の 3 番目の項目(1 5)が数値ではありません."},
+                  "(ERROR)-CAL_FILE.DAT 1行目: ndat1 の 3 番目の項目「層上限の土圧強度」(1 5)が数値ではありません."},
         FatalCase{"full_width_digits", "jdatu,-5 , １９ , 10.9 , 21 , 0 , 35 \r\n",
-                  "(ERROR)-CAL_FILE.DAT 1行目: jdatu の 2 番目の項目(１９)が数値ではありません."},
+                  "(ERROR)-CAL_FILE.DAT 1行目: jdatu の 2 番目の項目「単位体積重量[湿潤]」(１９)が数値ではありません."},
         // After a quoted name the field is counted as the line shows it.
         FatalCase{"after_a_name", "etcjo,\"bollard\", 1O , 3 \r\n",
-                  "(ERROR)-CAL_FILE.DAT 1行目: etcjo の 2 番目の項目(1O)が数値ではありません."},
+                  "(ERROR)-CAL_FILE.DAT 1行目: etcjo の 2 番目の項目「水平力」(1O)が数値ではありません."},
         FatalCase{"pile_number", "tyait, 101 , 1o2 \r\n",
-                  "(ERROR)-CAL_FILE.DAT 1行目: tyait の 2 番目の項目(1o2)が数値ではありません."},
+                  "(ERROR)-CAL_FILE.DAT 1行目: tyait の 2 番目の項目「矢板番号」(1o2)が数値ではありません."},
         FatalCase{"too_large", "joken, 1e999 \r\n",
-                  "(ERROR)-CAL_FILE.DAT 1行目: joken の 1 番目の項目(1e999)が大きすぎます."},
+                  "(ERROR)-CAL_FILE.DAT 1行目: joken の 1 番目の項目「設計潮位のＨ．Ｗ．Ｌ．」(1e999)が大きすぎます."},
         FatalCase{"fraction_in_a_switch", "swdat, 1 , 2.5 \r\n",
-                  "(ERROR)-CAL_FILE.DAT 1行目: swdat の 2 番目の項目(2.5)が整数ではありません."},
+                  "(ERROR)-CAL_FILE.DAT 1行目: swdat の 2 番目の項目「根入れ部の計算方法」(2.5)が整数ではありません."},
         FatalCase{"count_of_depths", "kopmn, 1e1x \r\n",
-                  "(ERROR)-CAL_FILE.DAT 1行目: kopmn の 1 番目の項目(1e1x)が数値ではありません."}),
+                  "(ERROR)-CAL_FILE.DAT 1行目: kopmn の 1 番目の項目「完成時曲げモーメント算出位置の個数」(1e1x)が数値ではありません."}),
     [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
 
 // Values of a soil layer no formula can take, and wall friction angles no
@@ -649,7 +674,7 @@ INSTANTIATE_TEST_SUITE_P(
         FatalCase{"negative_cohesion",
                   usable("sdatu, 3 , 16 , 6 , 16 , 1 , 0 ,-30 , 2 , 3 , 0 , 16000 , 0 \r\n" + kSecondSand + kThirdSand,
                          {"sdatu"}),
-                  "(ERROR)-陸側土層 1 層目の粘着基準面での粘着力 C0(-30kN/m2)が負の値です."},
+                  "(ERROR)-陸側土層 1 層目の粘着基準面での粘着力 C0(-30kN/m2)が0～1000kN/m2の範囲にありません."},
         FatalCase{"negative_friction_angle",
                   usable("sdatu, 3 , 18 , 9.9 , 20 , 0 ,-1 , 0 , 0 , 3 , 8 , 16000 , 0 \r\n" + kSecondSand + kThirdSand,
                          {"sdatu"}),
@@ -687,14 +712,18 @@ INSTANTIATE_TEST_SUITE_P(
         FatalCase{"angle_minus_60", construction(kHiroiAtHwl, "hwl__, 0 , 2 , 3 , 2 , 8 , 60 ,-60 , 0 , 0 , 0 \r\n"),
                   "(ERROR)-潮位[H.W.L.]の入射角β(-60度)が0～90度の範囲にありません."},
         FatalCase{"hiroi_hd_0", construction(kHiroiAtHwl, "hwl__, 0 , 2 , 0 , 2 , 8 , 60 , 0 , 0 , 0 , 0 \r\n"),
-                  "(ERROR)-潮位[H.W.L.]の波高HD(0m)が0.0以下になっています."},
+                  "(ERROR)-潮位[H.W.L.]の波高HD(0m)が0.1mより小さく設定されています.0.1m以上を入力してください."},
         FatalCase{"hiroi_h13_negative",
                   construction(kHiroiAtHwl, "hwl__, 0 ,-1.5 , 3 , 2 , 8 , 60 , 0 , 0 , 0 , 0 \r\n"),
-                  "(ERROR)-潮位[H.W.L.]の有義波高H1/3(-1.5m)が0.0以下になっています."},
+                  "(ERROR)-潮位[H.W.L.]の有義波高H1/3(-1.5m)が0.1mより小さく設定されています.0.1m以上を入力してください."},
         FatalCase{"goda_h13_0", construction(kGodaAtHwl, "hwl__, 1 , 0 , 3.6 , 2 , 8 , 60 , 0 , 0 , 1 , 1 \r\n"),
-                  "(ERROR)-潮位[H.W.L.]の有義波高H1/3(0m)が0.0以下になっています."},
+                  "(ERROR)-潮位[H.W.L.]の有義波高H1/3(0m)が0.1mより小さく設定されています.0.1m以上を入力してください."},
+        // Before: the wave pressure calculator stopped on Hmax = 1.8 H1/3 of
+        // 0.00 once the completed state's programs had run.
+        FatalCase{"goda_h13_1e_9", construction(kGodaAtHwl, "hwl__, 1 , 1e-9 , 3.6 , 2 , 8 , 60 , 0 , 0 , 1 , 1 \r\n"),
+                  "(ERROR)-潮位[H.W.L.]の有義波高H1/3(0.000000001m)が0.1mより小さく設定されています.0.1m以上を入力してください."},
         FatalCase{"goda_given_hmax_0", construction(kGodaAtHwl, "hwl__, 2 , 2 , 0 , 2 , 8 , 60 , 0 , 0 , 1 , 1 \r\n"),
-                  "(ERROR)-潮位[H.W.L.]の波高Hmax(0m)が0.0以下になっています."},
+                  "(ERROR)-潮位[H.W.L.]の波高Hmax(0m)が0.1mより小さく設定されています.0.1m以上を入力してください."},
         FatalCase{"hmax_of_1_8_h13_above_a_seventh_of_the_length",
                   construction(kGodaAtHwl, "hwl__, 1 , 2 , 3.6 , 2 , 8 , .6 , 0 , 0 , 1 , 1 \r\n"),
                   "(ERROR)-潮位[H.W.L.]の波高Hmax=1.8H1/3(有義波高H1/3 2m から 3.6m)が波長L(0.6m)の1/7を超えています."
@@ -754,12 +783,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "(ERROR)-杭部の分割ピッチ(0m)が0.01mより小さく設定されています.0.01m以上を入力してください."},
         // The fixture lists the depths 0 and 1.
         FatalCase{"three_depths_of_two", usable("kopmn, 3 \r\n"),
-                  "(ERROR)-完成時の曲げモーメント出力深さの個数(3)に対し、3番目の深さがありません."},
+                  "(ERROR)-完成時曲げモーメント算出位置の個数(3)に対し、完成時曲げモーメント算出位置 No.3の番号と深度の行がありません."},
         FatalCase{"a_gap_in_the_depths", usable(swdat_method(2) + "kopmn, 4 \r\nkopmd, 3 , 9 \r\n"),
-                  "(ERROR)-完成時の曲げモーメント出力深さの個数(4)に対し、3番目の深さがありません."},
+                  "(ERROR)-完成時曲げモーメント算出位置の個数(4)に対し、完成時曲げモーメント算出位置 No.3の番号と深度の行がありません."},
         FatalCase{"construction_depth_missing",
                   usable(swdat_method(4, 3) + kGodaAtHwl + kGodaWave + "sopmn, 1 \r\n"),
-                  "(ERROR)-施工時の曲げモーメント出力深さの個数(1)に対し、1番目の深さがありません."}),
+                  "(ERROR)-施工時曲げモーメント算出位置の個数(1)に対し、施工時曲げモーメント算出位置 No.1の番号と深度の行がありません."}),
     [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
 
 // What the stage and the method of the run do not take is not refused, and

@@ -203,6 +203,35 @@ TEST(BatchFrame, AKillAtAnyStepOfTheEndOfRunLeavesEveryNameWholeAndTheNextRunOne
   EXPECT_GT(kill_at, 12);  // four held files, three places, one drop and the commit point at least
 }
 
+// The developer tools read the input as a batch program reads it, or time
+// the start of a program on the frame, in whatever folder they are run.
+// They are no step of a calculation: what a killed run left stays for the
+// next batch program, which finishes or undoes it. Before, each tool
+// cleared it up itself on the way.
+TEST(BatchFrame, TheDeveloperToolsLeaveAKilledRunToTheNextBatchProgram) {
+  const std::filesystem::path tools = VKS_TOOLS_BIN;
+  vkstest::ScratchDir dir;
+  write_files(kEarlierRun);
+  // Killed after its held files were written, before they were put in place.
+  ASSERT_EQ(vkstest::run_capture(kProbe, {"commit", "kill=5"}).exit_code, -1);
+  std::filesystem::copy_file(std::filesystem::path(VKS_SOURCE_DIR) / "samples/CAL_FILE.INF", "CAL_FILE.INF");
+  const Files left = vkstest::folder_files();
+  ASSERT_TRUE(left.count("VKSHELD.JNL~"));
+
+  const auto dump =
+      vkstest::run_capture(tools / "calinput-dump", {(std::filesystem::path(VKS_SOURCE_DIR) / "samples/CAL_FILE.DAT").string()});
+  EXPECT_EQ(dump.exit_code, 0) << dump.err;
+  EXPECT_EQ(vkstest::folder_files(), left) << "calinput-dump";
+  const auto bench = vkstest::run_capture(tools / "bench_batch");
+  EXPECT_EQ(bench.exit_code, 0) << bench.err;
+  EXPECT_EQ(vkstest::folder_files(), left) << "bench_batch";
+
+  ASSERT_EQ(vkstest::run_capture(kProbe, {""}).exit_code, 0);
+  Files earlier = kEarlierRun;
+  earlier["CAL_FILE.INF"] = left.at("CAL_FILE.INF");
+  EXPECT_EQ(vkstest::folder_files(), earlier);
+}
+
 // Steps that fail at the end of a run, as the file system may fail them,
 // one or two at a time. A failure before every file is in place undoes the
 // commit: the folder holds the earlier files as they were, or, where an

@@ -137,7 +137,6 @@ const std::map<std::string, std::function<void(Input&)>> kContexts = {
     {"curves", curves},
     {"both", both_stages},
     {"both curves", [](Input& in) { both_stages(in); curves(in); }},
-    {"Goda tiny wave", [](Input& in) { both_stages(in); in.set("hwl__", 2, ".00001"); }},
     {"Goda given Hmax", [](Input& in) { both_stages(in); in.set("hwl__", 1, "2"); }},
     {"Goda computed length", [](Input& in) { both_stages(in); in.set("hwl__", 4, "1"); }},
     {"Hiroi",
@@ -150,6 +149,7 @@ const std::map<std::string, std::function<void(Input&)>> kContexts = {
     {"liquefaction direct", [](Input& in) { liquefaction(in); sea_direct(in); }},
     {"liquefaction road bridge", [](Input& in) { liquefaction(in); sea_road_bridge(in); }},
     {"liquefaction curves", [](Input& in) { curves(in); in.set("add_3", 1, "1").set("ekine", 3, "5000"); }},
+    {"liquefied N curves", [](Input& in) { liquefaction(in); curves(in); in.set("ekine", 3, "5000"); }},
     {"tables", [](Input& in) { in.set("add_3", 6, "1").add("ndat1, 3 ,-2 , 0 , 20 "); }},
     {"pipe", pipe},
     {"pipe given load", [](Input& in) { pipe(in); in.set("nir_t", 15, "1"); }},
@@ -190,7 +190,18 @@ const std::map<std::string, std::function<void(Input&)>> kContexts = {
     {"land weights light", [](Input& in) { in.set("sdatu", 3, "0"); }},
     {"friction 50", friction_50},
     {"clay ground", clay_ground},
-    {"protection", [](Input& in) { in.set("cstm2", 6, "1").set("cstm2", 7, "90").set("cstm2", 8, "20"); }},
+    // The correlation 3910 N^0.733 keeps the coefficient of N 1000 (6.2e5)
+    // within the one a layer may have.
+    {"correlation", [](Input& in) { in.set("jdatu", 9, "8"); }},
+    {"correlation curves", [](Input& in) { in.set("jdatu", 9, "8"); curves(in); }},
+    {"both correlation", [](Input& in) { both_stages(in); in.set("sdatu", 9, "8"); }},
+    // Protection over the longest life a domain holds, so that every
+    // length of protection lies within it.
+    {"protection",
+     [](Input& in) { in.set("cstm2", 6, "1").set("cstm2", 7, "90").set("cstm2", 8, "20").set("fsyok", 10, "150"); }},
+    // A life of 20 years, over which the fastest rate a domain holds
+    // corrodes no more than a sheet pile may lose.
+    {"short life", [](Input& in) { in.set("fsyok", 10, "20"); }},
     {"given seabed", [](Input& in) { in.set("add_1", 6, "-10").set("add_1", 7, "-10"); }},
     // H.W.L. at L.W.L.: every rule of the residual water level gives the same level.
     {"still water", [](Input& in) { in.set("joken", 1, "0").set("joken", 4, "0"); }},
@@ -303,11 +314,11 @@ const Expected kExpected[] = {
     {"ekine", 1, "海側土層[Ｃ型地盤、Ｓ型地盤]の液状化時の平均N値", "[0, +inf)", "liquefaction curves", nullptr},
     {"ekine", 2, "海側土層[Ｃ型地盤、Ｓ型地盤]の液状化時のN値の増加率", "[0, +inf)", "liquefaction curves", nullptr},
     {"ekine", 3, "海側土層[Ｃ型地盤、Ｓ型地盤]の液状化時の横抵抗定数", "(0, +inf)", "liquefaction curves", nullptr},
-    {"fsyok", 2, "腐食速度[海側・Ｈ．Ｗ．Ｌ．～Ｌ．Ｗ．Ｌ．-1.0m]", "[0, 1.0]", "completed", nullptr},
-    {"fsyok", 3, "腐食速度[海側・海中部]", "[0, 1.0]", "completed", nullptr},
-    {"fsyok", 4, "腐食速度[海側・海底泥層中]", "[0, 1.0]", "completed", nullptr},
-    {"fsyok", 6, "腐食速度[陸側・海中部]", "[0, 1.0]", "completed", nullptr},
-    {"fsyok", 7, "腐食速度[陸側・海底泥層中]", "[0, 1.0]", "completed", nullptr},
+    {"fsyok", 2, "腐食速度[海側・Ｈ．Ｗ．Ｌ．～Ｌ．Ｗ．Ｌ．-1.0m]", "[0, 1.0]", "short life", nullptr},
+    {"fsyok", 3, "腐食速度[海側・海中部]", "[0, 1.0]", "short life", nullptr},
+    {"fsyok", 4, "腐食速度[海側・海底泥層中]", "[0, 1.0]", "short life", nullptr},
+    {"fsyok", 6, "腐食速度[陸側・海中部]", "[0, 1.0]", "short life", nullptr},
+    {"fsyok", 7, "腐食速度[陸側・海底泥層中]", "[0, 1.0]", "short life", nullptr},
     {"fsyok", 8, "腐食しろ[水側]", "[0, 20]", "river", nullptr},
     {"fsyok", 9, "腐食しろ[陸側]", "[0, 20]", "river", nullptr},
     {"fsyok", 10, "耐用年数", "[0, 150]", "completed", nullptr},
@@ -319,9 +330,9 @@ const Expected kExpected[] = {
     {"fsyok", 11, "矢板の低減率[海中部]", "[0, 100]", "completed", nullptr},
     {"fsyok", 12, "矢板の低減率[海底泥層中]", "[0, 100]", "completed", nullptr},
     {"fsyok", 13, "腐食後断面検討SW", "{0, 1}", "completed", nullptr},
-    {"tugit", 1, "矢板の継ぎ手効率[根入れ長計算時Ｉ]", "(0, 1.0]", "completed", nullptr},
-    {"tugit", 2, "矢板の継ぎ手効率[矢板断面計算時Ｉ]", "(0, 1.0]", "completed", nullptr},
-    {"tugit", 3, "矢板の継ぎ手効率[矢板断面計算時Ｚ]", "(0, 1.0]", "completed", nullptr},
+    {"tugit", 1, "矢板の継ぎ手効率[根入れ長計算時Ｉ]", "[0.3, 1.0]", "completed", nullptr},
+    {"tugit", 2, "矢板の継ぎ手効率[矢板断面計算時Ｉ]", "[0.3, 1.0]", "completed", nullptr},
+    {"tugit", 3, "矢板の継ぎ手効率[矢板断面計算時Ｚ]", "[0.3, 1.0]", "completed", nullptr},
     {"tyait", englib::kEverySlot, "の矢板番号", "[1, +inf)", "chosen", nullptr},
     {"apdyt", englib::kEverySlot, "の矢板番号", "[1, +inf)", "chosen", nullptr},
     {"josai", 1, "の作用範囲 Xmin", "[0, +inf)", "arbitrary", nullptr},
@@ -343,39 +354,42 @@ const Expected kExpected[] = {
     {"sdatu", 4, "の単位体積重量[飽和]", "(0, 30]", "land weights light", "sdatu"},
     {"sdatu", 5, "の土質", "{0, 1, 2, 3}", "completed", nullptr},
     {"sdatu", 6, "の内部摩擦角", "[0, 50]", "completed", nullptr},
-    {"sdatu", 7, "の粘着基準面での粘着力 C0", "[0, +inf)", "land clay", "sdatu"},
+    {"sdatu", 7, "の粘着基準面での粘着力 C0", "[0, 1000]", "land clay", "sdatu"},
     {"sdatu", 8, "の粘着勾配 K", "[0, 20]", "land clay", "sdatu"},
     {"sdatu", 9, "のK値計算方法", "{1, 2, 3, 4, 5, 6, 7, 8}", "completed", "jdatu"},
-    // Where the standard curves hold the pile, 0 runs; where the layer's
-    // own coefficient does, the value it comes from is above 0.
+    // Where the standard curves hold the pile, 0 runs; where the run works
+    // the layer's own coefficient out, the value it comes from gives one.
     {"sdatu", 10, "のN値", "[0, 1000]", "correlation curves", "jdatu"},
     {"sdatu", 11, "の地盤反力係数", "[0, 1000000]", "sea direct curves", "jdatu"},
     {"sdatu", 12, "の変形係数 E0", "[0, +inf)", "sea road bridge curves", "jdatu"},
-    {"sdatu", 10, "のN値", "(0, 1000]", "correlation", "jdatu"},
-    {"sdatu", 11, "の地盤反力係数", "(0, 1000000]", "sea direct", "jdatu"},
-    // 0.001 kN/m2 works out a coefficient of 0 to its 1 decimal.
-    {"sdatu", 12, "の変形係数 E0", "(0, +inf)", "sea road bridge", "jdatu", "が0になります.矢板を支える層の地盤反力係数は0より大きい値です."},
+    {"sdatu", 10, "のN値", "[0.1, 1000]", "correlation", "jdatu"},
+    {"sdatu", 11, "の地盤反力係数", "[150, 1000000]", "sea direct", "jdatu"},
+    {"sdatu", 12, "の変形係数 E0", "[280, +inf)", "sea road bridge", "jdatu"},
+    // Every land layer of the construction stage, the one above its seabed too.
+    {"sdatu", 10, "のN値", "[0.1, 1000]", "both correlation", "sdatu"},
     {"ekisd", 1, "の液状化", "{0, 1}", "liquefaction", nullptr},
     {"ekisd", 2, "の泥水比重 γs", "[10, 30]", "liquefaction", nullptr},
     {"ekisd", 2, "の泥水比重 γs", "0 | [10, 30]", "completed", nullptr},
-    {"ekisd", 3, "の液状化時のN値", "[0, 1000]", "liquefaction", "ekijd", "が0になります.矢板を支える層の地盤反力係数は0より大きい値です."},
+    {"ekisd", 3, "の液状化時のN値", "[0, 1000]", "liquefied N curves", "ekijd"},
+    {"ekisd", 3, "の液状化時のN値", "[0.1, 1000]", "liquefaction", "ekijd"},
     {"ekisd", 4, "の液状化時の地盤反力係数", "[0, 1000000]", "liquefaction direct curves", "ekijd"},
     {"ekisd", 5, "の液状化時の変形係数 E0", "[0, +inf)", "liquefaction road bridge curves", "ekijd"},
-    {"ekisd", 4, "の液状化時の地盤反力係数", "(0, 1000000]", "liquefaction direct", "ekijd"},
-    {"ekisd", 5, "の液状化時の変形係数 E0", "(0, +inf)", "liquefaction road bridge", "ekijd", "が0になります.矢板を支える層の地盤反力係数は0より大きい値です."},
+    {"ekisd", 4, "の液状化時の地盤反力係数", "[150, 1000000]", "liquefaction direct", "ekijd"},
+    {"ekisd", 5, "の液状化時の変形係数 E0", "[280, +inf)", "liquefaction road bridge", "ekijd"},
     {"tikei", 1, "のX座標", "[0, +inf)", "arbitrary", nullptr},
     {"morid", 2, "の単位体積重量[湿潤]", "(0, 30]", "arbitrary", nullptr},
     {"morid", 3, "の単位体積重量[水中]", "[0, 20]", "arbitrary", nullptr},
     {"morid", 4, "の単位体積重量[飽和]", "(0, 30]", "arbitrary", nullptr},
     {"wlvl_", 1, "波長・波圧計算用水深", "{1, 2}", "Hiroi", nullptr},
     {"hhwl_", 1, "の砕波の影響", "{1, 2}", "both", "hwl__"},
-    {"hhwl_", 2, "の有義波高H1/3", "(0, +inf)", "both", "hwl__"},
-    {"hhwl_", 3, "の波高Hmax", "(0, +inf)", "Goda given Hmax", "hwl__"},
-    {"hhwl_", 3, "の波高HD", "(0, +inf)", "Hiroi", "hwl__"},
+    {"hhwl_", 2, "の有義波高H1/3", "[0.1, +inf)", "both", "hwl__"},
+    {"hhwl_", 3, "の波高Hmax", "[0.1, +inf)", "Goda given Hmax", "hwl__"},
+    {"hhwl_", 3, "の波高HD", "[0.1, +inf)", "Hiroi", "hwl__"},
     {"hhwl_", 4, "の波長SW", "{1, 2}", "both", "hwl__"},
     // A period of 0.001 s gives no length the wave has.
     {"hhwl_", 5, "の周期T", "(0, +inf)", "Goda computed length", "hwl__", "と一致していません."},
-    {"hhwl_", 6, "の波長L", "(0, +inf)", "Goda tiny wave", "hwl__"},
+    // No wave a formula works with is as steep as the shortest length.
+    {"hhwl_", 6, "の波長L", "(0, +inf)", "both", "hwl__", "波長の1/7より高い波はありません"},
     {"hhwl_", 7, "の入射角β", "[0, 90]", "both", "hwl__"},
     {"hhwl_", 9, "の波圧の補正係数λ1", "[0.8, 1.0]", "both", "hwl__"},
     {"hhwl_", 10, "の波圧の補正係数λ2", "[0, 1.0]", "both", "hwl__"},
@@ -434,9 +448,9 @@ const Expected kExpected[] = {
               platform::cformat("%.15g", designrules::seismic_coefficient_from_factors(0.15, 1.0, 0.8, 2, static_cast<int>(v), 0)));
      }},
     {"cstm1", 9, "見かけの震度丸め方法", "{0, 1}", "completed", nullptr},
-    // X 0.001 works out N 0 to its 3 decimals.
+    // X 0.001 works out an N below the least a coefficient is worked out of.
     {"cstm1", 10, "のN値を求める粘性土C->N値計算時に使用する式[ qu(N/mm2)=N/X ]の分母の値(X)", "(0, +inf)",
-     "last sea layer clay without N", nullptr, "が0になります.N値が0の地盤から地盤反力係数は求められません."},
+     "last sea layer clay without N", nullptr, "より小さくなります.入力するN値と同じく"},
     {"cstm1", 11, "矢板長丸め単位", "0: 矢板長を丸めません | [0.05, 2.0]", "completed", nullptr},
     {"cstm2", 1, "杭部の分割ピッチ", "[0.01, +inf)", "non-linear matrix", nullptr},
     {"cstm2", 2, "杭先端条件", "{1, 2, 3}", "linear matrix", nullptr},
@@ -599,14 +613,21 @@ TEST(InputDomain, TheDeclaredBoundsAreThoseOfDesignRules) {
       {"morid", 3, 0, none, designrules::kMaxSubmergedUnitWeight},
       {"ekisd", 2, 0, designrules::kMinSlurryUnitWeight, designrules::kMaxUnitWeight},
       {"sdatu", 6, 0, none, designrules::kMaxFrictionAngle},
+      {"sdatu", 7, 0, none, designrules::kMaxCohesion},
       {"sdatu", 8, 0, none, designrules::kMaxCohesionIncrease},
       {"sdatu", 10, 0, none, designrules::kMaxNValue},
-      {"sdatu", 10, 1, none, designrules::kMaxNValue},
+      {"sdatu", 10, 1, designrules::kMinNValue, designrules::kMaxNValue},
       {"ekisd", 3, 0, none, designrules::kMaxNValue},
+      {"ekisd", 3, 1, designrules::kMinNValue, designrules::kMaxNValue},
       {"sdatu", 11, 0, none, designrules::kMaxSubgradeCoefficient},
-      {"sdatu", 11, 1, none, designrules::kMaxSubgradeCoefficient},
+      {"sdatu", 11, 1, designrules::kMinSubgradeCoefficient, designrules::kMaxSubgradeCoefficient},
       {"ekisd", 4, 0, none, designrules::kMaxSubgradeCoefficient},
-      {"ekisd", 4, 1, none, designrules::kMaxSubgradeCoefficient},
+      {"ekisd", 4, 1, designrules::kMinSubgradeCoefficient, designrules::kMaxSubgradeCoefficient},
+      {"sdatu", 12, 1, designrules::kMinDeformationModulus, none},
+      {"ekisd", 5, 1, designrules::kMinDeformationModulus, none},
+      {"hhwl_", 2, 0, designrules::kMinWaveHeight, none},
+      {"hhwl_", 3, 0, designrules::kMinWaveHeight, none},
+      {"hhwl_", 3, 1, designrules::kMinWaveHeight, none},
       {"hhwl_", 9, 0, designrules::kMinGodaLambda1, designrules::kMaxGodaLambda1},
       {"hhwl_", 10, 0, designrules::kMinGodaLambda2, designrules::kMaxGodaLambda2},
       {"cstm2", 4, 0, designrules::kMinEmbedmentNumerator, designrules::kMaxEmbedmentNumerator},
@@ -640,6 +661,10 @@ TEST(InputDomain, TheDeclaredBoundsAreThoseOfDesignRules) {
                                   std::pair{"joken", 21}, std::pair{"tjkn1", 6}, std::pair{"tjkn1", 13}})
     bounds.push_back({tag, slot, 0, none, designrules::kMaxAllowableDisplacement});
   for (int slot : {2, 3, 4, 6, 7}) bounds.push_back({"fsyok", slot, 0, none, designrules::kMaxCorrosionRate});
+  for (int slot = 1; slot <= 3; ++slot)
+    bounds.push_back({"tugit", slot, 0, designrules::kMinJointEfficiency, designrules::kMaxJointEfficiency});
+  for (const int slot : {1, 2, 3, 4})
+    bounds.push_back({"add_1", slot, 0, -designrules::kMaxFrictionAngle, designrules::kMaxFrictionAngle});
   for (const auto& [tag, slots] : {std::pair{"kbbn0", 11}, std::pair{"skbbn", 4}, std::pair{"gsbbn", 4}})
     for (int slot = 1; slot <= slots; ++slot)
       bounds.push_back({tag, slot, 0, designrules::kMinPartialFactor, designrules::kMaxPartialFactor});

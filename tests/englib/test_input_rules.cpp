@@ -447,7 +447,8 @@ INSTANTIATE_TEST_SUITE_P(
                         {"jdatu"}),
                  "海側土層 1 層目の粘着力から求めたN値(0 = N値を求める式[ qu(N/mm2)=N/X ]の分母の値 X 80 × 0.001 × 2 × "
                  "層中央の粘着力 0kN/m2; 層中央の粘着力 = 粘着基準面での粘着力 C0 0kN/m2 + 粘着勾配 K 0kN/m3 × "
-                 "(粘着基準高 0.00m - 層中央 -6.50m))が0になります.N値が0の地盤から地盤反力係数は求められません."},
+                 "(粘着基準高 0.00m - 層中央 -6.50m))が0.1より小さくなります.入力するN値と同じく、これより小さいN値から地盤反力係数は"
+                 "求められません."},
         // Before: 「土層が液状化する場合、粘着力からＮ値は計算できません。」 from GRULEN alone.
         RuleCase{"of_a_liquefying_layer", vkstest::edited(clay_sea1("80", kLiquefaction), first_sea_layer_liquefies("2")),
                  "海側土層 1 層目は液状化する層です.液状化する層のN値は粘着力から求められません.N値を入力してください."}),
@@ -507,17 +508,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "入力する地盤反力係数と同じく、これより大きい地盤反力係数の地盤はありません."},
         // (4 / 0.3) x 1e-6 x 0.0721 = 9.6e-7, 0.0 to 1 decimal, in the layer
         // from -8 down that holds the pile below the seabed -5.
+        // An E0 that works out a coefficient of 0 is below the least a layer
+        // whose coefficient is worked out may have, in every layer of the side.
         RuleCase{"zero_where_the_layer_holds_the_pile", sea_by_e0("56000", "1e-6"),
-                 "海側土層 2 層目の地盤反力係数[永続状態](道示 E0→k: 変形係数 E0 1e-06kN/m2、海側土層のBH 10m、"
-                 "海側土層の係数α[永続状態] 4(既定値) から 0kN/m3)が0になります.矢板を支える層の地盤反力係数は0より"
-                 "大きい値です."}),
+                 "海側土層 2 層目の変形係数 E0(0.000001kN/m2)が280kN/m2より小さく設定されています.280kN/m2以上を入力してください."},
+        RuleCase{"zero_in_a_layer_above_the_seabeds", sea_by_e0("1e-6", "56000", joken({{6, "-8"}, {7, "-8"}})),
+                 "海側土層 1 層目の変形係数 E0(0.000001kN/m2)が280kN/m2より小さく設定されています.280kN/m2以上を入力してください."}),
     case_name);
 
 TEST(InputRules, WorkedCoefficientsWithinTheTypedOnesPass) {
   expect_all_pass({
       {"road-bridge E0 56000", sea_by_e0("56000", "56000")},
-      // Both seabeds at -8: the layer above holds no pile.
-      {"a coefficient of 0 in a layer above the seabeds", sea_by_e0("1e-6", "56000", joken({{6, "-8"}, {7, "-8"}}))},
       // The standard curves take the ground constant, not the layers' coefficients.
       {"a coefficient of 0 under the standard curve", sea_by_e0("56000", "1e-6", kStandardCurve)},
       // 1500 x 666 = 999000.
@@ -789,9 +790,11 @@ INSTANTIATE_TEST_SUITE_P(
     ResidualWaterLevel, RuleRefused,
     ::testing::Values(
         RuleCase{"two_thirds_rule_with_another_level", usable(joken({{4, ".5"}})),
-                 "残留水位[2/3（H.W.L-L.W.L）+L.W.L](0.50m)がその算定式の値(1.20m)と一致していません."},
+                 "残留水位[2/3（H.W.L-L.W.L）+L.W.L](0.50m)がその算定式の値(1.20m)と一致していません.算定式は設計潮位のＨ．Ｗ．Ｌ．(1.80m)と"
+                 "設計潮位のＬ．Ｗ．Ｌ．(0.00m)から求めます."},
         RuleCase{"hwl_rule_with_another_level", usable(joken({{3, "2"}, {4, "1.2"}})),
-                 "残留水位[1.0（H.W.L-L.W.L）+L.W.L](1.20m)がその算定式の値(1.80m)と一致していません."}),
+                 "残留水位[1.0（H.W.L-L.W.L）+L.W.L](1.20m)がその算定式の値(1.80m)と一致していません.算定式は設計潮位のＨ．Ｗ．Ｌ．(1.80m)と"
+                 "設計潮位のＬ．Ｗ．Ｌ．(0.00m)から求めます."}),
     case_name);
 
 TEST(InputRules, ResidualWaterLevelsOfTheirRulePass) {

@@ -178,11 +178,11 @@ TEST(SeaSubgradeProgram, RefusalsAndTheirMessages) {
       {"given coefficient 0",
        {{kFirstSeaLayer, "jdatu,-5 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 1 , 10 , 0 , 0"}},
        1,
-       "error: (ERROR)-海側土層 1 層目の地盤反力係数(0kN/m3)が0kN/m3より大きく1000000kN/m3以下の範囲にありません.\n"},
+       "error: (ERROR)-海側土層 1 層目の地盤反力係数(0kN/m3)が150～1000000kN/m3の範囲にありません.\n"},
       {"N 0 with a chart",
        {{kFirstSeaLayer, "jdatu,-5 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 4 , 0 , 20000 , 0"}},
        1,
-       "error: (ERROR)-海側土層 1 層目のN値(0)が0より大きく1000以下の範囲にありません.\n"},
+       "error: (ERROR)-海側土層 1 層目のN値(0)が0.1～1000の範囲にありません.\n"},
       // (with the ground constant the standard curves take)
       {"coefficient 0 with the standard-curve method",
        {{kFirstSeaLayer, "jdatu,-5 , 18 , 9.9 , 20 , 0 , 30 , 0 , 0 , 1 , 10 , 0 , 0"},

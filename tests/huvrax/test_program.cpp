@@ -182,15 +182,18 @@ TEST(HuvraxProgram, AnErrorInALaterCaseLeavesTheEarlierResultsAsTheyWere) {
   EXPECT_EQ(wav_case_titles().size(), 4u);
   EXPECT_EQ(gairyok_headings().size(), 4u);
 
-  // H.W.L. passes; the wave of L.W.L. (H1/3 0.001 m) is one the input
-  // check takes, and its Hmax = 1.8 H1/3 rounds to 0.00 m only in its case.
+  // Water of no weight: the question comes again in every case; the
+  // engineer goes on at H.W.L. and stops at L.W.L.
   write_inputs({{kWavsw, "wavsw,\"ETC\", 1 , 2 , 2 , 2 , 1 , 1 , 1 , 1 , 2 , 2 "},
-                {"lwl__, 1 , 2 , 3.6 ,", "lwl__, 1 , .001 , 3.6 ,"}});
+                {"joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 10.1 ,",
+                 "joken, 1.8 , 0 , 1 , 1.2 , 3 ,-5 ,-5 ,-20 ,-20 , 0 , 0 , 0 ,"}});
   const auto earlier = vkstest::folder_files();
-  const auto r = vkstest::run_capture(kHuvrax);
+  const auto r = vkstest::run_capture(kHuvrax, {}, {"VKS_HEADLESS_ANSWERS=yes"});
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(r.err,
-            "error: (ERROR)-潮位[L.W.L.]の波高(Hmax=1.8H1/3)が0.0以下となっています.入力データを確認してください.\n");
+  const std::string question =
+      "waring: 水の単位体積重量に0.0が設定されています．\n\n計算を続行した場合、波圧などが計算できません．\n\n"
+      "このまま続行しますか？\n";
+  EXPECT_EQ(r.err, question + question);
   EXPECT_EQ(vkstest::folder_files(), earlier);
 }
 

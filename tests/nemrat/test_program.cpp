@@ -496,7 +496,11 @@ TEST(NemratProgram, CorrosionBeyondEverySectionEndsTheRun) {
   // Z = 0, so each candidate is skipped and nothing is adopted.
   const auto r = run_nemrat({swdat(1, 3, 111), "fsyok, .4 , .4 , .4 , .4 , .1 , .1 , .1 , 1 , 1 , 50 , 100 , 100 , 0 "});
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(r.err, "error: (ERROR)-腐食が大きすぎて腐食後の矢板の断面性能が計算できません.\n");
+  // The message names what the corrosion came from: 0.4 x 50 = 20 mm on the
+  // water side, 0.1 x 50 = 5 mm on the land side, in both zones.
+  EXPECT_EQ(r.err,
+            "error: (ERROR)-腐食が大きすぎて腐食後の矢板の断面性能が計算できません.耐用年数(50年)と腐食速度から求めた"
+            "腐食しろ(海中部 水側20.00mm・陸側5.00mm、海底泥層中 水側20.00mm・陸側5.00mm)の後に断面の残る矢板がありません.\n");
   EXPECT_FALSE(std::filesystem::exists("KEKKA1.DAT"));
 }
 

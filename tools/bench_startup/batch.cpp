@@ -3,4 +3,4 @@
 
 static void driver() { englib::read_run_info(englib::run_info); }
 
-int main() { return englib::run_batch_program("bench", driver); }
+int main() { return englib::run_tool_program("bench", driver); }

@@ -485,5 +485,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   g_path = argv[1];
-  return englib::run_batch_program("calinput-dump", driver);
+  return englib::run_tool_program("calinput-dump", driver);
 }

@@ -139,7 +139,9 @@ ReportFile open_report_file(const std::string& name);
 
 // The same for a work file of a report builder that the run reads back
 // before it ends (the sections of a design-condition list): it is put in
-// place when it is closed, not held with the report.
+// place when it is closed, not held with the report. The run's journal
+// names it before it is emptied, so that the next run clears what a run
+// killed before the close left (englib::note_work_file).
 ReportFile open_work_file(const std::string& name);
 
 // Ends the program with a message when a list sized at `capacity` would get

@@ -118,6 +118,23 @@ inline constexpr double kMaxRoadBridgeAlpha = 10.0;
 inline constexpr double kMinLoadingWidth = 1.0;
 inline constexpr double kMaxLoadingWidth = 30.0;
 
+// The least wave height of the construction stage (m): the significant
+// height H1/3, and a maximum height Hmax or HD typed. Waves of some tens of
+// centimetres inside a harbour to some metres outside it are examined; 0.1
+// keeps the calmest with a margin. Near 0 the formulas have no wave
+// (Hmax = 1.8 H1/3 rounded to 2 decimals is 0 below 0.003 m).
+inline constexpr double kMinWaveHeight = 0.1;
+
+// The joint efficiencies of a sheet-pile wall: the share of the whole
+// section's second moment and section modulus that a wall of U-type piles
+// carries through its joints. The standards take 0.45 for I and 0.6 for Z
+// where the heads are not coupled, 0.8 and 1.0 under a coping, and 1.0
+// where the joints pass the whole section. 0.3 keeps the least with a
+// margin; near 0 the wall has no stiffness and Chang's beta no number
+// (1e-9 stopped the embedment calculator and the stability report).
+inline constexpr double kMinJointEfficiency = 0.3;
+inline constexpr double kMaxJointEfficiency = 1.0;
+
 // The unit to which pile lengths are rounded up (m): a tenth, a half or a
 // whole metre are in use; 0 leaves the length as worked out. A unit of
 // 100 gave a 100 m pile, one of 1e308 a pile of no length.

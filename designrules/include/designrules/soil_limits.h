@@ -30,6 +30,24 @@ inline constexpr double kMaxNValue = 1000.0;
 // every ground a sheet pile is driven into, a slipped exponent stays out.
 inline constexpr double kMaxDeformationModulus = 1.0e8;
 
+// The least N of a layer whose subgrade coefficient the calculation works
+// out of its N: blows are counted whole and averaged over a layer to
+// fractions of one, and 0.1 keeps every value in use (a clay without an N
+// takes one from its cohesion). The relations give no coefficient below
+// 0.0001, and near it one that holds nothing (1e-9 stopped the calculators
+// on a coefficient of 0.0, naming no layer).
+inline constexpr double kMinNValue = 0.1;
+// The least coefficient (kN/m3) and deformation modulus (kN/m2) typed for
+// such a layer: those the relations give at that N (1500 N, E0 = 2800 N).
+inline constexpr double kMinSubgradeCoefficient = 1500.0 * kMinNValue;
+inline constexpr double kMinDeformationModulus = 2800.0 * kMinNValue;
+
+// The cohesion of a clay at the reference level (kN/m2): soft clays have
+// some 10 to 50, stiff ones 100 to 300; 1000 (an unconfined strength of
+// 2 MN/m2, a soft rock) keeps every clay a sheet pile is driven into, while
+// a value in N/m2 stays out (1e308 was printed as a number of 309 digits).
+inline constexpr double kMaxCohesion = 1000.0;
+
 // The cohesion of a clay grows with depth as its effective overburden
 // does, by 0.2 to 0.5 of it: 1 to 5 kN/m3 per metre. No clay gains more
 // per metre than it weighs under water (at most 20 kN/m3).

@@ -39,4 +39,22 @@ inline constexpr int kMaxWaterPoints = 50;
 inline constexpr int kMaxForcePieces = 2 * kMaxLevelEntries;
 static_assert(kMaxForcePieces >= 2 * (kMaxWaterPoints - 1));
 
+// The tables that grow with the height of the wall, and what the input
+// check holds the input to so that none overflows (a program that ran out
+// of room would stop naming no field, after the programs before it):
+//
+// The embedment calculator's moment diagram of a case takes a point every
+// 0.5 m from the highest of its loads (the top of the wall, or an other
+// force above it) down to the toe, besides a point at each end of a
+// diagram segment: room for a wall of this height (m) down to the lower
+// limit of the calculation range, where the toe stands.
+inline constexpr double kMaxWallHeight = 100.0;
+// The transfer matrix traces the pile every metre from the virtual seabed
+// down to the toe given, and keeps three entries besides: room for this
+// embedment (m).
+inline constexpr double kMaxTracedEmbedment = 40.0;
+// The dynamic water pressure takes a point every 0.5 m from L.W.L. down to
+// the design seabed: room for this depth of water (m).
+inline constexpr double kMaxDynamicWaterDepth = 0.5 * (kMaxWaterPoints - 1);
+
 }  // namespace englib

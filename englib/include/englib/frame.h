@@ -25,6 +25,13 @@ const std::string& program_title();
 // and removed otherwise.
 int run_batch_program(std::string_view title, void (*driver)());
 
+// The same for a developer tool built on the frame (one that reads the
+// input as the batch programs read it, or times their start): it is no
+// step of a calculation, so it neither finishes nor undoes the end of a
+// run killed before it, and keeps no journal of its own; the next batch
+// program does that.
+int run_tool_program(std::string_view title, void (*driver)());
+
 // The report pages and figures of a run belong together, and so do the
 // result files a calculator hands to the programs after it: a run that
 // stops on an error must not leave the files it had written so far, which
@@ -56,6 +63,15 @@ int run_batch_program(std::string_view title, void (*driver)());
 enum class HeldKind { ReportPage, Result };
 std::filesystem::path hold_until_run_ends(const std::filesystem::path& target,
                                           HeldKind kind = HeldKind::ReportPage);
+
+// A work file the run empties when it opens it and replaces whole when it
+// closes it, to read it back before the run ends (the report builders'
+// list of the design conditions): it is no part of the report, and a run
+// that ends keeps it as it stands. Called before the file is emptied, so
+// that the journal names it: the next run clears what a run killed in
+// between left (the emptied file, and the unfinished one beside it).
+// Outside a run nothing happens.
+void note_work_file(const std::filesystem::path& target);
 
 // True when a folder stands in the place of `target`: renaming the held
 // file onto it at the end of the run would fail, so a writer reports it

@@ -94,6 +94,12 @@ const FieldDomain& field_domain(const InputField& f);
 // The tags of a field, one per group of rows.
 std::vector<std::string_view> field_tags(const InputField& f);
 
+// The caption of slot `slot` of the lines of `tag` (any case), as the first
+// row of the declaration that reads it words it in port wording, without
+// the "の" that joins it to a row's name ("土質"); empty for a slot no row
+// reads. The reader names a field by it before the rows are known.
+std::string field_caption(std::string_view tag, int slot);
+
 // The field's name in a message: the row's name and the caption in the
 // wording of the input's mode ("陸側土層 2 層目の土質").
 std::string field_name(const InputField& f, const InputView& v, int row);

@@ -39,7 +39,8 @@ static_assert(kMaxDiagramSegments % 2 == 0);
 // and the point of the maximum, and keeps the entry after its last point
 // for the maximum: room for a wall of kMaxCurveLength metres from its head
 // to the deepest point drawn.
-inline constexpr int kMaxCurveLength = 100;
+inline constexpr int kMaxCurveLength = static_cast<int>(englib::kMaxWallHeight);
+static_assert(kMaxCurveLength == englib::kMaxWallHeight);
 inline constexpr int kMaxCurvePoints = kMaxDiagramSegments + 2 * kMaxCurveLength + 2;
 
 // Two levels are one level within this distance (m) when rows are matched.

@@ -112,6 +112,12 @@ int fill_corrosion_inputs(int user_section);
 // The allowances and the corroded-case count of `corrosion`.
 int compute_corrosion_allowance();
 
+// The message that ends a run in which no candidate keeps a section after
+// corrosion: it names the fields the corrosion of the last candidate came
+// from (the service life and the rates, the allowances given, or the
+// retentions of a user section) and the allowances worked out.
+std::string corrosion_too_large_message();
+
 // Asks whether to go on when the allowance exceeds what the table covers or
 // the corroded Z falls below its smallest value; No ends the program (exit
 // code 1). Returns 1 after a Yes, else 0 (no question).

@@ -296,6 +296,9 @@ double compute_required_length();
 // the program, naming both levels, when the lowest toe of the examined
 // cases lies below that limit; returns 0 otherwise.
 int refuse_toe_below_range();
+// The same message for a toe level worked out for one case: ends the
+// program when `toe` lies below the lower limit of the calculation range.
+void refuse_toe_below_range(double toe);
 // Pile length from the pile top and the required toe, rounded up to the
 // unit (unrounded for a unit of 0 or less).
 double round_up_pile_length(double pile_top, double required_toe, double unit);

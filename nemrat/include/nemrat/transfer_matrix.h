@@ -18,12 +18,16 @@
 #include <string>
 #include <vector>
 
+#include "englib/capacities.h"
 #include "nemrat/loaddiagram.h"
 #include "nemrat/results.h"
 
 namespace nemrat {
 
 inline constexpr int kMaxTracePoints = 45;
+// A point at every whole metre of the embedment and one at the toe, then
+// the three entries of the maximum moment and the zeros.
+static_assert(kMaxTracePoints >= static_cast<int>(englib::kMaxTracedEmbedment) + 2 + 3);
 
 // The elements of one section column, from the virtual seabed down.
 struct ElementTable {
