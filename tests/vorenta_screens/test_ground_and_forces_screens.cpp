@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 
+#include "data/numeric_helpers.h"
 #include "fixture_models.h"
 #include "platform/qt/runtime.h"
 #include "screen_fixture.h"
@@ -150,6 +151,7 @@ TEST(GroundScreenStore, SurchargesOnTheUnavailableTabAreStoredToo) {
 // design's rule (rule A here: an exact half to the even neighbour, 12.25 to
 // 12.2, 12.345 to 12.34).
 TEST(GroundScreenFocus, HintsAndTheMasksOfTypedNumbers) {
+  basMarume::RoundingMode = 0;
   struct Case {
     bool sea;
     int Index;
