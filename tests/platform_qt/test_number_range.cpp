@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+#include <cmath>
 
 #include "platform/qt/controls.h"
 #include "platform/qt/grid.h"
+#include "platform/numeric.h"
 #include "platform/qt/number_entry.h"
 #include "qt_doubles.h"
 
@@ -45,23 +47,106 @@ TEST(NumberRange, TheMaskDecimalsAndTheWidthGiveTheRange) {
   }
 }
 
-// Rounded as the mask shows it, half away from zero: 99999.994 shows as
-// 99999.99, 99999.995 as 100000.00.
-TEST(NumberRange, ANumberIsHeldAsTheFieldShowsIt) {
-  const pq::NumberRange r = pq::MaskedRange("###0.00", 8);
+// A typed number is checked as typed and as the field keeps it, rounded to
+// the mask's decimals (by the field's rounding; without one, half away from
+// zero as the mask shows it): a number that rounding carries across a
+// bound, or into the 0 that stands for something else, is refused as well
+// as one beyond a bound either way. Within the range both ways, it is taken.
+TEST(NumberRange, ATypedNumberIsCheckedAsTypedAndAsKept) {
+  using F = pq::NumberFault;
+  // Halves to the even neighbour, as rounding rule A does.
+  const auto even = [](double v, int d) {
+    const double scale = std::pow(10.0, d);
+    return std::nearbyint(v * scale) / scale;
+  };
+  const pq::NumberRange field = pq::MaskedRange("###0.00", 8);  // -99999.99 .. 99999.99
+  pq::NumberRange unit{1, 0.05, 2.0};  // a rounding unit: 0 is no rounding
+  unit.zero_too = true;
+  unit.round = even;
+  pq::NumberRange unit_no_zero = unit;
+  unit_no_zero.zero_too = false;
+  pq::NumberRange yield{1, 200, 600};  // 0 or less: the material's own
+  yield.zero_or_less_too = true;
+  const pq::NumberRange factor{2, 0.5, 2.0};
+  pq::NumberRange whole_factor = factor;  // a field that keeps the number typed
+  whole_factor.round = pq::KeptAsTyped;
+  const pq::NumberRange whole = pq::MaskedRange("###0", 8);
   struct Case {
-    double value;
-    bool holds;
+    const char* what;
+    const pq::NumberRange& range;
+    double typed;
+    F fault;
   };
   const Case cases[] = {
-      {99999.99, true},  {99999.994, true}, {99999.995, false}, {-99999.994, true}, {-99999.995, false},
-      {-100000, false},  {123456789, false}, {1e300, false},     {-1e300, false},    {0, true},
-      {1e-300, true},
+      {"field", field, 99999.99, F::None},
+      {"field", field, 99999.994, F::RoundsIntoRange},
+      {"field", field, -99999.994, F::RoundsIntoRange},
+      {"field", field, 99999.995, F::OutOfRange},
+      {"field", field, 123456789, F::OutOfRange},
+      {"field", field, 1e300, F::OutOfRange},
+      {"field", field, 0, F::None},
+      {"field", field, 1e-300, F::None},
+      {"unit", unit, 0.04, F::RoundsToZero},
+      {"unit", unit, 0.05, F::RoundsToZero},  // 0.5 tenths, to the even 0
+      {"unit", unit, 0.06, F::None},
+      {"unit", unit, 0.5, F::None},
+      {"unit", unit, 0, F::None},
+      {"unit", unit, 2.04, F::RoundsIntoRange},
+      {"unit", unit, 2.5, F::OutOfRange},
+      {"unit", unit, -0.5, F::OutOfRange},
+      {"unit without 0", unit_no_zero, 0.05, F::RoundsOutOfRange},
+      {"unit without 0", unit_no_zero, 0.04, F::OutOfRange},
+      {"yield", yield, 0.04, F::RoundsToZero},
+      {"yield", yield, -5, F::None},
+      {"yield", yield, 0, F::None},
+      {"yield", yield, 199.96, F::RoundsIntoRange},
+      {"yield", yield, 600.04, F::RoundsIntoRange},
+      {"yield", yield, 0.06, F::OutOfRange},
+      {"yield", yield, 295, F::None},
+      {"factor", factor, 0.499, F::RoundsIntoRange},
+      {"factor", factor, 2.004, F::RoundsIntoRange},
+      {"factor kept whole", whole_factor, 0.499, F::OutOfRange},
+      {"factor kept whole", whole_factor, 2.004, F::OutOfRange},
+      {"factor kept whole", whole_factor, 1.234, F::None},
+      {"factor kept whole", whole_factor, 0.5, F::None},
+      {"whole", whole, 0.5, F::NotWhole},
+      {"whole", whole, 99999999.5, F::OutOfRange},
   };
-  for (const Case& c : cases) EXPECT_EQ(r.Holds(c.value), c.holds) << c.value;
-  EXPECT_EQ(pq::OutOfRangeMessage("水の単位体積重量（kN/m3）", " 123456789 ", r),
-            "「水の単位体積重量（kN/m3）」に入力された「123456789」は範囲外です。-99999.99 から 99999.99 "
-            "までの数値を入力してください。");
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.range.Fault(c.typed), c.fault) << c.what << " " << c.typed;
+    EXPECT_EQ(c.range.Takes(c.typed), c.fault == F::None) << c.what << " " << c.typed;
+  }
+  EXPECT_DOUBLE_EQ(unit.Kept(0.25), 0.2);
+  EXPECT_DOUBLE_EQ(pq::NumberRange{1}.Kept(0.25), 0.3);  // as the mask shows it
+  EXPECT_DOUBLE_EQ(whole_factor.Kept(0.499), 0.499);
+
+  // Each refusal names what the number would become.
+  unit.zero_means = "丸めなし";
+  pq::NumberRange level{2, -99999.99, 2.50};
+  level.above_highest = "「上部工」(2.50) より高くできません。";
+  struct Message {
+    const pq::NumberRange& range;
+    const char* typed;
+    const char* message;
+  };
+  const Message messages[] = {
+      {field, " 123456789 ",
+       "「欄」に入力された「123456789」は範囲外です。-99999.99 から 99999.99 までの数値を入力してください。"},
+      {unit, "0.04",
+       "「欄」に入力された「0.04」は 0.0 に丸められ、丸めなしを表す値になります。0.1 から 2.0 までの数値か、0 を入力してください。"},
+      {yield, "0.04",
+       "「欄」に入力された「0.04」は 0.0 に丸められます。200.0 から 600.0 までの数値か、0 以下を入力してください。"},
+      {factor, "0.499",
+       "「欄」に入力された「0.499」は 0.50 に丸められますが、範囲外です。0.50 から 2.00 までの数値を入力してください。"},
+      {whole_factor, "2.004",
+       "「欄」に入力された「2.004」は範囲外です。0.50 から 2.00 までの数値を入力してください。"},
+      {unit_no_zero, "0.05",
+       "「欄」に入力された「0.05」は 0.0 に丸められ、範囲外になります。0.1 から 2.0 までの数値を入力してください。"},
+      {level, "2.504", "「欄」に入力された「2.504」は 2.50 に丸められますが、「上部工」(2.50) より高くできません。"},
+      {level, "3", "「欄」に入力された「3」は「上部工」(2.50) より高くできません。"},
+      {whole, "0.5", "「欄」に入力された「0.5」は整数ではありません。整数を入力してください。"},
+  };
+  for (const Message& m : messages) EXPECT_EQ(pq::NumberRefusalMessage("欄", m.typed, m.range), m.message);
   EXPECT_EQ(pq::OutOfRangeMessage("", "4E4", pq::NumberRange{0, -32768, 32767}),
             "入力された「4E4」は範囲外です。-32768 から 32767 までの数値を入力してください。");
 }
@@ -262,6 +347,94 @@ TEST_F(NumberRangeEntry, APasteLongerThanTheBoxIsCutInATextBoxAndRefusedInANumbe
   paste(number, "9.81");
   EXPECT_EQ(number.Text(), "9.81");
   EXPECT_TRUE(pq::CheckNumberBox(number));
+}
+
+// A key typed into a full box of numbers goes in, and the end of the entry
+// refuses the number whole, in sight: dropped, the key would leave another
+// number ("149." for 149.7). A number that fits is taken; a text box still
+// stops the key.
+TEST_F(NumberRangeEntry, ANumberTypedLongerThanItsBoxIsRefusedWhole) {
+  w.show();
+  pq::TextBox years(&w);
+  years.SetMaxLength(4);
+  pq::WatchNumberBox(years, "電気防食有効年数（年）");
+  years.SetText("0.0");
+  const auto type = [&years](const char* keys) {
+    years.edit()->selectAll();
+    QTest::keyClicks(years.edit(), keys);
+  };
+  type("149.7");
+  EXPECT_EQ(years.Text(), "149.7");
+  boxes.Expect("「電気防食有効年数（年）」に入力された「149.7」は長すぎます。4文字までの数値を入力してください。",
+               pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+  const int refusals = pq::NotANumberRefusals();
+  EXPECT_FALSE(pq::CheckNumberBox(years));
+  EXPECT_EQ(years.Text(), "149.7");
+  EXPECT_EQ(pq::NotANumberRefusals(), refusals + 1);
+  boxes.Expect("「電気防食有効年数（年）」に入力された「149.7」は長すぎます。4文字までの数値を入力してください。",
+               pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+  EXPECT_DOUBLE_EQ(pq::NumberBoxValue(years), 0.0);  // a store meets the refusal and takes the value held
+  type("150");
+  EXPECT_TRUE(pq::CheckNumberBox(years));
+  EXPECT_DOUBLE_EQ(pq::NumberBoxValue(years), 150.0);
+  years.SetText("1234.5");  // as a load writes it
+  EXPECT_TRUE(pq::CheckNumberBox(years));
+
+  pq::TextBox name(&w);
+  name.SetMaxLength(4);
+  name.edit()->selectAll();
+  QTest::keyClicks(name.edit(), "149.7");
+  EXPECT_EQ(name.Text(), "149.");
+}
+
+// A number column rounds a typed number to its mask as its range keeps it
+// (here halves to even, as rounding rule A does): the cell shows what the
+// range checked. A number longer than the cell holds is refused whole,
+// typed into its editor or given at once; a shorter one is taken.
+TEST_F(NumberRangeEntry, AGridCellKeepsATypedNumberAsItsRangeRoundsItAndRefusesOneTooLong) {
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  pq::Grid g(&w);
+  g.SetRows(3);
+  g.SetCols(2);
+  g.SetFixedRows(1);
+  g.SetFixedCols(1);
+  g.SetRowText(0, "No\t標高(m)");
+  g.SetCaption("土層");
+  g.SetColFormat(1, "#0.00");
+  pq::NumberRange range = pq::MaskedRange("#0.00", 8);
+  range.round = [](double v, int d) {
+    const double scale = std::pow(10.0, d);
+    return std::nearbyint(v * scale) / scale;
+  };
+  g.SetColRange(1, range);
+  g.SetColMaxLength(1, 8);
+  g.SetRowText(1, "1\t2.00");
+  EXPECT_TRUE(g.TypeCell(1, 1, "0.125"));
+  EXPECT_EQ(g.CellText(1, 1), "0.12");
+  EXPECT_TRUE(g.TypeCell(1, 1, "0.375"));
+  EXPECT_EQ(g.CellText(1, 1), "0.38");
+
+  const std::string too_long = "「土層 1行目 標高(m)」に入力された「%s」は長すぎます。8文字までの数値を入力してください。";
+  boxes.Expect(platform::cformat(too_long.c_str(), "-1234.5678"), pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+  EXPECT_FALSE(g.TypeCell(1, 1, "-1234.5678"));
+  EXPECT_EQ(g.CellText(1, 1), "0.38");
+
+  auto* editor = qobject_cast<QLineEdit*>(g.OpenEditor(1, 1));
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, "12.3456789");
+  EXPECT_EQ(editor->text(), "12.3456789");
+  boxes.Expect(platform::cformat(too_long.c_str(), "12.3456789"), pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(g.CellText(1, 1), "0.38");
+  // The typo comes back into the cell's editor; Escape gives it up.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_TRUE(g.TypeCell(1, 1, "12.34567"));
+  EXPECT_EQ(g.CellText(1, 1), "12.35");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "data/numeric_helpers.h"
 #include "screen_fixture.h"
 #include "screens/condition_field_formats.h"
 
@@ -23,7 +24,10 @@ struct Leaving {
   const char* shown;
 };
 
+// The mask rounds by the design's rule, rule A in the table: 1.005 to two
+// decimals is 1.00 under rule A and 1.01 under rule B.
 TEST(ConditionFieldFormats, LeavingATextBoxAppliesItsMask) {
+  basMarume::RoundingMode = 0;
   const Leaving cases[] = {
       // Typed-text formatting: what is no number stays as typed.
       {"txt_gm2", 0, -1, "2.1", "2.10"},
@@ -53,7 +57,7 @@ TEST(ConditionFieldFormats, LeavingATextBoxAppliesItsMask) {
       {"txt_gm4", 2, -1, "1", "1.00"},
       {"txt_gm5", 5, -1, "", "0.00"},
       {"txt_gm5", 5, -1, "3", "3.00"},
-      {"txt_gm5", 0, -1, "1.005", "1.01"},
+      {"txt_gm5", 0, -1, "1.005", "1.00"},
   };
   QWidget parent;
   pq::TextBox box(&parent);
@@ -72,6 +76,11 @@ TEST(ConditionFieldFormats, LeavingATextBoxAppliesItsMask) {
     if (a == "txt_gm5") cf::txt_gm5_LostFocus(box, c.index);
     EXPECT_EQ(box.Text(), c.shown);
   }
+  basMarume::RoundingMode = 1;
+  box.SetText("1.005");
+  cf::txt_gm5_LostFocus(box, 0);
+  EXPECT_EQ(box.Text(), "1.01");
+  basMarume::RoundingMode = 0;
 }
 
 TEST(ConditionFieldFormats, NumberTextIsOneDecimalNumber) {

@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 
+#include "data/numeric_helpers.h"
 #include "fixture_models.h"
 #include "platform/qt/runtime.h"
 #include "screen_fixture.h"
@@ -146,7 +147,11 @@ TEST(GroundScreenStore, SurchargesOnTheUnavailableTabAreStoredToo) {
   EXPECT_EQ(Module1::Design.GroundSurface.LandSurcharge[1], 7);
 }
 
+// A typed number is written back through the box's mask rounded by the
+// design's rule (rule A here: an exact half to the even neighbour, 12.25 to
+// 12.2, 12.345 to 12.34).
 TEST(GroundScreenFocus, HintsAndTheMasksOfTypedNumbers) {
+  basMarume::RoundingMode = 0;
   struct Case {
     bool sea;
     int Index;
@@ -155,8 +160,8 @@ TEST(GroundScreenFocus, HintsAndTheMasksOfTypedNumbers) {
     const char* hint;  // while the box has the focus; nullptr: the panel unchanged
   };
   const Case cases[] = {
-      {false, 0, "3", "3.0", kHintLandSlope},   {false, 1, "12.25", "12.3", kHintDummyLength},
-      {false, 2, "12.345", "12.35", nullptr},   {false, 3, "-1", "-1.00", nullptr},
+      {false, 0, "3", "3.0", kHintLandSlope},   {false, 1, "12.25", "12.2", kHintDummyLength},
+      {false, 2, "12.345", "12.34", nullptr},   {false, 3, "-1", "-1.00", nullptr},
       {true, 0, "2.04", "2.0", kHintSeaSlope},  {true, 1, "", "", nullptr},
       {true, 2, "", "", nullptr},
   };
@@ -176,7 +181,7 @@ TEST(GroundScreenFocus, HintsAndTheMasksOfTypedNumbers) {
   }
   s.screen.put_tihyou_jk();
   EXPECT_EQ(Module1::Design.GroundSurface.SeaSurcharge[0], 0);  // empty
-  EXPECT_EQ(Module1::Design.GroundSurface.LandSurcharge[0], 12.35);
+  EXPECT_EQ(Module1::Design.GroundSurface.LandSurcharge[0], 12.34);
 }
 
 const char* kLacking = "が入力されていません。入力するか、この行を使わないときは行の値をすべて消してください。";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/numeric_helpers.h"
 #include "fixture_models.h"
 #include "grids/soil_layer_grid.h"
 #include "screen_fixture.h"
@@ -596,11 +597,15 @@ struct FocusCase {
   const char* hint;
 };
 
+// A typed number is written back through the box's mask rounded by the
+// design's rule (rule A here: an exact half to the even neighbour, 0.125 to
+// 0.12).
 TEST(SoilScreenFocus, EnteringShowsTheAlphaHintsAndLeavingFormatsTheTypedNumber) {
+  basMarume::RoundingMode = 0;
   const FocusCase cases[] = {
       {0, 2, "2.4", "2", kHintAlphaPermanent},  {1, 3, "7.5", "8", kHintAlphaVariable},
       {0, 0, "3", "3.0", ""},                   {1, 10, "1234.56", "1234.6", ""},
-      {0, 12, "0.125", "0.13", ""},             {1, 14, "12", "12.0", ""},
+      {0, 12, "0.125", "0.12", ""},             {1, 14, "12", "12.0", ""},
       {1, 15, "", "", ""},                {0, 11, "", "", ""},
   };
   Screen s;

@@ -150,6 +150,37 @@ TEST_F(FactorEditorTest, ATextThatIsNotANumberIsRefusedWhereItIsTypedAndAtOkAndA
   EXPECT_FALSE(fs::exists(dir.path() / "out.qmg"));
 }
 
+// A factor is kept as typed, so it is checked as typed: 0.499 and 2.004 lie
+// outside the factors of the standards (0.50 to 2.00) though two decimals
+// would show them as 0.50 and 2.00, and are refused where typed and again at
+// OK; the data keep their factor. 0.5 and 2 are taken and kept.
+TEST_F(FactorEditorTest, AFactorIsCheckedAsItIsKept) {
+  // Typed by the user, over the text the box selected on getting the focus.
+  const auto type_keys = [this](int k, const char* keys) {
+    editor.txt_gmm_GotFocus(k);
+    editor.txt_gmm(k).edit()->insert(QString::fromUtf8(keys));
+    editor.txt_gmm_LostFocus(k);
+  };
+  for (const char* typed : {"0.499", "2.004"}) {
+    SCOPED_TRACE(typed);
+    const std::string refusal = "「完成時 永続状態 γc' 粘着力」に入力された「" + std::string(typed) +
+                                "」は範囲外です。0.50 から 2.00 までの数値を入力してください。";
+    doubles.boxes.Expect(refusal, pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+    type_keys(4, typed);
+    EXPECT_EQ(editor.txt_gmm(4).Text(), typed);
+    doubles.boxes.Expect(refusal, pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+    editor.cmdOk_Click();
+    EXPECT_FALSE(editor.Confirmed());
+    EXPECT_EQ(data.PartialFactors.Values[1][1], Factors().PartialFactors.Values[1][1]);
+  }
+  type_keys(4, "0.5");
+  type_keys(5, "2");
+  editor.cmdOk_Click();
+  ASSERT_TRUE(editor.Confirmed());
+  EXPECT_EQ(data.PartialFactors.Values[1][1], 0.5);
+  EXPECT_EQ(data.PartialFactors.Values[1][2], 2.0);
+}
+
 TEST_F(FactorEditorTest, ImportFillsTheBoxesAndReachesTheDataOnlyAtOk) {
   DesignData file;
   for (auto& row : file.PartialFactors.Values) row = {1.0, 1.3, 1.25, 0};

@@ -7,6 +7,7 @@
 #include <QTableView>
 
 #include "data/calc_input_writer.h"
+#include "data/numeric_helpers.h"
 #include "designrules/input_limits.h"
 #include "designrules/soil_limits.h"
 #include "platform/qt/number_entry.h"
@@ -67,6 +68,7 @@ void BeginSetup(Grid& grid, const GridLayout& layout, std::optional<int> data_ro
     }
   for (int c = 1; c < cols; ++c)
     if (layout.columns[c].max_length > 0) grid.SetColMaxLength(c, layout.columns[c].max_length);
+    else if (!layout.columns[c].mask.empty()) grid.SetColMaxLength(c, kNumberCellChars);
   grid.SetGridStyle(4);
   grid.SetColAlign(0, 4);
   for (int c = 1; c < cols; ++c)
@@ -87,8 +89,46 @@ void EndSetup(Grid& grid) { grid.SetRedraw(true); }
 std::string NumberCell(double value, std::string_view mask) { return platform::qt::format_mask(value, mask); }
 
 platform::qt::NumberRange FieldRange(std::string_view mask) {
-  return platform::qt::MaskedRange(mask, kRealFieldDigits);
+  platform::qt::NumberRange r = platform::qt::MaskedRange(mask, kRealFieldDigits);
+  r.round = [](double value, int decimals) { return RoundToMask(value, decimals); };
+  return r;
 }
+
+double RoundToMask(double value, int decimals) {
+  try {
+    return basMarume::RoundDecimal(value, decimals, basMarume::RoundingMode);
+  } catch (const NumericError&) {
+    return value;
+  }
+}
+
+double RoundToMask(double value, std::string_view mask) {
+  int decimals = 0;
+  if (const std::size_t point = mask.find('.'); point != std::string_view::npos)
+    for (char c : mask.substr(point + 1))
+      if (c == '0') ++decimals;
+  return RoundToMask(value, decimals);
+}
+
+namespace {
+
+// What the 0 (or 0 and below) of a column stands for, as the refusal of a
+// typed number that rounds into it says it.
+std::string ZeroMeaning(Domain domain) {
+  switch (domain) {
+    case Domain::EmbedmentNumerator: return "既定の 3.0";
+    case Domain::YieldStress: return "指定した材質の降伏応力度";
+    case Domain::YoungsModulus:
+    case Domain::SteelYoungsModulus:
+    case Domain::ConcreteYoungsModulus: return "指定した矢板のヤング係数";
+    case Domain::LengthRoundingUnit: return "丸めなし";
+    case Domain::LoadingWidth: return "未入力";
+    case Domain::RoadBridgeAlpha: return "既定の α";
+    default: return {};
+  }
+}
+
+}  // namespace
 
 platform::qt::NumberRange WholeFieldRange() { return {0, -32768, 32767, true}; }
 
@@ -206,6 +246,7 @@ platform::qt::NumberRange ColumnRange(std::string_view mask, Domain domain) {
   // A column of whole numbers takes the least whole number its bound holds
   // (alpha 0.5: 1), and says so.
   if (r.whole) r.lowest = std::ceil(r.lowest);
+  r.zero_means = ZeroMeaning(domain);
   return r;
 }
 

@@ -179,6 +179,17 @@ std::string NumberCell(double value, std::string_view mask);
 // 99999999 in whole numbers. BeginSetup gives every number column of a grid
 // its range.
 platform::qt::NumberRange FieldRange(std::string_view mask);
+// How a box or cell of the front end keeps a typed number: rounded to the
+// mask's decimals by the design's rounding (basMarume::RoundDecimal under
+// RoundingMode), the run's own. Every range of FieldRange and ColumnRange
+// checks a typed number as rounded so, and a box or cell writes a typed
+// number through its mask rounded so: what is checked is what is stored.
+// A number too large to scale stays as it is (its range refuses it).
+double RoundToMask(double value, int decimals);
+double RoundToMask(double value, std::string_view mask);
+// The characters a number cell of a grid holds, as a text box of a number
+// does: a longer number pasted or typed is refused whole.
+inline constexpr int kNumberCellChars = 10;
 // A whole-number (16-bit) field of the design data: -32768 to 32767, whole
 // numbers only.
 platform::qt::NumberRange WholeFieldRange();

@@ -13,6 +13,7 @@
 #include "main/main_globals.h"
 #include "main/splash_about.h"
 #include "main/startup_files.h"
+#include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 #include "platform/qt/services.h"
 #include "schematic/schematic_screen.h"
@@ -117,6 +118,8 @@ std::string MainWindowCaption(const std::string& version, const std::string& pro
 
 Form1::Form1() : form(kAppTitle) {
   form.window()->setObjectName("Form1");
+  // Escape in a box gives a typo up, as in a grid cell.
+  pq::GiveUpEntryOnEscape(form.window());
   tables::SetMessageBoxService(&table_boxes);
   build_menus();
   build_toolbar();

@@ -49,17 +49,19 @@ bool IsNumberText(std::string_view s) {
   return i == s.size();
 }
 
+// The mask rounds as the box's check rounds (grids::RoundToMask), so the
+// box shows, and a store then takes, the number its check saw.
 void FormatTypedText(TextBox& box, std::string_view mask) {
   if (!platform::qt::CheckNumberBox(box)) return;
   const std::string text = box.Text();
   if (!IsNumberText(text)) return;
   const double value = platform::qt::Val(text);
-  if (std::isfinite(value)) box.SetText(platform::qt::format_mask(value, mask));
+  if (std::isfinite(value)) box.SetText(platform::qt::format_mask(grids::RoundToMask(value, mask), mask));
 }
 
 void FormatReadValue(TextBox& box, std::string_view mask) {
   if (!platform::qt::CheckNumberBox(box)) return;
-  box.SetText(platform::qt::format_mask(grids::NumberOfText(box.Text()), mask));
+  box.SetText(platform::qt::format_mask(grids::RoundToMask(grids::NumberOfText(box.Text()), mask), mask));
 }
 
 const char* txt_gm1_Mask(int Index) {

@@ -89,7 +89,10 @@ grids::Domain Domain8(int Index) {
   }
 }
 pq::NumberRange Range8(int Index) {
-  return Index == 1 ? grids::WholeFieldRange() : grids::ColumnRange(LoadMask8(Index), Domain8(Index));
+  if (Index == 1) return grids::WholeFieldRange();
+  pq::NumberRange r = grids::ColumnRange(LoadMask8(Index), Domain8(Index));
+  if (TakenAsTyped8(Index)) r.round = pq::KeptAsTyped;  // checked as kept: whole
+  return r;
 }
 // The corrosion tab as the run bounds it: rates, the service life and the
 // years of the cathodic protection, the allowances, the retention.
@@ -388,7 +391,10 @@ void SheetPileScreen::build_corrosion_tab(QWidget* page) {
   lbl_gm12.Add(11, section.container(), "断面性能有効桁数").Move(3900, 480, 1900, 280);
   txt_gm12.Add(10, section.container()).Move(5850, 450, 800, 300);
 
-  for (int i : txt_gm12.Indexes()) txt_gm12(i).SetMaxLength((i >= 8 && i <= 12) ? 4 : 10);
+  // The protection rate and years hold what their masks show of any value
+  // they take ("100.00", "150.0"): four characters would leave a typed
+  // 149.7 no room for its decimal.
+  for (int i : txt_gm12.Indexes()) txt_gm12(i).SetMaxLength(i == 11 ? 6 : i == 12 ? 5 : (i >= 8 && i <= 10) ? 4 : 10);
 }
 
 void SheetPileScreen::bind_events() {
@@ -509,7 +515,7 @@ bool SheetPileScreen::young_modulus_fits() {
   if (!pq::TakesAsNumber(text)) return true;  // the store refuses it as no number
   const pq::NumberRange range = young_modulus_range();
   if (range.Takes(pq::Val(text))) return true;
-  pq::RefuseOutOfRange(pq::NumberBoxField(box), box.Text(), range);
+  pq::RefuseNumber(pq::NumberBoxField(box), box.Text(), range);
   pq::ReturnToEntry(box);
   return false;
 }

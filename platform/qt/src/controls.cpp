@@ -423,6 +423,38 @@ void ScrollBar::SetLargeChange(int v) { bar()->setPageStep(v); }
 
 // ---- TabStrip ----
 
+namespace {
+
+// Holds back the user's change of tab (a click on another tab, the wheel
+// over the tabs) while the entry on the page on show is refused.
+class TabChangeGate : public QObject {
+ public:
+  TabChangeGate(QTabBar* bar, std::function<bool()> entry_ends)
+      : QObject(bar), bar_(bar), ends_(std::move(entry_ends)) {
+    bar->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched != bar_) return false;
+    if (e->type() == QEvent::MouseButtonPress) {
+      auto* me = static_cast<QMouseEvent*>(e);
+      const int at = bar_->tabAt(me->position().toPoint());
+      if (me->button() != Qt::LeftButton || at < 0 || at == bar_->currentIndex() || !bar_->isTabEnabled(at))
+        return false;
+      return !ends_();
+    }
+    if (e->type() == QEvent::Wheel) return !ends_();
+    return false;
+  }
+
+ private:
+  QTabBar* bar_;
+  std::function<bool()> ends_;
+};
+
+}  // namespace
+
 TabStrip::TabStrip(QWidget* parent, const std::vector<std::string>& captions) : Control(new QWidget(parent)) {
   auto* layout = new QVBoxLayout(widget());
   layout->setContentsMargins(0, 0, 0, 0);
@@ -440,6 +472,20 @@ TabStrip::TabStrip(QWidget* parent, const std::vector<std::string>& captions) : 
   layout->addWidget(pages_, 1);
   current_ = bar_->currentIndex() < 0 ? 0 : bar_->currentIndex();
   QObject::connect(bar_, &QTabBar::currentChanged, bar_, [this](int i) { changed(i); });
+  new TabChangeGate(bar_, [this] { return entry_ends(); });
+}
+
+// The entry in progress on the page on show ends as at a click anywhere
+// else: its control loses the focus to the tabs and checks what was typed.
+// A refusal sends the user back into the control, on this page: the tab
+// stays, as a screen does when a refusal keeps it.
+bool TabStrip::entry_ends() {
+  QWidget* page = pages_->currentWidget();
+  QWidget* focus = QApplication::focusWidget();
+  if (!page || !focus || !page->isAncestorOf(focus)) return true;
+  const int refusals = NotANumberRefusals();
+  bar_->setFocus(Qt::MouseFocusReason);
+  return NotANumberRefusals() == refusals;
 }
 
 void TabStrip::changed(int index) {
@@ -471,7 +517,9 @@ void TabStrip::SetTabEnabled(int i, bool on) {
 }
 QWidget* TabStrip::Page(int i) const { return pages_->widget(i); }
 void TabStrip::ClickTab(int i) {
-  if (i >= 0 && i < Tabs() && TabEnabled(i) && widget()->isEnabled()) SetTab(i);
+  if (i < 0 || i >= Tabs() || !TabEnabled(i) || !widget()->isEnabled()) return;
+  if (i != current_ && !entry_ends()) return;
+  SetTab(i);
 }
 
 // ---- StatusBar ----

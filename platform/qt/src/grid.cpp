@@ -67,6 +67,7 @@ struct Refusal {
   int row, col;
   std::string text;
   std::optional<NumberRange> range;  // set for a number it does not take
+  int too_long = 0;                  // set (the column's length) for a number longer than the cell holds
 };
 
 class GridModel;
@@ -215,11 +216,20 @@ struct Grid::Data {
       refused = Refusal{row, col, text, std::nullopt};
       return std::nullopt;
     }
-    if (c.range && !c.range->Takes(Val(number))) {
-      refused = Refusal{row, col, text, c.range};
+    const double value = Val(number);
+    // The column's range sees the number as the cell keeps it: rounded to
+    // the mask's decimals, or whole where the mask only shows the cell.
+    std::optional<NumberRange> range = c.range;
+    if (range && mask_display_only) range->round = KeptAsTyped;
+    if (range && !range->Takes(value)) {
+      refused = Refusal{row, col, text, range};
       return std::nullopt;
     }
-    if (!mask_display_only) return format_mask(Val(number), c.format);
+    if (c.max_length > 0 && static_cast<int>(char_count(text)) > c.max_length) {
+      refused = Refusal{row, col, text, std::nullopt, c.max_length};
+      return std::nullopt;
+    }
+    if (!mask_display_only) return format_mask(range ? range->Kept(value) : value, c.format);
     return number;
   }
   // The name of a cell in a refusal: the grid's caption, the row (its
@@ -402,6 +412,8 @@ void Grid::Data::report_refusal(bool edit_again) {
   refused.reset();
   if (r.range)
     RefuseNumber(field(r.row, r.col), r.text, *r.range);
+  else if (r.too_long > 0)
+    RefuseTypedTooLong(field(r.row, r.col), r.text, r.too_long);
   else
     RefuseNotANumber(field(r.row, r.col), r.text);
   // The cell the refusal names becomes current again.
@@ -724,9 +736,11 @@ bool Grid::CellTakesInput(int row, int col) const {
 
 bool Grid::TypeCell(int row, int col, const std::string& text) {
   if (!CellTakesInput(row, col)) return false;
-  // As the cell's editor takes it: no more characters than the column holds.
+  // As the cell's editor takes it: no more characters than a text column
+  // holds; a number column refuses a longer number whole.
   QString typed = qs(text);
-  if (const int max = d_->column(col).max_length; max > 0 && typed.size() > max) typed.truncate(max);
+  if (const Column& c = d_->column(col); c.format.empty() && c.max_length > 0 && typed.size() > c.max_length)
+    typed.truncate(c.max_length);
   const bool taken = d_->model->setData(d_->model->index(row - d_->fixed_rows, col), typed, Qt::EditRole);
   d_->report_refusal();
   return taken;

@@ -59,10 +59,14 @@ QValidator::State LengthLimit::validate(QString& input, int& pos) const {
     while (start < limit_start && input.at(start) == before_.at(start)) ++start;
   }
   const QString inserted = input.mid(start, pos - start);
-  // A key typed into a full field does nothing, as it always has.
-  if (inserted.size() <= 1) return Invalid;
+  const bool numbers = field_.numbers && field_.numbers();
+  // A key typed into a full field does nothing, as it always has; in a
+  // field of numbers it goes in, and the end of the entry refuses the
+  // number whole: a number cut short by the keys it dropped (149.7 kept as
+  // 149) would be another number, without a word.
+  if (inserted.size() <= 1) return numbers ? Acceptable : Invalid;
   const std::string name = field_.name ? field_.name() : std::string();
-  if (field_.numbers && field_.numbers()) {
+  if (numbers) {
     const std::string text = inserted.toStdString();
     say_later([name, text, max] {
       MsgBox(NumberTooLongMessage(name, text, max), BoxButtons::Ok, BoxIcon::Exclamation, kNotANumberCaption);

@@ -1,10 +1,13 @@
 #pragma once
 // The most characters a line of the user's text takes, held to an insert as
-// a whole: a key typed into a full field does nothing, as ever, but a text
-// of several characters (a paste, the input method's text) that the field
-// cannot hold whole is never thrown away without a word. A text field takes
-// what fits of it, cut at its end, and says so; a field of numbers refuses
-// it whole with a message, since a number cut short is another number.
+// a whole: a key typed into a full text field does nothing, as ever, but a
+// text of several characters (a paste, the input method's text) that the
+// field cannot hold whole is never thrown away without a word. A text field
+// takes what fits of it, cut at its end, and says so; a field of numbers
+// refuses it whole with a message, since a number cut short is another
+// number. For the same reason a key typed into a full field of numbers goes
+// in: the end of the entry refuses the number whole (number_entry.h), in
+// sight, rather than the field keeping the number without the key.
 // Texts written by code (WriteByCode) are not held to the limit.
 #include <QPointer>
 #include <QString>

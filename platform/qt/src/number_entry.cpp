@@ -1,11 +1,13 @@
 #include "platform/qt/number_entry.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include "length_limit.h"
 #include "platform/numeric.h"
 #include "platform/qt/runtime.h"
 #include "platform/qt/services.h"
@@ -24,31 +26,50 @@ std::string_view trimmed(std::string_view s) {
   return s;
 }
 
+// The window property that gives Escape to the entries of a window.
+constexpr const char* kEscapeGivesUpEntry = "vksEscapeGivesUpEntry";
+
+bool is_escape(QEvent* e) {
+  if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) return false;
+  const auto* key = static_cast<QKeyEvent*>(e);
+  return key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier;
+}
+
 // Rides on the line edit of a watched box: its name and the text a refusal
 // puts back. A text written by code (the edit is then not modified) that is
 // taken as a number becomes that text at once.
 class NumberGuard : public QObject {
  public:
-  NumberGuard(QLineEdit* edit, std::function<std::string()> field) : QObject(edit), field_(std::move(field)) {
+  NumberGuard(QLineEdit* edit, std::function<std::string()> field)
+      : QObject(edit), edit_(edit), field_(std::move(field)) {
     accepted_ = edit->text().toStdString();
     QObject::connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& text) {
       if (!edit->isModified() && TakesAsNumber(text.toStdString())) accepted_ = text.toStdString();
     });
+    edit->installEventFilter(this);
   }
   std::string field() const { return field_ ? field_() : std::string(); }
   const std::string& accepted() const { return accepted_; }
   void accept(std::string text) { accepted_ = std::move(text); }
   void limit(std::function<NumberRange()> range) { range_ = std::move(range); }
   std::optional<NumberRange> range() const { return range_ ? std::optional<NumberRange>(range_()) : std::nullopt; }
-  // The range that does not take a typed number text, if any.
-  std::optional<NumberRange> refused_range(const std::string& text) const {
-    if (text == accepted_) return std::nullopt;
-    const std::optional<NumberRange> r = range();
-    if (!r || r->Takes(Val(text))) return std::nullopt;
-    return r;
+
+ protected:
+  // Escape gives up an entry: the value held shows again, selected. Only
+  // while the box shows something else; otherwise the key goes on.
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched != edit_ || !is_escape(e) || edit_->isReadOnly() || edit_->text().toStdString() == accepted_ ||
+        !edit_->window()->property(kEscapeGivesUpEntry).toBool())
+      return false;
+    e->accept();
+    if (e->type() == QEvent::ShortcutOverride) return true;  // the key itself comes next, to the box
+    LengthLimit::WriteByCode(edit_, QString::fromStdString(accepted_));
+    edit_->selectAll();
+    return true;
   }
 
  private:
+  QLineEdit* edit_;
   std::function<std::string()> field_;
   std::function<NumberRange()> range_;
   std::string accepted_;
@@ -112,15 +133,44 @@ void RefuseNotANumber(std::string_view field, std::string_view text) {
   MsgBox(NotANumberMessage(field, text), BoxButtons::Ok, BoxIcon::Exclamation, kNotANumberCaption);
 }
 
-bool NumberRange::Holds(double value) const {
-  // As the field shows it: 99999.994 shows as 99999.99, 99999.996 as
-  // 100000.00.
-  const double shown = Val(format_mask(value, decimals > 0 ? "0." + std::string(decimals, '0') : "0"));
-  return std::isfinite(value) && ((shown >= lowest && shown <= highest) || (zero_or_less_too && shown <= 0) ||
-                                  (zero_too && shown == 0));
+namespace {
+
+bool within(const NumberRange& r, double v) { return v >= r.lowest && v <= r.highest; }
+
+// A value the field's 0 (or 0 and below) stands for.
+bool stands_for_zero(const NumberRange& r, double v) {
+  return (r.zero_or_less_too && v <= 0) || (r.zero_too && v == 0);
 }
 
-bool NumberRange::Takes(double value) const { return Holds(value) && (!whole || value == std::trunc(value)); }
+}  // namespace
+
+double KeptAsTyped(double value, int /*decimals*/) { return value; }
+
+double NumberRange::Kept(double typed) const {
+  if (round) return round(typed, decimals);
+  return Val(format_mask(typed, decimals > 0 ? "0." + std::string(decimals, '0') : "0"));
+}
+
+bool NumberRange::Holds(double value) const {
+  return std::isfinite(value) && (within(*this, value) || stands_for_zero(*this, value));
+}
+
+NumberFault NumberRange::Fault(double typed) const {
+  if (!std::isfinite(typed)) return NumberFault::OutOfRange;
+  const double kept = Kept(typed);
+  if (!std::isfinite(kept)) return NumberFault::OutOfRange;
+  // A field of whole numbers keeps only the whole number typed: a fraction
+  // is refused as such, unless even its nearest whole number is out.
+  if (whole) {
+    if (!Holds(kept)) return NumberFault::OutOfRange;
+    return typed == std::trunc(typed) ? NumberFault::None : NumberFault::NotWhole;
+  }
+  if (stands_for_zero(*this, typed)) return NumberFault::None;
+  if (stands_for_zero(*this, kept)) return NumberFault::RoundsToZero;
+  if (!within(*this, typed)) return within(*this, kept) ? NumberFault::RoundsIntoRange : NumberFault::OutOfRange;
+  if (!within(*this, kept)) return NumberFault::RoundsOutOfRange;
+  return NumberFault::None;
+}
 
 NumberRange MaskedRange(std::string_view mask, int width) {
   NumberRange r;
@@ -138,23 +188,74 @@ NumberRange MaskedRange(std::string_view mask, int width) {
   return r;
 }
 
-std::string OutOfRangeMessage(std::string_view field, std::string_view text, const NumberRange& range) {
+namespace {
+
+// 「<field>」に入力された「<text>」は
+std::string typed_prefix(std::string_view field, std::string_view text) {
   std::string m;
   if (!field.empty()) m = "「" + std::string(field) + "」に";
-  m += "入力された「" + std::string(trimmed(text)) + "」は";
-  const double value = Val(HalfWidthNumberText(text));
-  if (!range.above_highest.empty() && value > range.highest) return m + range.above_highest;
-  if (!range.below_lowest.empty() && value < range.lowest) return m + range.below_lowest;
-  const auto shown = [&range](double v) { return cformat("%.*f", range.decimals, v); };
-  return m + "範囲外です。" + shown(range.lowest) + " から " +
-         shown(range.highest) +
+  return m + "入力された「" + std::string(trimmed(text)) + "」は";
+}
+
+std::string shown(const NumberRange& range, double v) { return cformat("%.*f", range.decimals, v == 0 ? 0.0 : v); }
+
+// <lowest> から <highest> までの数値を入力してください。
+std::string bounds_phrase(const NumberRange& range) {
+  return shown(range, range.lowest) + " から " + shown(range, range.highest) +
          (range.zero_or_less_too ? " までの数値か、0 以下を" : range.zero_too ? " までの数値か、0 を" : " までの数値を") +
          "入力してください。";
 }
 
-void RefuseOutOfRange(std::string_view field, std::string_view text, const NumberRange& range) {
+// The word of the bound `value` lies beyond, where that bound carries one.
+std::string beyond_word(const NumberRange& range, double value) {
+  if (!range.above_highest.empty() && value > range.highest) return range.above_highest;
+  if (!range.below_lowest.empty() && value < range.lowest) return range.below_lowest;
+  return {};
+}
+
+void refuse(const std::string& message) {
   ++g_refusals;
-  MsgBox(OutOfRangeMessage(field, text, range), BoxButtons::Ok, BoxIcon::Exclamation, kNotANumberCaption);
+  MsgBox(message, BoxButtons::Ok, BoxIcon::Exclamation, kNotANumberCaption);
+}
+
+}  // namespace
+
+std::string OutOfRangeMessage(std::string_view field, std::string_view text, const NumberRange& range) {
+  const std::string word = beyond_word(range, Val(HalfWidthNumberText(text)));
+  return typed_prefix(field, text) + (word.empty() ? "範囲外です。" + bounds_phrase(range) : word);
+}
+
+void RefuseOutOfRange(std::string_view field, std::string_view text, const NumberRange& range) {
+  refuse(OutOfRangeMessage(field, text, range));
+}
+
+std::string NumberRefusalMessage(std::string_view field, std::string_view text, const NumberRange& range) {
+  const double typed = Val(HalfWidthNumberText(text));
+  const double kept = range.Kept(typed);
+  const std::string rounded = typed_prefix(field, text) + " " + shown(range, kept) + " に丸められ";
+  switch (range.Fault(typed)) {
+    case NumberFault::NotWhole: return NotWholeMessage(field, text);
+    case NumberFault::RoundsIntoRange: {
+      const std::string word = beyond_word(range, typed);
+      return rounded + "ますが、" + (word.empty() ? "範囲外です。" + bounds_phrase(range) : word);
+    }
+    case NumberFault::RoundsOutOfRange: {
+      const std::string word = beyond_word(range, kept);
+      return rounded + "、" + (word.empty() ? "範囲外になります。" + bounds_phrase(range) : word);
+    }
+    case NumberFault::RoundsToZero:
+      return rounded + (range.zero_means.empty() ? "ます。" : "、" + range.zero_means + "を表す値になります。") +
+             bounds_phrase(range);
+    default: return OutOfRangeMessage(field, text, range);
+  }
+}
+
+std::string TypedTooLongMessage(std::string_view field, std::string_view text, int max) {
+  return typed_prefix(field, text) + "長すぎます。" + std::to_string(max) + "文字までの数値を入力してください。";
+}
+
+void RefuseTypedTooLong(std::string_view field, std::string_view text, int max) {
+  refuse(TypedTooLongMessage(field, text, max));
 }
 
 std::string NotWholeMessage(std::string_view field, std::string_view text) {
@@ -164,12 +265,7 @@ std::string NotWholeMessage(std::string_view field, std::string_view text) {
 }
 
 void RefuseNumber(std::string_view field, std::string_view text, const NumberRange& range) {
-  if (!range.Holds(Val(HalfWidthNumberText(text)))) {
-    RefuseOutOfRange(field, text, range);
-    return;
-  }
-  ++g_refusals;
-  MsgBox(NotWholeMessage(field, text), BoxButtons::Ok, BoxIcon::Exclamation, kNotANumberCaption);
+  refuse(NumberRefusalMessage(field, text, range));
 }
 
 int NotANumberRefusals() { return g_refusals; }
@@ -227,9 +323,20 @@ bool CheckNumberBox(TextBox& box) {
   if (!g) return true;
   const std::string text = box.Text();
   const std::string number = HalfWidthNumberText(text);
-  const bool is_number = TakesAsNumber(text);
-  const std::optional<NumberRange> range = is_number ? g->refused_range(number) : std::nullopt;
-  if (is_number && !range) {
+  // The refusal of the text, if any; a text held already (written by code)
+  // is taken as it stands.
+  std::function<void()> refusal;
+  if (!TakesAsNumber(text)) {
+    refusal = [g, text] { RefuseNotANumber(g->field(), text); };
+  } else if (number != g->accepted()) {
+    const std::optional<NumberRange> range = g->range();
+    const int max = box.MaxLength();
+    if (range && !range->Takes(Val(number)))
+      refusal = [g, text, r = *range] { RefuseNumber(g->field(), text, r); };
+    else if (max > 0 && static_cast<int>(char_count(text)) > max)
+      refusal = [g, text, max] { RefuseTypedTooLong(g->field(), text, max); };
+  }
+  if (!refusal) {
     if (number != text) box.SetText(number);
     g->accept(number);
     return true;
@@ -251,8 +358,7 @@ bool CheckNumberBox(TextBox& box) {
   } scope;
   const std::string held = g->accepted();
   box.SetText(held);
-  if (range) RefuseNumber(g->field(), text, *range);
-  else RefuseNotANumber(g->field(), text);
+  refusal();
   box.SetText(text);
   g->accept(held);
   ReturnToEntry(box);
@@ -267,6 +373,10 @@ double NumberBoxValue(TextBox& box) {
   }
   const double value = Val(box.Text());
   return std::isfinite(value) ? value : 0.0;
+}
+
+void GiveUpEntryOnEscape(QWidget* window) {
+  if (window) window->setProperty(kEscapeGivesUpEntry, true);
 }
 
 void ReturnToEntry(TextBox& box) {

@@ -141,8 +141,13 @@ void frmGamma::build_controls() {
     t.edit()->setAlignment(Qt::AlignRight);
     pq::WatchNumberBox(t, FactorName(index));
     // Within the factors of the standards, as the run takes them: a slipped
-    // point (0.112 for 1.12) is refused where it is typed.
-    pq::LimitNumberBox(t, [] { return grids::ColumnRange(kLeaveMask, grids::Domain::PartialFactor); });
+    // point (0.112 for 1.12) is refused where it is typed. A factor is kept
+    // whole, so it is checked whole: 0.499 is no 0.50.
+    pq::LimitNumberBox(t, [] {
+      pq::NumberRange r = grids::ColumnRange(kLeaveMask, grids::Domain::PartialFactor);
+      r.round = pq::KeptAsTyped;
+      return r;
+    });
   };
   const char* const kCompletedColumns[3] = {"変位量・根入れ長", "永続状態\n応力度", "変動状態"};
 

@@ -145,7 +145,9 @@ class TextBox : public Control {
   // user's input. A key typed into a full box does nothing; a longer text
   // (a paste, the input method's text) that does not fit is cut to what
   // the box holds, with a box that says so, or, in a box of numbers
-  // (number_entry.h), refused whole with a message.
+  // (number_entry.h), refused whole with a message. In a box of numbers a
+  // key typed into a full box goes in, and the end of the entry refuses the
+  // number typed whole as too long.
   void SetText(const std::string& text);
   int MaxLength() const { return max_length_; }
   void SetMaxLength(int chars);  // 0: no limit
@@ -311,6 +313,10 @@ class ScrollBar : public Control {
 };
 
 // Tabs over a page per tab. Tabs count from 0; Tab is the current one.
+// The user's change of tab first ends the entry in progress on the page on
+// show, as a click elsewhere does (its control loses the focus and checks
+// what was typed): while that entry is refused (number_entry.h), the tab
+// stays, with the typo in sight. A change by code (SetTab) is not held.
 class TabStrip : public Control {
  public:
   TabStrip(QWidget* parent, const std::vector<std::string>& captions);
@@ -324,7 +330,8 @@ class TabStrip : public Control {
   // unavailable and stays current.
   void SetTabEnabled(int index, bool on);
   QWidget* Page(int index) const;  // container of the tab's controls
-  // As the user's click on a tab: nothing when the tab is unavailable.
+  // As the user's click on a tab: nothing when the tab is unavailable, or
+  // when the entry on the page on show is refused.
   void ClickTab(int index);
   QTabBar* bar() const { return bar_; }
 
@@ -332,6 +339,7 @@ class TabStrip : public Control {
 
  private:
   void changed(int index);
+  bool entry_ends();
   QTabBar* bar_;
   QStackedWidget* pages_;
   int current_ = 0;

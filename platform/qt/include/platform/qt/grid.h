@@ -54,14 +54,19 @@
 //  - A column's max length (SetColMaxLength) stops typing at that many
 //    characters. A longer text put in at once (a paste, the input method's
 //    text) is cut to what the cell holds with a box that says so, or, in a
-//    number column, refused whole with a message. Clear drops it with the
-//    rest of the column's layout.
+//    number column, refused whole with a message. In a number column keys
+//    typed beyond it go in, and the entry is refused whole as too long when
+//    it ends (a number cut short is another number). Clear drops it with
+//    the rest of the column's layout.
 //  - A number column can be given the range of numbers its field holds
 //    (SetColRange): a typed number outside it, or with a fraction where the
 //    range takes whole numbers, is refused like a text that is no number,
-//    the box naming the cell and the range or the whole numbers. Texts
-//    written by code are not held to it; Clear drops it with the column's
-//    layout.
+//    the box naming the cell and the range or the whole numbers. The range
+//    sees the number both as typed and as the cell keeps it (through the
+//    range's rounding to the mask's decimals; whole with MaskDisplayOnly),
+//    and a typed number is written through the mask as the range rounds
+//    it. Texts written by code are not held to it; Clear drops it with the
+//    column's layout.
 //  - SetCellTyped's handler hears of every text the user puts into a cell;
 //    Clear drops it with the layout.
 //  - A row or column outside the grid throws std::out_of_range.

@@ -14,10 +14,17 @@
 //
 // A field can also be given the range of numbers it holds (LimitNumberBox,
 // Grid::SetColRange): a typed number outside it is refused in the same way,
-// with a box that names the field and the range. A field of whole numbers
-// refuses a typed number with a fraction ("0.5", "2.5") the same way rather
-// than round it: the field would show and store another number than the
-// one typed.
+// with a box that names the field and the range. The range sees the number
+// as typed and as the field keeps it, rounded to its mask: one that rounding
+// carries across a bound or into a 0 of its own meaning is refused, naming
+// what it would become. A field of whole numbers refuses a typed number with
+// a fraction ("0.5", "2.5") the same way rather than round it: the field
+// would show and store another number than the one typed. So does a box of
+// numbers refuse a number typed longer than it holds, rather than keep the
+// number without the keys beyond.
+//
+// Escape in a box of the main window gives an entry up: the value the box
+// holds shows again (GiveUpEntryOnEscape).
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -49,9 +56,22 @@ std::string NotANumberMessage(std::string_view field, std::string_view text);
 // Shows the refusal (caption "入力エラー") and counts it.
 void RefuseNotANumber(std::string_view field, std::string_view text);
 
-// The numbers a field holds, compared as the field shows them: rounded to
-// `decimals` decimals, from `lowest` to `highest`; only whole numbers when
-// `whole` is set.
+// Why a field refuses a typed number (NumberRange::Fault).
+enum class NumberFault {
+  None,
+  OutOfRange,      // beyond a bound as typed, and as kept
+  RoundsIntoRange, // beyond a bound as typed, within once rounded (0.499 kept as 0.50)
+  RoundsOutOfRange,  // within as typed, beyond once rounded
+  RoundsToZero,    // a value that, rounded, becomes the 0 (or 0 and below) standing for another meaning
+  NotWhole,        // a fraction where whole numbers belong
+};
+
+// The numbers a field holds: from `lowest` to `highest`, only whole numbers
+// when `whole` is set. A field keeps a typed number rounded to `decimals`
+// (its mask's); the check sees both the number typed and the number kept,
+// so that what is checked is what is stored: a number that rounding would
+// carry across a bound, or into the 0 that means something else, is
+// refused as well.
 struct NumberRange {
   int decimals = 0;
   double lowest = 0;
@@ -68,11 +88,28 @@ struct NumberRange {
   // 「上部工」(2.50) より高くできません。 Empty: the range is told.
   std::string above_highest = {};
   std::string below_lowest = {};
-  // Within the range, as the field shows the value.
+  // What the field's 0 (or 0 and below) stands for, as a refusal of a number
+  // rounded into it says it ("丸めなし"); empty: not said.
+  std::string zero_means = {};
+  // How the field rounds a typed number to `decimals` before it keeps it:
+  // the design's rounding rule where the front end gives one; none: as the
+  // mask shows it (format_mask). KeptAsTyped for a field that keeps a typed
+  // number whole.
+  std::function<double(double value, int decimals)> round = nullptr;
+
+  // The number the field keeps for a typed one.
+  double Kept(double typed) const;
+  // Within the range as it stands, or a value its 0 (or 0 and below)
+  // stands for; nothing rounded.
   bool Holds(double value) const;
-  // Held, and whole where the field takes only whole numbers.
-  bool Takes(double value) const;
+  // Why the field refuses a typed number, seen as typed and as kept.
+  NumberFault Fault(double typed) const;
+  bool Takes(double typed) const { return Fault(typed) == NumberFault::None; }
 };
+
+// The rounding of a field that keeps a typed number whole (its mask gives
+// only the fewest decimals it shows).
+double KeptAsTyped(double value, int decimals);
 
 // The range of a field shown through the display mask `mask` (its decimals;
 // none for an empty mask) whose number must fit `width` characters beside
@@ -94,10 +131,26 @@ void RefuseOutOfRange(std::string_view field, std::string_view text, const Numbe
 // 「<field>」に入力された「<text>」は整数ではありません。整数を入力してください。
 std::string NotWholeMessage(std::string_view field, std::string_view text);
 
-// Shows why a typed number text that `range` does not take is refused:
-// outside the range, or a fraction where whole numbers belong (caption
-// "入力エラー"), and counts it with the others.
+// Why a typed number text that `range` does not take is refused, by its
+// fault: outside the range (OutOfRangeMessage); a fraction where whole
+// numbers belong (NotWholeMessage); or what rounding makes of it, which
+// the message names:
+// 「<field>」に入力された「<text>」は <kept> に丸められますが、範囲外です。<range>
+// 「<field>」に入力された「<text>」は <kept> に丸められ、範囲外になります。<range>
+// 「<field>」に入力された「<text>」は <kept> に丸められ、<zero_means>になります。<range>
+// (a bound that carries its own word says that word in place of the range).
+std::string NumberRefusalMessage(std::string_view field, std::string_view text, const NumberRange& range);
+
+// Shows that refusal (caption "入力エラー") and counts it with the others.
 void RefuseNumber(std::string_view field, std::string_view text, const NumberRange& range);
+
+// 「<field>」に入力された「<text>」は長すぎます。<max>文字までの数値を入力してください。
+// A number typed longer than its field holds is refused whole, as a paste
+// is: cut short, it would be another number.
+std::string TypedTooLongMessage(std::string_view field, std::string_view text, int max);
+
+// Shows that refusal (caption "入力エラー") and counts it with the others.
+void RefuseTypedTooLong(std::string_view field, std::string_view text, int max);
 
 // Refusals shown so far. A command compares the count before and after it
 // stores what the user typed: a refusal on the way stops the command.
@@ -132,9 +185,10 @@ std::string NumberBoxField(const QLineEdit* edit);
 bool IsNumberBox(const QLineEdit* edit);
 
 // At the end of an entry (the box loses the focus, or its value is stored):
-// true when the box's text is taken as a number (within the box's range,
-// and whole where it takes whole numbers, when it has one), which the box
-// then shows in half-width forms; otherwise the refusal is shown, the text
+// true when the box's text is taken as a number (as typed and as the box
+// keeps it, within the box's range, and whole where it takes whole
+// numbers, when it has one; and no longer than the box's MaxLength), which
+// the box then shows in half-width forms; otherwise the refusal is shown, the text
 // typed stays in the box, selected and with the focus there
 // (ReturnToEntry), for the user to correct where it was typed, and false.
 // The box keeps holding its value before the entry. A box that is not
@@ -149,5 +203,13 @@ double NumberBoxValue(TextBox& box);
 // Puts the focus back into a box on show with its whole text selected:
 // where a refusal of the box's text leaves the user.
 void ReturnToEntry(TextBox& box);
+
+// In `window` (the main window), Escape in a watched box whose text is not
+// the value it holds (a typo, or a number not yet taken) gives the entry
+// up: the box shows the value it holds again, selected, as a grid cell's
+// editor does, and the key goes no further. With nothing typed it goes on.
+// A dialog keeps Escape for its own way out (ｷｬﾝｾﾙ, or a close that checks
+// what was typed), and is not given this.
+void GiveUpEntryOnEscape(QWidget* window);
 
 }  // namespace platform::qt
