@@ -142,6 +142,20 @@ bool per_layer_surcharge(V v) { return arbitrary_ground(v) && v.in.swdat.surchar
 bool variable_without_per_layer_surcharge(V v, int) { return variable_computed(v) && !per_layer_surcharge(v); }
 bool arbitrary_ground_persistent(V v, int) { return arbitrary_ground(v) && persistent(v); }
 bool arbitrary_ground_variable(V v, int) { return arbitrary_ground(v) && variable(v); }
+// The saturated weight of an embankment layer enters only the formulas of
+// the apparent seismic coefficient (neire slot 10: 1 to 3) and their
+// tables. Given k' (0, river mode's only way), it is read by nothing; river
+// mode's embankment grid takes none, and writes 0.
+bool apparent_seismic_by_formula(V v) {
+  const int rule = v.in.neire.apparent_seismic_rule;
+  return rule >= 1 && rule <= 3;
+}
+bool embankment_saturation_read(V v, int r) {
+  return arbitrary_ground_variable(v, r) && apparent_seismic_by_formula(v);
+}
+bool embankment_saturation_unread(V v, int r) {
+  return arbitrary_ground_variable(v, r) && !apparent_seismic_by_formula(v);
+}
 bool straight_ground(V v, int) { return completed(v) && v.in.swdat.ground_shape == 1; }
 // The one surcharge of a straight ground; the given tables are worked on a
 // straight ground.
@@ -460,6 +474,8 @@ constexpr const char* kYesNo = "{1, 2}";
 // layer against each other are a rule (designrules/soil_limits.h).
 constexpr DomainText kUnitWeightText = range("", "(", 0, 0, designrules::kMaxUnitWeight, 0, "]");
 constexpr const char* kUnitWeight = kUnitWeightText.text;
+constexpr DomainText kUnitWeightOrNoneText = range("0 | ", "(", 0, 0, designrules::kMaxUnitWeight, 0, "]");
+constexpr const char* kUnitWeightOrNone = kUnitWeightOrNoneText.text;
 constexpr DomainText kSubmergedWeightText = closed(0, 0, designrules::kMaxSubmergedUnitWeight, 0);
 constexpr const char* kSubmergedWeight = kSubmergedWeightText.text;
 constexpr DomainText kNValueText = closed(0, 0, designrules::kMaxNValue, 0);
@@ -997,7 +1013,11 @@ const std::vector<InputField>& table() {
       real("morid", 3, kMoridRows, "の単位体積重量[水中]", nullptr, "kN/m3", kSubmergedWeight, arbitrary_ground,
            [](V v, int r) { return v.in.morid.rows[at(r)].submerged_unit_weight; }),
       real("morid", 4, kMoridRows, "の単位体積重量[飽和]", nullptr, "kN/m3", kUnitWeight,
-           arbitrary_ground_variable,
+           embankment_saturation_read,
+           [](V v, int r) { return v.in.morid.rows[at(r)].saturated_unit_weight; }),
+      // Where nothing reads it: none, or one a fill has.
+      real("morid", 4, kMoridRows, "の単位体積重量[飽和]", nullptr, "kN/m3", kUnitWeightOrNone,
+           embankment_saturation_unread,
            [](V v, int r) { return v.in.morid.rows[at(r)].saturated_unit_weight; }),
 
       // --- wlvl_: wave conditions of the construction stage

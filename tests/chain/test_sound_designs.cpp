@@ -268,6 +268,14 @@ const SoundDesign kSoundDesigns[] = {
      [](InputLines& in) { arbitrary_ground(in, "1"); }, kCompleted},
     {"ArbitraryGroundPerLayer", "an embankment behind the wall, the surcharge per layer", completed,
      [](InputLines& in) { arbitrary_ground(in, "2"); }, kCompleted},
+    // River mode's embankment grid takes no saturated weight (it writes 0)
+    // and the mode gives k' directly: 0.20 over k 0.12.
+    {"RiverEmbankment", "an embankment behind a river wall, k' given", river_completed,
+     [](InputLines& in) {
+       arbitrary_ground(in, "1");
+       in.replace("morid", "morid, 4.5 , 18 , 8.2 , 0 ").set("neire", 10, "0").set("neire", 11, ".2");
+     },
+     kCompleted},
     {"EarthPressureTables", "earth pressures given by tables, both sides, both situations", completed,
      earth_pressure_tables, kCompleted},
     // Liquefaction: the loose land sand of -2 to -8 (a slurry of 20 kN/m3)

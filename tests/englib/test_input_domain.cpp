@@ -190,6 +190,7 @@ const std::map<std::string, std::function<void(Input&)>> kContexts = {
     {"land weights light", [](Input& in) { in.set("sdatu", 3, "0"); }},
     {"friction 50", friction_50},
     {"clay ground", clay_ground},
+    {"arbitrary given k'", [](Input& in) { arbitrary(in); in.set("neire", 10, "0").set("neire", 11, ".2"); }},
     // The correlation 3910 N^0.733 keeps the coefficient of N 1000 (6.2e5)
     // within the one a layer may have.
     {"correlation", [](Input& in) { in.set("jdatu", 9, "8"); }},
@@ -380,6 +381,7 @@ const Expected kExpected[] = {
     {"morid", 2, "の単位体積重量[湿潤]", "(0, 30]", "arbitrary", nullptr},
     {"morid", 3, "の単位体積重量[水中]", "[0, 20]", "arbitrary", nullptr},
     {"morid", 4, "の単位体積重量[飽和]", "(0, 30]", "arbitrary", nullptr},
+    {"morid", 4, "の単位体積重量[飽和]", "0 | (0, 30]", "arbitrary given k'", nullptr},
     {"wlvl_", 1, "波長・波圧計算用水深", "{1, 2}", "Hiroi", nullptr},
     {"hhwl_", 1, "の砕波の影響", "{1, 2}", "both", "hwl__"},
     {"hhwl_", 2, "の有義波高H1/3", "[0.1, +inf)", "both", "hwl__"},
