@@ -97,12 +97,14 @@ TEST(RefusedWhereTyped, SheetPileValuesBeyondAnyPileAreRefusedAndSoundOnesTaken)
        BetweenOrZero(1, kMinLengthRoundingUnit, kMaxLengthRoundingUnit), {"0.5", "0.1", "1", "2", "0"}},
       {"unit below any in use", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm8(17); }, "-0.5",
        BetweenOrZero(1, kMinLengthRoundingUnit, kMaxLengthRoundingUnit), {"0"}},
-      {"retention", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm12(8); }, "0",
-       Between(0, 1, kMaxRetentionPercent), {"1", "60", "100"}},
+      // No user section chosen: the run takes 0 as none given.
+      {"retention", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm12(8); }, "101",
+       Between(0, 0, kMaxRetentionPercent), {"0", "1", "60", "100"}},
       {"corrosion rate", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm12(2); }, "3",
        Between(3, 0, kMaxCorrosionRate), {"0", "0.1", "0.3"}},
+      // At least the 30 years of the cathodic protection.
       {"service life", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm12(7); }, "500",
-       Between(1, 0, kMaxServiceLife), {"50", "100"}},
+       Between(1, 30, kMaxServiceLife), {"50", "100"}},
       {"corrosion allowance", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm12(13); }, "30",
        Between(1, 0, kMaxCorrosionAllowance), {"0", "2", "20"}},
   };
@@ -233,8 +235,11 @@ TEST(RefusedWhereTyped, ASurchargeOutOfItsRangeIsRefusedInBothBoxesOfEachSide) {
 // the range is said.
 TEST(RefusedWhereTyped, LevelsOutOfTheirOrderOnOneScreenAreRefused) {
   {
+    // The completed state alone, its water below the pile top.
     DesignData d = fixtures::port_model();
     d.DesignConditions.CheckCompleted = 1;
+    d.DesignConditions.CheckConstruction = 0;
+    d.HeightConditions.TideLevel[1] = 1.0;
     BasicScreen s(d);
     s.screen.set_sekkei_jk();
     pq::TextBox& coping = s.screen.txt_gm2(6);

@@ -9,6 +9,7 @@
 #include "data/calc_input_writer.h"
 #include "designrules/input_limits.h"
 #include "designrules/soil_limits.h"
+#include "platform/numeric.h"
 #include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 #include "platform/qt/services.h"
@@ -201,6 +202,75 @@ platform::qt::NumberRange ColumnRange(std::string_view mask, Domain domain) {
       r.lowest = designrules::kMinRoadBridgeAlpha;
       r.highest = designrules::kMaxRoadBridgeAlpha;
       r.zero_too = true;  // the method's own
+      break;
+    case Domain::WaterUnitWeight:
+      r.lowest = designrules::kMinWaterUnitWeight;
+      r.highest = designrules::kMaxWaterUnitWeight;
+      r.zero_too = true;  // none given: the calculators ask whether to go on without water
+      break;
+    case Domain::WallFriction:
+      r.lowest = -designrules::kMaxFrictionAngle;
+      r.highest = designrules::kMaxFrictionAngle;
+      break;
+    case Domain::UprightAngle:
+      r.lowest = -designrules::kUprightAngle + step;
+      r.highest = designrules::kUprightAngle - step;
+      break;
+    case Domain::CollapseAngle:
+      r.lowest = 0.0;
+      r.highest = designrules::kUprightAngle - step;
+      break;
+    case Domain::ConsolidationCoefficient:
+      r.lowest = 0.0;
+      r.highest = designrules::kMaxConsolidationCoefficient;
+      break;
+    case Domain::SeismicCoefficient:
+      r.lowest = 0.0;
+      r.highest = designrules::kSeismicCoefficientBelow - step;
+      break;
+    case Domain::LiquefiedK:
+      r.lowest = 0.0;
+      r.highest = designrules::kMaxLiquefiedK;
+      break;
+    case Domain::NValue:
+      r.lowest = 0.0;
+      r.highest = designrules::kMaxNValue;
+      break;
+    case Domain::CohesionIncrease:
+      r.lowest = 0.0;
+      r.highest = designrules::kMaxCohesionIncrease;
+      break;
+    case Domain::SlurryUnitWeight:
+    case Domain::SlurryUnitWeightOrNone:
+      r.lowest = designrules::kMinSlurryUnitWeight;
+      r.highest = designrules::kMaxUnitWeight;
+      r.zero_too = domain == Domain::SlurryUnitWeightOrNone;
+      break;
+    case Domain::WaveLength:
+      r.lowest = 0.0;
+      r.highest = designrules::kMaxWaveLength;
+      r.above_highest = platform::cformat("%.*f", r.decimals, designrules::kMaxWaveLength) +
+                        " より長くできません。これより長い波浪はありません。";
+      break;
+    case Domain::ProtectionRate:
+      r.lowest = 0.0;
+      r.highest = designrules::kMaxProtectionRate;
+      break;
+    case Domain::SignificantDigits:
+      r.lowest = 0.0;
+      r.highest = designrules::kMaxSignificantDigits;
+      break;
+    case Domain::JointEfficiency:
+      r.lowest = step;
+      r.highest = designrules::kMaxJointEfficiency;
+      break;
+    case Domain::PileDivisionPitch:
+      r.lowest = designrules::kMinPileDivisionPitch;
+      break;
+    case Domain::HighestLevel:
+      r.highest = std::min(r.highest, designrules::kHighestLevel);
+      r.above_highest = platform::cformat("%.2f", designrules::kHighestLevel) +
+                        " より高くできません。計算はこれより高い位置を扱いません。";
       break;
   }
   // A column of whole numbers takes the least whole number its bound holds
