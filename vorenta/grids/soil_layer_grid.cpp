@@ -630,9 +630,16 @@ std::optional<grids::RowFault> HoldsNothing(const grids::GridLayout& layout, con
   const bool liquefaction = run_scope::EarthPressureComputed(d) && run_scope::SituationExamined(d, 1) &&
                             d.CompletedStateConditions.ConsiderLiquefaction == 1;
   if (m.side != 1 || !c.liquefied_values() || !liquefaction || row.Text(c.L()) != "する") return std::nullopt;
+  // The liquefied columns carry the headings of the others: the message
+  // says which.
+  auto liquefied_fault = [&](int col) {
+    grids::RowFault f{i, col, "の液状化時の" + grids::CitedCell(layout, row, col) + "には0より大きい値を入力してください。"};
+    f.message += "この層は液状化時も矢板をその地盤反力係数で支えます。";
+    return f;
+  };
   const int n = c.L() + 2;
-  if (code == designrules::kGivenCoefficient && !(row.Number(n + 1) > 0)) return fault(n + 1);
-  if (code == designrules::kRoadBridgeFromE0 && e0_column && !(row.Number(n + 2) > 0)) return fault(n + 2);
+  if (code == designrules::kGivenCoefficient && !(row.Number(n + 1) > 0)) return liquefied_fault(n + 1);
+  if (code == designrules::kRoadBridgeFromE0 && e0_column && !(row.Number(n + 2) > 0)) return liquefied_fault(n + 2);
   return std::nullopt;
 }
 

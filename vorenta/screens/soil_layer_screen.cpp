@@ -270,7 +270,9 @@ bool SoilLayerScreen::refuse_settings_the_layers_need() {
     for (int Index : {0, 1}) {
       pq::TextBox& box = txt(Index);
       const std::string text = pq::HalfWidthNumberText(box.Text());
-      if (!box.Enabled() || !pq::TakesAsNumber(text)) continue;  // a text no number is the store's to refuse
+      // A box never shown (the sea side's K) is not the engineer's to mend;
+      // a text no number is the store's to refuse.
+      if (!box.Enabled() || !box.widget()->isVisibleTo(fra_sgm6(side).widget()) || !pq::TakesAsNumber(text)) continue;
       const pq::NumberRange range = Index == 0 ? loading_width_range(side) : liquefied_k_range(side);
       if (range.Takes(pq::Val(text))) continue;
       show_tab(side);
