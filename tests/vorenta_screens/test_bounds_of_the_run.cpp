@@ -742,11 +742,3 @@ TEST(BoundsOfTheRun, EveryBoxAndCellTakesWhatTheRunTakesForItsField) {
 }
 
 }  // namespace
-namespace {
-TEST(BoundsOfTheRunDebug, Rows) {
-  Catalogues catalogues;
-  AllScreens s;
-  s.Load(Designs()[0].data);
-  for (int r = 0; r < 4; ++r) std::printf("%s\n", s.soil.zubflg_gm16->RowText(r).c_str());
-}
-}  // namespace

@@ -337,13 +337,15 @@ void BasicConditionsScreen::bind_events() {
   const BoundWords below_the_calculation{"低く", "計算はこれより低い位置を扱いません。"};
   // The coping sits on the pile: the pile top lies at or below the
   // superstructure top, in every study (the box is open while a stage is).
-  // In the construction stage the wave acts on the pile down to h', which
-  // lies below its top.
+  // Where the construction stage examines a tide level the wave acts on the
+  // pile down to h', which lies below its top.
   pq::LimitNumberBox(txt_gm2(7), [this] {
     pq::NumberRange r = AtMost(grids::FieldRange(kMask2), txt_gm2(6));
-    if (box_checked(1))
-      r = condition_formats::Above(r, Module1::Design.ConstructionStageConditions.PressureLowerLimit,
-                                   run_scope::kPressureLowerLimitName, "波圧が矢板に作用しません。");
+    const ConstructionStageConditionsGroup& c = Module1::Design.ConstructionStageConditions;
+    const bool examined = c.CheckTide[0] || c.CheckTide[1] || c.CheckTide[2] || c.CheckTide[3];
+    if (box_checked(1) && examined)
+      r = condition_formats::Above(r, c.PressureLowerLimit, run_scope::kPressureLowerLimitName,
+                                   "波圧が矢板に作用しません。");
     return r;
   });
   // The superstructure top lies within the ground the calculation

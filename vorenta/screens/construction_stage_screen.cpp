@@ -154,14 +154,13 @@ void ConstructionStageScreen::bind_events() {
   });
   pq::LimitNumberBox(txt_gm5(2), [this, level] {
     const pq::NumberRange r = AtLeast(AtMost(level, txt_gm5(1)), txt_gm5(3));
+    if (!any_examined()) return r;
     return Below(r, Module1::Design.HeightConditions.PileTop, run_scope::kPileTopName, "波圧が矢板に作用しません。");
   });
   pq::LimitNumberBox(txt_gm5(3), [this, level] {
     pq::NumberRange r = AtMost(level, txt_gm5(2));
     const bool takes_h = opt_gm5(0).Value() || opt_gm5(4).Value();
-    bool any_examined = false;
-    for (int t = 0; t < kTides; ++t) any_examined = any_examined || examined(t);
-    if (takes_h && any_examined)
+    if (takes_h && any_examined())
       r = AtLeast(r, Module1::Design.HeightConditions.LastLayerBottom, run_scope::kLowerLimitName,
                   {"低く", "前面の地盤は土層の中にあります。"});
     return r;
@@ -325,6 +324,12 @@ void ConstructionStageScreen::set_sekouji_jk() {
 }
 
 bool ConstructionStageScreen::examined(int tide) const { return chk_gm5(2 * tide).Value() == 1; }
+
+bool ConstructionStageScreen::any_examined() const {
+  for (int t = 0; t < kTides; ++t)
+    if (examined(t)) return true;
+  return false;
+}
 
 // A wave of a tide level examined whose formula takes a height, period or
 // length of 0 or less: its tab comes on show with the cell, and the store is

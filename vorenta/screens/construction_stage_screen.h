@@ -82,6 +82,7 @@ class ConstructionStageScreen {
   void set_hb_texts_enabled(bool on);
   void set_dissipating_group_enabled(bool on);
   bool examined(int tide) const;
+  bool any_examined() const;
   bool refuse_waves_without_values();
 };
 
