@@ -16,9 +16,9 @@
 //  - a value the run takes but the box refuses must be a bound the test
 //    names below with its reason (a relation with another field, a bound
 //    the rules of the run set beside the declaration).
-// Boxes and cells the walk cannot type, and declared fields no box or cell
-// fills, are named with their reasons too; a name no design uses any more
-// fails the walk.
+// Boxes and grid columns that fill no field in any design, and declared
+// fields no box or cell fills, are named with their reasons too; a name no
+// design bears out any more fails the walk.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -132,6 +132,7 @@ bool Shown(const QWidget* w, const QWidget* top) {
 
 struct Item {
   std::string name;  // "txt_gm2(6)", "zubflg_gm15 row 2 col 9"
+  std::string key;   // the box, or the grid's column: "zubflg_gm15 col 9"
   pq::TextBox* box = nullptr;
   pq::Grid* grid = nullptr;
   int row = 0, col = 0;
@@ -146,6 +147,7 @@ bool RowHolds(const pq::Grid& g, int row) {
 struct Items {
   std::vector<Item> items;
   std::set<const QObject*> known;  // the edits and grid views enumerated
+  std::set<std::string> columns;   // the number columns of the grids, as keys
 };
 
 Items ItemsOf(AllScreens& s) {
@@ -154,8 +156,8 @@ Items ItemsOf(AllScreens& s) {
   auto boxes = [&](const char* name, pq::ControlArray<pq::TextBox>& array) {
     for (int i : array.Indexes()) {
       out.known.insert(array(i).edit());
-      if (pq::IsNumberBox(array(i).edit()))
-        items.push_back({std::string(name) + "(" + std::to_string(i) + ")", &array(i)});
+      const std::string box = std::string(name) + "(" + std::to_string(i) + ")";
+      if (pq::IsNumberBox(array(i).edit())) items.push_back({box, box, &array(i)});
     }
   };
   boxes("txt_gm1", s.basic.txt_gm1);
@@ -173,10 +175,14 @@ Items ItemsOf(AllScreens& s) {
   // Every cell of a number column that takes input in a row holding values.
   auto grid = [&](const std::string& name, pq::Grid& g) {
     out.known.insert(g.view());
-    for (int c = g.FixedCols(); c < g.Cols(); ++c)
+    for (int c = g.FixedCols(); c < g.Cols(); ++c) {
+      if (!g.ColRange(c)) continue;
+      const std::string column = name + " col " + std::to_string(c);
+      out.columns.insert(column);
       for (int r = g.FixedRows(); r < g.Rows(); ++r)
-        if (g.ColRange(c) && g.CellTakesInput(r, c) && RowHolds(g, r))
-          items.push_back({name + " row " + std::to_string(r) + " col " + std::to_string(c), nullptr, &g, r, c});
+        if (g.CellTakesInput(r, c) && RowHolds(g, r))
+          items.push_back({name + " row " + std::to_string(r) + " col " + std::to_string(c), column, nullptr, &g, r, c});
+    }
   };
   for (int k : {0, 1}) grid("zubflg_optposM(" + std::to_string(k) + ")", s.basic.zubflg_optposM(k));
   grid("zubflg_nami_gouda", *s.construction.zubflg_nami_gouda);
@@ -405,6 +411,26 @@ const std::map<std::string, std::string> kNotTyped = {
     {"nir_t 11", "陸側土層の係数α[変動状態]: its box is never shown; the value held stays"},
 };
 
+// Boxes and number columns of the screens that no design fills a field of
+// the calculation input through, and why.
+const std::map<std::string, std::string> kNeverTyped = {
+    {"txt_gm5(0)", "λ1 of old projects: never shown, bound to nothing"},
+    {"txt_gm5(9)", "λ2 of old projects: never shown, bound to nothing"},
+    {"txt_gm8(1)", "the exponent of Young's modulus: never shown; the input carries 0"},
+    {"txt_gm8(6)", "the yield stress of the variable situation: never shown"},
+    {"txt_gm12(0)", "the corrosion rate above H.W.L.: never shown; box 2 gives it"},
+    {"txt_gm12(1)", "the tidal corrosion rate: never shown; box 2 gives it"},
+    {"txt_gm12(4)", "the land side's rate in the air: never shown; box 5 gives it"},
+    {"txt_gm15(3)", "the land side's alpha of the variable situation: never shown"},
+    {"txt_gm16(1)", "the sea side's liquefied K: never shown"},
+    {"txt_gm17(0)", "the list entry of the other forces: never shown; the grid takes the forces"},
+    {"txt_gm17(1)", "as txt_gm17(0)"},
+    {"txt_gm17(2)", "as txt_gm17(0)"},
+    {"txt_gm17(3)", "as txt_gm17(0)"},
+    {"txt_gm17(4)", "as txt_gm17(0)"},
+    {"txt_gm17(5)", "as txt_gm17(0)"},
+};
+
 // Partial factors are typed in the partial-factor editor, which holds them
 // to designrules::kMinPartialFactor .. kMaxPartialFactor itself.
 bool FactorRecord(const std::string& tag) {
@@ -421,9 +447,10 @@ struct Design {
 };
 
 struct Walk {
-  std::set<std::string> typed_places;     // "tag slot" a box or cell filled
-  std::set<std::string> named_used;       // kNamedBounds entries met
-  std::set<std::string> items_typed;      // items the walk could type
+  std::set<std::string> typed_places;  // fields ("tag slot") a box or cell filled
+  std::set<std::string> named_used;    // kNamedBounds entries met
+  std::set<std::string> walked;        // boxes and grid columns enumerated
+  std::set<std::string> typed;         // those the walk typed a marker into
 };
 
 std::string Key(const Place& p) { return std::get<0>(p) + " " + std::to_string(std::get<2>(p)); }
@@ -510,6 +537,8 @@ void WalkDesign(const Design& design, Walk& walk) {
   const Items enumerated = ItemsOf(s);
   const std::vector<Item>& items = enumerated.items;
   ExpectEveryBoxAndGridWalked(s, enumerated.known);
+  for (const Item& it : items) walk.walked.insert(it.key);
+  walk.walked.insert(enumerated.columns.begin(), enumerated.columns.end());
   const std::map<Place, std::string> base = SlotsOf(stored);
   const std::unique_ptr<Input> input = ReadBack(stored);
 
@@ -530,7 +559,7 @@ void WalkDesign(const Design& design, Walk& walk) {
       break;
     }
     EXPECT_TRUE(taken) << "no marker inside its range was taken and stored";
-    walk.items_typed.insert(it.name);
+    if (!places.empty()) walk.typed.insert(it.key);
 
     for (const auto& [place, sign] : places) {
       SCOPED_TRACE(std::get<0>(place) + " line " + std::to_string(std::get<1>(place)) + " slot " +
@@ -739,6 +768,13 @@ TEST(BoundsOfTheRun, EveryBoxAndCellTakesWhatTheRunTakesForItsField) {
   }
   for (const auto& [key, why] : kNamedBounds)
     EXPECT_TRUE(walk.named_used.count(key)) << key << " is named, yet no box holds a bound of its own there";
+  // Every box and number column fills a field in some design, or is named
+  // with the reason it does not.
+  for (const std::string& key : walk.walked) {
+    const bool typed = walk.typed.count(key), named = kNeverTyped.count(key);
+    EXPECT_TRUE(typed || named) << key << " fills no field of the calculation input in any design";
+    EXPECT_FALSE(typed && named) << key << " is named as filling no field, yet it fills one";
+  }
 }
 
 }  // namespace
