@@ -610,7 +610,7 @@ TEST(RunRefusesNoMore, AWaveTheFormulaTakesWithoutAHeightIsRefusedAtTheStore) {
   EXPECT_TRUE(s.screen.put_sekouji_jk());
   // L.W.L., examined without the breaking effect: H1/3.
   ASSERT_TRUE(g.TypeCell(3, 2, "0"));
-  s.boxes.Expect("「合田式 3行目」の「有義波高 H1/3 (m)」(0.00)には0より大きい値を入力してください。", BoxAnswer::Ok,
+  s.boxes.Expect("「合田式 L.W.L.」の「有義波高 H1/3 (m)」(0.00)には0より大きい値を入力してください。", BoxAnswer::Ok,
                  "入力エラー");
   EXPECT_FALSE(s.screen.put_sekouji_jk());
   EXPECT_DOUBLE_EQ(Module1::Design.GodaWaves[2].H13, 1.0);  // nothing stored

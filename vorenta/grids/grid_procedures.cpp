@@ -430,7 +430,13 @@ std::optional<RowFault> FirstRowFault(Grid& grid, const GridLayout& layout,
 }
 
 void RefuseRow(Grid& grid, const RowFault& fault) {
-  const std::string name = platform::qt::FieldName({grid.Caption(), std::to_string(fault.row + 1) + "行目"});
+  // A row that column 0 names (a tide level) goes by that name, a numbered
+  // one by its number.
+  const int at = grid.FixedRows() + fault.row;
+  const std::string first = at < grid.Rows() ? grid.CellText(at, 0) : std::string();
+  const bool named = first.find_first_not_of("0123456789 ") != std::string::npos;
+  const std::string name =
+      platform::qt::FieldName({grid.Caption(), named ? first : std::to_string(fault.row + 1) + "行目"});
   platform::qt::MsgBox("「" + name + "」" + fault.message, platform::qt::BoxButtons::Ok,
                        platform::qt::BoxIcon::Exclamation, platform::qt::kNotANumberCaption);
   const int row = grid.FixedRows() + fault.row;

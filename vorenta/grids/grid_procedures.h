@@ -296,8 +296,9 @@ std::optional<RowFault> FirstRowFault(Grid& grid, const GridLayout& layout,
                                       const std::function<std::optional<RowFault>(const DataRow& row, int i)>& fault);
 
 // Refuses a store for the fault: a box (caption 入力エラー) that names the
-// grid by its Caption and the row by its number, and the faulty cell made
-// current, with the focus when the grid is on show.
+// grid by its Caption and the row by its number (or by the name column 0
+// gives it: a tide level), and the faulty cell made current, with the focus
+// when the grid is on show.
 void RefuseRow(Grid& grid, const RowFault& fault);
 
 // The read: EndEdit; then for every record j of 0 .. range - 1: clear(j)
