@@ -474,6 +474,12 @@ constexpr const char* kYesNo = "{1, 2}";
 // layer against each other are a rule (designrules/soil_limits.h).
 constexpr DomainText kUnitWeightText = range("", "(", 0, 0, designrules::kMaxUnitWeight, 0, "]");
 constexpr const char* kUnitWeight = kUnitWeightText.text;
+// Water weighs 9.8 kN/m3 (fresh) to about 10.1 (sea); 1.03 is tf/m3. 0
+// keeps the calculators' own question (no water pressure at all).
+constexpr DomainText kWaterUnitWeightText =
+    range("0: 水圧を考えずに計算するかを問い合わせます | ", "[", designrules::kMinWaterUnitWeight, 1,
+          designrules::kMaxWaterUnitWeight, 1, "]");
+constexpr const char* kWaterUnitWeight = kWaterUnitWeightText.text;
 constexpr DomainText kUnitWeightOrNoneText = range("0 | ", "(", 0, 0, designrules::kMaxUnitWeight, 0, "]");
 constexpr const char* kUnitWeightOrNone = kUnitWeightOrNoneText.text;
 constexpr DomainText kSubmergedWeightText = closed(0, 0, designrules::kMaxSubmergedUnitWeight, 0);
@@ -660,10 +666,8 @@ const std::vector<InputField>& table() {
            [](V v, int) { return v.in.joken.land_slope_angle; }),
       real("joken", 11, kOneLine, "海側の設計海底面傾斜角", "海側の設計河床面傾斜角", "度", "(-90, 90)", completed,
            [](V v, int) { return v.in.joken.seabed_slope_angle; }),
-      // Water weighs 9.8 kN/m3 (fresh) to about 10.1 (sea); 1.03 is tf/m3.
-      // 0 keeps the calculators' own question (no water pressure at all).
       real("joken", 12, kOneLine, "水の単位体積重量", nullptr, "kN/m3",
-           "0: 水圧を考えずに計算するかを問い合わせます | [9.0, 11.0]", always,
+           kWaterUnitWeight, always,
            [](V v, int) { return v.in.joken.water_unit_weight; }),
       real("joken", 13, kOneLine, "陸側-直線形状の上載荷重[永続状態]", nullptr, "kN/m2", kSurcharge,
            land_surcharge_persistent,

@@ -35,7 +35,7 @@ constexpr double kPi = 3.141592653589793;
 // The top of the earth-pressure calculation's surface row (GRULEN's land
 // layers begin there): the highest level any program describes. No wall's
 // coping or force stands near it; above it the calculation has no ground.
-constexpr double kHighestLevel = 999.99;
+constexpr double kHighestLevel = designrules::kHighestLevel;
 // The lowest level the calculation input carries: its numbers are written
 // in 8 characters, levels with 2 decimals, as the screens give them. The
 // result files bound every level and length by the same premise.
@@ -983,9 +983,9 @@ void refuse_waves_steeper_than_a_seventh(const CalInput& in) {
     const DesignWave wave = design_wave(in, w);
     // The longest swell that reaches a coast (T about 30 s) is
     // g T^2 / 2 pi = 1405 m long in deep water; shoaling only shortens it.
-    if (w.wave_length > 2000.0)
+    if (w.wave_length > designrules::kMaxWaveLength)
       refuse("潮位[" + tide_level_label(in, t) + "]の波長L(" + typed(w.wave_length) +
-             "m)が2000mより長く設定されています.これより長い波浪はありません.");
+             "m)が" + typed(designrules::kMaxWaveLength) + "mより長く設定されています.これより長い波浪はありません.");
     if (w.wave_length > 0.0 && wave.height * 7.0 > w.wave_length)
       refuse("潮位[" + tide_level_label(in, t) + "]の" + wave.name + "が波長L(" + typed(w.wave_length) +
              "m)の1/7を超えています.波長の1/7より高い波はありません.");

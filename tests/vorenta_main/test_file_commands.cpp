@@ -56,6 +56,8 @@ TEST_F(FileCommands, TextsTypedAfterNewAreSavedAndOpenedAgain) {
   // construction stage is studied.
   Module1::Design.DesignConditions.CheckConstruction = 1;
   Module1::Design.ConstructionStageConditions.CheckTide[3] = 1;
+  // Its wave, as the run takes it: H1/3 1.0 m and a period of 6 s.
+  Module1::Design.GodaWaves[3] = {0, 0, 1.0, 1.8, 6, 0, 0, 0, 1, 1};
   f->LoadAllScreens();
   ASSERT_TRUE(f->StoreAllScreens());  // the stage's other inputs as its screen keeps them
   QLineEdit* title = f->BasicScreen().txt_gm1(0).edit();

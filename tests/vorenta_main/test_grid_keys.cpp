@@ -53,6 +53,7 @@ void TwoSeaLayers(DesignData& d) {
     l.TopElevation = i == 0 ? -5 : -12;
     l.UnitWeight = {i == 0 ? 17.0 : 19.0, 20, 0};
     l.Strength = {30, 0, 0, 0};
+    l.CoefficientByMethod[0] = 20000;  // 直接入力: the layers below the seabed hold the pile
   }
 }
 
@@ -130,10 +131,10 @@ TEST_F(GridKeys, TypingSoonAfterTheSecondClickLandsInTheSeaSoilLayerClicked) {
     double top, wet;  // layer 1 as stored
   };
   const Case cases[] = {
-      {1, "-6", 100, "-6.00", -6, 17},   {1, "-6", 300, "-6.00", -6, 17},  {3, "2.5", 100, "2.500", -5, 2.5},
-      {3, "2.5", 300, "2.500", -5, 2.5}, {3, "18", 300, "18.000", -5, 18},
+      {1, "-6", 100, "-6.00", -6, 17},     {1, "-6", 300, "-6.00", -6, 17},  {3, "12.5", 100, "12.500", -5, 12.5},
+      {3, "12.5", 300, "12.500", -5, 12.5}, {3, "18", 300, "18.000", -5, 18},
       // With the input method on.
-      {1, "－６", 0, "-6.00", -6, 17},   {3, "２．５", 300, "2.500", -5, 2.5},
+      {1, "－６", 0, "-6.00", -6, 17},     {3, "１２．５", 300, "12.500", -5, 12.5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.keys) + " after " + std::to_string(c.delay_ms) + " ms");
@@ -222,6 +223,8 @@ TEST_F(GridKeys, ANewRowIsNumberedAsSoonAsItIsTyped) {
   EXPECT_EQ(g.CellText(row3, 3), "18.000");
   EXPECT_EQ(g.CellText(row3, 0), "3");
   ClickAndType(g, row3, 1, "-20", 0, 1);
+  // Below the seabed it holds the pile: by a coefficient given.
+  ClickAndType(g, row3, 10, "20000", 0, 1);
   // Away and back: the layer is the third.
   f->opt_menu(0).SetValue(true);
   f->opt_menu(5).SetValue(true);

@@ -33,7 +33,10 @@ using GridRows = MainWindowTest;
 constexpr const char* kLacking = "が入力されていません。入力するか、この行を使わないときは行の値をすべて消してください。";
 
 std::string OutOfRange(const std::string& field, const std::string& typed, const std::string& range) {
-  return "「" + field + "」に入力された「" + typed + "」は範囲外です。" + range + " までの数値を入力してください。";
+  // A range that takes 0 besides says so itself.
+  const bool whole = range.find("入力してください。") != std::string::npos;
+  return "「" + field + "」に入力された「" + typed + "」は範囲外です。" + range +
+         (whole ? "" : " までの数値を入力してください。");
 }
 
 // The main window on the template (or on `design`, loaded into every
@@ -85,6 +88,9 @@ TEST_F(GridRows, AValueNoSoilHasIsRefusedWhereItIsTyped) {
     const char* range;
     const char* choose = nullptr;  // a choice made in the row first: (column, text)
     int choose_col = 0;
+    // A sound value typed after, where the choice leaves the row with a
+    // value the run refuses (a coefficient of 0 in a layer holding the pile).
+    const char* then = nullptr;
   };
   const char* weight = "0.001 から 30.000";
   const Case cases[] = {
@@ -96,12 +102,16 @@ TEST_F(GridRows, AValueNoSoilHasIsRefusedWhereItIsTyped) {
       {"φ 50.1", 0, 2, 5, "50.1", "0.0 から 50.0"},
       {"φ -5", 1, 1, 5, "-5", "0.0 から 50.0"},
       {"γ湿潤 30.001", 0, 2, 3, "30.001", "0.001 から 30.000"},
-      {"K -2 of a clay", 1, 2, 7, "-2", "0.000 から 9999.999", "粘性土", 2},
+      {"K -2 of a clay", 1, 2, 7, "-2", "0.000 から 20.000", "粘性土", 2},
       {"C0 -1 of a clay", 1, 2, 6, "-1", "0.000 から 9999.999", "粘性土", 2},
-      {"N -3", 1, 1, 9, "-3", "0.0 から 999999.9"},
-      {"kh -1 by direct input", 1, 1, 10, "-1", "0.0 から 999999.9", "直接入力", 8},
-      {"E0 -1 by 道示 E0→k", 1, 1, 11, "-1", "0.0 から 999999.9", "道示 E0→k", 8},
-      {"γs 0 of a layer that liquefies", 1, 1, 13, "0", weight, "する", 12},
+      {"N -3", 1, 1, 9, "-3", "0.0 から 1000.0"},
+      {"N 1000.1", 1, 1, 9, "1000.1", "0.0 から 1000.0"},
+      {"kh -1 by direct input", 1, 1, 10, "-1", "0.0 から 999999.9", "直接入力", 8, "20000"},
+      {"E0 -1 by 道示 E0→k", 1, 1, 11, "-1", "0.0 から 999999.9", "道示 E0→k", 8, "28000"},
+      // A slurry is heavier than water; the sea side's may be 0, which the
+      // run takes as none.
+      {"γs 5 of a layer that liquefies", 1, 1, 13, "5", "10.000 から 30.000 までの数値か、0 を入力してください。",
+       "する", 12},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -117,6 +127,9 @@ TEST_F(GridRows, AValueNoSoilHasIsRefusedWhereItIsTyped) {
     doubles->boxes.Expect(OutOfRange(field, c.keys, c.range), pq::BoxAnswer::Ok, pq::kNotANumberCaption);
     ClickTwiceAndType(g, c.row, c.col, c.keys, 0);
     EXPECT_EQ(g.CellText(c.row, c.col), before);
+    if (c.then) {
+      ASSERT_TRUE(g.TypeCell(c.row, c.col, c.then));
+    }
     ASSERT_TRUE(w.f->StoreAllScreens());
   }
 

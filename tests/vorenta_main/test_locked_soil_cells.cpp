@@ -6,6 +6,7 @@
 #include "data/design_data.h"
 #include "main_fixture.h"
 #include "platform/qt/grid.h"
+#include "platform/qt/number_entry.h"
 #include "screens/soil_layer_screen.h"
 
 namespace maintest {
@@ -55,19 +56,22 @@ TEST_F(LockedSoilCells, TheCoefficientOfK1500NFollowsTheNValueAcrossScreenSwitch
 // 2000 × 10 = 20000; 3910 × 1^0.733 = 3910; 6910 × 1^0.406 = 6910;
 // 道示 N→k: E0 = 2800 × 10 = 28000, its kh needs the loading width and α.
 // A clay layer without an N value gets its N from the cohesion at
-// mid-layer: the calculation works its coefficient out itself.
+// mid-layer: the calculation works its coefficient out itself. A sand
+// layer of N 0 below the seabed holds the pile with nothing: the store
+// says so, and the screen stays.
 TEST_F(LockedSoilCells, ANewLayerShowsWhatTheCalculationTakesForEachMethodAndSoilType) {
   struct Case {
     const char* soil;
     const char* method;
     std::vector<std::pair<int, const char*>> typed;  // beyond top, weights, strength
     const char *n, *kh, *e0;                         // shown in columns 9, 10, 11
+    bool holds_nothing = false;
   };
   const Case cases[] = {
       {"砂質土", "k=1500N", {{kNCol, "10"}}, "10.0", "15000.0", ""},
       {"粘性土", "k=1500N", {{kNCol, "4"}}, "4.0", "6000.0", ""},
       {"粘性土", "k=1500N", {{kNCol, "0"}}, "0.0", "", ""},
-      {"砂質土", "k=1500N", {{kNCol, "0"}}, "0.0", "0.0", ""},
+      {"砂質土", "k=1500N", {{kNCol, "0"}}, "0.0", "0.0", "", true},
       {"砂質土", "N→kh図(横山)", {{kNCol, "10"}}, "10.0", "20000.0", ""},
       {"砂質土", "N→kh(相関式)", {{kNCol, "1"}}, "1.0", "3910.0", ""},
       {"砂質土", "N→kh図(福岡･宇都)", {{kNCol, "1"}}, "1.0", "6910.0", ""},
@@ -98,8 +102,17 @@ TEST_F(LockedSoilCells, ANewLayerShowsWhatTheCalculationTakesForEachMethodAndSoi
       EXPECT_EQ(sea.CellText(2, kE0Col), c.e0);
       // The strength the soil type leaves out is not shown either.
       EXPECT_EQ(sea.CellText(2, clay ? kFrictionCol : kCohesionCol), "");
+      if (c.holds_nothing) {
+        d.boxes.Expect("「海側土層 2行目」の「N値 (回)」(0.0)には0より大きい値を入力してください。"
+                       "この層は矢板をその地盤反力係数で支えます。",
+                       pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+        f->opt_menu(0).SetValue(true);
+        EXPECT_EQ(f->tab_no, kSoilScreen);
+        break;
+      }
       SwitchAwayAndBack(*f);
     }
+    if (c.holds_nothing) continue;
     EXPECT_EQ(Module1::Design.SeaSoilLayers[1].SoilType, clay ? 1 : 0);
   }
 }

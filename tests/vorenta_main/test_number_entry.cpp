@@ -239,19 +239,20 @@ TEST_F(NumberEntry, NumbersInAnyWrittenFormAreTaken) {
   };
   auto f = start();
   f->opt_menu(kSoilScreen).SetValue(true);
-  pq::TextBox& water = f->BasicScreen().txt_gm1(1);
+  // 粘着基準高: a level the field holds every number of.
+  pq::TextBox& level = f->BasicScreen().txt_gm2(10);
   pq::Grid& land = *f->SoilScreen().zubflg_gm15;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    Type(water, c.typed);
-    water.LostFocus();
-    EXPECT_EQ(water.Text(), c.shown);
+    Type(level, c.typed);
+    level.LostFocus();
+    EXPECT_EQ(level.Text(), c.shown);
     EXPECT_TRUE(land.TypeCell(1, kTopCol, c.typed));
     EXPECT_EQ(land.CellText(1, kTopCol), c.shown);
     // Stored without leaving the box: the typed text itself.
-    Type(water, c.typed);
+    Type(level, c.typed);
     ASSERT_TRUE(f->StoreAllScreens());
-    EXPECT_DOUBLE_EQ(Module1::Design.DesignConditions.WaterUnitWeight, c.value);
+    EXPECT_DOUBLE_EQ(Module1::Design.HeightConditions.CohesionReferenceLevel, c.value);
     EXPECT_DOUBLE_EQ(Module1::Design.LandSoilLayers[0].TopElevation, c.value);
   }
   EXPECT_TRUE(doubles->boxes.shown().empty());
@@ -276,14 +277,16 @@ TEST_F(NumberEntry, FullWidthNumbersAreStoredAsTheNumbersTheySpell) {
   auto f = start();
   f->opt_menu(kSoilScreen).SetValue(true);
   pq::TextBox& water = f->BasicScreen().txt_gm1(1);
+  // 粘着基準高: a level the field holds every number of.
+  pq::TextBox& level = f->BasicScreen().txt_gm2(10);
   pq::Grid& land = *f->SoilScreen().zubflg_gm15;
   QTableView* view = land.view();
   for (const Case& c : cases) {
     for (bool composed : {true, false}) {
       SCOPED_TRACE(std::string(c.typed) + (composed ? " composed" : " committed"));
-      Type(water, c.typed);
-      water.LostFocus();
-      EXPECT_EQ(water.Text(), c.shown);
+      Type(level, c.typed);
+      level.LostFocus();
+      EXPECT_EQ(level.Text(), c.shown);
 
       land.SetCurrentCell(1, kTopCol);
       const QString typed = QString::fromStdString(c.typed);
@@ -298,9 +301,9 @@ TEST_F(NumberEntry, FullWidthNumbersAreStoredAsTheNumbersTheySpell) {
       EXPECT_EQ(land.CellText(1, kTopCol), c.shown);
 
       // Stored without leaving the box: the typed text itself.
-      Type(water, c.typed);
+      Type(level, c.typed);
       ASSERT_TRUE(f->StoreAllScreens());
-      EXPECT_DOUBLE_EQ(Module1::Design.DesignConditions.WaterUnitWeight, c.value);
+      EXPECT_DOUBLE_EQ(Module1::Design.HeightConditions.CohesionReferenceLevel, c.value);
       EXPECT_DOUBLE_EQ(Module1::Design.LandSoilLayers[0].TopElevation, c.value);
     }
   }

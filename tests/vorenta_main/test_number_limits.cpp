@@ -53,7 +53,14 @@ std::string OutOfRange(const std::string& field, const std::string& typed, const
 }
 
 const char* kWater = "水の単位体積重量（kN/m3）";
+// 粘着基準高: a level the field holds every number of.
+const char* kLevel = "粘着基準高（m）";
 const char* kTwoDecimals = "-99999.99 から 99999.99 ";
+
+// A level beyond the highest the calculation describes.
+std::string AboveTheCalculation(const std::string& field, const std::string& typed) {
+  return "「" + field + "」に入力された「" + typed + "」は999.99 より高くできません。計算はこれより高い位置を扱いません。";
+}
 
 using NumberLimits = MainWindowTest;
 
@@ -73,26 +80,30 @@ TEST_F(NumberLimits, ABoxRefusesANumberItsFieldCannotHold) {
   CompletedStateScreen& completed = f->CompletedScreen();
   const auto digits = [&completed](int index) { return [&completed, index] { completed.cbo_gm4(3).SetListIndex(index); }; };
   const Case cases[] = {
-      {"water 123456789", [&]() -> pq::TextBox& { return basic.txt_gm1(1); }, {}, "123456789", kTwoDecimals},
-      {"water 1E300", [&]() -> pq::TextBox& { return basic.txt_gm1(1); }, {}, "1E300", kTwoDecimals},
+      {"level 123456789", [&]() -> pq::TextBox& { return basic.txt_gm2(10); }, {}, "123456789", kTwoDecimals},
+      {"level 1E300", [&]() -> pq::TextBox& { return basic.txt_gm2(10); }, {}, "1E300", kTwoDecimals},
       // Shown with two decimals it is 100000.00, nine characters.
-      {"water 99999.995", [&]() -> pq::TextBox& { return basic.txt_gm1(1); }, {}, "99999.995", kTwoDecimals},
-      {"water -100000", [&]() -> pq::TextBox& { return basic.txt_gm1(1); }, {}, "-100000", kTwoDecimals},
-      {"water -99999.99", [&]() -> pq::TextBox& { return basic.txt_gm1(1); }, {}, "-99999.99", nullptr},
+      {"level 99999.995", [&]() -> pq::TextBox& { return basic.txt_gm2(10); }, {}, "99999.995", kTwoDecimals},
+      {"level -100000", [&]() -> pq::TextBox& { return basic.txt_gm2(10); }, {}, "-100000", kTwoDecimals},
+      {"level -99999.99", [&]() -> pq::TextBox& { return basic.txt_gm2(10); }, {}, "-99999.99", nullptr},
       {"virtual seabed 10000", [&]() -> pq::TextBox& { return completed.txt_gm3(0); }, {}, "10000",
        "-9999.999 から 9999.999 "},
       {"virtual seabed 9999.999", [&]() -> pq::TextBox& { return completed.txt_gm3(0); }, {}, "9999.999", nullptr},
+      // A seismic coefficient lies below 1 (g), at the digits of the list.
       {"seismic, 3 decimals", [&]() -> pq::TextBox& { return completed.txt_gm4(0); }, digits(1), "10000",
-       "-9999.999 から 9999.999 "},
-      {"seismic, 2 decimals", [&]() -> pq::TextBox& { return completed.txt_gm4(0); }, digits(0), "10000", nullptr},
+       "0.000 から 0.999 "},
+      {"seismic, 2 decimals", [&]() -> pq::TextBox& { return completed.txt_gm4(0); }, digits(0), "1", "0.00 から 0.99 "},
+      {"seismic, 2 decimals, 0.99", [&]() -> pq::TextBox& { return completed.txt_gm4(0); }, digits(0), "0.99",
+       nullptr},
+      // A constant given is above 0.
       {"ground constant 1E6", [&]() -> pq::TextBox& { return f->SoilScreen().txt_gm15(10); }, {}, "1E6",
-       "-999999.9 から 999999.9 "},
+       "0.1 から 999999.9 "},
       {"ground constant 999999.9", [&]() -> pq::TextBox& { return f->SoilScreen().txt_gm15(10); }, {}, "999999.9",
        nullptr},
-      // A 16-bit field: four characters still type 40000.
+      // A double holds 15 digits at most.
       {"significant digits 4E4", [&]() -> pq::TextBox& { return f->PileScreen().txt_gm12(10); }, {}, "4E4",
-       "-32768 から 32767 "},
-      {"significant digits 3E4", [&]() -> pq::TextBox& { return f->PileScreen().txt_gm12(10); }, {}, "3E4", nullptr},
+       "0 から 15 "},
+      {"significant digits 15", [&]() -> pq::TextBox& { return f->PileScreen().txt_gm12(10); }, {}, "15", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -119,32 +130,32 @@ TEST_F(NumberLimits, ABoxRefusesANumberItsFieldCannotHold) {
 // stays as it was; 計算 stops before it writes the calculation input or
 // starts a program. The model keeps the value before; the box keeps the
 // number typed, for the user to correct.
-TEST_F(NumberLimits, SaveAndRunStopAtAWaterWeightNoFieldHolds) {
+TEST_F(NumberLimits, SaveAndRunStopAtALevelNoFieldHolds) {
   auto f = start();
   const fs::path p = project_copy("P.qm3");
   doubles->files.ExpectOpen(p);
   f->file_open_Click();
-  pq::TextBox& water = f->BasicScreen().txt_gm1(1);
-  const std::string before = water.Text();
-  const double stored = Module1::Design.DesignConditions.WaterUnitWeight;
+  pq::TextBox& level = f->BasicScreen().txt_gm2(10);
+  const std::string before = level.Text();
+  const double stored = Module1::Design.HeightConditions.CohesionReferenceLevel;
   const std::string file = vkstest::read_bytes(p);
 
   for (const char* typed : {"123456789", "1E300"}) {
     SCOPED_TRACE(typed);
-    Type(water, typed);
-    doubles->boxes.Expect(OutOfRange(kWater, typed, kTwoDecimals), BoxAnswer::Ok, pq::kNotANumberCaption);
+    Type(level, typed);
+    doubles->boxes.Expect(OutOfRange(kLevel, typed, kTwoDecimals), BoxAnswer::Ok, pq::kNotANumberCaption);
     EXPECT_FALSE(f->file_save_Click());
-    EXPECT_EQ(water.Text(), typed);
+    EXPECT_EQ(level.Text(), typed);
     EXPECT_EQ(vkstest::read_bytes(p), file);
 
     fs::remove(program() / "CAL_FILE.DAT");
-    Type(water, typed);
-    doubles->boxes.Expect(OutOfRange(kWater, typed, kTwoDecimals), BoxAnswer::Ok, pq::kNotANumberCaption);
+    Type(level, typed);
+    doubles->boxes.Expect(OutOfRange(kLevel, typed, kTwoDecimals), BoxAnswer::Ok, pq::kNotANumberCaption);
     f->run_Click();
-    EXPECT_EQ(water.Text(), typed);
+    EXPECT_EQ(level.Text(), typed);
     EXPECT_TRUE(doubles->processes.started().empty());
     EXPECT_FALSE(fs::exists(program() / "CAL_FILE.DAT"));
-    EXPECT_DOUBLE_EQ(Module1::Design.DesignConditions.WaterUnitWeight, stored);
+    EXPECT_DOUBLE_EQ(Module1::Design.HeightConditions.CohesionReferenceLevel, stored);
   }
 }
 
@@ -164,10 +175,11 @@ TEST_F(NumberLimits, AGridCellRefusesANumberItsFieldCannotHold) {
     const char* typed;
     std::string message;
   };
+  // A layer lies at or below the highest level the calculation describes.
   const Case cases[] = {
-      {kTopCol, "123456789", OutOfRange(top_name, "123456789", kTwoDecimals)},
-      {kTopCol, "1E300", OutOfRange(top_name, "1E300", kTwoDecimals)},
-      {kTopCol, "-100000", OutOfRange(top_name, "-100000", kTwoDecimals)},
+      {kTopCol, "123456789", AboveTheCalculation(top_name, "123456789")},
+      {kTopCol, "1E300", AboveTheCalculation(top_name, "1E300")},
+      {kTopCol, "-100000", OutOfRange(top_name, "-100000", "-99999.99 から 999.99 ")},
       // The column holds less than its field: no soil weighs more than 30.
       {kWetWeightCol, "10000", OutOfRange(weight_name, "10000", "0.001 から 30.000 ")},
   };
@@ -182,25 +194,25 @@ TEST_F(NumberLimits, AGridCellRefusesANumberItsFieldCannotHold) {
   auto* editor = qobject_cast<QLineEdit*>(land.OpenEditor(1, kTopCol));
   ASSERT_NE(editor, nullptr);
   editor->setText("1E300");
-  doubles->boxes.Expect(OutOfRange(top_name, "1E300", kTwoDecimals), BoxAnswer::Ok, pq::kNotANumberCaption);
+  doubles->boxes.Expect(AboveTheCalculation(top_name, "1E300"), BoxAnswer::Ok, pq::kNotANumberCaption);
   f->opt_menu(0).SetValue(true);
   EXPECT_EQ(f->tab_no, kSoilScreen);
   EXPECT_EQ(land.CellText(1, kTopCol), top);
   EXPECT_DOUBLE_EQ(Module1::Design.LandSoilLayers[0].TopElevation, 3.0);
 }
 
-// Just inside: 99999.99 in 水の単位体積重量 and -99999.99 as the top of
-// land layer 1 are taken, saved, and written into the calculation input of
-// a run that goes to its end.
+// Just inside: 99999.99 in 粘着基準高 and -99999.99 as the top of land
+// layer 1 are taken, saved, and written into the calculation input of a run
+// that goes to its end.
 TEST_F(NumberLimits, NumbersJustInsideAreTakenSavedAndRun) {
   auto f = start();
   const fs::path p = project_copy("P.qm3");
   doubles->files.ExpectOpen(p);
   f->file_open_Click();
-  pq::TextBox& water = f->BasicScreen().txt_gm1(1);
-  Type(water, "99999.99");
-  water.LostFocus();
-  EXPECT_EQ(water.Text(), "99999.99");
+  pq::TextBox& level = f->BasicScreen().txt_gm2(10);
+  Type(level, "99999.99");
+  level.LostFocus();
+  EXPECT_EQ(level.Text(), "99999.99");
   f->opt_menu(kSoilScreen).SetValue(true);
   pq::Grid& land = *f->SoilScreen().zubflg_gm15;
   ASSERT_TRUE(land.TypeCell(1, kTopCol, "-99999.99"));
@@ -210,7 +222,7 @@ TEST_F(NumberLimits, NumbersJustInsideAreTakenSavedAndRun) {
   const std::string saved = vkstest::read_bytes(p);
   EXPECT_NE(saved.find("99999.99"), std::string::npos);
   EXPECT_NE(saved.find("-99999.99"), std::string::npos);
-  EXPECT_DOUBLE_EQ(Module1::Design.DesignConditions.WaterUnitWeight, 99999.99);
+  EXPECT_DOUBLE_EQ(Module1::Design.HeightConditions.CohesionReferenceLevel, 99999.99);
   EXPECT_DOUBLE_EQ(Module1::Design.LandSoilLayers[0].TopElevation, -99999.99);
 
   for (const char* name : {"PRAVEL.EXE", "GRULEN.EXE", "DASKEV.EXE", "STIBOR.EXE", "HUVRAX.EXE", "WOSPEL.EXE"})

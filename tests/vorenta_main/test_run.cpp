@@ -286,7 +286,10 @@ TEST_F(CalculationRun, WhatTheProgramsWouldGetOtherThanTypedIsRefusedBeforeAnyth
        "「業務名称」の文字「é」は計算用のファイルに書き込めません（Shift-JIS にない文字です）。別の文字に直してから"
        "計算してください。"},
       {"sea layer below water",
-       [](app::Form1&, DesignData& d) { d.SeaSoilLayers[0] = {-4, {18, 10.0, 0}, 0, {30, 0, 0, 0}}; },
+       [](app::Form1&, DesignData& d) {
+         d.SeaSoilLayers[0] = {-4, {18, 10.0, 0}, 0, {30, 0, 0, 0}};
+         d.SeaSoilLayers[0].CoefficientByMethod[0] = 20000;  // it holds the pile
+       },
        "海側土層 1 層目の単位体積重量[飽和] 10.000 " + water + "10.100" + end},
       {"land layer as heavy as water",
        [](app::Form1&, DesignData& d) { d.LandSoilLayers[1].UnitWeight[1] = 10.1; },

@@ -10,6 +10,20 @@ namespace screentest {
 
 using namespace vorenta;
 
+namespace {
+
+// The program reads the unit weights of water from "Furyoku.dat" at start,
+// and the screens judge the soils' submerged weights by them: the screens
+// here work with the shipped values (sea 10.1, fresh 9.8), not with water
+// that weighs nothing.
+const bool kShippedWater = [] {
+  Module1::BuoyancyPort = Module1::BuoyancyPortClay = 10.1;
+  Module1::BuoyancyRiver = Module1::BuoyancyRiverClay = 9.8;
+  return true;
+}();
+
+}  // namespace
+
 BasicScreen::BasicScreen(const DesignData& model) {
   Module1::Design = model;
   Module1::ProjectTitle.clear();

@@ -14,12 +14,15 @@
 #include <string>
 
 #include "designrules/input_limits.h"
+#include "designrules/soil_limits.h"
 #include "fixture_models.h"
 #include "platform/numeric.h"
 #include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 #include "qt_doubles.h"
 #include "screen_fixture.h"
+#include "screens/basic_conditions_screen.h"
+#include "screens/completed_state_screen.h"
 #include "screens/construction_stage_screen.h"
 #include "screens/ground_surface_screen.h"
 #include "screens/sheet_pile_screen.h"
@@ -97,12 +100,14 @@ TEST(RefusedWhereTyped, SheetPileValuesBeyondAnyPileAreRefusedAndSoundOnesTaken)
        BetweenOrZero(1, kMinLengthRoundingUnit, kMaxLengthRoundingUnit), {"0.5", "0.1", "1", "2", "0"}},
       {"unit below any in use", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm8(17); }, "-0.5",
        BetweenOrZero(1, kMinLengthRoundingUnit, kMaxLengthRoundingUnit), {"0"}},
-      {"retention", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm12(8); }, "0",
-       Between(0, 1, kMaxRetentionPercent), {"1", "60", "100"}},
+      // No user section chosen: the run takes 0 as none given.
+      {"retention", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm12(8); }, "101",
+       Between(0, 0, kMaxRetentionPercent), {"0", "1", "60", "100"}},
       {"corrosion rate", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm12(2); }, "3",
        Between(3, 0, kMaxCorrosionRate), {"0", "0.1", "0.3"}},
+      // At least the 30 years of the cathodic protection.
       {"service life", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm12(7); }, "500",
-       Between(1, 0, kMaxServiceLife), {"50", "100"}},
+       Between(1, 30, kMaxServiceLife), {"50", "100"}},
       {"corrosion allowance", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm12(13); }, "30",
        Between(1, 0, kMaxCorrosionAllowance), {"0", "2", "20"}},
   };
@@ -233,8 +238,11 @@ TEST(RefusedWhereTyped, ASurchargeOutOfItsRangeIsRefusedInBothBoxesOfEachSide) {
 // the range is said.
 TEST(RefusedWhereTyped, LevelsOutOfTheirOrderOnOneScreenAreRefused) {
   {
+    // The completed state alone, its water below the pile top.
     DesignData d = fixtures::port_model();
     d.DesignConditions.CheckCompleted = 1;
+    d.DesignConditions.CheckConstruction = 0;
+    d.HeightConditions.TideLevel[1] = 1.0;
     BasicScreen s(d);
     s.screen.set_sekkei_jk();
     pq::TextBox& coping = s.screen.txt_gm2(6);
@@ -435,6 +443,230 @@ TEST(RefusedWhereTyped, ALoadThatClosesTheTabOnShowShowsATabInUse) {
   s.screen.tab_gm(5).SetTab(3);
   s.screen.set_dosou_jk();
   EXPECT_EQ(s.screen.tab_gm(5).Tab(), 3);
+}
+
+// ---- values the run refused at 計算 that the screens took ----
+
+// A refusal in words of its own (a bound the run states with a reason).
+std::string Said(const std::string& field, const std::string& typed, const std::string& words) {
+  return "「" + field + "」に入力された「" + typed + "」は" + words;
+}
+
+// Types `refused` (the box keeps it for the engineer to mend, after the
+// message expected), then each sound value, which the box takes.
+template <class Fixture>
+void RefusedThenTaken(Fixture& s, pq::TextBox& box, const char* refused, const std::string& message,
+                      std::initializer_list<const char*> taken) {
+  SCOPED_TRACE(refused);
+  s.boxes.Expect(message, BoxAnswer::Ok, "入力エラー");
+  EXPECT_FALSE(TypeInto(box, refused));
+  EXPECT_EQ(box.Text(), refused);
+  for (const char* sound : taken) EXPECT_TRUE(TypeInto(box, sound)) << sound;
+}
+
+// The superstructure top lies within the ground the calculation describes
+// (999.99 at most); a wall on a higher datum is a wall like any other.
+TEST(RunRefusesNoMore, ASuperstructureTopAboveTheCalculationIsRefusedAndAWallHighUpTaken) {
+  BasicScreen s(fixtures::port_model());
+  s.screen.set_sekkei_jk();
+  pq::TextBox& coping = s.screen.txt_gm2(6);
+  s.boxes.Expect(Said(pq::NumberBoxField(coping), "1500", "999.99 より高くできません。計算はこれより高い位置を扱いません。"),
+                 BoxAnswer::Ok, "入力エラー");
+  EXPECT_FALSE(TypeInto(coping, "1500"));
+  for (const char* sound : {"999.99", "300", "42.5"}) EXPECT_TRUE(TypeInto(coping, sound)) << sound;
+}
+
+// A seismic coefficient of 1 is an acceleration of g: the direct one, the
+// regional one and the apparent one lie below it, at the digits chosen.
+TEST(RunRefusesNoMore, ASeismicCoefficientOfGOrMoreIsRefused) {
+  DesignData d = fixtures::port_model();
+  d.CompletedStateConditions.SeismicInputRule = 0;
+  d.CompletedStateConditions.ApparentSeismicRule = 0;
+  Hosted<CompletedStateScreen> s(d);
+  s.screen.set_kanseiji_jk();
+  for (int i : {0, 4}) {
+    pq::TextBox& k = s.screen.txt_gm4(i);
+    for (const char* refused : {"1.5", "1"})
+      RefusedThenTaken(s, k, refused, OutOfRange(k, refused, Between(2, 0, 0.99)), {"0.15", "0.99", "0"});
+  }
+}
+
+// The cathodic protection: a rate of at most 100 %, and years within the
+// service life it protects; each box names the other.
+TEST(RunRefusesNoMore, TheProtectionRateAndItsYearsWithinTheServiceLifeAreHeldWhereTyped) {
+  DesignData d = fixtures::port_model();  // life 50, protection in the sea water for 30 years
+  Module1::LastMaterialOption = -1;
+  Hosted<SheetPileScreen> s(d);
+  s.screen.set_yaita_jk();
+  pq::TextBox& rate = s.screen.txt_gm12(11);
+  pq::TextBox& years = s.screen.txt_gm12(12);
+  pq::TextBox& life = s.screen.txt_gm12(7);
+  RefusedThenTaken(s, rate, "101", OutOfRange(rate, "101", Between(2, 0, designrules::kMaxProtectionRate)),
+                   {"100", "90", "0"});
+  const std::string within = "電気防食有効年数は耐用年数以内にしてください。";
+  RefusedThenTaken(s, years, "149",
+                   Said(pq::NumberBoxField(years), "149", "「" + pq::NumberBoxField(life) + "」(50.0) より長くできません。" + within),
+                   {"50", "30"});
+  RefusedThenTaken(s, life, "20",
+                   Said(pq::NumberBoxField(life), "20", "「" + pq::NumberBoxField(years) + "」(30.0) より短くできません。" + within),
+                   {"30", "50"});
+  // Without protection its years bound nothing.
+  s.screen.opt_gm12(4).SetValue(true);
+  EXPECT_FALSE(years.Enabled());
+  EXPECT_TRUE(TypeInto(life, "20"));
+}
+
+// What no soil has, in the cells of the soil grids: an N beyond 1000, a
+// cohesion gradient beyond 20 kN/m3 a metre, a slurry weighed as its
+// specific gravity.
+TEST(RunRefusesNoMore, SoilValuesBeyondAnySoilAreRefusedInTheirCells) {
+  DesignData d = fixtures::port_model();
+  d.DesignConditions.EmbedmentMethod = 0;  // the land side's columns of Chang's method, liquefaction
+  Hosted<SoilLayerScreen> s(d);
+  s.screen.set_dosou_jk();
+  pq::Grid& land = *s.screen.zubflg_gm15;
+  const int L = 12;  // 液状化 of the land grid with the subgrade-reaction columns
+  ASSERT_EQ(land.CellText(0, L + 1), "   泥水比重   γs(kN/m3)");
+  ASSERT_EQ(land.CellText(1, L), "する");
+  struct Case {
+    int row, col;
+    const char* refused;
+    std::string bounds;
+    std::vector<const char*> taken;
+  } cases[] = {
+      {1, 9, "5000", Between(1, 0, designrules::kMaxNValue), {"1000", "50", "0"}},   // k=1500N: N
+      {2, 7, "50", Between(3, 0, designrules::kMaxCohesionIncrease), {"20", "2.5"}},  // the clay's K
+      {2, 7, "100", Between(3, 0, designrules::kMaxCohesionIncrease), {"0"}},
+      {1, L + 1, "1.8", Between(3, designrules::kMinSlurryUnitWeight, designrules::kMaxUnitWeight), {"18", "10", "30"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refused);
+    const std::string before = land.CellText(c.row, c.col);
+    s.boxes.Expect("「" + land.Caption() + " " + std::to_string(c.row) + "行目 " + pq::FieldName({land.CellText(0, c.col)}) +
+                       "」に入力された「" + c.refused + "」は範囲外です。" + c.bounds,
+                   BoxAnswer::Ok, "入力エラー");
+    EXPECT_FALSE(land.TypeCell(c.row, c.col, c.refused));
+    EXPECT_EQ(land.CellText(c.row, c.col), before);
+    for (const char* sound : c.taken) EXPECT_TRUE(land.TypeCell(c.row, c.col, sound)) << sound;
+  }
+}
+
+// The liquefied layers' K of a side where a layer of it liquefies: above 0
+// and at most a fluid's 1. B_H where a layer of the side takes a road-bridge
+// method: 0 (not given) no more. A value held before such a layer came is
+// refused at the store, naming the box.
+TEST(RunRefusesNoMore, TheLiquefiedKAndTheLoadingWidthFollowTheLayersOfTheirSide) {
+  DesignData d = fixtures::port_model();  // land layer 1 liquefies; sea layer 3 by 道示 N→k
+  Hosted<SoilLayerScreen> s(d);
+  s.screen.set_dosou_jk();
+  pq::TextBox& k = s.screen.txt_gm15(1);
+  const std::string liquefies = "範囲外です。液状化する層があるため、0.1 から 1.0 までの数値を入力してください。";
+  RefusedThenTaken(s, k, "5", OutOfRange(k, "5", Between(1, 0.1, designrules::kMaxLiquefiedK)), {"1", "0.5"});
+  RefusedThenTaken(s, k, "0", Said(pq::NumberBoxField(k), "0", liquefies), {"0.1"});
+  pq::TextBox& width = s.screen.txt_gm16(0);
+  const std::string road_bridge = "範囲外です。K値計算方法が道示の層があるため、1.0 から 30.0 までの数値を入力してください。";
+  RefusedThenTaken(s, width, "0", Said(pq::NumberBoxField(width), "0", road_bridge), {"10", "1", "30"});
+  EXPECT_TRUE(s.screen.put_dosou_jk());
+
+  // The land side takes none: its B_H of 0 stands for none given, until a
+  // layer there takes the method.
+  pq::TextBox& land_width = s.screen.txt_gm15(0);
+  ASSERT_TRUE(TypeInto(land_width, "0"));
+  pq::Grid& land = *s.screen.zubflg_gm15;
+  ASSERT_TRUE(land.TypeCell(1, 8, "道示 N→k"));
+  s.boxes.Expect(Said(pq::NumberBoxField(land_width), "0", road_bridge), BoxAnswer::Ok, "入力エラー");
+  EXPECT_FALSE(s.screen.put_dosou_jk());
+  EXPECT_DOUBLE_EQ(Module1::Design.SoilSideSettings.ChangLoadingWidth[0], 10);  // nothing stored
+  ASSERT_TRUE(TypeInto(land_width, "10"));
+  EXPECT_TRUE(s.screen.put_dosou_jk());
+  EXPECT_EQ(Module1::Design.LandSoilLayers[0].KMethod, 4);
+}
+
+// No wave reaching a coast is longer than 2000 m.
+TEST(RunRefusesNoMore, AWaveLongerThanAnySwellIsRefusedInItsCell) {
+  Hosted<ConstructionStageScreen> s(fixtures::port_model());
+  s.screen.set_sekouji_jk();
+  pq::Grid& g = *s.screen.zubflg_nami_gouda;
+  ASSERT_EQ(g.CellText(1, 4), "入力");
+  const std::string name = s.screen.tab_gm(2).TabCaption(1) + " " + g.CellText(1, 0) + " " + g.CellText(0, 6);
+  s.boxes.Expect(Said(name, "3000", "2000.00 より長くできません。これより長い波浪はありません。"), BoxAnswer::Ok,
+                 "入力エラー");
+  EXPECT_FALSE(g.TypeCell(1, 6, "3000"));
+  EXPECT_EQ(g.CellText(1, 6), "30.00");
+  for (const char* sound : {"2000", "100"}) EXPECT_TRUE(g.TypeCell(1, 6, sound)) << sound;
+}
+
+// A wave of a tide level examined without a height, period or length its
+// formula takes is refused at the store, the cell named; a level not
+// examined keeps what it holds.
+TEST(RunRefusesNoMore, AWaveTheFormulaTakesWithoutAHeightIsRefusedAtTheStore) {
+  DesignData d = fixtures::port_model();  // Goda, every level examined
+  d.ConstructionStageConditions.CheckTide = {1, 0, 1, 1, 0};
+  Hosted<ConstructionStageScreen> s(d);
+  s.screen.set_sekouji_jk();
+  pq::Grid& g = *s.screen.zubflg_nami_gouda;
+  // H.W.L., not examined: no height.
+  ASSERT_TRUE(g.TypeCell(2, 3, "0"));
+  EXPECT_TRUE(s.screen.put_sekouji_jk());
+  // L.W.L., examined without the breaking effect: H1/3.
+  ASSERT_TRUE(g.TypeCell(3, 2, "0"));
+  s.boxes.Expect("「合田式 L.W.L.」の「有義波高 H1/3 (m)」(0.00)には0より大きい値を入力してください。", BoxAnswer::Ok,
+                 "入力エラー");
+  EXPECT_FALSE(s.screen.put_sekouji_jk());
+  EXPECT_DOUBLE_EQ(Module1::Design.GodaWaves[2].H13, 1.0);  // nothing stored
+  EXPECT_EQ(g.view()->currentIndex().column(), 2);
+  ASSERT_TRUE(g.TypeCell(3, 2, "1.2"));
+  EXPECT_TRUE(s.screen.put_sekouji_jk());
+  EXPECT_DOUBLE_EQ(Module1::Design.GodaWaves[2].H13, 1.2);
+}
+
+// No soil weighs less wet than under water: in port mode the submerged
+// weight is the saturated one less the water's, 20.0 - 10.1 = 9.9 here.
+// The store names both cells; a wet weight of 9.9 is stored.
+TEST(RunRefusesNoMore, AWetWeightBelowTheSubmergedOneIsRefusedAtTheStore) {
+  Hosted<SoilLayerScreen> s(fixtures::port_model());
+  s.screen.set_dosou_jk();
+  pq::Grid& land = *s.screen.zubflg_gm15;
+  ASSERT_EQ(land.CellText(1, 4), "20.000");
+  ASSERT_TRUE(land.TypeCell(1, 3, "9.8"));
+  s.boxes.Expect("「陸側土層 1行目」の「単位体積重量[湿潤](kN/m3)」(9.800)が水中単位体積重量(9.900 = "
+                 "「単位体積重量[飽和](kN/m3)」(20.000) - 水 10.100)より小さく設定されています。"
+                 "湿潤の単位体積重量が水中単位体積重量より小さい土はありません。",
+                 BoxAnswer::Ok, "入力エラー");
+  EXPECT_FALSE(s.screen.put_dosou_jk());
+  EXPECT_DOUBLE_EQ(Module1::Design.LandSoilLayers[0].UnitWeight[0], 18);
+  ASSERT_TRUE(land.TypeCell(1, 3, "9.9"));
+  EXPECT_TRUE(s.screen.put_dosou_jk());
+  EXPECT_DOUBLE_EQ(Module1::Design.LandSoilLayers[0].UnitWeight[0], 9.9);
+}
+
+// The foot protection d lies below each tide level the construction stage
+// examines, or no water stands in front of the wall: d typed on its screen
+// is held below the H.W.L. of the basic conditions, and the H.W.L. typed
+// there above the d of the construction stage.
+TEST(RunRefusesNoMore, TheFootProtectionLiesBelowEachTideExamined) {
+  DesignData d = fixtures::port_model();
+  d.HeightConditions.TideLevel = {2.8, 2.5, 0, 1.0, 1.2, 0};
+  d.ConstructionStageConditions.CheckTide = {0, 1, 0, 0, 0};
+  const std::string no_water = "構造物の前面に水がありません。";
+  {
+    Hosted<ConstructionStageScreen> s(d);
+    s.screen.set_sekouji_jk();
+    pq::TextBox& mound = s.screen.txt_gm5(1);
+    for (const char* refused : {"2.6", "2.5"})
+      RefusedThenTaken(s, mound, refused,
+                       Said(pq::NumberBoxField(mound), refused, "「設計潮位（m） Ｈ．Ｗ．Ｌ．」(2.50) 以上にはできません。" + no_water),
+                       {"2.49", "-3"});
+    // L.W.L. (0.00) is not examined: it bounds nothing.
+    EXPECT_TRUE(TypeInto(mound, "1"));
+  }
+  d.ConstructionStageConditions.MoundHeight = 2.6;
+  BasicScreen s(d);
+  s.screen.set_sekkei_jk();
+  pq::TextBox& hwl = s.screen.txt_gm2(1);
+  RefusedThenTaken(s, hwl, "2.5",
+                   Said(pq::NumberBoxField(hwl), "2.5", "「ｄ：根固め工／ﾏｳﾝﾄﾞ被覆工高（m）」(2.60) 以下にはできません。" + no_water),
+                   {"2.61", "2.7"});
 }
 
 }  // namespace

@@ -77,6 +77,8 @@ DesignData LayeredModel() {
   for (int i = 2; i < 15; ++i) d.LandLiquefactionLayers[i].SlurryUnitWeight = 20;
   d.LandLiquefactionLayers[0].SlurryUnitWeight = 20;
   d.LandLiquefactionLayers[1].SlurryUnitWeight = 20;
+  // The sea side's 道示 N→k layer works with a loading width.
+  d.SoilSideSettings.ChangLoadingWidth = {10, 10, 0};
   return d;
 }
 

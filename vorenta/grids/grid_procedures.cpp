@@ -10,6 +10,7 @@
 #include "data/numeric_helpers.h"
 #include "designrules/input_limits.h"
 #include "designrules/soil_limits.h"
+#include "platform/numeric.h"
 #include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 #include "platform/qt/services.h"
@@ -242,6 +243,75 @@ platform::qt::NumberRange ColumnRange(std::string_view mask, Domain domain) {
       r.highest = designrules::kMaxRoadBridgeAlpha;
       r.zero_too = true;  // the method's own
       break;
+    case Domain::WaterUnitWeight:
+      r.lowest = designrules::kMinWaterUnitWeight;
+      r.highest = designrules::kMaxWaterUnitWeight;
+      r.zero_too = true;  // none given: the calculators ask whether to go on without water
+      break;
+    case Domain::WallFriction:
+      r.lowest = -designrules::kMaxFrictionAngle;
+      r.highest = designrules::kMaxFrictionAngle;
+      break;
+    case Domain::UprightAngle:
+      r.lowest = -designrules::kUprightAngle + step;
+      r.highest = designrules::kUprightAngle - step;
+      break;
+    case Domain::CollapseAngle:
+      r.lowest = 0.0;
+      r.highest = designrules::kUprightAngle - step;
+      break;
+    case Domain::ConsolidationCoefficient:
+      r.lowest = 0.0;
+      r.highest = designrules::kMaxConsolidationCoefficient;
+      break;
+    case Domain::SeismicCoefficient:
+      r.lowest = 0.0;
+      r.highest = designrules::kSeismicCoefficientBelow - step;
+      break;
+    case Domain::LiquefiedK:
+      r.lowest = 0.0;
+      r.highest = designrules::kMaxLiquefiedK;
+      break;
+    case Domain::NValue:
+      r.lowest = 0.0;
+      r.highest = designrules::kMaxNValue;
+      break;
+    case Domain::CohesionIncrease:
+      r.lowest = 0.0;
+      r.highest = designrules::kMaxCohesionIncrease;
+      break;
+    case Domain::SlurryUnitWeight:
+    case Domain::SlurryUnitWeightOrNone:
+      r.lowest = designrules::kMinSlurryUnitWeight;
+      r.highest = designrules::kMaxUnitWeight;
+      r.zero_too = domain == Domain::SlurryUnitWeightOrNone;
+      break;
+    case Domain::WaveLength:
+      r.lowest = 0.0;
+      r.highest = designrules::kMaxWaveLength;
+      r.above_highest = platform::cformat("%.*f", r.decimals, designrules::kMaxWaveLength) +
+                        " より長くできません。これより長い波浪はありません。";
+      break;
+    case Domain::ProtectionRate:
+      r.lowest = 0.0;
+      r.highest = designrules::kMaxProtectionRate;
+      break;
+    case Domain::SignificantDigits:
+      r.lowest = 0.0;
+      r.highest = designrules::kMaxSignificantDigits;
+      break;
+    case Domain::JointEfficiency:
+      r.lowest = step;
+      r.highest = designrules::kMaxJointEfficiency;
+      break;
+    case Domain::PileDivisionPitch:
+      r.lowest = designrules::kMinPileDivisionPitch;
+      break;
+    case Domain::HighestLevel:
+      r.highest = std::min(r.highest, designrules::kHighestLevel);
+      r.above_highest = platform::cformat("%.2f", designrules::kHighestLevel) +
+                        " より高くできません。計算はこれより高い位置を扱いません。";
+      break;
   }
   // A column of whole numbers takes the least whole number its bound holds
   // (alpha 0.5: 1), and says so.
@@ -401,7 +471,13 @@ std::optional<RowFault> FirstRowFault(Grid& grid, const GridLayout& layout,
 }
 
 void RefuseRow(Grid& grid, const RowFault& fault) {
-  const std::string name = platform::qt::FieldName({grid.Caption(), std::to_string(fault.row + 1) + "行目"});
+  // A row that column 0 names (a tide level) goes by that name, a numbered
+  // one by its number.
+  const int at = grid.FixedRows() + fault.row;
+  const std::string first = at < grid.Rows() ? grid.CellText(at, 0) : std::string();
+  const bool named = first.find_first_not_of("0123456789 ") != std::string::npos;
+  const std::string name =
+      platform::qt::FieldName({grid.Caption(), named ? first : std::to_string(fault.row + 1) + "行目"});
   platform::qt::MsgBox("「" + name + "」" + fault.message, platform::qt::BoxButtons::Ok,
                        platform::qt::BoxIcon::Exclamation, platform::qt::kNotANumberCaption);
   const int row = grid.FixedRows() + fault.row;

@@ -129,6 +129,23 @@ enum class Domain {
   SeismicFactor,        // a factor of the regional seismic coefficient
   LoadingWidth,         // the converted loading width of the road-bridge method, or 0
   RoadBridgeAlpha,      // alpha of the road-bridge method, or 0 (the method's own)
+  WaterUnitWeight,      // 0 (none given: the calculators ask), or a water's
+  WallFriction,         // either way up to the largest friction angle of a soil
+  UprightAngle,         // strictly between -90 and 90 degrees: an inclination, a slope
+  CollapseAngle,        // 0 up to, not reaching, 90 degrees
+  ConsolidationCoefficient,  // Kc, 0 up to 1
+  SeismicCoefficient,   // 0 up to, not reaching, 1 (g)
+  LiquefiedK,           // 0 up to a fluid's 1
+  NValue,               // 0 up to the largest N (designrules/soil_limits.h)
+  CohesionIncrease,     // 0 up to the largest gain of cohesion with depth
+  SlurryUnitWeight,     // the slurry of a liquefied layer: from the least to the heaviest soil
+  SlurryUnitWeightOrNone,  // the same, or 0 (none)
+  WaveLength,           // 0 up to the longest wave; above 0 where a formula takes it
+  ProtectionRate,       // 0 up to 100 %
+  SignificantDigits,    // 0 (every digit) up to a double's 15
+  JointEfficiency,      // above 0 up to 1
+  PileDivisionPitch,    // the finest pitch the calculation takes, and above
+  HighestLevel,         // a level up to the highest the calculation describes
 };
 
 struct GridColumn {
@@ -290,8 +307,9 @@ std::optional<RowFault> FirstRowFault(Grid& grid, const GridLayout& layout,
                                       const std::function<std::optional<RowFault>(const DataRow& row, int i)>& fault);
 
 // Refuses a store for the fault: a box (caption 入力エラー) that names the
-// grid by its Caption and the row by its number, and the faulty cell made
-// current, with the focus when the grid is on show.
+// grid by its Caption and the row by its number (or by the name column 0
+// gives it: a tide level), and the faulty cell made current, with the focus
+// when the grid is on show.
 void RefuseRow(Grid& grid, const RowFault& fault);
 
 // The read: EndEdit; then for every record j of 0 .. range - 1: clear(j)

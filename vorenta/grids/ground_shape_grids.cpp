@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "grids/run_scope.h"
+#include "platform/numeric.h"
+
 namespace vorenta::Form1 {
 namespace {
 
@@ -103,6 +106,18 @@ std::optional<grids::RowFault> NiniDosouRowFault(grids::Grid& grid) {
   return grids::FirstRowFault(grid, layout, [&](const DataRow& row, int i) -> std::optional<grids::RowFault> {
     if (auto blank = grids::BlankCellsFault(grid, layout, i, {1, 2})) return blank;
     if (row.Number(2) < kWeightKey) return grids::NotAboveZeroFault(layout, row, i, 2);
+    // No fill weighs less wet than under water: in port mode the run takes
+    // the saturated weight less the water's as the submerged one.
+    if (Module1::CalMode == 0 && run_scope::EarthPressureComputed(Module1::Design)) {
+      const double water = Module1::BuoyancyPort;
+      const double submerged = row.Number(3) - water;
+      if (row.Number(2) < submerged)
+        return grids::RowFault{i, 2,
+                               "の" + grids::CitedCell(layout, row, 2) + "が水中単位体積重量(" +
+                                   platform::cformat("%.3f", submerged) + " = " + grids::CitedCell(layout, row, 3) +
+                                   " - 水 " + platform::cformat("%.3f", water) + ")より小さく設定されています。" +
+                                   "湿潤の単位体積重量が水中単位体積重量より小さい土はありません。"};
+    }
     return std::nullopt;
   });
 }

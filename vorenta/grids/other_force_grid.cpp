@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/numeric_helpers.h"
+#include "platform/numeric.h"
 #include "platform/qt/runtime.h"
 
 namespace vorenta::Form1 {
@@ -22,7 +23,8 @@ const grids::GridLayout& SonotaPLayout() {
                                          // The direction gives the sign: the force
                                          // itself is a magnitude.
                                          {"水平力(kN/m)", 900, "#0.000", nullptr, 0, grids::Domain::OtherForce},
-                                         {"作用高さ(m)", 900, "#0.000", nullptr}},
+                                         // Within the ground the calculation describes.
+                                         {"作用高さ(m)", 900, "#0.000", nullptr, 0, grids::Domain::HighestLevel}},
                                         true,
                                         {},
                                         false};
@@ -58,6 +60,17 @@ void ReadSonotaPGrid(grids::Grid& grid, std::array<OtherForceRecord, 6>& forces)
         f.Force = row.Number(3);
         f.Height = row.Number(4);
       });
+}
+
+void HoldSonotaPHeightsAbove(grids::Grid& grid, double limit, const std::string& name) {
+  platform::qt::NumberRange height =
+      grids::ColumnRange(SonotaPLayout().columns[4].mask, grids::Domain::HighestLevel);
+  if (limit > height.lowest) {
+    height.lowest = limit;
+    height.below_lowest =
+        "「" + name + "」(" + platform::cformat("%.2f", limit) + ") より低くできません。計算はこれより低い位置を扱いません。";
+  }
+  grid.SetColRange(4, height);
 }
 
 std::optional<grids::RowFault> SonotaPRowFault(grids::Grid& grid) {

@@ -5,6 +5,7 @@
 // name, direction ("主働" 0, "受働" 1), force and height of action.
 #include <array>
 #include <optional>
+#include <string>
 
 #include "data/design_data.h"
 #include "grids/grid_procedures.h"
@@ -18,7 +19,14 @@ inline constexpr std::size_t kForceNameLength = 20;
 // from a project file shows with its sign. A row the user starts shows the
 // direction 主働 with its first value; a force of 0 or below is refused
 // where it is typed.
+// Heights of action lie at or below the highest level the calculation
+// describes.
 void SetupSonotaPGrid(grids::Grid& grid, std::array<OtherForceRecord, 6>& forces);
+
+// Holds the heights of action of a grid set up to at least `limit`, the
+// lower limit of the calculation range, named `name` in the refusal: where
+// the run computes the force's situation.
+void HoldSonotaPHeightsAbove(grids::Grid& grid, double limit, const std::string& name);
 
 // All five rows into records 0..4: each cleared (name of 20 blanks,
 // direction 0, numbers 0); rows with a force of at least 0.001 kept packed,

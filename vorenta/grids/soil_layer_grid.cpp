@@ -17,6 +17,8 @@
 #include "data/numeric_helpers.h"
 #include "designrules/soil_limits.h"
 #include "designrules/subgrade.h"
+#include "grids/run_scope.h"
+#include "platform/numeric.h"
 #include "platform/qt/runtime.h"
 
 namespace vorenta::Form1 {
@@ -74,22 +76,26 @@ grids::GridLayout DosouLayout(int side, DosouSets sets) {
   const DosouColumns c{sets};
   // What no soil has is refused where it is typed, as the calculation
   // refuses it: a unit weight of 0 or below or above the heaviest soil, a
-  // friction angle beyond any soil, a negative cohesion, cohesion gradient,
-  // N value, coefficient or modulus. A row shows the soil type, K method and liquefaction
-  // it is stored with (砂質土, 直接入力, しない) from its first value on.
+  // friction angle beyond any soil, a negative cohesion, a cohesion gradient
+  // or N value beyond any soil's, a negative coefficient or modulus, a
+  // slurry lighter than water or heavier than any soil (the sea side's may
+  // be 0: the run takes none there). The layers lie at or below the highest
+  // level the calculation describes. A row shows the soil type, K method
+  // and liquefaction it is stored with (砂質土, 直接入力, しない) from its
+  // first value on.
   std::vector<GridColumn> cols{
       {"No", 500, "", nullptr},
-      {"層上限の標高(m)", 900, "#0.00", nullptr},
+      {"層上限の標高(m)", 900, "#0.00", nullptr, 0, Domain::HighestLevel},
       {"土質", 700, "", side == 0 ? &kSoilTypeLand : &kSoilTypeSea, 0, Domain::Any, 0},
       {"単位体積重量[湿潤](kN/m3)", 1200, "#0.000", nullptr, 0, Domain::UnitWeight},
       {"単位体積重量[飽和](kN/m3)", 1200, "#0.000", nullptr, 0, Domain::UnitWeight},
       {"内部摩擦角(度)", 800, "#0.0", nullptr, 0, Domain::FrictionAngle},
       {"粘着基準面での粘着力 C0(kN/m2)", 1200, "#0.000", nullptr, 0, Domain::NotNegative},
-      {"粘着勾配　K", 1200, "#0.000", nullptr, 0, Domain::NotNegative},
+      {"粘着勾配　K", 1200, "#0.000", nullptr, 0, Domain::CohesionIncrease},
   };
   const std::string coefficient_header = c.kh() ? "地盤反力係数 kh(kN/m3)" : "横抵抗定数 kc(kN/m2.5)";
   auto method_values = [&] {
-    cols.push_back({" N値  (回)", 500, "#0.0", nullptr, 0, Domain::NotNegative});
+    cols.push_back({" N値  (回)", 500, "#0.0", nullptr, 0, Domain::NValue});
     // A coefficient kh given directly stops at the stiffest ground.
     cols.push_back({coefficient_header, 1300, "#0.0", nullptr, 0,
                     c.kh() ? Domain::SubgradeCoefficient : Domain::NotNegative});
@@ -101,7 +107,8 @@ grids::GridLayout DosouLayout(int side, DosouSets sets) {
   }
   if (c.liquefaction()) {
     cols.push_back({"液状化", 700, "", &kLiquefies, 0, Domain::Any, 0});
-    cols.push_back({"   泥水比重   γs(kN/m3)", 1300, "###0.000", nullptr, 0, Domain::UnitWeight});
+    cols.push_back({"   泥水比重   γs(kN/m3)", 1300, "###0.000", nullptr, 0,
+                    side == 0 ? Domain::SlurryUnitWeight : Domain::SlurryUnitWeightOrNone});
   }
   if (c.liquefied_values()) method_values();
 
@@ -545,6 +552,99 @@ void ReadDosouGrid(grids::Grid& grid, std::array<SoilLayer, 16>& layers,
   Remember(grid, *memory);
 }
 
+namespace {
+
+// The soil type of data row i as the read takes it: the stored one while
+// the row shows the text the set-up gave it.
+Integer RowSoilType(const DosouMemory& m, const DataRow& row, int i) {
+  const auto& layers = m.side == 0 ? Module1::Design.LandSoilLayers : Module1::Design.SeaSoilLayers;
+  const int was = i < static_cast<int>(m.rows.size()) ? m.rows[i] : -1;
+  const std::optional<std::string> shown =
+      was >= 0 ? std::optional<std::string>(SoilText(m.side, layers[was].SoilType)) : std::nullopt;
+  return ListCode(row, 2, kSoilTypes, shown, was >= 0 ? layers[was].SoilType : Integer{0});
+}
+
+// The bottom of each layer row of the grid: the top of the next layer row
+// below it, the lower limit of the calculation range for the last.
+std::vector<double> LayerBottoms(grids::Grid& grid) {
+  const int rows = grid.Rows() - grid.FixedRows();
+  std::vector<double> bottoms(static_cast<std::size_t>(std::max(rows, 0)),
+                              Module1::Design.HeightConditions.LastLayerBottom);
+  double below = Module1::Design.HeightConditions.LastLayerBottom;
+  for (int i = rows - 1; i >= 0; --i) {
+    bottoms[static_cast<std::size_t>(i)] = below;
+    const DataRow row(grid, i);
+    if (row.Number(3) >= kLayerKey) below = row.Number(1);
+  }
+  return bottoms;
+}
+
+// A layer whose wet weight lies below the submerged one the run works out
+// (its saturated weight less the water's, in port mode): no soil weighs
+// less wet than under water. The run compares them for every layer whose
+// earth pressure it computes, the land side's and the sea side's in use.
+std::optional<grids::RowFault> WetBelowSubmerged(const grids::GridLayout& layout, const DosouMemory& m,
+                                                  const DataRow& row, int i, double bottom) {
+  const DesignData& d = Module1::Design;
+  if (Module1::CalMode != 0 || !run_scope::EarthPressureComputed(d)) return std::nullopt;
+  if (m.side == 1 && !run_scope::SeaLayerInUse(d, bottom)) return std::nullopt;
+  const double water =
+      RowSoilType(m, row, i) == designrules::kCohesiveSoil ? Module1::BuoyancyPortClay : Module1::BuoyancyPort;
+  const double wet = row.Number(3), saturated = row.Number(4);
+  const double submerged = saturated - water;
+  if (!(wet < submerged)) return std::nullopt;
+  return grids::RowFault{i, 3,
+                         "の" + grids::CitedCell(layout, row, 3) + "が水中単位体積重量(" +
+                             platform::cformat("%.3f", submerged) + " = " + grids::CitedCell(layout, row, 4) +
+                             " - 水 " + platform::cformat("%.3f", water) + ")より小さく設定されています。" +
+                             "湿潤の単位体積重量が水中単位体積重量より小さい土はありません。"};
+}
+
+// A value the layer's coefficient comes from that is not above 0 where the
+// layer holds the pile by its own coefficient: N (but where the run takes N
+// from the cohesion), a coefficient given directly, E0; and, for a sea layer
+// that liquefies, its liquefied coefficient or E0.
+std::optional<grids::RowFault> HoldsNothing(const grids::GridLayout& layout, const DosouMemory& m,
+                                            const DataRow& row, int i, double bottom) {
+  const DosouColumns c{m.sets};
+  if (!c.k_columns() || !run_scope::HoldsThePile(Module1::Design, m.side, bottom)) return std::nullopt;
+  const std::optional<Integer> method = kKMethods.CodeOf(row.Text(8));
+  if (!method) return std::nullopt;
+  const int code = Module2::SubgradeMethodCode(*method);
+  auto fault = [&](int col) {
+    grids::RowFault f = grids::NotAboveZeroFault(layout, row, i, col);
+    f.message += "この層は矢板をその地盤反力係数で支えます。";
+    return f;
+  };
+  const bool e0_column = c.kh();
+  if (code == designrules::kGivenCoefficient) {
+    if (!(row.Number(10) > 0)) return fault(10);
+  } else if (code == designrules::kRoadBridgeFromE0) {
+    if (e0_column && !(row.Number(11) > 0)) return fault(11);
+  } else if (!designrules::n_from_cohesion_applies(RowSoilType(m, row, i), code, row.Number(9))) {
+    if (!(row.Number(9) > 0)) return fault(9);
+  }
+  // The liquefied values of a sea layer that liquefies in the variable
+  // situation whose liquefaction the run works out.
+  const DesignData& d = Module1::Design;
+  const bool liquefaction = run_scope::EarthPressureComputed(d) && run_scope::SituationExamined(d, 1) &&
+                            d.CompletedStateConditions.ConsiderLiquefaction == 1;
+  if (m.side != 1 || !c.liquefied_values() || !liquefaction || row.Text(c.L()) != "する") return std::nullopt;
+  // The liquefied columns carry the headings of the others: the message
+  // says which.
+  auto liquefied_fault = [&](int col) {
+    grids::RowFault f{i, col, "の液状化時の" + grids::CitedCell(layout, row, col) + "には0より大きい値を入力してください。"};
+    f.message += "この層は液状化時も矢板をその地盤反力係数で支えます。";
+    return f;
+  };
+  const int n = c.L() + 2;
+  if (code == designrules::kGivenCoefficient && !(row.Number(n + 1) > 0)) return liquefied_fault(n + 1);
+  if (code == designrules::kRoadBridgeFromE0 && e0_column && !(row.Number(n + 2) > 0)) return liquefied_fault(n + 2);
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<grids::RowFault> DosouRowFault(grids::Grid& grid) {
   const std::optional<DosouMemory> memory = Recall(grid);
   if (!memory) throw std::logic_error("the grid was not set up as a soil-layer grid");
@@ -561,6 +661,45 @@ std::optional<grids::RowFault> DosouRowFault(grids::Grid& grid) {
     if (row.Number(3) < kLayerKey) return grids::NotAboveZeroFault(layout, row, i, 3);
     return std::nullopt;
   });
+}
+
+std::optional<grids::RowFault> DosouRunFault(grids::Grid& grid) {
+  const std::optional<DosouMemory> memory = Recall(grid);
+  if (!memory) throw std::logic_error("the grid was not set up as a soil-layer grid");
+  const grids::GridLayout layout = DosouLayout(memory->side, memory->sets);
+  grid.EndEdit();
+  const std::vector<double> bottoms = LayerBottoms(grid);
+  return grids::FirstRowFault(grid, layout, [&](const DataRow& row, int i) -> std::optional<grids::RowFault> {
+    if (row.Number(3) < kLayerKey) return std::nullopt;  // no layer: DosouRowFault's
+    const double bottom = bottoms[static_cast<std::size_t>(i)];
+    if (auto f = WetBelowSubmerged(layout, *memory, row, i, bottom)) return f;
+    return HoldsNothing(layout, *memory, row, i, bottom);
+  });
+}
+
+bool DosouRowsLiquefy(const grids::Grid& grid) {
+  const std::optional<DosouMemory> memory = Recall(grid);
+  if (!memory) return false;
+  const DosouColumns c{memory->sets};
+  if (!c.liquefaction()) return false;
+  for (int i = 0; i < grid.Rows() - grid.FixedRows(); ++i) {
+    const DataRow row(grid, i);
+    if (row.Number(3) >= kLayerKey && row.Text(c.L()) == "する") return true;
+  }
+  return false;
+}
+
+bool DosouRowsTakeRoadBridge(const grids::Grid& grid) {
+  const std::optional<DosouMemory> memory = Recall(grid);
+  if (!memory || !DosouColumns{memory->sets}.k_columns()) return false;
+  for (int i = 0; i < grid.Rows() - grid.FixedRows(); ++i) {
+    const DataRow row(grid, i);
+    if (row.Number(3) < kLayerKey) continue;
+    const std::optional<Integer> method = kKMethods.CodeOf(row.Text(8));
+    const int code = method ? Module2::SubgradeMethodCode(*method) : 0;
+    if (code == designrules::kRoadBridgeFromN || code == designrules::kRoadBridgeFromE0) return true;
+  }
+  return false;
 }
 
 }  // namespace vorenta::Form1

@@ -87,4 +87,19 @@ void ReadDosouGrid(grids::Grid& grid, std::array<SoilLayer, 16>& layers,
 // that was never set up as a soil-layer grid.
 std::optional<grids::RowFault> DosouRowFault(grids::Grid& grid);
 
+// The first layer row whose cells the run refuses together, where the
+// design data as stored say the run takes them: a wet weight below the
+// submerged one the run works out (port mode: the saturated weight less the
+// water's), or a value the layer's coefficient comes from (N, kh given
+// directly, E0; a sea layer's liquefied kh or E0) not above 0 in a layer
+// that holds the pile below the seabed. std::logic_error for a grid that
+// was never set up as a soil-layer grid.
+std::optional<grids::RowFault> DosouRunFault(grids::Grid& grid);
+
+// A layer row of the grid liquefies (液状化 する).
+bool DosouRowsLiquefy(const grids::Grid& grid);
+// A layer row of the grid takes a road-bridge method (道示 N→k or 道示 E0→k),
+// which works with the converted loading width B_H.
+bool DosouRowsTakeRoadBridge(const grids::Grid& grid);
+
 }  // namespace vorenta::Form1

@@ -1,5 +1,7 @@
 #include "grids/wave_grids.h"
 
+#include <algorithm>
+
 namespace vorenta::Form1 {
 namespace {
 
@@ -14,10 +16,12 @@ constexpr int kTideRows = 4;
 const CodeList kBreaking{{0, "受けない"}, {1, "受ける"}};
 const CodeList kLengthMode{{0, "計算"}, {1, "入力"}};
 
-// No wave has a negative height, period or length; its angle of incidence
-// lies between 0 and 90 degrees, and Goda's modification factors lie
-// between those of a covered and an upright wall. (A level not examined
-// keeps the values it was loaded with.)
+// No wave has a negative height, period or length, nor a length beyond the
+// longest swell; its angle of incidence lies between 0 and 90 degrees, and
+// Goda's modification factors lie between those of a covered and an upright
+// wall. (A level not examined keeps the values it was loaded with.) Where
+// the formula of a level examined takes a height, period or length, it is
+// above 0: the row's store says so (NamiRowFault).
 
 const GridLayout& GoudaLayout() {
   static const GridLayout layout{"NamiGouda",
@@ -28,7 +32,7 @@ const GridLayout& GoudaLayout() {
                                   {"波高 Hmax (m)", 1000, kMask, nullptr, 0, grids::Domain::NotNegative},
                                   {"波長SW", 1000, "", &kLengthMode},
                                   {"周期 T (sec)", 1000, kMask, nullptr, 0, grids::Domain::NotNegative},
-                                  {"波長 L (m)", 1000, kMask, nullptr, 0, grids::Domain::NotNegative},
+                                  {"波長 L (m)", 1000, kMask, nullptr, 0, grids::Domain::WaveLength},
                                   {"入射角  β (度)", 1000, kMask, nullptr, 0, grids::Domain::RightAngle},
                                   {"波圧の補正係数 λ1", 1000, kMask, nullptr, 0, grids::Domain::GodaLambda1},
                                   {"波圧の補正係数 λ2", 1000, kMask, nullptr, 0, grids::Domain::GodaLambda2}},
@@ -46,7 +50,7 @@ const GridLayout& HiroiLayout() {
                                   {"波高 HD (m)", 1000, kMask, nullptr, 0, grids::Domain::NotNegative},
                                   {"波長SW", 1000, "", &kLengthMode},
                                   {"周期 T (sec)", 1000, kMask, nullptr, 0, grids::Domain::NotNegative},
-                                  {"波長 L (m)", 1000, kMask, nullptr, 0, grids::Domain::NotNegative},
+                                  {"波長 L (m)", 1000, kMask, nullptr, 0, grids::Domain::WaveLength},
                                   {"入射角  β (度)", 1000, kMask, nullptr, 0, grids::Domain::RightAngle}},
                                  false,
                                  {{4, 3, "入力"}, {5, 3, "計算"}},
@@ -111,6 +115,48 @@ void ReadNamiHiroiGrid(grids::Grid& grid, std::array<HiroiWaveRecord, 5>& waves)
     w.Length = row.Number(5);
     w.Angle = row.Number(6);
   });
+}
+
+namespace {
+
+// The fault of a value of row i that the formula takes and that is not above
+// 0: the first of `cols` whose cell holds none.
+std::optional<grids::RowFault> NotAboveZero(const grids::GridLayout& layout, const DataRow& row, int i,
+                                            std::initializer_list<int> cols) {
+  for (int col : cols)
+    if (!(row.Number(col) > 0)) return grids::NotAboveZeroFault(layout, row, i, col);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<grids::RowFault> NamiRowFault(grids::Grid& grid, const std::array<bool, 4>& examined,
+                                            const std::function<bool(int row, double h13)>& breaks) {
+  grid.EndEdit();
+  const bool goda = grid.GridKey() == "NamiGouda";
+  const GridLayout& layout = goda ? GoudaLayout() : HiroiLayout();
+  const int rows = std::min(kTideRows, grid.Rows() - grid.FixedRows());
+  for (int i = 0; i < rows; ++i) {
+    if (!examined[static_cast<std::size_t>(i)]) continue;
+    const DataRow row(grid, i);
+    std::optional<grids::RowFault> fault;
+    if (goda) {
+      // H1/3 without the breaking effect, Hmax with it; the period where
+      // the length is worked out, the length where it is typed.
+      const bool breaking = CodeOfCell(row, 1, kBreaking) == 1;
+      const bool computed = CodeOfCell(row, 4, kLengthMode) == 0;
+      fault = NotAboveZero(layout, row, i, {breaking ? 3 : 2, computed ? 5 : 6});
+    } else {
+      // H1/3 and HD; the period where the length is worked out, the length
+      // where it is typed and the wave does not break at the wall.
+      const bool computed = CodeOfCell(row, 3, kLengthMode) == 0;
+      fault = NotAboveZero(layout, row, i, {1, 2});
+      if (!fault && computed) fault = NotAboveZero(layout, row, i, {4});
+      if (!fault && !computed && !(breaks && breaks(i, row.Number(1)))) fault = NotAboveZero(layout, row, i, {5});
+    }
+    if (fault) return fault;
+  }
+  return std::nullopt;
 }
 
 }  // namespace vorenta::Form1

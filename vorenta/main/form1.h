@@ -102,7 +102,7 @@ class Form1 : public ScreenHost {
   void set_mosikizu_jk();
   void put_sekkei_jk();
   void put_kanseiji_jk();
-  void put_sekouji_jk();
+  bool put_sekouji_jk();
   // False when the sheet-pile screen refuses an entry (it has told the
   // user why): the command that stores stops there.
   bool put_yaita_jk();

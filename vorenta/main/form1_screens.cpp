@@ -66,9 +66,9 @@ void Form1::set_sekouji_jk() {
   trace("set_sekouji_jk");
   construction_->set_sekouji_jk();
 }
-void Form1::put_sekouji_jk() {
+bool Form1::put_sekouji_jk() {
   trace("put_sekouji_jk");
-  construction_->put_sekouji_jk();
+  return construction_->put_sekouji_jk();
 }
 void Form1::set_yaita_jk() {
   trace("set_yaita_jk");
@@ -116,7 +116,7 @@ bool Form1::StoreAllScreens() {
   const int refusals = pq::NotANumberRefusals();
   put_sekkei_jk();
   put_kanseiji_jk();
-  put_sekouji_jk();
+  if (!put_sekouji_jk()) return false;
   if (!put_yaita_jk()) return false;
   if (!put_tihyou_jk()) return false;
   if (!put_dosou_jk()) return false;
@@ -139,7 +139,9 @@ bool Form1::store_screen(int screen) {
   switch (screen) {
     case 0: put_sekkei_jk(); break;
     case 1: put_kanseiji_jk(); break;
-    case 2: put_sekouji_jk(); break;
+    case 2:
+      if (!put_sekouji_jk()) return false;
+      break;
     case 3:
       if (!put_yaita_jk()) return false;
       break;

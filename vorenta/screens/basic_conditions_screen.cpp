@@ -1,11 +1,13 @@
 #include "screens/basic_conditions_screen.h"
 
+#include <cmath>
 #include <functional>
 #include <tuple>
 
 #include "data/numeric_helpers.h"
 #include "grids/grid_procedures.h"
 #include "grids/moment_depth_grid.h"
+#include "grids/run_scope.h"
 #include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 #include "screens/condition_field_formats.h"
@@ -290,21 +292,109 @@ void BasicConditionsScreen::bind_events() {
   for (int k : {0, 1}) zubflg_optposM(k).SetCaption(fra_gm1(18 + k).Caption());
 
   // A number the box's mask shows longer than the calculation input holds
-  // is refused where it is typed.
-  // So is an embedment numerator outside the rules in use (0 or less
-  // stands for the least).
+  // is refused where it is typed, and so is one the run refuses for the
+  // field: an embedment numerator outside the rules in use (0 or less
+  // stands for the least), a water, wall friction, angle or Kc no wall has.
   condition_formats::LimitToMasks(txt_gm1, condition_formats::txt_gm1_Mask, [](int Index) {
-    return Index == 12 ? grids::Domain::EmbedmentNumerator : grids::Domain::Any;
+    switch (Index) {
+      case 1: return grids::Domain::WaterUnitWeight;
+      case 2:
+      case 3:
+      case 4:
+      case 5: return grids::Domain::WallFriction;
+      case 6:
+      case 7: return grids::Domain::CollapseAngle;
+      case 8: return grids::Domain::ConsolidationCoefficient;
+      case 9: return grids::Domain::UprightAngle;
+      case 11: return grids::Domain::PileDivisionPitch;
+      case 12: return grids::Domain::EmbedmentNumerator;
+      default: return grids::Domain::Any;
+    }
+  });
+  // Kc takes a clay of the land side: above 0 where the earth pressures of
+  // such a layer are computed.
+  pq::LimitNumberBox(txt_gm1(8), [this] {
+    pq::NumberRange r = grids::ColumnRange(kMask1, grids::Domain::ConsolidationCoefficient);
+    if (box_checked(0) && Module1::Design.CompletedStateConditions.EarthPressureByInput != 1 &&
+        run_scope::HasLandClay(Module1::Design))
+      r.lowest = std::pow(10.0, -r.decimals);
+    return r;
+  });
+  // X gives the N of a clay layer without one, where the method works with
+  // the layers' coefficients: above 0 where a layer takes its N so.
+  pq::LimitNumberBox(txt_gm1(10), [this] {
+    const grids::Domain d = run_scope::TakesNFromCohesion(Module1::Design, embedment_method_shown(), box_checked(0),
+                                                          box_checked(1))
+                                ? grids::Domain::Positive
+                                : grids::Domain::Any;
+    return grids::ColumnRange(kMask1, d);
   });
   condition_formats::LimitToMasks(txt_gm2, condition_formats::txt_gm2_Mask);
+  using condition_formats::AtLeast;
+  using condition_formats::AtMost;
+  using condition_formats::BoundWords;
+  const BoundWords water_over_the_wall{"高く", "壁の天端より高い水位に対して設計する壁はありません。"};
+  const BoundWords below_the_calculation{"低く", "計算はこれより低い位置を扱いません。"};
   // The coping sits on the pile: the pile top lies at or below the
   // superstructure top, in every study (the box is open while a stage is).
+  // Where the construction stage examines a tide level the wave acts on the
+  // pile down to h', which lies below its top.
   pq::LimitNumberBox(txt_gm2(7), [this] {
-    return condition_formats::AtMost(grids::FieldRange(kMask2), txt_gm2(6));
+    pq::NumberRange r = AtMost(grids::FieldRange(kMask2), txt_gm2(6));
+    const ConstructionStageConditionsGroup& c = Module1::Design.ConstructionStageConditions;
+    const bool examined = c.CheckTide[0] || c.CheckTide[1] || c.CheckTide[2] || c.CheckTide[3];
+    if (box_checked(1) && examined)
+      r = condition_formats::Above(r, c.PressureLowerLimit, run_scope::kPressureLowerLimitName,
+                                   "波圧が矢板に作用しません。");
+    return r;
   });
-  pq::LimitNumberBox(txt_gm2(6), [this] {
-    return condition_formats::AtLeast(grids::FieldRange(kMask2), txt_gm2(7));
+  // The superstructure top lies within the ground the calculation
+  // describes, above the pile top and every water level that loads the
+  // wall.
+  pq::LimitNumberBox(txt_gm2(6), [this, water_over_the_wall, below_the_calculation] {
+    pq::NumberRange r = AtLeast(grids::ColumnRange(kMask2, grids::Domain::HighestLevel), txt_gm2(7));
+    r = AtLeast(r, txt_gm2(12), below_the_calculation);
+    for (int t = 0; t <= 3; ++t)
+      if (tide_loads(t)) r = AtLeast(r, txt_gm2(t), {"低く", water_over_the_wall.why});
+    if (box_checked(0) && opt_gm2(2).Value()) r = AtLeast(r, txt_gm2(5), {"低く", water_over_the_wall.why});
+    return r;
   });
+  pq::LimitNumberBox(txt_gm2(12), [this, below_the_calculation] {
+    return AtMost(grids::FieldRange(kMask2), txt_gm2(6), {"高く", below_the_calculation.why});
+  });
+  // A water level that loads the wall lies at or below its top; a tide the
+  // construction stage examines lies above the foot protection d in front
+  // of the wall (and, by the Goda formula, above the ground hb seaward).
+  for (int t = 0; t <= 3; ++t)
+    pq::LimitNumberBox(txt_gm2(t), [this, t, water_over_the_wall] {
+      pq::NumberRange r = grids::FieldRange(kMask2);
+      if (tide_loads(t)) r = AtMost(r, txt_gm2(6), water_over_the_wall);
+      if (!box_checked(1) || Module1::Design.ConstructionStageConditions.CheckTide[t] == 0) return r;
+      const ConstructionStageConditionsGroup& c = Module1::Design.ConstructionStageConditions;
+      r = condition_formats::Above(r, c.MoundHeight, run_scope::kMoundTopName, "構造物の前面に水がありません。");
+      if (c.WaveFormula == 0 && c.HbInput != 0)
+        r = condition_formats::Above(r, c.Hb[t], run_scope::BreakingDepthName(t),
+                                     "有義波高の５倍沖の地点に水深がありません。");
+      return r;
+    });
+  pq::LimitNumberBox(txt_gm2(5), [this, water_over_the_wall] {
+    return AtMost(grids::FieldRange(kMask2), txt_gm2(6), water_over_the_wall);
+  });
+}
+
+// The embedment method of the option on show (ﾁｬﾝの方式 0 .. Ｓ型地盤 4),
+// the stored one with none chosen.
+Integer BasicConditionsScreen::embedment_method_shown() const {
+  Integer method = Module1::Design.DesignConditions.EmbedmentMethod;
+  store_code(opt_gm1, kEmbedmentMethod, method);
+  return method;
+}
+
+// Tide level t loads the wall: H.W.L. and L.W.L. in the completed state,
+// and each level the construction stage examines.
+bool BasicConditionsScreen::tide_loads(int t) const {
+  if ((t == 1 || t == 2) && box_checked(0)) return true;
+  return box_checked(1) && Module1::Design.ConstructionStageConditions.CheckTide[t] != 0;
 }
 
 // ---- values the interlocks read ----

@@ -97,6 +97,8 @@ class BasicConditionsScreen {
 
   bool box_checked(int Index) const;
   bool tide_marked(int tide) const;
+  bool tide_loads(int tide) const;
+  Integer embedment_method_shown() const;
   bool moment_depth_method() const;
   void set_moment_depths_enabled(int group, bool on);
   void set_completed_soil_inputs_enabled(bool on);

@@ -327,10 +327,17 @@ void CompletedStateScreen::bind_events() {
   // is refused where it is typed; the seismic texts follow the digits list.
   condition_formats::LimitToMasks(txt_gm3, condition_formats::txt_gm3_Mask);
   // The ground-type and importance factors are held to those of the
-  // standards, as the run holds them.
+  // standards, as the run holds them, and the seismic coefficients (the
+  // design one, the regional one, the apparent one) to below 1 (g).
+  // Without a choice of digits the direct values show in full: they are
+  // held to below 1 at the finest digits offered.
   condition_formats::LimitToMasks(
-      txt_gm4, [this](int i) { return condition_formats::txt_gm4_Mask(i, cbo_gm4(3)); },
-      [](int i) { return i == 2 || i == 3 ? grids::Domain::SeismicFactor : grids::Domain::Any; });
+      txt_gm4,
+      [this](int i) {
+        const char* mask = condition_formats::txt_gm4_Mask(i, cbo_gm4(3));
+        return mask ? mask : kMask3;
+      },
+      [](int i) { return i == 2 || i == 3 ? grids::Domain::SeismicFactor : grids::Domain::SeismicCoefficient; });
 }
 
 // ---- what the interlocks switch together ----

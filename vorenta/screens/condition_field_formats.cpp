@@ -112,8 +112,6 @@ void LimitToMasks(ControlArray<TextBox>& boxes, const std::function<const char*(
     });
 }
 
-namespace {
-
 std::optional<double> BoundingNumber(const TextBox& other) {
   if (!other.Enabled()) return std::nullopt;
   const std::string text = platform::qt::HalfWidthNumberText(other.Text());
@@ -122,30 +120,71 @@ std::optional<double> BoundingNumber(const TextBox& other) {
   return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }
 
-// The refusal of a level beyond the other box's names that box and its
+namespace {
+
+// The refusal of a level beyond the other field's names that field and its
 // value, so that the user sees which of the two to mend:
 // 「天端高（m） 上部工」(2.50) より高くできません。
-std::string BoundNote(const TextBox& other, int decimals, double value, const char* beyond) {
-  return "「" + platform::qt::NumberBoxField(other) + "」(" + platform::cformat("%.*f", decimals, value) + ") より" +
-         beyond + "できません。";
+std::string BoundNote(const std::string& name, int decimals, double value, const std::string& beyond,
+                      const std::string& why) {
+  return "「" + name + "」(" + platform::cformat("%.*f", decimals, value) + ") " + beyond + why;
+}
+
+double Step(const platform::qt::NumberRange& range) { return std::pow(10.0, -range.decimals); }
+
+// The value as the range shows it: the bound it sets lies on its steps.
+double Shown(const platform::qt::NumberRange& range, double value) {
+  return platform::qt::Val(platform::cformat("%.*f", range.decimals, value));
 }
 
 }  // namespace
 
-platform::qt::NumberRange AtMost(platform::qt::NumberRange range, const TextBox& other) {
-  const std::optional<double> v = BoundingNumber(other);
+platform::qt::NumberRange AtMost(platform::qt::NumberRange range, std::optional<double> v, const std::string& name,
+                                 const BoundWords& words) {
   if (v && *v < range.highest) {
     range.highest = *v;
-    range.above_highest = BoundNote(other, range.decimals, *v, "高く");
+    range.above_highest = BoundNote(name, range.decimals, *v, std::string("より") + words.beyond + "できません。",
+                                    words.why);
   }
   return range;
 }
 
-platform::qt::NumberRange AtLeast(platform::qt::NumberRange range, const TextBox& other) {
-  const std::optional<double> v = BoundingNumber(other);
+platform::qt::NumberRange AtLeast(platform::qt::NumberRange range, std::optional<double> v, const std::string& name,
+                                  const BoundWords& words) {
   if (v && *v > range.lowest) {
     range.lowest = *v;
-    range.below_lowest = BoundNote(other, range.decimals, *v, "低く");
+    range.below_lowest = BoundNote(name, range.decimals, *v, std::string("より") + words.beyond + "できません。",
+                                   words.why);
+  }
+  return range;
+}
+
+platform::qt::NumberRange AtMost(platform::qt::NumberRange range, const TextBox& other, const BoundWords& words) {
+  return AtMost(range, BoundingNumber(other), platform::qt::NumberBoxField(other), words);
+}
+
+platform::qt::NumberRange AtLeast(platform::qt::NumberRange range, const TextBox& other, const BoundWords& words) {
+  return AtLeast(range, BoundingNumber(other), platform::qt::NumberBoxField(other), words);
+}
+
+platform::qt::NumberRange Below(platform::qt::NumberRange range, std::optional<double> v, const std::string& name,
+                                const std::string& why) {
+  if (!v) return range;
+  const double highest = Shown(range, *v) - Step(range);
+  if (highest < range.highest) {
+    range.highest = Shown(range, highest);
+    range.above_highest = BoundNote(name, range.decimals, *v, "以上にはできません。", why);
+  }
+  return range;
+}
+
+platform::qt::NumberRange Above(platform::qt::NumberRange range, std::optional<double> v, const std::string& name,
+                                const std::string& why) {
+  if (!v) return range;
+  const double lowest = Shown(range, *v) + Step(range);
+  if (lowest > range.lowest) {
+    range.lowest = Shown(range, lowest);
+    range.below_lowest = BoundNote(name, range.decimals, *v, "以下にはできません。", why);
   }
   return range;
 }

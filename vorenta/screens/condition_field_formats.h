@@ -15,6 +15,7 @@
 // back; the mask then has nothing left to do.
 // None of these touches the status bar.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,13 +68,41 @@ void txt_gm5_LostFocus(TextBox& box, int Index);
 void LimitToMasks(ControlArray<TextBox>& boxes, const std::function<const char*(int Index)>& mask,
                   const std::function<grids::Domain(int Index)>& domain = nullptr);
 
+// How a refusal tells a bound that another field sets: the word of the
+// side beyond it ("高く": 「…」(2.50) より高くできません。) and, where the run
+// gives one, the reason after it, in the run's words.
+struct BoundWords {
+  const char* beyond = "高く";
+  std::string why = {};
+};
+
+// The number a box holds as a bound of another: none when the box is
+// disabled (its value not in use) or holds no number.
+std::optional<double> BoundingNumber(const TextBox& box);
+
 // `range` held to the number another box of the same screen holds, where
 // the two stand in a relation the run requires (a level at or below
 // another): at most (AtMost) or at least (AtLeast) that box's number. A
 // box that is disabled (its value not in use) or holds no number bounds
 // nothing. Where the other box is the bound, a number beyond it is refused
 // naming that box and its number (「…」(2.50) より高くできません。).
-platform::qt::NumberRange AtMost(platform::qt::NumberRange range, const TextBox& other);
-platform::qt::NumberRange AtLeast(platform::qt::NumberRange range, const TextBox& other);
+platform::qt::NumberRange AtMost(platform::qt::NumberRange range, const TextBox& other,
+                                 const BoundWords& words = {"高く"});
+platform::qt::NumberRange AtLeast(platform::qt::NumberRange range, const TextBox& other,
+                                  const BoundWords& words = {"低く"});
+
+// The same for a value another screen holds (stored in the design data),
+// named as that screen names it; none bounds nothing.
+platform::qt::NumberRange AtMost(platform::qt::NumberRange range, std::optional<double> value,
+                                 const std::string& name, const BoundWords& words = {"高く"});
+platform::qt::NumberRange AtLeast(platform::qt::NumberRange range, std::optional<double> value,
+                                  const std::string& name, const BoundWords& words = {"低く"});
+
+// Strictly below (Below) or above (Above) that value, at the decimals the
+// range shows: 「…」(2.50) 以上にはできません。 / 以下にはできません。
+platform::qt::NumberRange Below(platform::qt::NumberRange range, std::optional<double> value,
+                                const std::string& name, const std::string& why = {});
+platform::qt::NumberRange Above(platform::qt::NumberRange range, std::optional<double> value,
+                                const std::string& name, const std::string& why = {});
 
 }  // namespace vorenta::condition_formats

@@ -4,6 +4,7 @@
 
 #include "data/numeric_helpers.h"
 #include "grids/grid_procedures.h"
+#include "grids/run_scope.h"
 #include "grids/wave_grids.h"
 #include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
@@ -132,12 +133,45 @@ void ConstructionStageScreen::bind_events() {
   // The wave presses on the wall from the ground in front of it (h) up:
   // its lower end h' lies at or above h and at or below the crest d of the
   // foot protection, h <= h' <= d, as the run requires of both formulas.
+  // All lie under each tide level examined, h' under the pile top; h, where
+  // the formula takes it, within the ground. Goda's ground hb seaward lies
+  // no higher than d and under its tide level.
   using condition_formats::AtLeast;
   using condition_formats::AtMost;
+  using condition_formats::Below;
   const pq::NumberRange level = grids::FieldRange(kMask2);
-  pq::LimitNumberBox(txt_gm5(1), [this, level] { return AtLeast(level, txt_gm5(2)); });
-  pq::LimitNumberBox(txt_gm5(2), [this, level] { return AtLeast(AtMost(level, txt_gm5(1)), txt_gm5(3)); });
-  pq::LimitNumberBox(txt_gm5(3), [this, level] { return AtMost(level, txt_gm5(2)); });
+  const std::string hb_above_the_mound = "沖の地盤がマウンドより高い地形には合田式は使えません。";
+  pq::LimitNumberBox(txt_gm5(1), [this, level, hb_above_the_mound] {
+    pq::NumberRange r = AtLeast(level, txt_gm5(2));
+    if (opt_gm5(0).Value() && opt_gm5(7).Value())
+      for (int t = 0; t < kTides; ++t)
+        if (examined(t)) r = AtLeast(r, txt_gm5(5 + t), {"低く", hb_above_the_mound});
+    for (int t = 0; t < kTides; ++t)
+      if (examined(t))
+        r = Below(r, Module1::Design.HeightConditions.TideLevel[t], run_scope::TideName(t),
+                  "構造物の前面に水がありません。");
+    return r;
+  });
+  pq::LimitNumberBox(txt_gm5(2), [this, level] {
+    const pq::NumberRange r = AtLeast(AtMost(level, txt_gm5(1)), txt_gm5(3));
+    if (!any_examined()) return r;
+    return Below(r, Module1::Design.HeightConditions.PileTop, run_scope::kPileTopName, "波圧が矢板に作用しません。");
+  });
+  pq::LimitNumberBox(txt_gm5(3), [this, level] {
+    pq::NumberRange r = AtMost(level, txt_gm5(2));
+    const bool takes_h = opt_gm5(0).Value() || opt_gm5(4).Value();
+    if (takes_h && any_examined())
+      r = AtLeast(r, Module1::Design.HeightConditions.LastLayerBottom, run_scope::kLowerLimitName,
+                  {"低く", "前面の地盤は土層の中にあります。"});
+    return r;
+  });
+  for (int t = 0; t < kTides; ++t)
+    pq::LimitNumberBox(txt_gm5(5 + t), [this, t, level, hb_above_the_mound] {
+      const pq::NumberRange r = AtMost(level, txt_gm5(1), {"高く", hb_above_the_mound});
+      if (!examined(t)) return r;
+      return Below(r, Module1::Design.HeightConditions.TideLevel[t], run_scope::TideName(t),
+                   "有義波高の５倍沖の地点に水深がありません。");
+    });
   zubflg_nami_gouda->SetCaption(tab_gm(2).TabCaption(kGodaTab));
   zubflg_nami_hiroi->SetCaption(tab_gm(2).TabCaption(kHiroiTab));
 }
@@ -289,7 +323,39 @@ void ConstructionStageScreen::set_sekouji_jk() {
   Form1::SetupNamiHiroiGrid(*zubflg_nami_hiroi, d.HiroiWaves);
 }
 
-void ConstructionStageScreen::put_sekouji_jk() {
+bool ConstructionStageScreen::examined(int tide) const { return chk_gm5(2 * tide).Value() == 1; }
+
+bool ConstructionStageScreen::any_examined() const {
+  for (int t = 0; t < kTides; ++t)
+    if (examined(t)) return true;
+  return false;
+}
+
+// A wave of a tide level examined whose formula takes a height, period or
+// length of 0 or less: its tab comes on show with the cell, and the store is
+// refused.
+bool ConstructionStageScreen::refuse_waves_without_values() {
+  std::array<bool, 4> levels{};
+  for (int t = 0; t < kTides; ++t) levels[static_cast<std::size_t>(t)] = examined(t);
+  const bool goda = opt_gm5(0).Value();
+  // With no formula chosen neither grid's tab is open to mend a row in.
+  if (!goda && !opt_gm5(1).Value()) return false;
+  const double mound =
+      condition_formats::BoundingNumber(txt_gm5(1)).value_or(Module1::Design.ConstructionStageConditions.MoundHeight);
+  pq::Grid& grid = goda ? *zubflg_nami_gouda : *zubflg_nami_hiroi;
+  const std::optional<grids::RowFault> fault = Form1::NamiRowFault(grid, levels, [&](int t, double h13) {
+    const double depth = Module1::Design.HeightConditions.TideLevel[t] - mound;
+    return run_scope::HiroiWaveBreaks(Module1::Design, h13, depth);
+  });
+  if (!fault) return false;
+  const int tab = goda ? kGodaTab : kHiroiTab;
+  if (tab_gm(2).Visible() && tab_gm(2).Tab() != tab) tab_gm(2).SetTab(tab);
+  grids::RefuseRow(grid, *fault);
+  return true;
+}
+
+bool ConstructionStageScreen::put_sekouji_jk() {
+  if (Module1::Design.DesignConditions.CheckConstruction != 0 && refuse_waves_without_values()) return false;
   DesignData& d = Module1::Design;
   ConstructionStageConditionsGroup& c = d.ConstructionStageConditions;
 
@@ -315,7 +381,7 @@ void ConstructionStageScreen::put_sekouji_jk() {
 
   // hb from the seabed slope: the ground 5 H1/3 seaward of h on a seabed
   // falling at 1/X. Only the Goda formula uses it.
-  if (c.HbInput != 0) return;
+  if (c.HbInput != 0) return true;
   for (int i = 0; i < kTides; ++i) {
     c.Hb[i] = kHbNotDerived;
     if (c.WaveFormula == 0 && c.SeabedSlopeX != 0) {
@@ -323,6 +389,7 @@ void ConstructionStageScreen::put_sekouji_jk() {
       c.Hb[i] = basMarume::RoundDecimal(t, 2);
     }
   }
+  return true;
 }
 
 }  // namespace vorenta

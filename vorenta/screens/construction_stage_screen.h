@@ -45,7 +45,9 @@ class ConstructionStageScreen {
 
   // Load and store.
   void set_sekouji_jk();
-  void put_sekouji_jk();
+  // False, with nothing stored, when a wave of a tide level examined lacks
+  // a height, period or length its formula takes (the row is named).
+  bool put_sekouji_jk();
 
   // Interlocks.
   void chk_gm5_Click(int Index);
@@ -79,6 +81,9 @@ class ConstructionStageScreen {
   void set_slope_input_enabled(bool on);
   void set_hb_texts_enabled(bool on);
   void set_dissipating_group_enabled(bool on);
+  bool examined(int tide) const;
+  bool any_examined() const;
+  bool refuse_waves_without_values();
 };
 
 }  // namespace vorenta

@@ -25,9 +25,13 @@ const char* LandMask(int Index) { return Index <= 1 ? kMaskAngle : kMaskLoad; }
 const char* SeaMask(int Index) { return Index == 0 ? kMaskAngle : kMaskLoad; }
 
 // A surcharge below 0 would pull the wall: the run refuses it, as the
-// surcharge grid of the arbitrary shape does where it is typed.
-grids::Domain LandDomain(int Index) { return Index >= 2 ? grids::Domain::Surcharge : grids::Domain::Any; }
-grids::Domain SeaDomain(int Index) { return Index >= 1 ? grids::Domain::Surcharge : grids::Domain::Any; }
+// surcharge grid of the arbitrary shape does where it is typed. A slope
+// stands strictly inside 90 degrees, the dummy length is no negative one.
+grids::Domain LandDomain(int Index) {
+  if (Index == 0) return grids::Domain::UprightAngle;
+  return Index == 1 ? grids::Domain::NotNegative : grids::Domain::Surcharge;
+}
+grids::Domain SeaDomain(int Index) { return Index == 0 ? grids::Domain::UprightAngle : grids::Domain::Surcharge; }
 
 double Number(pq::TextBox& box) { return pq::NumberBoxValue(box); }
 

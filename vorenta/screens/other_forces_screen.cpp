@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "grids/other_force_grid.h"
+#include "grids/run_scope.h"
 
 namespace vorenta {
 
@@ -49,6 +50,11 @@ void OtherForcesScreen::set_gairyoku_jk() {
   DesignData& d = Module1::Design;
   Form1::SetupSonotaPGrid(zubflg_sonota_gairyoku(0), d.PermanentOtherForces);
   Form1::SetupSonotaPGrid(zubflg_sonota_gairyoku(1), d.VariableOtherForces);
+  // A force of a situation examined acts within the ground described.
+  for (int k = 0; k < 2; ++k)
+    if (run_scope::SituationExamined(d, k))
+      Form1::HoldSonotaPHeightsAbove(zubflg_sonota_gairyoku(k), d.HeightConditions.LastLayerBottom,
+                                     run_scope::kLowerLimitName);
 }
 
 bool OtherForcesScreen::put_gairyoku_jk() {

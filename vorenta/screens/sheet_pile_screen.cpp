@@ -71,7 +71,9 @@ const char* Mask12(int Index) {
 // envelope here; its box follows the pile form, young_modulus_range) and the
 // yield stresses to the materials of piles (0 or less: the material's own
 // value), the length unit to the units in use, the allowable displacements
-// to what a design allows.
+// to what a design allows, the joint efficiencies to above 0 up to the
+// whole pile, the secondary stress's alpha to above 0 and its loads to no
+// negative ones.
 grids::Domain Domain8(int Index) {
   switch (Index) {
     case 0: return grids::Domain::YoungsModulus;
@@ -85,6 +87,13 @@ grids::Domain Domain8(int Index) {
     case 12:
     case 13:
     case 14: return grids::Domain::AllowableDisplacement;
+    case 9:
+    case 10:
+    case 11: return grids::Domain::JointEfficiency;
+    case 15: return grids::Domain::Positive;
+    case 8:
+    case 16:
+    case 18: return grids::Domain::NotNegative;
     default: return grids::Domain::Any;
   }
 }
@@ -95,18 +104,27 @@ pq::NumberRange Range8(int Index) {
   return r;
 }
 // The corrosion tab as the run bounds it: rates, the service life and the
-// years of the cathodic protection, the allowances, the retention.
+// years of the cathodic protection, the allowances, the retention, the
+// protection rate, the significant digits.
 grids::Domain Domain12(int Index) {
   if (Index >= 0 && Index <= 6) return grids::Domain::CorrosionRate;
   if (Index == 7 || Index == 12) return grids::Domain::ServiceLife;
   if (Index == 8 || Index == 9) return grids::Domain::RetentionPercent;
   if (Index == 13 || Index == 14) return grids::Domain::CorrosionAllowance;
+  if (Index == 11) return grids::Domain::ProtectionRate;
+  if (Index == 10) return grids::Domain::SignificantDigits;
   return grids::Domain::Any;
 }
 pq::NumberRange Range12(int Index) {
-  if (Index == 10) return grids::WholeFieldRange();
   const grids::Domain d = Domain12(Index);
   return d == grids::Domain::Any ? grids::FieldRange(Mask12(Index)) : grids::ColumnRange(Mask12(Index), d);
+}
+// A retention of 0 % stands for none given where the run does not work the
+// corroded section from it.
+pq::NumberRange RetentionRange(bool used) {
+  pq::NumberRange r = Range12(8);
+  if (!used) r.lowest = 0;
+  return r;
 }
 
 double Number(pq::TextBox& box) { return pq::NumberBoxValue(box); }
@@ -436,6 +454,15 @@ void SheetPileScreen::bind_events() {
   for (int i : txt_gm8.Indexes()) pq::LimitNumberBox(txt_gm8(i), [i] { return Range8(i); });
   pq::LimitNumberBox(txt_gm8(0), [this] { return young_modulus_range(); });
   for (int i : txt_gm12.Indexes()) pq::LimitNumberBox(txt_gm12(i), [i] { return Range12(i); });
+  for (int i : {8, 9}) pq::LimitNumberBox(txt_gm12(i), [this] { return RetentionRange(retention_used()); });
+  // The cathodic protection lasts no longer than the life it protects.
+  const std::string protection_within_life = "電気防食有効年数は耐用年数以内にしてください。";
+  pq::LimitNumberBox(txt_gm12(12), [this, protection_within_life] {
+    return condition_formats::AtMost(Range12(12), txt_gm12(7), {"長く", protection_within_life});
+  });
+  pq::LimitNumberBox(txt_gm12(7), [this, protection_within_life] {
+    return condition_formats::AtLeast(Range12(7), txt_gm12(12), {"短く", protection_within_life});
+  });
   zubflg_kokan_yaita->SetCaption(tab_gm(3).TabCaption(2));
 }
 
@@ -831,6 +858,18 @@ void SheetPileScreen::set_yaita_jk() {
 
 // ---- store ----
 
+// The run takes the retention only where it works out the corroded section
+// of a user section: 矢板任意指定 with user sections chosen, in a study of
+// the completed state (the construction stage does not corrode).
+bool SheetPileScreen::retention_used() const {
+  const DesignConditionsGroup& dc = Module1::Design.DesignConditions;
+  const bool completed_studied = !(dc.CheckCompleted != 1 && dc.CheckConstruction == 1);
+  if (!completed_studied || ChosenPileType(opt_gm8, Module1::Design.SheetPileConditions.PileType) != 2) return false;
+  PileSelection shipped_steel, user_steel;
+  StoreSelections(lst_gm10(0), steel_rows_, basNYaita::SteelPiles, shipped_steel, user_steel);
+  return user_steel.Count > 0;
+}
+
 bool SheetPileScreen::put_yaita_jk() {
   // The whole-number fields first: a text that does not fit refuses the
   // whole store, so no half-stored screen is left behind.
@@ -866,12 +905,7 @@ bool SheetPileScreen::put_yaita_jk() {
   // edited then, and an older project may hold anything there: it is not
   // checked. River design takes the first rate for both zones and hides the
   // second.
-  const DesignConditionsGroup& dc = d.DesignConditions;
-  const bool completed_studied = !(dc.CheckCompleted != 1 && dc.CheckConstruction == 1);
-  PileSelection shipped_steel, user_steel;
-  StoreSelections(lst_gm10(0), steel_rows_, basNYaita::SteelPiles, shipped_steel, user_steel);
-  const bool retention_used = completed_studied && pile_type == 2 && user_steel.Count > 0;
-  const int retention_boxes = !retention_used ? 0 : Module1::CalMode == 0 ? 2 : 1;
+  const int retention_boxes = !retention_used() ? 0 : Module1::CalMode == 0 ? 2 : 1;
   for (int k = 0; k < retention_boxes; ++k) {
     const WholeField& f = whole[1 + k];
     const pq::NumberRange retention = Range12(8);

@@ -163,6 +163,9 @@ class SheetPileScreen {
   // whether the box's number fits it, said and the focus put there if not.
   platform::qt::NumberRange young_modulus_range() const;
   bool young_modulus_fits();
+  // The run works the corroded section of a user section out of the
+  // retention: the boxes then take above 0 only.
+  bool retention_used() const;
 
   ScreenHost& host_;
   // Set while the load selects the stored options: the options then still

@@ -1,11 +1,14 @@
 #include "screens/soil_layer_screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "grids/arbitrary_pressure_grid.h"
 #include "grids/grid_procedures.h"
+#include "grids/run_scope.h"
 #include "grids/soil_layer_grid.h"
+#include "platform/numeric.h"
 #include "platform/qt/number_entry.h"
 #include "platform/qt/runtime.h"
 #include "screens/condition_field_formats.h"
@@ -218,15 +221,67 @@ void SoilLayerScreen::bind_events() {
           return pq::FieldName({tab, (*fra)(5).Caption(), (*opt)(6 + k).Caption(), (*lbl)(2).Caption()});
         });
     }
+    // The ground constants given (or the N values they come from) are
+    // above 0: each box is open only while its option is chosen, and the
+    // run refuses a constant of 0.
     condition_formats::LimitToMasks(txt, MaskOf, [](int Index) {
-      if (Index == 0) return grids::Domain::LoadingWidth;
-      return Index == 2 || Index == 3 ? grids::Domain::RoadBridgeAlpha : grids::Domain::Any;
+      if (Index == 2 || Index == 3) return grids::Domain::RoadBridgeAlpha;
+      return Index >= 10 && Index <= 15 ? grids::Domain::Positive : grids::Domain::Any;
     });
+    pq::LimitNumberBox(txt(0), [this, side] { return loading_width_range(side); });
+    pq::LimitNumberBox(txt(1), [this, side] { return liquefied_k_range(side); });
     soil_grid(side).SetCaption(tab);
     for (int use_case = 0; use_case < 2; ++use_case)
       pressure_grid(side, use_case)
           .SetCaption(pq::FieldName({tab_gm(5).TabCaption(2 + side), cbo_ndat(side).List(use_case)}));
   }
+}
+
+// ---- bounds the layers set ----
+
+pq::NumberRange SoilLayerScreen::liquefied_k_range(int side) const {
+  pq::NumberRange r = grids::ColumnRange(MaskOf(1), grids::Domain::LiquefiedK);
+  // The run works the liquefaction out in the variable situation of
+  // computed earth pressures.
+  const DesignData& d = Module1::Design;
+  const bool liquefaction = run_scope::EarthPressureComputed(d) && run_scope::SituationExamined(d, 1) &&
+                            d.CompletedStateConditions.ConsiderLiquefaction == 1;
+  if (liquefaction && Form1::DosouRowsLiquefy(soil_grid(side))) {
+    r.lowest = std::pow(10.0, -r.decimals);
+    r.below_lowest = "範囲外です。液状化する層があるため、" + platform::cformat("%.*f", r.decimals, r.lowest) +
+                     " から " + platform::cformat("%.*f", r.decimals, r.highest) + " までの数値を入力してください。";
+  }
+  return r;
+}
+
+pq::NumberRange SoilLayerScreen::loading_width_range(int side) const {
+  pq::NumberRange r = grids::ColumnRange(MaskOf(0), grids::Domain::LoadingWidth);
+  if (Form1::DosouRowsTakeRoadBridge(soil_grid(side))) {
+    r.zero_too = false;
+    r.below_lowest = "範囲外です。K値計算方法が道示の層があるため、" + platform::cformat("%.*f", r.decimals, r.lowest) +
+                     " から " + platform::cformat("%.*f", r.decimals, r.highest) + " までの数値を入力してください。";
+  }
+  return r;
+}
+
+bool SoilLayerScreen::refuse_settings_the_layers_need() {
+  for (int side = 0; side < 2; ++side) {
+    auto& txt = side == 0 ? txt_gm15 : txt_gm16;
+    for (int Index : {0, 1}) {
+      pq::TextBox& box = txt(Index);
+      const std::string text = pq::HalfWidthNumberText(box.Text());
+      // A box never shown (the sea side's K) is not the engineer's to mend;
+      // a text no number is the store's to refuse.
+      if (!box.Enabled() || !box.widget()->isVisibleTo(fra_sgm6(side).widget()) || !pq::TakesAsNumber(text)) continue;
+      const pq::NumberRange range = Index == 0 ? loading_width_range(side) : liquefied_k_range(side);
+      if (range.Takes(pq::Val(text))) continue;
+      show_tab(side);
+      pq::RefuseOutOfRange(pq::NumberBoxField(box), box.Text(), range);
+      pq::ReturnToEntry(box);
+      return true;
+    }
+  }
+  return false;
 }
 
 // ---- C-type/S-type options ----
@@ -512,7 +567,9 @@ void SoilLayerScreen::store_pressure_side(int side) {
 
 bool SoilLayerScreen::refuse_incomplete_rows() {
   for (int side = 0; side < 2; ++side) {
-    if (const std::optional<grids::RowFault> fault = Form1::DosouRowFault(soil_grid(side))) {
+    std::optional<grids::RowFault> fault = Form1::DosouRowFault(soil_grid(side));
+    if (!fault) fault = Form1::DosouRunFault(soil_grid(side));
+    if (fault) {
       show_tab(side);
       grids::RefuseRow(soil_grid(side), *fault);
       return true;
@@ -541,7 +598,7 @@ void SoilLayerScreen::show_tab(int tab) {
 bool SoilLayerScreen::put_dosou_jk() {
   // A row that holds values but is no layer (or no depth range) refuses the
   // whole store, before anything is stored.
-  if (refuse_incomplete_rows()) return false;
+  if (refuse_incomplete_rows() || refuse_settings_the_layers_need()) return false;
   DesignData& d = Module1::Design;
   SoilSideSettingsGroup& ss = d.SoilSideSettings;
 

@@ -120,7 +120,8 @@ class SoilLayerScreen {
   void place_pressure_grids(int side);
   void store_pressure_side(int side);
   // Shows the refusal of the first row that holds values but cannot be
-  // stored; true when there was one.
+  // stored, or whose cells the run refuses together; true when there was
+  // one.
   bool refuse_incomplete_rows();
   // Brings a tab of the screen to the front while the screen is on show.
   void show_tab(int tab);
@@ -128,6 +129,14 @@ class SoilLayerScreen {
   // into that case's tables.
   void take_shown_strengths(int side, int use_case);
   void apply_option_states(int side);
+  // The liquefied layers' K of a side: above 0 while a layer of the side's
+  // grid liquefies. B_H: 0 (not given) only while no layer of the grid
+  // takes a road-bridge method.
+  platform::qt::NumberRange liquefied_k_range(int side) const;
+  platform::qt::NumberRange loading_width_range(int side) const;
+  // A K or B_H held before a layer came to need it: said, naming the box,
+  // which gets the focus; true when there was one.
+  bool refuse_settings_the_layers_need();
 
   ScreenHost& host_;
   platform::qt::StatusPanel* grid_hints_ = nullptr;

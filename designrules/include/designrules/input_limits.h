@@ -141,4 +141,51 @@ inline constexpr double kMaxJointEfficiency = 1.0;
 inline constexpr double kMinLengthRoundingUnit = 0.05;
 inline constexpr double kMaxLengthRoundingUnit = 2.0;
 
+// The unit weight of water (kN/m3): 9.8 fresh to about 10.1 sea; 1.03 is
+// the weight in tf/m3. 0 stands for none given: the calculators then ask
+// whether to go on without water pressure.
+inline constexpr double kMinWaterUnitWeight = 9.0;
+inline constexpr double kMaxWaterUnitWeight = 11.0;
+
+// Angles that stand upright at 90 degrees: the wall's inclination, the
+// slopes of the ground behind and in front of the wall (past 90 degrees the
+// wedge formulas turn the pressure round) and the collapse angle of a clay
+// (at 90 the plane stands vertical). Each lies strictly inside 90.
+inline constexpr double kUprightAngle = 90.0;
+
+// Kc of pa = Kc (sum gamma h + w): a clay presses at most with its
+// overburden.
+inline constexpr double kMaxConsolidationCoefficient = 1.0;
+
+// A seismic coefficient (the design one, the regional one, the apparent
+// one) of 1 is a horizontal acceleration of g: every one lies below it.
+inline constexpr double kSeismicCoefficientBelow = 1.0;
+
+// The earth-pressure coefficient of a liquefied layer, which presses as a
+// heavy fluid: at most as a fluid does.
+inline constexpr double kMaxLiquefiedK = 1.0;
+
+// The cathodic protection takes away at most all of the corrosion (%).
+inline constexpr double kMaxProtectionRate = 100.0;
+
+// The significant digits of a corroded section: 0 keeps every digit, and a
+// double holds no more than 15.
+inline constexpr int kMaxSignificantDigits = 15;
+
+// The pitch of the pile's division in the non-linear transfer matrix (m):
+// 0.01 is the finest the screen shows, and solves the longest embedment in
+// seconds.
+inline constexpr double kMinPileDivisionPitch = 0.01;
+
+// The highest level the calculation describes (m): the top of the
+// earth-pressure calculation's surface row. The coping, the forces on the
+// wall, the first land layer and the tide levels the construction stage
+// examines lie at or below it; a wall on any datum stands far below it.
+inline constexpr double kHighestLevel = 999.99;
+
+// The longest swell that reaches a coast (T about 30 s) is g T^2 / 2 pi =
+// 1405 m long in deep water; shoaling only shortens it. 2000 m keeps it
+// with a margin.
+inline constexpr double kMaxWaveLength = 2000.0;
+
 }  // namespace designrules
