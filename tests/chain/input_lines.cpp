@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/numeric.h"
 #include "platform/text.h"
 #include "test_support.h"
 
@@ -9,7 +10,15 @@ namespace chaintest {
 
 namespace {
 
-// The fields of a line split at the commas outside quotes.
+bool quoted_field(const std::string& f) {
+  const std::size_t first = f.find_first_not_of(' ');
+  return first != std::string::npos && f[first] == '"';
+}
+
+}  // namespace
+
+std::string_view tag_of(std::string_view line) { return line.substr(0, line.find(',')); }
+
 std::vector<std::string> fields_of(const std::string& line) {
   std::vector<std::string> fields(1);
   bool quoted = false;
@@ -24,14 +33,14 @@ std::vector<std::string> fields_of(const std::string& line) {
   return fields;
 }
 
-bool quoted_field(const std::string& f) {
-  const std::size_t first = f.find_first_not_of(' ');
-  return first != std::string::npos && f[first] == '"';
+double slot_number(const std::string& line, int slot) {
+  const std::vector<std::string> fields = fields_of(line);
+  int n = 0;
+  for (std::size_t i = 1; i < fields.size(); ++i)
+    if (!quoted_field(fields[i]) && ++n == slot) return platform::c_atof(fields[i]);
+  ADD_FAILURE() << "no slot " << slot << " in " << line;
+  return 0.0;
 }
-
-}  // namespace
-
-std::string_view tag_of(std::string_view line) { return line.substr(0, line.find(',')); }
 
 int slot_count(const std::string& line) {
   int n = 0;

@@ -35,6 +35,12 @@ class InputLines {
 };
 
 std::string_view tag_of(std::string_view line);
+// The fields of a line split at the commas outside quotes (the tag first).
+std::vector<std::string> fields_of(const std::string& line);
+// The number slot `slot` of a line holds, as the reader takes it (slots
+// count the fields after the tag, quoted ones left out). A missing slot
+// fails the test and gives 0.
+double slot_number(const std::string& line, int slot);
 // The number of slots of a line: its fields after the tag, quoted ones left out.
 int slot_count(const std::string& line);
 // `line` with slot `slot` (as InputLines::set counts) replaced by `value`;

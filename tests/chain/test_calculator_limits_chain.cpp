@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "datum_move.h"
 #include "input_lines.h"
 #include "platform/numeric.h"
 #include "test_support.h"
@@ -20,49 +21,13 @@ namespace {
 namespace fs = std::filesystem;
 using chaintest::InputLines;
 
-// The number in slot `slot` of a line (slots count the fields after the
-// tag, quoted ones left out).
-double slot_number(const std::string& line, int slot) {
-  std::vector<std::string> fields(1);
-  bool quoted = false;
-  for (char c : line) {
-    if (c == '"') quoted = !quoted;
-    if (c == ',' && !quoted) fields.emplace_back();
-    else fields.back() += c;
-  }
-  int n = 0;
-  for (std::size_t k = 1; k < fields.size(); ++k)
-    if (fields[k].find('"') == std::string::npos && ++n == slot) return platform::c_atof(fields[k]);
-  ADD_FAILURE() << "no slot " << slot << " in " << line;
-  return 0.0;
-}
 
-// The sample (superstructure top 2.5, seabed -2, lower limit -20) with
-// every level moved up by `by` metres, as an inland river wall on T.P.
-// levels has them.
-InputLines sample_moved_up(double by) {
-  InputLines in = chaintest::sample_input();
-  const std::vector<std::string> lines = in.lines();
-  auto move = [&](const char* tag, int slot, int nth = 0) {
-    int seen = 0;
-    for (const std::string& l : lines)
-      if (chaintest::tag_of(l) == tag && seen++ == nth)
-        in.set(tag, slot, platform::cformat("%.2f", slot_number(l, slot) + by), nth);
-  };
-  for (int slot : {1, 2, 4, 5, 6, 7, 8, 9}) move("joken", slot);
-  for (int slot : {1, 2, 3, 4, 5, 10}) move("tjkn1", slot);
-  move("etcjo", 2);
-  move("etcjs", 2);
-  for (int nth = 0; nth < 3; ++nth) move("sdatu", 1, nth);
-  for (int nth = 0; nth < 2; ++nth) move("jdatu", 1, nth);
-  return in;
-}
 
 TEST(CalculatorLimitsChain, AWallTheMomentDiagramCannotHoldIsRefusedBeforeAnyResultAndTheSameWallMovedUpRuns) {
   {
     // 300 over a lower limit of 280: the sample's wall of 22.5 m.
     vkstest::ScratchDir dir;
-    EXPECT_EQ(chaintest::chain_stop(sample_moved_up(300), chaintest::kCompletedChain), "");
+    EXPECT_EQ(chaintest::chain_stop(chaintest::moved_up(chaintest::sample_input(), 300), chaintest::kCompletedChain), "");
   }
   // 300 over a lower limit of -20: a wall of 320 m.
   vkstest::ScratchDir dir;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "chain_input.h"
+#include "datum_move.h"
 #include "input_lines.h"
 #include "platform/numeric.h"
 #include "test_support.h"
@@ -61,39 +62,14 @@ vkstest::TextEdits with(vkstest::TextEdits base, const std::string& from, const 
   return base;
 }
 
-// The number in slot `slot` of a line (quoted fields take no slot).
-double slot_value(const std::string& line, int slot) {
-  int n = 0;
-  bool quoted = false;
-  std::string field;
-  for (std::size_t i = line.find(',') + 1; i <= line.size(); ++i) {
-    const char c = i < line.size() ? line[i] : ',';
-    if (c == '"') quoted = !quoted;
-    if (c != ',' || quoted) {
-      field += c;
-      continue;
-    }
-    if (field.find('"') == std::string::npos && ++n == slot) return std::stod(field);
-    field.clear();
-  }
-  ADD_FAILURE() << "no slot " << slot << " in " << line;
-  return 0;
-}
-
-// The sample with every level it carries `dz` higher (the cohesion
-// reference level aside): the water levels, the ground top, the seabeds,
-// the toe, the lower limit, the tops of the wall, the layers and the
-// heights of the other forces.
-chaintest::InputLines moved_up(chaintest::InputLines in, double dz) {
-  const std::pair<const char*, std::vector<int>> levels[] = {
-      {"joken", {1, 2, 4, 5, 6, 7, 8, 9}}, {"tjkn1", {1, 2, 3, 4, 10}}, {"sdatu", {1}},
-      {"jdatu", {1}},                      {"etcjo", {2}},               {"etcjs", {2}}};
-  for (std::string& line : in.lines())
-    for (const auto& [tag, slots] : levels) {
-      if (chaintest::tag_of(line) != tag) continue;
-      for (int slot : slots) line = chaintest::with_slot(line, slot, platform::cformat("%.15g", slot_value(line, slot) + dz));
-    }
-  return in;
+// The sample with every level it carries `dz` higher, the cohesion
+// reference level aside.
+chaintest::InputLines moved_up_but_the_reference(const chaintest::InputLines& in, double dz) {
+  chaintest::InputLines moved = chaintest::moved_up(in, dz);
+  for (const std::string& line : in.lines())
+    if (chaintest::tag_of(line) == "tjkn1")
+      moved.set("tjkn1", 5, platform::cformat("%.15g", chaintest::slot_number(line, 5)));
+  return moved;
 }
 
 }  // namespace
@@ -269,7 +245,7 @@ TEST(InputRulesChain, ASlopeTheEarthquakeTipsBeyondPhiIsAskedInTheAnglesTyped) {
 // screens hold it (「粘着基準高(0.00m)が最終土層の下限高(20.00m)より低く…」),
 // and the sample with the unused reference at 3.00, above its ground.
 TEST(InputRulesChain, AReferenceNoLayerTakesItsCohesionFromRuns) {
-  const chaintest::InputLines inputs[] = {moved_up(chaintest::sample_input(), 40),
+  const chaintest::InputLines inputs[] = {moved_up_but_the_reference(chaintest::sample_input(), 40),
                                           chaintest::sample_input().set("tjkn1", 5, "3")};
   for (const chaintest::InputLines& in : inputs) {
     vkstest::ScratchDir dir;

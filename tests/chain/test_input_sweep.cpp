@@ -219,23 +219,6 @@ bool swept_line(const SweptRun& run, const std::vector<std::string>& lines, std:
   return nth < count;
 }
 
-// The number a slot of a line holds, as the reader takes it (slots count
-// the fields after the tag, quoted ones left out).
-double slot_value(const std::string& line, int slot) {
-  std::vector<std::string> fields(1);
-  bool quoted = false;
-  for (char c : line) {
-    if (c == '"') quoted = !quoted;
-    if (c == ',' && !quoted) fields.emplace_back();
-    else fields.back() += c;
-  }
-  int n = 0;
-  for (std::size_t k = 1; k < fields.size(); ++k) {
-    if (fields[k].find('"') != std::string::npos) continue;
-    if (++n == slot) return platform::c_atof(fields[k]);
-  }
-  return 0.0;
-}
 
 constexpr int kShards = 6;
 
@@ -283,7 +266,7 @@ TEST_P(InputSweep, EveryValueIsRefusedNamingItsFieldOrRunsToTheReport) {
       const std::vector<const englib::InputField*> rows = declared_rows(tag, slot);
       for (const char* value : kValues) {
         const double number = platform::c_atof(value);
-        if (slot_value(lines[i], slot) == number) continue;  // the sound run itself
+        if (chaintest::slot_number(lines[i], slot) == number) continue;  // the sound run itself
         InputLines input = base;
         input.lines()[i] = chaintest::with_slot(lines[i], slot, value);
         input.write();

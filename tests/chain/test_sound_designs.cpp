@@ -46,13 +46,6 @@ InputLines& layers(InputLines& in, const char* tag, std::initializer_list<const 
   return in;
 }
 
-// Slot `slot` of a line without quoted fields, as a number.
-double slot_value(const std::string& line, int slot) {
-  std::size_t at = 0;
-  for (int k = 0; k < slot; ++k) at = line.find(',', at) + 1;
-  return platform::c_atof(line.substr(at, line.find(',', at) - at));
-}
-
 // Every layer of a side (sdatu land, jdatu sea) takes its subgrade
 // coefficient by `code`, with what the code reads besides the layer's N: a
 // typed kh (code 1) of 2000 N kN/m3, a typed E0 (code 6) of 2800 N kN/m2
@@ -61,7 +54,7 @@ double slot_value(const std::string& line, int slot) {
 void subgrade_code(InputLines& in, const char* tag, int code) {
   for (std::string& l : in.lines()) {
     if (chaintest::tag_of(l) != tag) continue;
-    const double n = slot_value(l, 10);
+    const double n = chaintest::slot_number(l, 10);
     l = chaintest::with_slot(l, 9, std::to_string(code));
     if (code == 1) l = chaintest::with_slot(l, 11, platform::cformat("%.0f", 2000 * n));
     if (code == 6) l = chaintest::with_slot(l, 12, platform::cformat("%.0f", 2800 * n));
