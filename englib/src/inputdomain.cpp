@@ -561,10 +561,12 @@ constexpr DomainText kGodaLambda2 = closed(designrules::kMinGodaLambda2, 0, desi
 constexpr DomainText kEmbedmentNumerator =
     range("<=0: 3を用います | ", "[", designrules::kMinEmbedmentNumerator, 1, designrules::kMaxEmbedmentNumerator, 0, "]");
 constexpr DomainText kWaveHeight = at_least(designrules::kMinWaveHeight, 1);
+// Up to what the embedment calculator still takes as 1.0.
 constexpr DomainText kJointEfficiency =
-    closed(designrules::kMinJointEfficiency, 1, designrules::kMaxJointEfficiency, 1);
+    range("", "[", designrules::kMinJointEfficiency, 1,
+          designrules::kMaxJointEfficiency + designrules::kJointEfficiencyTolerance, 3, ")");
 constexpr DomainText kLengthRoundingUnit =
-    range("0: 矢板長を丸めません | ", "[", designrules::kMinLengthRoundingUnit, 2,
+    range("0: 矢板長を丸めません | ", "[", designrules::kMinLengthRoundingUnit, 1,
           designrules::kMaxLengthRoundingUnit, 1, "]");
 
 const std::vector<InputField>& table() {
@@ -863,7 +865,8 @@ const std::vector<InputField>& table() {
       // --- tugit: joint efficiencies. A joint passes at most what the pile
       // carries, and no wall passes less than the standards' least with a
       // margin; near 0 the pile has no stiffness, and Chang's beta no number
-      // (designrules/input_limits.h). NEMRAT takes them as typed.
+      // (designrules/input_limits.h). NEMRAT takes them as typed, one within
+      // its tolerance of 1.0 as 1.0.
       real("tugit", 1, kOneLine, "矢板の継ぎ手効率[根入れ長計算時Ｉ]", nullptr, "", kJointEfficiency.text, always,
            [](V v, int) { return v.in.tugit.embedment_inertia; }),
       real("tugit", 2, kOneLine, "矢板の継ぎ手効率[矢板断面計算時Ｉ]", nullptr, "", kJointEfficiency.text, always,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "designrules/input_limits.h"
 #include "englib/calinput.h"
 #include "englib/filenames.h"
 #include "englib/frame.h"
@@ -135,7 +136,10 @@ int reset_run_counters() {
 int adjust_inputs() {
   englib::CalInput& in = englib::cal_input;
   if (in.swdat.ground_shape == 2) in.joken.land_slope_angle = 0.0;
-  const auto differs = [](double e) { return std::fabs(e - 1.0) >= 0.001; };
+  // An efficiency this close to 1.0 is the whole section.
+  const auto differs = [](double e) {
+    return std::fabs(e - designrules::kMaxJointEfficiency) >= designrules::kJointEfficiencyTolerance;
+  };
   joint_efficiency_flag = (differs(in.tugit.embedment_inertia) || differs(in.tugit.section_inertia) ||
                            differs(in.tugit.section_modulus))
                               ? 1

@@ -106,7 +106,7 @@ TEST(UnphysicalInput, EveryBatchProgramStopsOnItAndTheSoundSampleRunsToAnAdoptio
        {{add_3 + "2 ,", add_3 + "3 ,"}}},
       {"joint efficiency 2.0",
        {{"tugit, 1 , 1 , 1", "tugit, 2 , 2 , 2"}},
-       "(ERROR)-矢板の継ぎ手効率[根入れ長計算時Ｉ](2)が0.3～1.0の範囲にありません.",
+       "(ERROR)-矢板の継ぎ手効率[根入れ長計算時Ｉ](2)が0.3以上1.001未満の範囲にありません.",
        {{"tugit, 1 , 1 , 1", "tugit, .8 , .8 , .8"}}},
       {"water unit weight in tf/m3",
        {{" , 10.1 , 10 , 5 ,", " , 1.03 , 10 , 5 ,"}},
@@ -176,4 +176,27 @@ TEST(UnusableInput, AToeWorkedOutBelowTheDescribedGroundIsRefused) {
   const double toe = std::stod(kekka2.substr(kekka2.rfind("\",") + 2));
   EXPECT_LT(toe, -8.5);
   EXPECT_GE(toe, -10.0);
+}
+
+// The embedment calculator takes a joint efficiency within 0.001 of 1.0 as
+// the whole section: an older or hand-edited file holding 1.0005 runs, and
+// adopts the pile the sample adopts with 1.0, with the same results to the
+// byte; 1.001 is a reduced section the input check refuses as beyond the
+// whole one.
+TEST(UnusableInput, AJointEfficiencyWithinTheCalculatorsToleranceOfOneRunsAsTheWholeSection) {
+  auto results = [](const vkstest::TextEdits& edits) {
+    vkstest::ScratchDir dir;
+    prepare(edits);
+    vkstest::run_programs_cleanly(kProgramDir, {"GRULEN", "NEMRAT"});
+    std::string all;
+    for (const char* file : {"KEKKA2.DAT", "KEKKA1.DAT", "NEIRE_CM.PRN", "NEIRE.PRN"})
+      all += platform::cp932_to_utf8(vkstest::read_bytes(file));
+    return all;
+  };
+  const std::string whole = results({});
+  EXPECT_EQ(whole.rfind("\"完成時\",", 0), 0u) << whole.substr(0, 80);  // a pile adopted
+  EXPECT_EQ(results({{"tugit, 1 , 1 , 1", "tugit, 1.0005 , 1.0005 , 1.0005"}}), whole);
+  vkstest::ScratchDir dir;
+  prepare({{"tugit, 1 , 1 , 1", "tugit, 1 , 1 , 1.001"}});
+  expect_every_program_stops_with("(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｚ](1.001)が0.3以上1.001未満の範囲にありません.");
 }

@@ -130,19 +130,19 @@ INSTANTIATE_TEST_SUITE_P(
         FatalCase{"examine_flags_of_a_short_line", "wavsw,\"ETC\", 1 , 2 , 1 , 1 \r\n",
                   "(ERROR)-検討レベル[Ｈ．Ｗ．Ｌ．・検討](0)が1～2の範囲にありません."},
         FatalCase{"embedment_efficiency_0", "tugit, 0 , 1 , 1 \r\n",
-                  "(ERROR)-矢板の継ぎ手効率[根入れ長計算時Ｉ](0)が0.3～1.0の範囲にありません."},
+                  "(ERROR)-矢板の継ぎ手効率[根入れ長計算時Ｉ](0)が0.3以上1.001未満の範囲にありません."},
         FatalCase{"section_efficiency_0", "tugit, 1 , 0 , 1 \r\n",
-                  "(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｉ](0)が0.3～1.0の範囲にありません."},
+                  "(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｉ](0)が0.3以上1.001未満の範囲にありません."},
         FatalCase{"modulus_efficiency_negative", "tugit, 1 , 1 ,-.5 \r\n",
-                  "(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｚ](-0.5)が0.3～1.0の範囲にありません."},
+                  "(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｚ](-0.5)が0.3以上1.001未満の範囲にありません."},
         // Before: 1e-9 ran into the embedment calculator, which found no
         // number for Chang's beta.
         FatalCase{"embedment_efficiency_1e_9", "tugit, 1e-9 , 1 , 1 \r\n",
-                  "(ERROR)-矢板の継ぎ手効率[根入れ長計算時Ｉ](0.000000001)が0.3～1.0の範囲にありません."},
+                  "(ERROR)-矢板の継ぎ手効率[根入れ長計算時Ｉ](0.000000001)が0.3以上1.001未満の範囲にありません."},
         FatalCase{"efficiencies_missing_from_the_line", "tugit, .8 \r\n",
-                  "(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｉ](0)が0.3～1.0の範囲にありません."},
+                  "(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｉ](0)が0.3以上1.001未満の範囲にありません."},
         FatalCase{"a_later_line_wins", "tugit, 1 , 1 , 1 \r\ntugit, 1 , 0 , 1 \r\n",
-                  "(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｉ](0)が0.3～1.0の範囲にありません."}),
+                  "(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｉ](0)が0.3以上1.001未満の範囲にありません."}),
     [](const ::testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
 
 TEST(LoadCalculationInput, UsableFlagsAndEfficienciesPass) {
@@ -529,9 +529,9 @@ INSTANTIATE_TEST_SUITE_P(
     Limits, InputFatal,
     ::testing::Values(
         FatalCase{"embedment_efficiency_2", usable("tugit, 2 , 1 , 1 \r\n"),
-                  "(ERROR)-矢板の継ぎ手効率[根入れ長計算時Ｉ](2)が0.3～1.0の範囲にありません."},
+                  "(ERROR)-矢板の継ぎ手効率[根入れ長計算時Ｉ](2)が0.3以上1.001未満の範囲にありません."},
         FatalCase{"modulus_efficiency_1_01", usable("tugit, 1 , 1 , 1.01 \r\n"),
-                  "(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｚ](1.01)が0.3～1.0の範囲にありません."},
+                  "(ERROR)-矢板の継ぎ手効率[矢板断面計算時Ｚ](1.01)が0.3以上1.001未満の範囲にありません."},
         // 200 % made the corroded section twice the sound one.
         FatalCase{"retention_200_of_a_user_section",
                   usable(joken({{17, "3"}}) + "apdyt, 1 \r\n" + fixture_line("fsyok", {{11, "200"}})),
@@ -943,9 +943,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "(ERROR)-施工時の部分係数 γks,γkc,γkch 横抵抗定数・横方向地盤反力係数(1000000)が0.5～2.0の範囲にありません."},
         // Before: a unit of 100 gave a 100 m pile, 1e308 one of no length.
         FatalCase{"length_rounding_unit_100", usable(fixture_line("cstm1", {{11, "100"}})),
-                  "(ERROR)-矢板長丸め単位(100m)が0.05～2.0mの範囲にありません.0を入力すると矢板長を丸めません."},
+                  "(ERROR)-矢板長丸め単位(100m)が0.1～2.0mの範囲にありません.0を入力すると矢板長を丸めません."},
         FatalCase{"length_rounding_unit_1e308", usable(fixture_line("cstm1", {{11, "1e308"}})),
-                  "(ERROR)-矢板長丸め単位(1e+308m)が0.05～2.0mの範囲にありません.0を入力すると矢板長を丸めません."},
+                  "(ERROR)-矢板長丸め単位(1e+308m)が0.1～2.0mの範囲にありません.0を入力すると矢板長を丸めません."},
         FatalCase{"n_value_1e6", usable(sea_layers("0", "3", "1000000"), {"jdatu"}),
                   "(ERROR)-海側土層 1 層目のN値(1000000)が0～1000の範囲にありません."},
         FatalCase{"cohesion_increase_1e6",

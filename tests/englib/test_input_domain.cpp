@@ -331,9 +331,9 @@ const Expected kExpected[] = {
     {"fsyok", 11, "矢板の低減率[海中部]", "[0, 100]", "completed", nullptr},
     {"fsyok", 12, "矢板の低減率[海底泥層中]", "[0, 100]", "completed", nullptr},
     {"fsyok", 13, "腐食後断面検討SW", "{0, 1}", "completed", nullptr},
-    {"tugit", 1, "矢板の継ぎ手効率[根入れ長計算時Ｉ]", "[0.3, 1.0]", "completed", nullptr},
-    {"tugit", 2, "矢板の継ぎ手効率[矢板断面計算時Ｉ]", "[0.3, 1.0]", "completed", nullptr},
-    {"tugit", 3, "矢板の継ぎ手効率[矢板断面計算時Ｚ]", "[0.3, 1.0]", "completed", nullptr},
+    {"tugit", 1, "矢板の継ぎ手効率[根入れ長計算時Ｉ]", "[0.3, 1.001)", "completed", nullptr},
+    {"tugit", 2, "矢板の継ぎ手効率[矢板断面計算時Ｉ]", "[0.3, 1.001)", "completed", nullptr},
+    {"tugit", 3, "矢板の継ぎ手効率[矢板断面計算時Ｚ]", "[0.3, 1.001)", "completed", nullptr},
     {"tyait", englib::kEverySlot, "の矢板番号", "[1, +inf)", "chosen", nullptr},
     {"apdyt", englib::kEverySlot, "の矢板番号", "[1, +inf)", "chosen", nullptr},
     {"josai", 1, "の作用範囲 Xmin", "[0, +inf)", "arbitrary", nullptr},
@@ -453,7 +453,7 @@ const Expected kExpected[] = {
     // X 0.001 works out an N below the least a coefficient is worked out of.
     {"cstm1", 10, "のN値を求める粘性土C->N値計算時に使用する式[ qu(N/mm2)=N/X ]の分母の値(X)", "(0, +inf)",
      "last sea layer clay without N", nullptr, "より小さくなります.入力するN値と同じく"},
-    {"cstm1", 11, "矢板長丸め単位", "0: 矢板長を丸めません | [0.05, 2.0]", "completed", nullptr},
+    {"cstm1", 11, "矢板長丸め単位", "0: 矢板長を丸めません | [0.1, 2.0]", "completed", nullptr},
     {"cstm2", 1, "杭部の分割ピッチ", "[0.01, +inf)", "non-linear matrix", nullptr},
     {"cstm2", 2, "杭先端条件", "{1, 2, 3}", "linear matrix", nullptr},
     {"cstm2", 3, "変位量の算出に使用する腐食後の断面性能", "{0, 1}", "completed", nullptr},
@@ -605,6 +605,7 @@ TEST(InputDomain, TheDeclaredBoundsAreThoseOfDesignRules) {
     int slot;
     int nth;  // the field's nth row of that tag and slot (two materials, two scopes)
     double low, high;
+    bool high_open = false;  // up to, not reaching, high
   };
   std::vector<Bound> bounds = {
       {"sdatu", 2, 0, none, designrules::kMaxUnitWeight},
@@ -663,8 +664,10 @@ TEST(InputDomain, TheDeclaredBoundsAreThoseOfDesignRules) {
                                   std::pair{"joken", 21}, std::pair{"tjkn1", 6}, std::pair{"tjkn1", 13}})
     bounds.push_back({tag, slot, 0, none, designrules::kMaxAllowableDisplacement});
   for (int slot : {2, 3, 4, 6, 7}) bounds.push_back({"fsyok", slot, 0, none, designrules::kMaxCorrosionRate});
+  // Up to what the embedment calculator takes as the whole section.
   for (int slot = 1; slot <= 3; ++slot)
-    bounds.push_back({"tugit", slot, 0, designrules::kMinJointEfficiency, designrules::kMaxJointEfficiency});
+    bounds.push_back({"tugit", slot, 0, designrules::kMinJointEfficiency,
+                      designrules::kMaxJointEfficiency + designrules::kJointEfficiencyTolerance, true});
   for (const int slot : {1, 2, 3, 4})
     bounds.push_back({"add_1", slot, 0, -designrules::kMaxFrictionAngle, designrules::kMaxFrictionAngle});
   for (const auto& [tag, slots] : {std::pair{"kbbn0", 11}, std::pair{"skbbn", 4}, std::pair{"gsbbn", 4}})
@@ -686,7 +689,7 @@ TEST(InputDomain, TheDeclaredBoundsAreThoseOfDesignRules) {
       EXPECT_EQ(d.low, b.low);
     }
     if (!std::isnan(b.high)) {
-      EXPECT_TRUE(d.has_high && d.high_closed);
+      EXPECT_TRUE(d.has_high && d.high_closed != b.high_open);
       EXPECT_EQ(d.high, b.high);
     }
   }

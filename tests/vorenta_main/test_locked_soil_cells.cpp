@@ -103,8 +103,8 @@ TEST_F(LockedSoilCells, ANewLayerShowsWhatTheCalculationTakesForEachMethodAndSoi
       // The strength the soil type leaves out is not shown either.
       EXPECT_EQ(sea.CellText(2, clay ? kFrictionCol : kCohesionCol), "");
       if (c.holds_nothing) {
-        d.boxes.Expect("「海側土層 2行目」の「N値 (回)」(0.0)には0より大きい値を入力してください。"
-                       "この層は矢板をその地盤反力係数で支えます。",
+        d.boxes.Expect("「海側土層 2行目」の「N値 (回)」(0.0)には0.1以上の値を入力してください。"
+                       "計算はこの層の地盤反力係数をこの値から求めます。",
                        pq::BoxAnswer::Ok, pq::kNotANumberCaption);
         f->opt_menu(0).SetValue(true);
         EXPECT_EQ(f->tab_no, kSoilScreen);

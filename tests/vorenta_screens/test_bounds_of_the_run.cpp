@@ -348,13 +348,15 @@ std::vector<const englib::FieldDomain*> UsedDomains(const Input& input, const Pl
 const std::map<std::string, std::string> kNamedBounds = {
     // Levels and their relations.
     {"tjkn1 3", "上部工天端高: at most 999.99 (the highest level the calculation describes), at least the pile top, "
-                "the lower limit of the calculation range and every water level that loads the wall"},
+                "the lower limit of the calculation range and every tide level the construction stage examines"},
     {"tjkn1 4", "矢板天端高: at most the superstructure top; above h' where the construction stage is studied"},
-    {"joken 9", "最終土層の下限高: at most the superstructure top"},
-    {"joken 1", "H.W.L.: at most the superstructure top where it loads the wall; above d (and Goda's hb) where the "
-                "construction stage examines it"},
+    {"joken 9", "最終土層の下限高: at most the superstructure top; below the residual level of the completed state, "
+                "by a rule of the run"},
+    {"joken 1", "H.W.L.: at most 999.99 in the completed state, by a rule of the run; at most the superstructure top "
+                "and above d (and Goda's hb) where the construction stage examines it"},
     {"joken 2", "L.W.L.: as H.W.L."},
-    {"joken 4", "残留水位 typed: at most the superstructure top"},
+    {"joken 4", "残留水位 typed: at most 999.99 and above the lower limit of the calculation range, by a rule of the "
+                "run"},
     {"tjkn1 1", "H.H.W.L.: as H.W.L., where the construction stage examines it"},
     {"tjkn1 2", "任意潮位: as H.H.W.L."},
     {"wlvl_ 2", "ｄ: at least h' (and Goda's hb typed), strictly below every tide level examined"},

@@ -53,8 +53,10 @@ std::string Typed(const pq::TextBox& box, const std::string& typed) {
 // 矢板長丸め単位 ("###0.0"; 0 is no rounding): 0.25 shows and is stored as
 // 0.2 under rule A (2.5 tenths, to the even 2) and as 0.3 under rule B; 0.05
 // becomes 0.0 under rule A, which would mean no rounding, and is refused;
-// 0.04 under either rule; 2.04 is beyond the largest unit though it shows
-// as 2.0. 0.5 is taken and stored.
+// under rule B it becomes the least unit 0.1 but lies below it as typed,
+// and is refused as the run refuses it; 0.04 under either rule; 2.04 is
+// beyond the largest unit though it shows as 2.0. 0.5 and 0.1 are taken and
+// stored.
 TEST(CheckedAsStored, ThePileLengthUnitIsCheckedAsItsMaskRoundsIt) {
   const std::string bounds = "0.1 から 2.0 までの数値か、0 を入力してください。";
   struct Case {
@@ -67,7 +69,8 @@ TEST(CheckedAsStored, ThePileLengthUnitIsCheckedAsItsMaskRoundsIt) {
       {0, "0.25", "0.2", ""},
       {1, "0.25", "0.3", ""},
       {0, "0.05", nullptr, " 0.0 に丸められ、丸めなしを表す値になります。" + bounds},
-      {1, "0.05", "0.1", ""},
+      {1, "0.05", nullptr, " 0.1 に丸められますが、範囲外です。" + bounds},
+      {1, "0.1", "0.1", ""},
       {0, "0.04", nullptr, " 0.0 に丸められ、丸めなしを表す値になります。" + bounds},
       {1, "0.04", nullptr, " 0.0 に丸められ、丸めなしを表す値になります。" + bounds},
       {0, "2.04", nullptr, " 2.0 に丸められますが、範囲外です。" + bounds},

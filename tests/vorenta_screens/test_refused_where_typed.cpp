@@ -86,7 +86,8 @@ struct BoxCase {
 };
 
 // The sheet-pile screen: Young's modulus and the yield stress (0 or less:
-// the material's own value), the pile-length unit, the retention.
+// the material's own value), the joint efficiencies, the pile-length unit,
+// the retention.
 TEST(RefusedWhereTyped, SheetPileValuesBeyondAnyPileAreRefusedAndSoundOnesTaken) {
   using namespace designrules;
   const BoxCase cases[] = {
@@ -100,6 +101,11 @@ TEST(RefusedWhereTyped, SheetPileValuesBeyondAnyPileAreRefusedAndSoundOnesTaken)
        BetweenOrZero(1, kMinLengthRoundingUnit, kMaxLengthRoundingUnit), {"0.5", "0.1", "1", "2", "0"}},
       {"unit below any in use", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm8(17); }, "-0.5",
        BetweenOrZero(1, kMinLengthRoundingUnit, kMaxLengthRoundingUnit), {"0"}},
+      // The least a wall's joints pass, up to the whole section.
+      {"joint efficiency", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm8(9); }, "0.29",
+       Between(2, kMinJointEfficiency, kMaxJointEfficiency), {"0.3", "0.45", "1"}},
+      {"joint efficiency above the whole section", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm8(11); }, "1.01",
+       Between(2, kMinJointEfficiency, kMaxJointEfficiency), {"0.6", "1.00"}},
       // No user section chosen: the run takes 0 as none given.
       {"retention", [](auto& s) -> pq::TextBox& { return s.screen.txt_gm12(8); }, "101",
        Between(0, 0, kMaxRetentionPercent), {"0", "1", "60", "100"}},
@@ -476,6 +482,76 @@ TEST(RunRefusesNoMore, ASuperstructureTopAboveTheCalculationIsRefusedAndAWallHig
   for (const char* sound : {"999.99", "300", "42.5"}) EXPECT_TRUE(TypeInto(coping, sound)) << sound;
 }
 
+// The completed wall may stand under its water (a river revetment under the
+// flood, a coping under L.W.L.): a tide binds the coping only where the
+// construction stage examines it, whose wave acts on the bare pile. H.W.L.
+// 8.50 over a coping of 7.80 is taken in a design of the completed state
+// alone and refused where the construction stage examines it.
+TEST(RunRefusesNoMore, ATideAboveTheCopingIsRefusedOnlyWhereTheConstructionStageExaminesIt) {
+  const std::string beyond_the_calculation = "999.99 より高くできません。計算はこれより高い位置を扱いません。";
+  {
+    DesignData d = fixtures::port_model();
+    d.DesignConditions.CheckConstruction = 0;
+    BasicScreen s(d);
+    s.screen.set_sekkei_jk();
+    pq::TextBox& coping = s.screen.txt_gm2(6);
+    pq::TextBox& hwl = s.screen.txt_gm2(1);
+    ASSERT_TRUE(TypeInto(coping, "7.8"));
+    EXPECT_TRUE(TypeInto(hwl, "8.5"));
+    EXPECT_TRUE(TypeInto(coping, "5"));  // under its water
+    // Each water level of the completed state lies within the calculation.
+    for (pq::TextBox* level : {&hwl, &s.screen.txt_gm2(2)})
+      RefusedThenTaken(s, *level, "1000", Said(pq::NumberBoxField(*level), "1000", beyond_the_calculation),
+                       {"999.99", "1.6"});
+  }
+  DesignData d = fixtures::port_model();  // H.W.L. examined by the construction stage
+  BasicScreen s(d);
+  s.screen.set_sekkei_jk();
+  pq::TextBox& coping = s.screen.txt_gm2(6);
+  pq::TextBox& hwl = s.screen.txt_gm2(1);
+  ASSERT_TRUE(TypeInto(coping, "7.8"));
+  RefusedThenTaken(s, hwl, "8.5",
+                   Said(pq::NumberBoxField(hwl), "8.5",
+                        "「" + pq::NumberBoxField(coping) + "」(7.80) より高くできません。"
+                        "壁の天端より高い水位に対して設計する壁はありません。"),
+                   {"7.8", "1.6"});
+}
+
+// The residual level of the completed state splits a land layer: it lies
+// above the lower limit of the calculation range, typed or worked out by
+// its rule, each box bound by the other; it lies within the calculation
+// too, and may stand above the coping.
+TEST(RunRefusesNoMore, TheResidualLevelLiesAboveTheLowerLimitOfTheCalculation) {
+  const std::string in_the_land = "残留水位は陸側の土層の中にあります。";
+  DesignData d = fixtures::port_model();  // lower limit -25, coping 3.0
+  d.DesignConditions.CheckConstruction = 0;
+  d.HeightConditions.ResidualLevelRule = 2;
+  d.HeightConditions.TideLevel[4] = 1.2;
+  BasicScreen s(d);
+  s.screen.set_sekkei_jk();
+  pq::TextBox& residual = s.screen.txt_gm2(5);
+  pq::TextBox& lower = s.screen.txt_gm2(12);
+  ASSERT_EQ(pq::NumberBoxField(residual), "残留水位（m） 入力値を使用");
+  RefusedThenTaken(s, residual, "-25",
+                   Said(pq::NumberBoxField(residual), "-25",
+                        "「" + pq::NumberBoxField(lower) + "」(-25.00) 以下にはできません。" + in_the_land),
+                   {"-24.99", "999.99"});
+  RefusedThenTaken(s, residual, "1000",
+                   Said(pq::NumberBoxField(residual), "1000",
+                        "999.99 より高くできません。計算はこれより高い位置を扱いません。"),
+                   {"1.2"});
+  RefusedThenTaken(s, lower, "1.2",
+                   Said(pq::NumberBoxField(lower), "1.2", "「残留水位（m） 入力値を使用」(1.20) 以上にはできません。" + in_the_land),
+                   {"1.19", "-25"});
+  // By the rule 2/3 (H.W.L. - L.W.L.) + L.W.L.: 2/3 x 1.6 = 1.07.
+  s.screen.opt_gm2(0).SetValue(true);
+  ASSERT_FALSE(residual.Enabled());
+  RefusedThenTaken(s, lower, "1.07",
+                   Said(pq::NumberBoxField(lower), "1.07",
+                        "「残留水位（m） 2/3（H.W.L-L.W.L）+L.W.L」(1.07) 以上にはできません。" + in_the_land),
+                   {"1.06", "-25"});
+}
+
 // A seismic coefficient of 1 is an acceleration of g: the direct one, the
 // regional one and the apparent one lie below it, at the digits chosen.
 TEST(RunRefusesNoMore, ASeismicCoefficientOfGOrMoreIsRefused) {
@@ -517,8 +593,8 @@ TEST(RunRefusesNoMore, TheProtectionRateAndItsYearsWithinTheServiceLifeAreHeldWh
 }
 
 // What no soil has, in the cells of the soil grids: an N beyond 1000, a
-// cohesion gradient beyond 20 kN/m3 a metre, a slurry weighed as its
-// specific gravity.
+// cohesion gradient beyond 20 kN/m3 a metre, a cohesion beyond 1000 kN/m2,
+// a slurry weighed as its specific gravity.
 TEST(RunRefusesNoMore, SoilValuesBeyondAnySoilAreRefusedInTheirCells) {
   DesignData d = fixtures::port_model();
   d.DesignConditions.EmbedmentMethod = 0;  // the land side's columns of Chang's method, liquefaction
@@ -537,6 +613,7 @@ TEST(RunRefusesNoMore, SoilValuesBeyondAnySoilAreRefusedInTheirCells) {
       {1, 9, "5000", Between(1, 0, designrules::kMaxNValue), {"1000", "50", "0"}},   // k=1500N: N
       {2, 7, "50", Between(3, 0, designrules::kMaxCohesionIncrease), {"20", "2.5"}},  // the clay's K
       {2, 7, "100", Between(3, 0, designrules::kMaxCohesionIncrease), {"0"}},
+      {2, 6, "1500", Between(3, 0, designrules::kMaxCohesion), {"1000", "30"}},  // the clay's C0
       {1, L + 1, "1.8", Between(3, designrules::kMinSlurryUnitWeight, designrules::kMaxUnitWeight), {"18", "10", "30"}},
   };
   for (const Case& c : cases) {
@@ -582,6 +659,86 @@ TEST(RunRefusesNoMore, TheLiquefiedKAndTheLoadingWidthFollowTheLayersOfTheirSide
   EXPECT_EQ(Module1::Design.LandSoilLayers[0].KMethod, 4);
 }
 
+// Where the run works a layer's subgrade coefficient out of its N, its kh
+// given or its E0 (every land layer in the construction stage, every sea
+// layer of an examined situation; a liquefying sea layer's liquefied values
+// in the variable situation), the value gives a coefficient that holds the
+// pile: N at least 0.1, kh 150, E0 280 (1500 N and 2800 N at that N). The
+// store refuses less, naming the cell; the least is stored.
+TEST(RunRefusesNoMore, AValueALayersCoefficientComesFromHoldsThePileWhereTheRunWorksItOut) {
+  const std::string why = "計算はこの層の地盤反力係数をこの値から求めます。";
+  const std::string liquefied_why = "計算は液状化時のこの層の地盤反力係数をこの値から求めます。";
+  struct Case {
+    const char* what;
+    std::function<void(DesignData&)> design;
+    int side, row, col;
+    const char* refused;
+    const char* shown;     // as the cell shows it
+    const char* least;     // as the message says it
+    bool liquefied;
+    const char* sound;
+  };
+  auto chang = [](DesignData& d) { d.DesignConditions.EmbedmentMethod = 0; };
+  const Case cases[] = {
+      // Layer 1 lies above the seabed of the construction stage (-3.4); the
+      // land side's coefficient of each layer is worked out all the same.
+      {"land, k=1500N, above the seabed", chang, 0, 1, 9, "0", "0.0", "0.1", false, "0.1"},
+      {"sea, given kh", chang, 1, 1, 10, "149.9", "149.9", "150.0", false, "150"},
+      {"sea, 道示 E0→k",
+       [&](DesignData& d) {
+         chang(d);
+         d.SeaSoilLayers[1].KMethod = 5;
+         d.SeaSoilLayers[1].DeformationModulus = 28000;
+       },
+       1, 2, 11, "279.9", "279.9", "280.0", false, "280"},
+      {"sea, liquefied N of N→kh図(横山)",
+       [&](DesignData& d) {
+         chang(d);
+         d.SeaLiquefactionLayers[1] = {1, 19, {}, {}, 0};
+         d.SeaLiquefactionLayers[1].NValueByMethod[2] = 5;
+       },
+       1, 2, 14, "0", "0.0", "0.1", true, "0.1"},
+      {"sea, liquefied kh given",
+       [&](DesignData& d) {
+         chang(d);
+         d.SeaLiquefactionLayers[0] = {1, 19, {}, {}, 0};
+         d.SeaLiquefactionLayers[0].CoefficientByMethod[0] = 6000;
+       },
+       1, 1, 15, "100", "100.0", "150.0", true, "150"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DesignData d = fixtures::port_model();
+    c.design(d);
+    Hosted<SoilLayerScreen> s(d);
+    s.screen.set_dosou_jk();
+    pq::Grid& g = c.side == 0 ? *s.screen.zubflg_gm15 : *s.screen.zubflg_gm16;
+    ASSERT_TRUE(g.TypeCell(c.row, c.col, c.refused));
+    s.boxes.Expect("「" + g.Caption() + " " + std::to_string(c.row) + "行目」の" + (c.liquefied ? "液状化時の" : "") + "「" +
+                       pq::FieldName({g.CellText(0, c.col)}) + "」(" + c.shown + ")には" + c.least +
+                       "以上の値を入力してください。" + (c.liquefied ? liquefied_why : why),
+                   BoxAnswer::Ok, "入力エラー");
+    EXPECT_FALSE(s.screen.put_dosou_jk());
+    EXPECT_EQ(g.view()->currentIndex().column(), c.col);
+    ASSERT_TRUE(g.TypeCell(c.row, c.col, c.sound));
+    EXPECT_TRUE(s.screen.put_dosou_jk());
+  }
+
+  // In the variable situation alone a sea layer that liquefies takes its
+  // coefficient from its liquefied values: its own N of 0 is no fault.
+  DesignData d = fixtures::port_model();
+  chang(d);
+  d.CompletedStateConditions.CheckPermanent = 0;
+  d.SeaLiquefactionLayers[1] = {1, 19, {}, {}, 0};
+  d.SeaLiquefactionLayers[1].NValueByMethod[2] = 5;
+  Hosted<SoilLayerScreen> s(d);
+  s.screen.set_dosou_jk();
+  pq::Grid& sea = *s.screen.zubflg_gm16;
+  ASSERT_TRUE(sea.TypeCell(2, 9, "0"));
+  EXPECT_TRUE(s.screen.put_dosou_jk());
+  EXPECT_EQ(Module1::Design.SeaSoilLayers[1].NValueByMethod[2], 0);
+}
+
 // No wave reaching a coast is longer than 2000 m.
 TEST(RunRefusesNoMore, AWaveLongerThanAnySwellIsRefusedInItsCell) {
   Hosted<ConstructionStageScreen> s(fixtures::port_model());
@@ -596,28 +753,60 @@ TEST(RunRefusesNoMore, AWaveLongerThanAnySwellIsRefusedInItsCell) {
   for (const char* sound : {"2000", "100"}) EXPECT_TRUE(g.TypeCell(1, 6, sound)) << sound;
 }
 
-// A wave of a tide level examined without a height, period or length its
-// formula takes is refused at the store, the cell named; a level not
+// A height the formula of an examined tide level takes is at least the
+// calmest wave examined (0.10 m): 0.05 is refused where it is typed, 0 (no
+// wave) is taken there and refused at the store, the cell named, as is a
+// height held below the calmest (a file's); 0.10 is stored. A level not
 // examined keeps what it holds.
-TEST(RunRefusesNoMore, AWaveTheFormulaTakesWithoutAHeightIsRefusedAtTheStore) {
-  DesignData d = fixtures::port_model();  // Goda, every level examined
-  d.ConstructionStageConditions.CheckTide = {1, 0, 1, 1, 0};
-  Hosted<ConstructionStageScreen> s(d);
-  s.screen.set_sekouji_jk();
-  pq::Grid& g = *s.screen.zubflg_nami_gouda;
-  // H.W.L., not examined: no height.
-  ASSERT_TRUE(g.TypeCell(2, 3, "0"));
-  EXPECT_TRUE(s.screen.put_sekouji_jk());
-  // L.W.L., examined without the breaking effect: H1/3.
-  ASSERT_TRUE(g.TypeCell(3, 2, "0"));
-  s.boxes.Expect("「合田式 L.W.L.」の「有義波高 H1/3 (m)」(0.00)には0より大きい値を入力してください。", BoxAnswer::Ok,
-                 "入力エラー");
-  EXPECT_FALSE(s.screen.put_sekouji_jk());
-  EXPECT_DOUBLE_EQ(Module1::Design.GodaWaves[2].H13, 1.0);  // nothing stored
-  EXPECT_EQ(g.view()->currentIndex().column(), 2);
-  ASSERT_TRUE(g.TypeCell(3, 2, "1.2"));
-  EXPECT_TRUE(s.screen.put_sekouji_jk());
-  EXPECT_DOUBLE_EQ(Module1::Design.GodaWaves[2].H13, 1.2);
+TEST(RunRefusesNoMore, AWaveHeightTheFormulaTakesBelowTheCalmestIsRefused) {
+  struct Case {
+    const char* what;
+    bool hiroi;
+    int row, col;  // an examined level's height the formula takes
+  } cases[] = {
+      {"Goda, L.W.L. without the breaking effect: H1/3", false, 3, 2},
+      {"Hiroi, H.W.L.: HD", true, 2, 2},
+  };
+  const Integer mode = Module1::CalMode;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Module1::CalMode = c.hiroi ? 1 : 0;
+    DesignData d = c.hiroi ? fixtures::river_model() : fixtures::port_model();
+    d.ConstructionStageConditions.CheckTide = {1, 0, 1, 1, 0};
+    if (c.hiroi) d.ConstructionStageConditions.CheckTide = {1, 1, 0, 1, 0};
+    Hosted<ConstructionStageScreen> s(d);
+    s.screen.set_sekouji_jk();
+    pq::Grid& g = c.hiroi ? *s.screen.zubflg_nami_hiroi : *s.screen.zubflg_nami_gouda;
+    const std::string row = g.Caption() + " " + g.CellText(c.row, 0);
+    const std::string heading = pq::FieldName({g.CellText(0, c.col)});
+    const std::string before = g.CellText(c.row, c.col);
+    s.boxes.Expect("「" + row + " " + heading + "」に入力された「0.05」は範囲外です。0.10 から 99999.99 までの数値か、0 を入力してください。",
+                   BoxAnswer::Ok, "入力エラー");
+    EXPECT_FALSE(g.TypeCell(c.row, c.col, "0.05"));
+    EXPECT_EQ(g.CellText(c.row, c.col), before);
+    // The level not examined (H.W.L. of Goda, L.W.L. of Hiroi): no height.
+    ASSERT_TRUE(g.TypeCell(c.hiroi ? 3 : 2, c.col, "0"));
+    EXPECT_TRUE(s.screen.put_sekouji_jk());
+    ASSERT_TRUE(g.TypeCell(c.row, c.col, "0"));
+    s.boxes.Expect("「" + row + "」の「" + heading + "」(0.00)には0.10以上の値を入力してください。", BoxAnswer::Ok,
+                   "入力エラー");
+    EXPECT_FALSE(s.screen.put_sekouji_jk());
+    EXPECT_EQ(g.view()->currentIndex().column(), c.col);
+    ASSERT_TRUE(g.TypeCell(c.row, c.col, "0.1"));
+    EXPECT_TRUE(s.screen.put_sekouji_jk());
+    const int t = c.row - 1;
+    EXPECT_DOUBLE_EQ(c.hiroi ? Module1::Design.HiroiWaves[t].HD : Module1::Design.GodaWaves[t].H13, 0.1);
+
+    // Held below the calmest.
+    if (c.hiroi) d.HiroiWaves[t].HD = 0.05;
+    else d.GodaWaves[t].H13 = 0.05;
+    Module1::Design = d;
+    s.screen.set_sekouji_jk();
+    s.boxes.Expect("「" + row + "」の「" + heading + "」(0.05)には0.10以上の値を入力してください。", BoxAnswer::Ok,
+                   "入力エラー");
+    EXPECT_FALSE(s.screen.put_sekouji_jk());
+  }
+  Module1::CalMode = mode;
 }
 
 // No soil weighs less wet than under water: in port mode the submerged

@@ -276,6 +276,10 @@ platform::qt::NumberRange ColumnRange(std::string_view mask, Domain domain) {
       r.lowest = 0.0;
       r.highest = designrules::kMaxNValue;
       break;
+    case Domain::Cohesion:
+      r.lowest = 0.0;
+      r.highest = designrules::kMaxCohesion;
+      break;
     case Domain::CohesionIncrease:
       r.lowest = 0.0;
       r.highest = designrules::kMaxCohesionIncrease;
@@ -292,6 +296,10 @@ platform::qt::NumberRange ColumnRange(std::string_view mask, Domain domain) {
       r.above_highest = platform::cformat("%.*f", r.decimals, designrules::kMaxWaveLength) +
                         " より長くできません。これより長い波浪はありません。";
       break;
+    case Domain::WaveHeight:
+      r.lowest = designrules::kMinWaveHeight;
+      r.zero_too = true;  // none: a level whose formula takes no such height
+      break;
     case Domain::ProtectionRate:
       r.lowest = 0.0;
       r.highest = designrules::kMaxProtectionRate;
@@ -301,7 +309,7 @@ platform::qt::NumberRange ColumnRange(std::string_view mask, Domain domain) {
       r.highest = designrules::kMaxSignificantDigits;
       break;
     case Domain::JointEfficiency:
-      r.lowest = step;
+      r.lowest = designrules::kMinJointEfficiency;
       r.highest = designrules::kMaxJointEfficiency;
       break;
     case Domain::PileDivisionPitch:
@@ -457,6 +465,11 @@ std::string CitedCell(const GridLayout& layout, const DataRow& row, int col) {
 
 RowFault NotAboveZeroFault(const GridLayout& layout, const DataRow& row, int i, int col) {
   return RowFault{i, col, "の" + CitedCell(layout, row, col) + "には0より大きい値を入力してください。"};
+}
+
+RowFault BelowLeastFault(const GridLayout& layout, const DataRow& row, int i, int col, double least) {
+  const std::string& mask = layout.columns[static_cast<std::size_t>(col)].mask;
+  return RowFault{i, col, "の" + CitedCell(layout, row, col) + "には" + NumberCell(least, mask) + "以上の値を入力してください。"};
 }
 
 std::optional<RowFault> FirstRowFault(Grid& grid, const GridLayout& layout,

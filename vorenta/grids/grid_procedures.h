@@ -137,13 +137,15 @@ enum class Domain {
   SeismicCoefficient,   // 0 up to, not reaching, 1 (g)
   LiquefiedK,           // 0 up to a fluid's 1
   NValue,               // 0 up to the largest N (designrules/soil_limits.h)
+  Cohesion,             // 0 up to the largest cohesion of a clay
   CohesionIncrease,     // 0 up to the largest gain of cohesion with depth
   SlurryUnitWeight,     // the slurry of a liquefied layer: from the least to the heaviest soil
   SlurryUnitWeightOrNone,  // the same, or 0 (none)
   WaveLength,           // 0 up to the longest wave; above 0 where a formula takes it
+  WaveHeight,           // 0 (none), or the least wave examined and above
   ProtectionRate,       // 0 up to 100 %
   SignificantDigits,    // 0 (every digit) up to a double's 15
-  JointEfficiency,      // above 0 up to 1
+  JointEfficiency,      // the least a wall's joints pass, up to the whole section
   PileDivisionPitch,    // the finest pitch the calculation takes, and above
   HighestLevel,         // a level up to the highest the calculation describes
 };
@@ -299,6 +301,10 @@ std::string CitedCell(const GridLayout& layout, const DataRow& row, int col);
 // の「<heading>」(<its text>)には0より大きい値を入力してください。, the cell
 // that holds it.
 RowFault NotAboveZeroFault(const GridLayout& layout, const DataRow& row, int i, int col);
+// The fault of a value of data row i below the least the run takes there:
+// の「<heading>」(<its text>)には<least>以上の値を入力してください。, the
+// least at the decimals of the column's mask.
+RowFault BelowLeastFault(const GridLayout& layout, const DataRow& row, int i, int col, double least);
 
 // The first fault of the rows holding values, in row order, by `fault` of
 // each such row, once a cell still in edit is committed; none when every

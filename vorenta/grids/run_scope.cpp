@@ -54,10 +54,15 @@ bool TakesNFromCohesion(const DesignData& d, Integer method, bool completed, boo
   return false;
 }
 
-bool HoldsThePile(const DesignData& d, int side, double bottom) {
+bool CoefficientWorkedOut(const DesignData& d, int side, bool liquefies) {
   if (!designrules::embedment_takes_layer_coefficients(d.DesignConditions.EmbedmentMethod + 1)) return false;
-  if (side == 0) return d.DesignConditions.CheckConstruction != 0 && bottom < d.HeightConditions.ConstructionSeabed;
-  return SeaLayerInUse(d, bottom);
+  if (side == 0) return d.DesignConditions.CheckConstruction != 0;
+  if (SituationExamined(d, 0)) return true;
+  return SituationExamined(d, 1) && !(liquefies && LiquefactionWorkedOut(d));
+}
+
+bool LiquefactionWorkedOut(const DesignData& d) {
+  return EarthPressureComputed(d) && SituationExamined(d, 1) && d.CompletedStateConditions.ConsiderLiquefaction == 1;
 }
 
 bool SeaLayerInUse(const DesignData& d, double bottom) {

@@ -38,12 +38,17 @@ bool HasLandClay(const DesignData& d);
 // from its cohesion, under embedment method `method` (0 ﾁｬﾝの方式 .. 4).
 bool TakesNFromCohesion(const DesignData& d, Integer method, bool completed, bool construction);
 
-// A layer of `side` (0 land, 1 sea) reaching down to `bottom` holds the
-// pile by its own coefficient: the method works with the layers'
-// coefficients and the layer reaches below the seabed of its side (the
-// design seabed of an examined situation, the construction stage's for the
-// land side). A value of 0 there holds nothing.
-bool HoldsThePile(const DesignData& d, int side, double bottom);
+// The run works the subgrade coefficient of a layer of `side` (0 land,
+// 1 sea) out of the layer's own N, kh or E0: under a method that works with
+// the layers' coefficients, every land layer where the construction stage
+// is studied; every sea layer where the persistent situation is examined,
+// and where the variable one is, every sea layer that does not liquefy
+// there (`liquefies`: the layer's row says する), whose coefficient comes
+// from its liquefied values instead.
+bool CoefficientWorkedOut(const DesignData& d, int side, bool liquefies);
+// The liquefaction of the variable situation is worked out: that situation
+// examined with its earth pressures computed, liquefaction considered.
+bool LiquefactionWorkedOut(const DesignData& d);
 // A sea layer reaching down to `bottom` takes part in an examined situation:
 // it reaches below that situation's design seabed.
 bool SeaLayerInUse(const DesignData& d, double bottom);

@@ -76,8 +76,8 @@ grids::GridLayout DosouLayout(int side, DosouSets sets) {
   const DosouColumns c{sets};
   // What no soil has is refused where it is typed, as the calculation
   // refuses it: a unit weight of 0 or below or above the heaviest soil, a
-  // friction angle beyond any soil, a negative cohesion, a cohesion gradient
-  // or N value beyond any soil's, a negative coefficient or modulus, a
+  // friction angle beyond any soil, a cohesion, cohesion gradient or N
+  // value below 0 or beyond any soil's, a negative coefficient or modulus, a
   // slurry lighter than water or heavier than any soil (the sea side's may
   // be 0: the run takes none there). The layers lie at or below the highest
   // level the calculation describes. A row shows the soil type, K method
@@ -90,7 +90,7 @@ grids::GridLayout DosouLayout(int side, DosouSets sets) {
       {"単位体積重量[湿潤](kN/m3)", 1200, "#0.000", nullptr, 0, Domain::UnitWeight},
       {"単位体積重量[飽和](kN/m3)", 1200, "#0.000", nullptr, 0, Domain::UnitWeight},
       {"内部摩擦角(度)", 800, "#0.0", nullptr, 0, Domain::FrictionAngle},
-      {"粘着基準面での粘着力 C0(kN/m2)", 1200, "#0.000", nullptr, 0, Domain::NotNegative},
+      {"粘着基準面での粘着力 C0(kN/m2)", 1200, "#0.000", nullptr, 0, Domain::Cohesion},
       {"粘着勾配　K", 1200, "#0.000", nullptr, 0, Domain::CohesionIncrease},
   };
   const std::string coefficient_header = c.kh() ? "地盤反力係数 kh(kN/m3)" : "横抵抗定数 kc(kN/m2.5)";
@@ -600,46 +600,50 @@ std::optional<grids::RowFault> WetBelowSubmerged(const grids::GridLayout& layout
                              "湿潤の単位体積重量が水中単位体積重量より小さい土はありません。"};
 }
 
-// A value the layer's coefficient comes from that is not above 0 where the
-// layer holds the pile by its own coefficient: N (but where the run takes N
-// from the cohesion), a coefficient given directly, E0; and, for a sea layer
-// that liquefies, its liquefied coefficient or E0.
+// A value the layer's coefficient comes from below what gives a coefficient
+// that holds the pile, where the run works the layer's coefficient out of
+// it (designrules/soil_limits.h): N (but where the run takes N from the
+// cohesion), a coefficient given directly, E0; and, for a sea layer that
+// liquefies where the run works the liquefaction out, its liquefied N,
+// coefficient or E0.
 std::optional<grids::RowFault> HoldsNothing(const grids::GridLayout& layout, const DosouMemory& m,
-                                            const DataRow& row, int i, double bottom) {
+                                            const DataRow& row, int i) {
   const DosouColumns c{m.sets};
-  if (!c.k_columns() || !run_scope::HoldsThePile(Module1::Design, m.side, bottom)) return std::nullopt;
+  if (!c.k_columns()) return std::nullopt;
   const std::optional<Integer> method = kKMethods.CodeOf(row.Text(8));
   if (!method) return std::nullopt;
   const int code = Module2::SubgradeMethodCode(*method);
-  auto fault = [&](int col) {
-    grids::RowFault f = grids::NotAboveZeroFault(layout, row, i, col);
-    f.message += "この層は矢板をその地盤反力係数で支えます。";
-    return f;
-  };
   const bool e0_column = c.kh();
-  if (code == designrules::kGivenCoefficient) {
-    if (!(row.Number(10) > 0)) return fault(10);
-  } else if (code == designrules::kRoadBridgeFromE0) {
-    if (e0_column && !(row.Number(11) > 0)) return fault(11);
-  } else if (!designrules::n_from_cohesion_applies(RowSoilType(m, row, i), code, row.Number(9))) {
-    if (!(row.Number(9) > 0)) return fault(9);
-  }
-  // The liquefied values of a sea layer that liquefies in the variable
-  // situation whose liquefaction the run works out.
-  const DesignData& d = Module1::Design;
-  const bool liquefaction = run_scope::EarthPressureComputed(d) && run_scope::SituationExamined(d, 1) &&
-                            d.CompletedStateConditions.ConsiderLiquefaction == 1;
-  if (m.side != 1 || !c.liquefied_values() || !liquefaction || row.Text(c.L()) != "する") return std::nullopt;
-  // The liquefied columns carry the headings of the others: the message
-  // says which.
-  auto liquefied_fault = [&](int col) {
-    grids::RowFault f{i, col, "の液状化時の" + grids::CitedCell(layout, row, col) + "には0より大きい値を入力してください。"};
-    f.message += "この層は液状化時も矢板をその地盤反力係数で支えます。";
-    return f;
+  const bool liquefies = c.liquefaction() && row.Text(c.L()) == "する";
+  // The column of the value the method works the coefficient out of (from
+  // `n`, the layer's N column or its liquefied one), and the least of it.
+  auto source = [&](int n) -> std::optional<std::pair<int, double>> {
+    if (code == designrules::kGivenCoefficient) return std::pair{n + 1, designrules::kMinSubgradeCoefficient};
+    if (code == designrules::kRoadBridgeFromE0) {
+      if (!e0_column) return std::nullopt;
+      return std::pair{n + 2, designrules::kMinDeformationModulus};
+    }
+    if (designrules::n_from_cohesion_applies(RowSoilType(m, row, i), code, row.Number(9))) return std::nullopt;
+    return std::pair{n, designrules::kMinNValue};
   };
-  const int n = c.L() + 2;
-  if (code == designrules::kGivenCoefficient && !(row.Number(n + 1) > 0)) return liquefied_fault(n + 1);
-  if (code == designrules::kRoadBridgeFromE0 && e0_column && !(row.Number(n + 2) > 0)) return liquefied_fault(n + 2);
+  const std::string why = "計算はこの層の地盤反力係数をこの値から求めます。";
+  if (run_scope::CoefficientWorkedOut(Module1::Design, m.side, liquefies))
+    if (const auto s = source(9); s && !(row.Number(s->first) >= s->second)) {
+      grids::RowFault f = grids::BelowLeastFault(layout, row, i, s->first, s->second);
+      f.message += why;
+      return f;
+    }
+  // The liquefied values of a sea layer that liquefies.
+  if (m.side != 1 || !c.liquefied_values() || !liquefies || !run_scope::LiquefactionWorkedOut(Module1::Design))
+    return std::nullopt;
+  if (const auto s = source(c.L() + 2); s && !(row.Number(s->first) >= s->second)) {
+    // The liquefied columns carry the headings of the others: the message
+    // says which.
+    grids::RowFault f = grids::BelowLeastFault(layout, row, i, s->first, s->second);
+    f.message.insert(std::string("の").size(), "液状化時の");
+    f.message += "計算は液状化時のこの層の地盤反力係数をこの値から求めます。";
+    return f;
+  }
   return std::nullopt;
 }
 
@@ -673,7 +677,7 @@ std::optional<grids::RowFault> DosouRunFault(grids::Grid& grid) {
     if (row.Number(3) < kLayerKey) return std::nullopt;  // no layer: DosouRowFault's
     const double bottom = bottoms[static_cast<std::size_t>(i)];
     if (auto f = WetBelowSubmerged(layout, *memory, row, i, bottom)) return f;
-    return HoldsNothing(layout, *memory, row, i, bottom);
+    return HoldsNothing(layout, *memory, row, i);
   });
 }
 

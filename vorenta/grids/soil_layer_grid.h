@@ -91,9 +91,10 @@ std::optional<grids::RowFault> DosouRowFault(grids::Grid& grid);
 // design data as stored say the run takes them: a wet weight below the
 // submerged one the run works out (port mode: the saturated weight less the
 // water's), or a value the layer's coefficient comes from (N, kh given
-// directly, E0; a sea layer's liquefied kh or E0) not above 0 in a layer
-// that holds the pile below the seabed. std::logic_error for a grid that
-// was never set up as a soil-layer grid.
+// directly, E0; a sea layer's liquefied N, kh or E0) below what gives a
+// coefficient that holds the pile, in a layer whose coefficient the run
+// works out of it (run_scope::CoefficientWorkedOut). std::logic_error for a
+// grid that was never set up as a soil-layer grid.
 std::optional<grids::RowFault> DosouRunFault(grids::Grid& grid);
 
 // A layer row of the grid liquefies (液状化 する).

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "designrules/input_limits.h"
+
 namespace vorenta::Form1 {
 namespace {
 
@@ -16,20 +18,22 @@ constexpr int kTideRows = 4;
 const CodeList kBreaking{{0, "受けない"}, {1, "受ける"}};
 const CodeList kLengthMode{{0, "計算"}, {1, "入力"}};
 
-// No wave has a negative height, period or length, nor a length beyond the
-// longest swell; its angle of incidence lies between 0 and 90 degrees, and
-// Goda's modification factors lie between those of a covered and an upright
-// wall. (A level not examined keeps the values it was loaded with.) Where
-// the formula of a level examined takes a height, period or length, it is
-// above 0: the row's store says so (NamiRowFault).
+// No wave has a negative period or length, nor a length beyond the longest
+// swell; a height is 0 (none) or one of a wave examined, no lower than the
+// calmest (designrules/input_limits.h); its angle of incidence lies between
+// 0 and 90 degrees, and Goda's modification factors lie between those of a
+// covered and an upright wall. (A level not examined keeps the values it
+// was loaded with.) Where the formula of a level examined takes a height,
+// it is at least the calmest, and a period or length above 0: the row's
+// store says so (NamiRowFault).
 
 const GridLayout& GoudaLayout() {
   static const GridLayout layout{"NamiGouda",
                                  800,
                                  {{"潮位", 1200, "", nullptr},
                                   {"砕波の影響", 1000, "", &kBreaking},
-                                  {"有義波高 H1/3 (m)", 1000, kMask, nullptr, 0, grids::Domain::NotNegative},
-                                  {"波高 Hmax (m)", 1000, kMask, nullptr, 0, grids::Domain::NotNegative},
+                                  {"有義波高 H1/3 (m)", 1000, kMask, nullptr, 0, grids::Domain::WaveHeight},
+                                  {"波高 Hmax (m)", 1000, kMask, nullptr, 0, grids::Domain::WaveHeight},
                                   {"波長SW", 1000, "", &kLengthMode},
                                   {"周期 T (sec)", 1000, kMask, nullptr, 0, grids::Domain::NotNegative},
                                   {"波長 L (m)", 1000, kMask, nullptr, 0, grids::Domain::WaveLength},
@@ -46,8 +50,8 @@ const GridLayout& HiroiLayout() {
   static const GridLayout layout{"NamiHiroi",
                                  800,
                                  {{"潮位", 1200, "", nullptr},
-                                  {"有義波高 H1/3 (m)", 1000, kMask, nullptr, 0, grids::Domain::NotNegative},
-                                  {"波高 HD (m)", 1000, kMask, nullptr, 0, grids::Domain::NotNegative},
+                                  {"有義波高 H1/3 (m)", 1000, kMask, nullptr, 0, grids::Domain::WaveHeight},
+                                  {"波高 HD (m)", 1000, kMask, nullptr, 0, grids::Domain::WaveHeight},
                                   {"波長SW", 1000, "", &kLengthMode},
                                   {"周期 T (sec)", 1000, kMask, nullptr, 0, grids::Domain::NotNegative},
                                   {"波長 L (m)", 1000, kMask, nullptr, 0, grids::Domain::WaveLength},
@@ -128,6 +132,16 @@ std::optional<grids::RowFault> NotAboveZero(const grids::GridLayout& layout, con
   return std::nullopt;
 }
 
+// The fault of a wave height the formula takes below the calmest wave
+// examined: near 0 the formulas have no wave.
+std::optional<grids::RowFault> BelowTheCalmest(const grids::GridLayout& layout, const DataRow& row, int i,
+                                               std::initializer_list<int> cols) {
+  for (int col : cols)
+    if (!(row.Number(col) >= designrules::kMinWaveHeight))
+      return grids::BelowLeastFault(layout, row, i, col, designrules::kMinWaveHeight);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<grids::RowFault> NamiRowFault(grids::Grid& grid, const std::array<bool, 4>& examined,
@@ -145,12 +159,13 @@ std::optional<grids::RowFault> NamiRowFault(grids::Grid& grid, const std::array<
       // the length is worked out, the length where it is typed.
       const bool breaking = CodeOfCell(row, 1, kBreaking) == 1;
       const bool computed = CodeOfCell(row, 4, kLengthMode) == 0;
-      fault = NotAboveZero(layout, row, i, {breaking ? 3 : 2, computed ? 5 : 6});
+      fault = BelowTheCalmest(layout, row, i, {breaking ? 3 : 2});
+      if (!fault) fault = NotAboveZero(layout, row, i, {computed ? 5 : 6});
     } else {
       // H1/3 and HD; the period where the length is worked out, the length
       // where it is typed and the wave does not break at the wall.
       const bool computed = CodeOfCell(row, 3, kLengthMode) == 0;
-      fault = NotAboveZero(layout, row, i, {1, 2});
+      fault = BelowTheCalmest(layout, row, i, {1, 2});
       if (!fault && computed) fault = NotAboveZero(layout, row, i, {4});
       if (!fault && !computed && !(breaks && breaks(i, row.Number(1)))) fault = NotAboveZero(layout, row, i, {5});
     }

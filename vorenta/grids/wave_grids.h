@@ -33,11 +33,12 @@ void SetupNamiHiroiGrid(grids::Grid& grid, std::array<HiroiWaveRecord, 5>& waves
 void ReadNamiHiroiGrid(grids::Grid& grid, std::array<HiroiWaveRecord, 5>& waves);
 
 // The first row of a wave grid (either layout) of a tide level `examined`
-// whose formula takes a height, period or length that is not above 0: H1/3
-// (Goda without the breaking effect, and Hiroi) or Hmax (Goda with it) or
-// HD (Hiroi); the period where the length is worked out, the length where
-// it is typed, but for a wave that `breaks` (Hiroi: row, H1/3) at the wall,
-// whose pressure takes no length.
+// whose formula takes a height below the calmest wave examined
+// (designrules::kMinWaveHeight), or a period or length that is not above 0:
+// H1/3 (Goda without the breaking effect, and Hiroi) or Hmax (Goda with it)
+// or HD (Hiroi); the period where the length is worked out, the length
+// where it is typed, but for a wave that `breaks` (Hiroi: row, H1/3) at the
+// wall, whose pressure takes no length.
 std::optional<grids::RowFault> NamiRowFault(grids::Grid& grid, const std::array<bool, 4>& examined,
                                             const std::function<bool(int row, double h13)>& breaks = nullptr);
 

@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <string>
 #include <tuple>
 
+#include "data/calc_input_writer.h"
 #include "data/numeric_helpers.h"
 #include "grids/grid_procedures.h"
 #include "grids/moment_depth_grid.h"
@@ -349,27 +352,37 @@ void BasicConditionsScreen::bind_events() {
     return r;
   });
   // The superstructure top lies within the ground the calculation
-  // describes, above the pile top and every water level that loads the
-  // wall.
+  // describes, above the pile top and every tide the construction stage
+  // examines (the bare pile's wave). The completed wall may stand under its
+  // water: a river revetment under the flood, a coping under L.W.L.
   pq::LimitNumberBox(txt_gm2(6), [this, water_over_the_wall, below_the_calculation] {
     pq::NumberRange r = AtLeast(grids::ColumnRange(kMask2, grids::Domain::HighestLevel), txt_gm2(7));
     r = AtLeast(r, txt_gm2(12), below_the_calculation);
     for (int t = 0; t <= 3; ++t)
-      if (tide_loads(t)) r = AtLeast(r, txt_gm2(t), {"低く", water_over_the_wall.why});
-    if (box_checked(0) && opt_gm2(2).Value()) r = AtLeast(r, txt_gm2(5), {"低く", water_over_the_wall.why});
+      if (tide_examined(t)) r = AtLeast(r, txt_gm2(t), {"低く", water_over_the_wall.why});
     return r;
   });
-  pq::LimitNumberBox(txt_gm2(12), [this, below_the_calculation] {
-    return AtMost(grids::FieldRange(kMask2), txt_gm2(6), {"高く", below_the_calculation.why});
+  // The residual level of the completed state splits a land layer: it lies
+  // above the lower limit of the calculation range, typed or worked out by
+  // its rule.
+  const std::string in_the_land_layers = "残留水位は陸側の土層の中にあります。";
+  pq::LimitNumberBox(txt_gm2(12), [this, below_the_calculation, in_the_land_layers] {
+    pq::NumberRange r = AtMost(grids::FieldRange(kMask2), txt_gm2(6), {"高く", below_the_calculation.why});
+    if (box_checked(0))
+      if (const std::optional<std::pair<std::string, double>> rwl = residual_level_shown())
+        r = condition_formats::Below(r, rwl->second, rwl->first, in_the_land_layers);
+    return r;
   });
-  // A water level that loads the wall lies at or below its top; a tide the
-  // construction stage examines lies above the foot protection d in front
-  // of the wall (and, by the Goda formula, above the ground hb seaward).
+  // A tide the construction stage examines lies at or below the top of the
+  // wall, and above the foot protection d in front of it (and, by the Goda
+  // formula, above the ground hb seaward). H.W.L. and L.W.L. of the
+  // completed state lie within the ground the calculation describes.
   for (int t = 0; t <= 3; ++t)
     pq::LimitNumberBox(txt_gm2(t), [this, t, water_over_the_wall] {
-      pq::NumberRange r = grids::FieldRange(kMask2);
-      if (tide_loads(t)) r = AtMost(r, txt_gm2(6), water_over_the_wall);
-      if (!box_checked(1) || Module1::Design.ConstructionStageConditions.CheckTide[t] == 0) return r;
+      const bool completed = (t == 1 || t == 2) && box_checked(0);
+      pq::NumberRange r = completed ? grids::ColumnRange(kMask2, grids::Domain::HighestLevel) : grids::FieldRange(kMask2);
+      if (!tide_examined(t)) return r;
+      r = AtMost(r, txt_gm2(6), water_over_the_wall);
       const ConstructionStageConditionsGroup& c = Module1::Design.ConstructionStageConditions;
       r = condition_formats::Above(r, c.MoundHeight, run_scope::kMoundTopName, "構造物の前面に水がありません。");
       if (c.WaveFormula == 0 && c.HbInput != 0)
@@ -377,8 +390,10 @@ void BasicConditionsScreen::bind_events() {
                                      "有義波高の５倍沖の地点に水深がありません。");
       return r;
     });
-  pq::LimitNumberBox(txt_gm2(5), [this, water_over_the_wall] {
-    return AtMost(grids::FieldRange(kMask2), txt_gm2(6), water_over_the_wall);
+  pq::LimitNumberBox(txt_gm2(5), [this, in_the_land_layers] {
+    const pq::NumberRange r = grids::ColumnRange(kMask2, grids::Domain::HighestLevel);
+    return condition_formats::Above(r, condition_formats::BoundingNumber(txt_gm2(12)),
+                                    pq::NumberBoxField(txt_gm2(12)), in_the_land_layers);
   });
 }
 
@@ -390,11 +405,39 @@ Integer BasicConditionsScreen::embedment_method_shown() const {
   return method;
 }
 
-// Tide level t loads the wall: H.W.L. and L.W.L. in the completed state,
-// and each level the construction stage examines.
-bool BasicConditionsScreen::tide_loads(int t) const {
-  if ((t == 1 || t == 2) && box_checked(0)) return true;
+// Tide level t is examined by the construction stage: its wave acts on the
+// bare pile.
+bool BasicConditionsScreen::tide_examined(int t) const {
   return box_checked(1) && Module1::Design.ConstructionStageConditions.CheckTide[t] != 0;
+}
+
+// The residual level of the completed state as the boxes give it, named as
+// the screen names it: the typed one, or the one its rule works out of
+// H.W.L. and L.W.L. (rounded as the calculation input carries it). None
+// while a box it comes from holds no number.
+std::optional<std::pair<std::string, double>> BasicConditionsScreen::residual_level_shown() const {
+  for (int rule = 0; rule <= 2; ++rule) {
+    if (!opt_gm2(rule).Value()) continue;
+    const std::string name = pq::FieldName({fra_gm2(1).Caption(), opt_gm2(rule).Caption()});
+    if (rule == 2) {
+      const std::optional<double> typed = condition_formats::BoundingNumber(txt_gm2(5));
+      if (!typed) return std::nullopt;
+      return std::pair{name, *typed};
+    }
+    HeightConditionsGroup h = Module1::Design.HeightConditions;
+    h.ResidualLevelRule = rule;
+    for (int t : {1, 2}) {
+      const std::optional<double> level = condition_formats::BoundingNumber(txt_gm2(t));
+      if (!level) return std::nullopt;
+      h.TideLevel[t] = *level;
+    }
+    try {
+      return std::pair{name, Module2::ComputeResidualWaterLevel(h, basMarume::RoundingMode).level};
+    } catch (const CalcInputError&) {
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
 }
 
 // ---- values the interlocks read ----

@@ -25,6 +25,9 @@
 // a load follow from the loaded values alone.
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "data/design_data.h"
 #include "platform/qt/controls.h"
@@ -97,7 +100,8 @@ class BasicConditionsScreen {
 
   bool box_checked(int Index) const;
   bool tide_marked(int tide) const;
-  bool tide_loads(int tide) const;
+  bool tide_examined(int tide) const;
+  std::optional<std::pair<std::string, double>> residual_level_shown() const;
   Integer embedment_method_shown() const;
   bool moment_depth_method() const;
   void set_moment_depths_enabled(int group, bool on);

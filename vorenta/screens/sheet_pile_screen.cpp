@@ -71,9 +71,9 @@ const char* Mask12(int Index) {
 // envelope here; its box follows the pile form, young_modulus_range) and the
 // yield stresses to the materials of piles (0 or less: the material's own
 // value), the length unit to the units in use, the allowable displacements
-// to what a design allows, the joint efficiencies to above 0 up to the
-// whole pile, the secondary stress's alpha to above 0 and its loads to no
-// negative ones.
+// to what a design allows, the joint efficiencies to the least a wall's
+// joints pass up to the whole pile, the secondary stress's alpha to above 0
+// and its loads to no negative ones.
 grids::Domain Domain8(int Index) {
   switch (Index) {
     case 0: return grids::Domain::YoungsModulus;

@@ -134,11 +134,20 @@ inline constexpr double kMinWaveHeight = 0.1;
 // (1e-9 stopped the embedment calculator and the stability report).
 inline constexpr double kMinJointEfficiency = 0.3;
 inline constexpr double kMaxJointEfficiency = 1.0;
+// The embedment calculator takes an efficiency within this much of 1.0 as
+// 1.0, the whole section (and prints none of the reduced sections). A file
+// written by an older version, or edited by hand, may hold 1.0005 for a
+// whole section: the input check takes what the calculator takes as 1.0,
+// values below 1.0 + this. The screens show two decimals and keep 1.00 as
+// their largest.
+inline constexpr double kJointEfficiencyTolerance = 0.001;
 
 // The unit to which pile lengths are rounded up (m): a tenth, a half or a
-// whole metre are in use; 0 leaves the length as worked out. A unit of
-// 100 gave a 100 m pile, one of 1e308 a pile of no length.
-inline constexpr double kMinLengthRoundingUnit = 0.05;
+// whole metre are in use (the template and the sample hold a half); 0
+// leaves the length as worked out. The box shows one decimal, so a tenth
+// is the least it can hold. A unit of 100 gave a 100 m pile, one of 1e308
+// a pile of no length.
+inline constexpr double kMinLengthRoundingUnit = 0.1;
 inline constexpr double kMaxLengthRoundingUnit = 2.0;
 
 // The unit weight of water (kN/m3): 9.8 fresh to about 10.1 sea; 1.03 is
