@@ -200,6 +200,41 @@ TEST_F(NumberRangeEntry, ABoxHoldsTypedNumbersToItsRange) {
   EXPECT_EQ(pq::NumberBoxRange(box.edit())->decimals, 3);
 }
 
+// The user typing again the text a box holds is an entry like any other:
+// checked against the range as it stands now. A level held at 8.50 under a
+// top of 9.00, the top then lowered to 7.80, and 8.50 typed again: refused
+// (before, the same text passed unchecked, and the run refused it later).
+// Leaving the box without typing keeps what it holds.
+TEST_F(NumberRangeEntry, TheSameTextTypedAgainIsCheckedAgainstTheRangeAsItStands) {
+  pq::TextBox box(&w);
+  pq::WatchNumberBox(box, "欄");
+  double top = 9.0;
+  pq::LimitNumberBox(box, [&top] {
+    pq::NumberRange r = pq::MaskedRange("0.00", 8);
+    r.highest = top;
+    return r;
+  });
+  box.SetText("8.50");
+  const auto type = [&box](const char* text) {
+    box.edit()->selectAll();
+    box.edit()->insert(text);
+  };
+  type("8.50");
+  EXPECT_TRUE(pq::CheckNumberBox(box));
+  top = 7.8;
+  EXPECT_TRUE(pq::CheckNumberBox(box)) << "left without typing";
+  type("8.50");
+  boxes.Expect("「欄」に入力された「8.50」は範囲外です。-99999.99 から 7.80 までの数値を入力してください。",
+               pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+  EXPECT_FALSE(pq::CheckNumberBox(box));
+  EXPECT_EQ(box.Text(), "8.50");
+  boxes.Expect("「欄」に入力された「8.50」は範囲外です。-99999.99 から 7.80 までの数値を入力してください。",
+               pq::BoxAnswer::Ok, pq::kNotANumberCaption);
+  EXPECT_FALSE(pq::CheckNumberBox(box)) << "left again as it was put back";
+  type("7.80");
+  EXPECT_TRUE(pq::CheckNumberBox(box));
+}
+
 // A field of whole numbers refuses a typed number with a fraction rather than
 // round it ("0.5" would show and store 1), naming the field; the value
 // before stays in the cell, and the text typed in the box for the user to

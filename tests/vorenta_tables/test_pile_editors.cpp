@@ -469,6 +469,37 @@ TEST_F(PileEditorTest, TheSteelEditorShowsEveryColumnWithoutScrollingSideways) {
   d.cmdCancel_Click();
 }
 
+// Cancelling, or closing by the window's close box, gives up a cell still
+// in edit: a typo there is neither kept nor refused (before, a refusal box
+// asked for a correction the closing dialog never let the user make).
+TEST_F(PileEditorTest, ClosingWithoutOkGivesUpATypoInACellWithoutAWord) {
+  for (const bool by_close_box : {false, true}) {
+    SCOPED_TRACE(by_close_box ? "close box" : "cancel");
+    SteelPileCatalog table = steel;
+    table.Append(Steel(1, "A"));
+    const SteelPileCatalog before = table;
+    frmAPDKouYaita d(table);
+    d.SetPath(program());
+    d.Form_Load();
+    d.form.Show();
+    QApplication::processEvents();
+    pq::Grid& g = *d.zubflg;
+    auto* edit = qobject_cast<QLineEdit*>(g.OpenEditor(g.FixedRows(), 3));
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->setText("12a");
+    if (by_close_box) {
+      d.form.window()->close();
+    } else {
+      d.cmdCancel_Click();
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(doubles.boxes.shown().empty());
+    EXPECT_FALSE(d.Confirmed());
+    EXPECT_EQ(table, before);
+  }
+}
+
 TEST_F(PileEditorTest, HelpOpensThePageOfEachEditorInTheHelpFolder) {
   {
     frmAPDKouYaita d(steel);

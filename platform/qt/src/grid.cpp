@@ -94,6 +94,9 @@ class GridView : public QTableView {
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
   }
+  // Closes the open editor without committing its text, and forgets a
+  // refusal waiting to be shown: what was typed is given up.
+  void discard_open_editor();
   // Opens the editor of `cell` again with `text` selected in it, for the
   // user to correct a refused entry where it was typed.
   void edit_again(const QModelIndex& cell, const QString& text) {
@@ -718,6 +721,16 @@ void Grid::SetGridEnabled(bool on) {
 }
 
 void Grid::EndEdit() { d_->view->commit_open_editor(); }
+
+void GridView::discard_open_editor() {
+  d_->refused.reset();
+  if (state() != QAbstractItemView::EditingState) return;
+  QWidget* editor = indexWidget(currentIndex());
+  if (!editor) return;
+  QTableView::closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+void Grid::DiscardEdit() { d_->view->discard_open_editor(); }
 
 void Grid::SetCellTyped(std::function<void(int row, int col)> handler) { d_->typed = std::move(handler); }
 

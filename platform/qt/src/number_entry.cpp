@@ -323,12 +323,14 @@ bool CheckNumberBox(TextBox& box) {
   if (!g) return true;
   const std::string text = box.Text();
   const std::string number = HalfWidthNumberText(text);
-  // The refusal of the text, if any; a text held already (written by code)
-  // is taken as it stands.
+  // The refusal of the text, if any; a text held already (written by code,
+  // or taken before) is taken as it stands, unless the user typed it again:
+  // a typed text is checked against the range as it stands now.
   std::function<void()> refusal;
+  const bool typed = box.edit() && box.edit()->isModified();
   if (!TakesAsNumber(text)) {
     refusal = [g, text] { RefuseNotANumber(g->field(), text); };
-  } else if (number != g->accepted()) {
+  } else if (number != g->accepted() || typed) {
     const std::optional<NumberRange> range = g->range();
     const int max = box.MaxLength();
     if (range && !range->Takes(Val(number)))
@@ -339,6 +341,8 @@ bool CheckNumberBox(TextBox& box) {
   if (!refusal) {
     if (number != text) box.SetText(number);
     g->accept(number);
+    // Taken: leaving the box again without typing keeps it as it stands.
+    if (box.edit()) box.edit()->setModified(false);
     return true;
   }
   // While the refusal is shown the box holds the value before the entry,
@@ -361,6 +365,8 @@ bool CheckNumberBox(TextBox& box) {
   refusal();
   box.SetText(text);
   g->accept(held);
+  // The text back in the box is the user's, still to be checked.
+  if (box.edit()) box.edit()->setModified(true);
   ReturnToEntry(box);
   return false;
 }

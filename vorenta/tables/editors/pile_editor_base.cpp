@@ -47,6 +47,11 @@ PileEditor<Row>::PileEditor(const PileEditorKind<Row>& kind, PileCatalog<Row>& c
   cmdOk->Click = [this] { cmdOk_Click(); };
   cmdCancel->Click = [this] { cmdCancel_Click(); };
   cmdHelp->Click = [this] { cmdHelp_Click(); };
+  // Closing without OK (ｷｬﾝｾﾙ, Esc, the close box) keeps nothing of the
+  // grid, so a text still in a cell's editor is given up, not refused.
+  form.QueryUnload = [this](bool&) {
+    if (!confirmed_) zubflg->DiscardEdit();
+  };
   // Esc is the cancel button's key; a cell editor takes it first.
   form.KeyPress = [this](int key) {
     if (key == kEscKey) cmdCancel_Click();

@@ -146,6 +146,9 @@ class Grid : public Control {
   bool GridEnabled() const;
   void SetGridEnabled(bool on);
   void EndEdit();  // commits a cell still in edit
+  // Closes a cell still in edit without taking its text: the cell keeps its
+  // value and nothing of the text is refused (a dialog closed without OK).
+  void DiscardEdit();
   int LastDataRow() const;
   // Runs after the cell (row, col) took a text the user typed or chose,
   // never for a text written by code: a layout whose cells show values
