@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "designrules/corrosion.h"
 #include "designrules/input_limits.h"
 #include "designrules/seismic.h"
 #include "designrules/soil_limits.h"
@@ -1304,38 +1305,40 @@ void refuse_protection_beyond_the_corrosion(const CalInput& in) {
 void refuse_corrosion_beyond_any_section(const CalInput& in) {
   if (!corrosion_worked_out(in)) return;
   const FsyokRecord& f = in.fsyok;
-  const double life = f.service_life;
-  const int zone = in.cstm2.cathodic_protection;
-  const double years = in.cstm2.protection_years;
-  const double exposure = (1.0 - in.cstm2.protection_rate / 100.0) * years + (life - years);
+  const double life = f.service_life, years = in.cstm2.protection_years;
+  const bool mud_only = f.corroded_check == 1;
   // The water-side rate of the sea-water zone is the larger of two.
   const bool tidal = f.sea_rate_tidal >= f.sea_rate_in_water;
-  struct Allowance {
+  const designrules::CorrosionInputs inputs{
+      {std::max(f.sea_rate_tidal, f.sea_rate_in_water), f.sea_rate_in_mud, f.land_rate_in_water, f.land_rate_in_mud},
+      life,
+      in.cstm2.cathodic_protection,
+      in.cstm2.protection_rate / 100.0,
+      years,
+      mud_only};
+  const designrules::CorrosionAllowances worked = designrules::corrosion_allowances(inputs, round_half_up);
+  struct Face {
     const char* where;
     const char* rate_name;
-    double rate;
     bool sea_water;  // the zone in sea water (else the seabed mud)
-    bool protected_zone;
   };
-  const bool mud_only = f.corroded_check == 1;
-  const Allowance allowances[] = {
-      {"海中部・水側", tidal ? "腐食速度[海側・Ｈ．Ｗ．Ｌ．～Ｌ．Ｗ．Ｌ．-1.0m]" : "腐食速度[海側・海中部]",
-       std::max(f.sea_rate_tidal, f.sea_rate_in_water), true, !mud_only && (zone == 1 || zone == 3)},
-      {"海底泥層中・水側", "腐食速度[海側・海底泥層中]", f.sea_rate_in_mud, false,
-       zone == 2 || zone == 3 || (mud_only && zone > 0)},
-      {"海中部・陸側", "腐食速度[陸側・海中部]", f.land_rate_in_water, true, false},
-      {"海底泥層中・陸側", "腐食速度[陸側・海底泥層中]", f.land_rate_in_mud, false, false},
+  const Face faces[] = {
+      {"海中部・水側", tidal ? "腐食速度[海側・Ｈ．Ｗ．Ｌ．～Ｌ．Ｗ．Ｌ．-1.0m]" : "腐食速度[海側・海中部]", true},
+      {"海底泥層中・水側", "腐食速度[海側・海底泥層中]", false},
+      {"海中部・陸側", "腐食速度[陸側・海中部]", true},
+      {"海底泥層中・陸側", "腐食速度[陸側・海底泥層中]", false},
   };
-  for (const Allowance& a : allowances) {
+  for (std::size_t k = 0; k < std::size(faces); ++k) {
+    const Face& a = faces[k];
     // Where only the mud zone is examined the sea-water zone takes its values.
     if (mud_only && a.sea_water) continue;
-    const bool reduced = a.protected_zone && zone > 0;
-    const double allowance = round_digits((reduced ? exposure : life) * a.rate, 2);
+    const double allowance = worked.allowance[k];
     if (allowance <= designrules::kMaxCorrosionAllowance) continue;
-    const std::string from = reduced ? "耐用年数(" + typed(life) + "年)、電気防食率(" + typed(in.cstm2.protection_rate) +
-                                           "%)、電気防食有効年数(" + typed(years) + "年)"
-                                     : "耐用年数(" + typed(life) + "年)";
-    refuse(from + "と" + a.rate_name + "(" + typed(a.rate) + "mm/年)から求めた腐食しろ[" + a.where + "](" +
+    const std::string from = worked.protected_face[k]
+                                 ? "耐用年数(" + typed(life) + "年)、電気防食率(" + typed(in.cstm2.protection_rate) +
+                                       "%)、電気防食有効年数(" + typed(years) + "年)"
+                                 : "耐用年数(" + typed(life) + "年)";
+    refuse(from + "と" + a.rate_name + "(" + typed(inputs.rates[k]) + "mm/年)から求めた腐食しろ[" + a.where + "](" +
            platform::cformat("%.2lfmm", allowance) + ")が" + typed(designrules::kMaxCorrosionAllowance) +
            "mmを超えています.これだけ腐食して断面の残る矢板はありません.");
   }

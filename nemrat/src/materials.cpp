@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "designrules/corrosion.h"
 #include "designrules/input_limits.h"
 #include "englib/calinput.h"
 #include "englib/frame.h"
@@ -170,8 +171,6 @@ int compute_corrosion_allowance() {
 
   if (c.allowance_mode == 1 || c.allowance_mode == 2) {
     const double life = c.service_life;
-    a = {round_to(c.rate_a * life, 2), round_to(c.rate_b * life, 2), round_to(c.rate_c * life, 2),
-         round_to(c.rate_d * life, 2)};
     if (c.protection_zone > 0) {
       if (life - c.protection_years < 0)
         englib::fatal_error(-1,
@@ -181,15 +180,14 @@ int compute_corrosion_allowance() {
         englib::fatal_error(-1, "(ERROR)-腐食後の検討が海底泥層中のみで電気防食が海中部のみに設定されています.");
       if (c.protection_efficiency < 0.0 || c.protection_efficiency > 1.0)
         englib::fatal_error(-1, "(ERROR)-電気防食率は0～100%の範囲で指定して下さい.");
-      const double exposure =
-          (1.0 - c.protection_efficiency) * c.protection_years + (life - c.protection_years);
-      if (c.mud_zone_only == 0) {
-        if (c.protection_zone == 1 || c.protection_zone == 3) a[0] = round_to(exposure * c.rate_a, 2);
-        if (c.protection_zone == 2 || c.protection_zone == 3) a[1] = round_to(exposure * c.rate_b, 2);
-      } else {
-        a[1] = round_to(exposure * c.rate_b, 2);
-      }
     }
+    const designrules::CorrosionInputs worked{{c.rate_a, c.rate_b, c.rate_c, c.rate_d},
+                                              life,
+                                              c.protection_zone,
+                                              c.protection_efficiency,
+                                              c.protection_years,
+                                              c.mud_zone_only == 1};
+    a = designrules::corrosion_allowances(worked, englib::round_half_up).allowance;
   } else {
     a = {c.given_front, c.given_front, c.given_back, c.given_back};
   }
