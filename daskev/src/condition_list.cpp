@@ -6,6 +6,7 @@
 
 #include "daskev/condition_pages.h"
 #include "englib/frame.h"
+#include "englib/inputscope.h"
 #include "englib/resultcheck.h"
 #include "englib/recordline.h"
 #include "platform/numeric.h"
@@ -30,10 +31,7 @@ bool variable_examined(const englib::CalInput& in) { return states_examined(in) 
 bool river_mode(const englib::CalInput& in) { return in.swdat.mode != 0; }
 
 // Steel sheet piles and steel pipe sheet piles print their yield stress.
-bool steel_pile(const englib::CalInput& in) {
-  int k = in.joken.pile_kind;
-  return k == 1 || k == 2 || k == 3 || k == 4 || k == 10;
-}
+using englib::steel_pile;
 
 // The four check switches as digits: seabed reaction, pile-head
 // displacement, stress, virtual-seabed displacement.

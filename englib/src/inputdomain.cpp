@@ -179,11 +179,7 @@ bool land_side_stays(V v, int r) { return variable(v) && !land_side_liquefies(v,
 bool sea_side_stays(V v, int r) { return variable(v) && !sea_side_liquefies(v, r); }
 
 int pile_kind(V v) { return v.in.joken.pile_kind; }
-// Steel piles: the kinds that have a yield strength and corrode.
-bool steel_pile(V v) {
-  const int k = pile_kind(v);
-  return k == 1 || k == 2 || k == 3 || k == 4 || k == 10;
-}
+bool steel_pile(V v) { return steel_pile(v.in); }
 // Steel sheet piles whose sections come from a section table.
 bool table_section_pile(V v) {
   const int k = pile_kind(v);

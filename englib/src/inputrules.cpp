@@ -1278,9 +1278,7 @@ void refuse_seabed_above_the_sea_layers(const CalInput& in, const LayerTable& se
 // Corrosion as the embedment calculator works it out of rates: for steel
 // piles in port mode, in either stage (it corrodes every candidate).
 bool corrosion_worked_out(const CalInput& in) {
-  const int k = in.joken.pile_kind;
-  const bool steel = k == 1 || k == 2 || k == 3 || k == 4 || k == 10;
-  return steel && in.swdat.mode == 0 && (completed_state_studied(in) || construction_stage_studied(in));
+  return steel_pile(in) && in.swdat.mode == 0 && (completed_state_studied(in) || construction_stage_studied(in));
 }
 
 // Cathodic protection lasts at most the service life it shortens the

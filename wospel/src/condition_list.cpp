@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "englib/frame.h"
+#include "englib/inputscope.h"
 #include "englib/rounding.h"
 #include "englib/runinfo.h"
 #include "englib/tidelevel.h"
@@ -24,10 +25,7 @@ constexpr const char* kCountFile = "PFMCNT.TMP";
 constexpr const char* kTitleFile = "PFMTITLE.TMP";
 constexpr const char* kDocumentFile = "JW000JKN.PDT";
 
-bool steel_pile(const englib::CalInput& in) {
-  const int k = in.joken.pile_kind;
-  return k == 1 || k == 2 || k == 3 || k == 4 || k == 10;
-}
+using englib::steel_pile;
 
 // Tide-level name of a list row: exactly eight bytes, cut between
 // characters and padded with blanks.

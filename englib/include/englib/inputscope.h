@@ -19,6 +19,14 @@ inline bool construction_stage_studied(const CalInput& in) {
   return in.swdat.stages == 2 || in.swdat.stages == 3;
 }
 
+// Steel piles (U, Z and chosen steel sections, steel pipe sheet piles, the
+// hat-type): the kinds that have a yield stress and corrode; the others
+// are concrete.
+inline bool steel_pile(const CalInput& in) {
+  const int k = in.joken.pile_kind;
+  return k == 1 || k == 2 || k == 3 || k == 4 || k == 10;
+}
+
 // The design situations of the completed state as the screens name them,
 // 0 persistent, 1 variable.
 inline constexpr std::array<const char*, 2> kSituationNames = {"永続状態", "変動状態"};
