@@ -395,7 +395,14 @@ MaximumMoment trace_pile_states(const ColumnSolution& col, StateTrace& tr) {
   const double len = col.elements.embedded_length;
   int n = 0;
   for (int d = 0;; ++d) {
-    store(tr, n++, d, find_state_at_depth(col, d));
+    StateVector v = find_state_at_depth(col, d);
+    // A point that stands for the toe takes its moment as the toe's own
+    // point does, rounded: a free or hinged tip has none there, and the
+    // rounding error of the product of the field matrices (a few 1e-15 of
+    // the sign above it) would leave a pile whose moment falls to zero
+    // only at its toe, a whole number of metres deep, with no zero point.
+    if (std::fabs(d - len) <= kToePointGap) v[2] = round_to(v[2], 3);
+    store(tr, n++, d, v);
     if (std::fabs(d - len) <= kDepthMatch || d + 1 > len) break;
   }
   const int regular = n;

@@ -333,6 +333,15 @@ const SoundDesign kSoundDesigns[] = {
      [](InputLines& in) { transfer_matrix(in, "2", "-11"); }, kCompleted},
     {"TransferMatrixLinearFixedTip", "transfer matrix, linear springs, toe -14, fixed tip", completed,
      [](InputLines& in) { transfer_matrix(in, "2", "-14").set("cstm2", 2, "3"); }, kCompleted},
+    // A virtual seabed given a metre below the seabed and a toe 10 m under
+    // it: the stiff pipe's moment keeps its sign down to its free tip.
+    {"TransferMatrixGivenVirtualSeabed", "transfer matrix, steel pipe sheet piles, virtual seabed -3 given, toe -13",
+     completed,
+     [](InputLines& in) {
+       transfer_matrix(pipe_piles(in), "2", "-13");
+       in.set("add_1", 5, "1").set("add_1", 6, "-3").set("add_1", 7, "-3");
+     },
+     kCompleted},
     // The non-linear springs take kc = 540 N^0.648 (code 4), a pitch of 0.1 m.
     {"TransferMatrixNonlinear", "transfer matrix, non-linear springs (kc from N), toe -11, free tip", completed,
      [](InputLines& in) {

@@ -174,6 +174,23 @@ TEST(TransferMatrixTrace, PointsEveryMetreAndTheToe) {
   }
 }
 
+// A short free pile (beta 0.56 1/m, beta L 1.7 to 2.8) keeps the sign of
+// its moment down to the toe, where the tip condition takes it to
+// nothing: the first zero point is the toe, whether the toe is a point of
+// the metre-by-metre trace (a whole number of metres deep) or one of its
+// own.
+TEST(TransferMatrixTrace, ShortFreePileHasItsFirstZeroAtTheToe) {
+  for (const double length : {3.0, 4.0, 5.0, 4.5}) {
+    for (const double m0 : {100.0, 200.0, 300.0}) {
+      set_wall({{40, 20000}}, length);
+      ColumnSolution& col = solve_column(50000, m0, 80);
+      StateTrace tr;
+      nemrat::trace_pile_states(col, tr);
+      EXPECT_NEAR(nemrat::find_first_zero_point(col, tr), length, 1e-3) << length << " m, M0 " << m0;
+    }
+  }
+}
+
 TEST(TransferMatrixTrace, FailuresEndTheRun) {
   // An embedded length beyond the 45 entries of the trace.
   set_wall({{80, 30000}}, 44.0);
