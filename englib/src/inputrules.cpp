@@ -950,6 +950,22 @@ void refuse_surcharge_ranges_without_width(const CalInput& in) {
   }
 }
 
+// The ground points run from the wall landward, and the calculation joins
+// them in the order typed: a point nearer the wall than the one before it
+// folded the ground back over itself, and the run worked on that ground
+// without a word. A point at the X of the one before is a vertical step.
+void refuse_ground_points_folding_back(const CalInput& in) {
+  if (!earth_pressure_computed(in) || in.swdat.ground_shape != 2) return;
+  for (int p = 1; p < in.tikei.count; ++p) {
+    const double x = in.tikei.rows[static_cast<std::size_t>(p)].x;
+    const double before = in.tikei.rows[static_cast<std::size_t>(p - 1)].x;
+    if (x >= before) continue;
+    refuse("陸側-任意形状の地表面形状 No." + std::to_string(p + 1) + "のX座標(" + typed(x) + "m)が No." +
+           std::to_string(p) + "のX座標(" + typed(before) +
+           "m)より小さく設定されています.地表面形状は壁から陸側へ X座標の小さい順に入力してください.");
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Waves of the construction stage
 
@@ -1406,6 +1422,8 @@ std::span<const InputRule> input_rules() {
        refuse_wall_friction_above_friction_angle},
       {"任意形状の上載荷重の範囲", "作用範囲 Xmin < Xmax",
        [](const CalInput& in, Land, Sea) { refuse_surcharge_ranges_without_width(in); }},
+      {"任意形状の地表面形状の順序", "地表面形状の X座標: 前の点の X座標 <= X座標",
+       [](const CalInput& in, Land, Sea) { refuse_ground_points_folding_back(in); }},
       {"波浪の水深",
        "ｈ <= ｈ’ <= ｄ < 検討潮位 (広井式で水深をｄにとるときｈは問わない); ｈ’ < 矢板天端高; 合田式 ｈｂ <= ｄ, "
        "ｈｂ < 検討潮位",

@@ -103,6 +103,12 @@ TEST(InputRulesChain, TheCompletedStateStopsOnEachRelationAndRunsMadeSound) {
        "(ERROR)-陸側-任意形状の上載荷重 No.1の作用範囲 Xmax(0m)が作用範囲 Xmin(5m)より小さく設定されています."
        "作用範囲は Xmin < Xmax で入力してください.",
        with(kArbitraryGround, "wlvl_,", "josai, 0 , 5 , 50 , 25 \r\nwlvl_,")},
+      // Before: the ground folded back at 9 m and the run reported a pile.
+      {"ground points typed out of order",
+       with(kArbitraryGround, "tikei, 30 , 2.5 ", "tikei, 9 , 2.5 \r\ntikei, 5 , 2.5 \r\ntikei, 30 , 2.5 "),
+       "(ERROR)-陸側-任意形状の地表面形状 No.3のX座標(5m)が No.2のX座標(9m)より小さく設定されています."
+       "地表面形状は壁から陸側へ X座標の小さい順に入力してください.",
+       with(kArbitraryGround, "tikei, 30 , 2.5 ", "tikei, 5 , 2.5 \r\ntikei, 5 , 2.5 \r\ntikei, 30 , 2.5 ")},
       {"the ground top below the first land layer",
        {{kSampleJoken, "joken, 1.8 , 0 , 1 , 1.2 , 2 ,-2 ,-2 ,-20 ,-20 , 0 , 0 ,"}},
        "(ERROR)-地表面天端高(2.00m)と陸側土層 1 層目の層上限の標高(2.50m)が一致していません."
