@@ -349,14 +349,19 @@ const std::map<std::string, std::string> kNamedBounds = {
     // Levels and their relations.
     {"tjkn1 3", "上部工天端高: at most 999.99 (the highest level the calculation describes), at least the pile top, "
                 "the lower limit of the calculation range and every tide level the construction stage examines"},
-    {"tjkn1 4", "矢板天端高: at most the superstructure top; above h' where the construction stage is studied"},
+    {"tjkn1 4", "矢板天端高: at most the superstructure top; above h' where the construction stage is studied; "
+                "above the seabed of each situation examined"},
     {"joken 9", "最終土層の下限高: at most the superstructure top; below the residual level of the completed state, "
-                "by a rule of the run"},
+                "by a rule of the run; below the seabed of each situation examined"},
+    {"joken 6", "設計海底面高[永続状態]: below the pile top, above the lower limit of the calculation range"},
+    {"joken 7", "設計海底面高[変動状態]: as joken 6"},
+    {"tjkn1 10", "設計海底面高[施工時]: as joken 6"},
     {"joken 1", "H.W.L.: at most 999.99 in the completed state, by a rule of the run; at most the superstructure top "
-                "and above d (and Goda's hb) where the construction stage examines it"},
+                "and above d (and Goda's hb) where the construction stage examines it; between L.W.L. and "
+                "H.H.W.L. where they load the wall"},
     {"joken 2", "L.W.L.: as H.W.L."},
     {"joken 4", "残留水位 typed: at most 999.99 and above the lower limit of the calculation range, by a rule of the "
-                "run"},
+                "run; at least L.W.L."},
     {"tjkn1 1", "H.H.W.L.: as H.W.L., where the construction stage examines it"},
     {"tjkn1 2", "任意潮位: as H.H.W.L."},
     {"wlvl_ 2", "ｄ: at least h' (and Goda's hb typed), strictly below every tide level examined"},

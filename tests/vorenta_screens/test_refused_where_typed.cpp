@@ -238,10 +238,18 @@ TEST(RefusedWhereTyped, ASurchargeOutOfItsRangeIsRefusedInBothBoxesOfEachSide) {
   }
 }
 
+// A level strictly beyond another box's (以上/以下), with the reason.
+std::string StrictlyBeyond(const pq::TextBox& box, const std::string& typed, const pq::TextBox& other,
+                           const char* number, const char* side, const char* why) {
+  return "「" + pq::NumberBoxField(box) + "」に入力された「" + typed + "」は「" + pq::NumberBoxField(other) + "」(" +
+         number + ") " + side + "にはできません。" + why;
+}
+
 // Relations of two boxes of one screen: the pile top at or below the
-// superstructure top; the wave levels h <= h' <= d. Equal levels are sound.
-// A refusal names the other box and its number; beyond the box's own range
-// the range is said.
+// superstructure top and above the seabed of each situation examined, each
+// seabed above the lower limit of the calculation, H.W.L. at or above
+// L.W.L.; the wave levels h <= h' <= d. Equal levels are sound where the
+// relation allows them. A refusal names the other box and its number.
 TEST(RefusedWhereTyped, LevelsOutOfTheirOrderOnOneScreenAreRefused) {
   {
     // The completed state alone, its water below the pile top.
@@ -256,12 +264,61 @@ TEST(RefusedWhereTyped, LevelsOutOfTheirOrderOnOneScreenAreRefused) {
     ASSERT_TRUE(TypeInto(coping, "2.5"));
     s.boxes.Expect(Beyond(pile, "50", coping, "2.50", "高く"), BoxAnswer::Ok, "入力エラー");
     EXPECT_FALSE(TypeInto(pile, "50"));
-    s.boxes.Expect(OutOfRange(pile, "-100000", Between(2, -99999.99, 2.5)), BoxAnswer::Ok, "入力エラー");
-    EXPECT_FALSE(TypeInto(pile, "-100000"));
     EXPECT_TRUE(TypeInto(pile, "2.5"));
     EXPECT_TRUE(TypeInto(pile, "1.5"));
     s.boxes.Expect(Beyond(coping, "1", pile, "1.50", "低く"), BoxAnswer::Ok, "入力エラー");
     EXPECT_FALSE(TypeInto(coping, "1"));
+
+    // Seabeds -5.00 (persistent) and -5.50 (variable), lower limit -25.00.
+    pq::TextBox& seabed = s.screen.txt_gm2(8);
+    pq::TextBox& variable_seabed = s.screen.txt_gm2(13);
+    pq::TextBox& lower = s.screen.txt_gm2(12);
+    const char* retains = "矢板は前面の地盤より上の土を留めます。";
+    const char* in_the_ground = "海底面は土層の中にあります。";
+    s.boxes.Expect(StrictlyBeyond(pile, "-5", seabed, "-5.00", "以下", retains), BoxAnswer::Ok, "入力エラー");
+    EXPECT_FALSE(TypeInto(pile, "-5"));  // a pile ending at its seabed
+    EXPECT_TRUE(TypeInto(pile, "-4.99"));
+    s.boxes.Expect(StrictlyBeyond(variable_seabed, "-4.99", pile, "-4.99", "以上", retains), BoxAnswer::Ok,
+                   "入力エラー");
+    EXPECT_FALSE(TypeInto(variable_seabed, "-4.99"));
+    EXPECT_TRUE(TypeInto(variable_seabed, "-5.5"));  // the typo mended
+    s.boxes.Expect(StrictlyBeyond(seabed, "-25", lower, "-25.00", "以下", "計算はこれより低い位置を扱いません。"),
+                   BoxAnswer::Ok, "入力エラー");
+    EXPECT_FALSE(TypeInto(seabed, "-25"));
+    EXPECT_TRUE(TypeInto(seabed, "-24.99"));
+    s.boxes.Expect(StrictlyBeyond(lower, "-24.99", seabed, "-24.99", "以上", in_the_ground), BoxAnswer::Ok,
+                   "入力エラー");
+    EXPECT_FALSE(TypeInto(lower, "-24.99"));
+    EXPECT_TRUE(TypeInto(lower, "-25"));
+    EXPECT_TRUE(TypeInto(seabed, "-5"));
+    s.boxes.Expect(StrictlyBeyond(lower, "-5.5", variable_seabed, "-5.50", "以上", in_the_ground), BoxAnswer::Ok,
+                   "入力エラー");
+    EXPECT_FALSE(TypeInto(lower, "-5.5"));
+    EXPECT_TRUE(TypeInto(lower, "-5.51"));
+
+    // H.W.L. 1.00 over L.W.L. 0.00.
+    pq::TextBox& hwl = s.screen.txt_gm2(1);
+    pq::TextBox& lwl = s.screen.txt_gm2(2);
+    s.boxes.Expect(Beyond(hwl, "-0.01", lwl, "0.00", "低く"), BoxAnswer::Ok, "入力エラー");
+    EXPECT_FALSE(TypeInto(hwl, "-0.01"));
+    EXPECT_TRUE(TypeInto(hwl, "1"));
+    s.boxes.Expect(Beyond(lwl, "1.01", hwl, "1.00", "高く"), BoxAnswer::Ok, "入力エラー");
+    EXPECT_FALSE(TypeInto(lwl, "1.01"));
+    EXPECT_TRUE(TypeInto(lwl, "1"));  // equal levels
+  }
+  {
+    // A situation not examined binds nothing with its seabed; the
+    // construction stage's seabed binds where that stage is studied.
+    DesignData d = fixtures::port_model();
+    d.CompletedStateConditions.CheckVariable = 0;
+    BasicScreen s(d);
+    s.screen.set_sekkei_jk();
+    pq::TextBox& pile = s.screen.txt_gm2(7);
+    EXPECT_TRUE(TypeInto(s.screen.txt_gm2(13), "2.2"));
+    s.boxes.Expect(StrictlyBeyond(s.screen.txt_gm2(9), "2.2", pile, "2.20", "以上", "矢板は前面の地盤より上の土を留めます。"),
+                   BoxAnswer::Ok, "入力エラー");
+    EXPECT_FALSE(TypeInto(s.screen.txt_gm2(9), "2.2"));
+    EXPECT_TRUE(TypeInto(s.screen.txt_gm2(9), "2.19"));
   }
   {
     Hosted<ConstructionStageScreen> s(fixtures::port_model());
@@ -499,10 +556,12 @@ TEST(RunRefusesNoMore, ATideAboveTheCopingIsRefusedOnlyWhereTheConstructionStage
     ASSERT_TRUE(TypeInto(coping, "7.8"));
     EXPECT_TRUE(TypeInto(hwl, "8.5"));
     EXPECT_TRUE(TypeInto(coping, "5"));  // under its water
-    // Each water level of the completed state lies within the calculation.
-    for (pq::TextBox* level : {&hwl, &s.screen.txt_gm2(2)})
-      RefusedThenTaken(s, *level, "1000", Said(pq::NumberBoxField(*level), "1000", beyond_the_calculation),
-                       {"999.99", "1.6"});
+    // Each water level of the completed state lies within the calculation
+    // (L.W.L. at most H.W.L.).
+    RefusedThenTaken(s, hwl, "1000", Said(pq::NumberBoxField(hwl), "1000", beyond_the_calculation), {"999.99"});
+    pq::TextBox& lwl = s.screen.txt_gm2(2);
+    RefusedThenTaken(s, lwl, "1000", Said(pq::NumberBoxField(lwl), "1000", beyond_the_calculation), {"999.99", "0"});
+    EXPECT_TRUE(TypeInto(hwl, "1.6"));
   }
   DesignData d = fixtures::port_model();  // H.W.L. examined by the construction stage
   BasicScreen s(d);
@@ -510,6 +569,7 @@ TEST(RunRefusesNoMore, ATideAboveTheCopingIsRefusedOnlyWhereTheConstructionStage
   pq::TextBox& coping = s.screen.txt_gm2(6);
   pq::TextBox& hwl = s.screen.txt_gm2(1);
   ASSERT_TRUE(TypeInto(coping, "7.8"));
+  ASSERT_TRUE(TypeInto(s.screen.txt_gm2(0), "7.8"));  // H.H.W.L. at or above H.W.L.
   RefusedThenTaken(s, hwl, "8.5",
                    Said(pq::NumberBoxField(hwl), "8.5",
                         "「" + pq::NumberBoxField(coping) + "」(7.80) より高くできません。"
@@ -527,6 +587,11 @@ TEST(RunRefusesNoMore, TheResidualLevelLiesAboveTheLowerLimitOfTheCalculation) {
   d.DesignConditions.CheckConstruction = 0;
   d.HeightConditions.ResidualLevelRule = 2;
   d.HeightConditions.TideLevel[4] = 1.2;
+  // The residual level lies at or above L.W.L., the seabeds (which the
+  // lower limit lies below) above the residual level: each bound below is
+  // the one the test is about.
+  d.HeightConditions.TideLevel[2] = -25;
+  d.HeightConditions.DesignSeabed = {1.5, 1.5, 0};
   BasicScreen s(d);
   s.screen.set_sekkei_jk();
   pq::TextBox& residual = s.screen.txt_gm2(5);
@@ -544,6 +609,7 @@ TEST(RunRefusesNoMore, TheResidualLevelLiesAboveTheLowerLimitOfTheCalculation) {
                    Said(pq::NumberBoxField(lower), "1.2", "「残留水位（m） 入力値を使用」(1.20) 以上にはできません。" + in_the_land),
                    {"1.19", "-25"});
   // By the rule 2/3 (H.W.L. - L.W.L.) + L.W.L.: 2/3 x 1.6 = 1.07.
+  ASSERT_TRUE(TypeInto(s.screen.txt_gm2(2), "0"));
   s.screen.opt_gm2(0).SetValue(true);
   ASSERT_FALSE(residual.Enabled());
   RefusedThenTaken(s, lower, "1.07",

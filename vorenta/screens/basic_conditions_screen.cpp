@@ -349,8 +349,24 @@ void BasicConditionsScreen::bind_events() {
     if (box_checked(1) && examined)
       r = condition_formats::Above(r, c.PressureLowerLimit, run_scope::kPressureLowerLimitName,
                                    "波圧が矢板に作用しません。");
+    for (int seabed : kSeabedBoxes)
+      if (seabed_in_use(seabed))
+        r = condition_formats::Above(r, condition_formats::BoundingNumber(txt_gm2(seabed)),
+                                     pq::NumberBoxField(txt_gm2(seabed)), "矢板は前面の地盤より上の土を留めます。");
     return r;
   });
+  // The seabed of each situation examined lies under the pile top, which
+  // retains the ground above it, and within the ground the calculation
+  // describes, above the lower limit of its range.
+  for (int seabed : kSeabedBoxes)
+    pq::LimitNumberBox(txt_gm2(seabed), [this, seabed] {
+      pq::NumberRange r = grids::FieldRange(kMask2);
+      if (!seabed_in_use(seabed)) return r;
+      r = condition_formats::Below(r, condition_formats::BoundingNumber(txt_gm2(7)), pq::NumberBoxField(txt_gm2(7)),
+                                   "矢板は前面の地盤より上の土を留めます。");
+      return condition_formats::Above(r, condition_formats::BoundingNumber(txt_gm2(12)),
+                                      pq::NumberBoxField(txt_gm2(12)), "計算はこれより低い位置を扱いません。");
+    });
   // The superstructure top lies within the ground the calculation
   // describes, above the pile top and every tide the construction stage
   // examines (the bare pile's wave). The completed wall may stand under its
@@ -371,27 +387,41 @@ void BasicConditionsScreen::bind_events() {
     if (box_checked(0))
       if (const std::optional<std::pair<std::string, double>> rwl = residual_level_shown())
         r = condition_formats::Below(r, rwl->second, rwl->first, in_the_land_layers);
+    for (int seabed : kSeabedBoxes)
+      if (seabed_in_use(seabed))
+        r = condition_formats::Below(r, condition_formats::BoundingNumber(txt_gm2(seabed)),
+                                     pq::NumberBoxField(txt_gm2(seabed)), "海底面は土層の中にあります。");
     return r;
   });
   // A tide the construction stage examines lies at or below the top of the
   // wall, and above the foot protection d in front of it (and, by the Goda
   // formula, above the ground hb seaward). H.W.L. and L.W.L. of the
   // completed state lie within the ground the calculation describes.
+  // The levels that load the wall stand in their order: H.H.W.L. at or
+  // above H.W.L., H.W.L. at or above L.W.L., and the residual level, the
+  // water left behind the wall when the front falls to L.W.L., at or above
+  // L.W.L.
   for (int t = 0; t <= 3; ++t)
     pq::LimitNumberBox(txt_gm2(t), [this, t, water_over_the_wall] {
       const bool completed = (t == 1 || t == 2) && box_checked(0);
       pq::NumberRange r = completed ? grids::ColumnRange(kMask2, grids::Domain::HighestLevel) : grids::FieldRange(kMask2);
-      if (!tide_examined(t)) return r;
-      r = AtMost(r, txt_gm2(6), water_over_the_wall);
-      const ConstructionStageConditionsGroup& c = Module1::Design.ConstructionStageConditions;
-      r = condition_formats::Above(r, c.MoundHeight, run_scope::kMoundTopName, "構造物の前面に水がありません。");
-      if (c.WaveFormula == 0 && c.HbInput != 0)
-        r = condition_formats::Above(r, c.Hb[t], run_scope::BreakingDepthName(t),
-                                     "有義波高の５倍沖の地点に水深がありません。");
+      if (tide_examined(t)) {
+        r = AtMost(r, txt_gm2(6), water_over_the_wall);
+        const ConstructionStageConditionsGroup& c = Module1::Design.ConstructionStageConditions;
+        r = condition_formats::Above(r, c.MoundHeight, run_scope::kMoundTopName, "構造物の前面に水がありません。");
+        if (c.WaveFormula == 0 && c.HbInput != 0)
+          r = condition_formats::Above(r, c.Hb[t], run_scope::BreakingDepthName(t),
+                                       "有義波高の５倍沖の地点に水深がありません。");
+      }
+      for (int other : {t - 1, t + 1}) {
+        if (t > 2 || other < 0 || other > 2 || !tide_loads(t) || !tide_loads(other)) continue;
+        r = other < t ? AtMost(r, txt_gm2(other)) : AtLeast(r, txt_gm2(other));
+      }
+      if (t == 2 && box_checked(0)) r = AtMost(r, txt_gm2(5));
       return r;
     });
   pq::LimitNumberBox(txt_gm2(5), [this, in_the_land_layers] {
-    const pq::NumberRange r = grids::ColumnRange(kMask2, grids::Domain::HighestLevel);
+    const pq::NumberRange r = AtLeast(grids::ColumnRange(kMask2, grids::Domain::HighestLevel), txt_gm2(2));
     return condition_formats::Above(r, condition_formats::BoundingNumber(txt_gm2(12)),
                                     pq::NumberBoxField(txt_gm2(12)), in_the_land_layers);
   });
@@ -409,6 +439,20 @@ Integer BasicConditionsScreen::embedment_method_shown() const {
 // bare pile.
 bool BasicConditionsScreen::tide_examined(int t) const {
   return box_checked(1) && Module1::Design.ConstructionStageConditions.CheckTide[t] != 0;
+}
+
+// Tide level t loads the wall: H.W.L. and L.W.L. in the completed state,
+// each level the construction stage examines.
+bool BasicConditionsScreen::tide_loads(int t) const {
+  return ((t == 1 || t == 2) && box_checked(0)) || tide_examined(t);
+}
+
+// The seabed of box `box` (8 the persistent situation's, 13 the variable
+// one's, 9 the construction stage's) is that of a situation examined.
+bool BasicConditionsScreen::seabed_in_use(int box) const {
+  if (box == 9) return box_checked(1);
+  const CompletedStateConditionsGroup& c = Module1::Design.CompletedStateConditions;
+  return box_checked(0) && (box == 8 ? c.CheckPermanent : c.CheckVariable) != 0;
 }
 
 // The residual level of the completed state as the boxes give it, named as

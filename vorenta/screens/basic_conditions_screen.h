@@ -101,6 +101,11 @@ class BasicConditionsScreen {
   bool box_checked(int Index) const;
   bool tide_marked(int tide) const;
   bool tide_examined(int tide) const;
+  bool tide_loads(int tide) const;
+  bool seabed_in_use(int box) const;
+  // The design seabeds of the persistent and the variable situation and the
+  // seabed of the construction stage.
+  static constexpr int kSeabedBoxes[] = {8, 13, 9};
   std::optional<std::pair<std::string, double>> residual_level_shown() const;
   Integer embedment_method_shown() const;
   bool moment_depth_method() const;
