@@ -222,7 +222,7 @@ TEST_F(GridKeys, ANewRowIsNumberedAsSoonAsItIsTyped) {
   ClickAndType(g, row3, 3, "18", 0, 1);
   EXPECT_EQ(g.CellText(row3, 3), "18.000");
   EXPECT_EQ(g.CellText(row3, 0), "3");
-  ClickAndType(g, row3, 1, "-20", 0, 1);
+  ClickAndType(g, row3, 1, "-19", 0, 1);  // above the lower limit, -20
   // Below the seabed it holds the pile: by a coefficient given.
   ClickAndType(g, row3, 10, "20000", 0, 1);
   // Away and back: the layer is the third.

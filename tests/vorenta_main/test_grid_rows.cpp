@@ -392,7 +392,7 @@ TEST_F(GridRows, ANewRowShowsTheChoicesItIsStoredWithFromItsFirstValue) {
   w.front(kSoilScreen, sea);
   const int row = sea.LastDataRow() + 1;
   ASSERT_EQ(sea.CellText(row, 2), "");
-  ClickAndType(sea, row, 1, "-20", 0, 1);
+  ClickAndType(sea, row, 1, "-19", 0, 1);  // above the lower limit, -20
   EXPECT_EQ(sea.CellText(row, 2), "砂質土");
   EXPECT_EQ(sea.CellText(row, 8), "直接入力");
   EXPECT_EQ(sea.CellText(row, 12), "しない");

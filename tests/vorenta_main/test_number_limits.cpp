@@ -201,9 +201,11 @@ TEST_F(NumberLimits, AGridCellRefusesANumberItsFieldCannotHold) {
   EXPECT_DOUBLE_EQ(Module1::Design.LandSoilLayers[0].TopElevation, 3.0);
 }
 
-// Just inside: 99999.99 in 粘着基準高 and -99999.99 as the top of land
-// layer 1 are taken, saved, and written into the calculation input of a run
-// that goes to its end.
+// Just inside: 99999.99 in 粘着基準高 and 999.99, the highest level the
+// calculation describes, as the top of land layer 1 are taken, saved, and
+// written into the calculation input of a run that goes to its end. (The
+// lowest the cell holds, -99999.99, lies under any lower limit of the
+// calculation range: refused at the store.)
 TEST_F(NumberLimits, NumbersJustInsideAreTakenSavedAndRun) {
   auto f = start();
   const fs::path p = project_copy("P.qm3");
@@ -215,15 +217,15 @@ TEST_F(NumberLimits, NumbersJustInsideAreTakenSavedAndRun) {
   EXPECT_EQ(level.Text(), "99999.99");
   f->opt_menu(kSoilScreen).SetValue(true);
   pq::Grid& land = *f->SoilScreen().zubflg_gm15;
-  ASSERT_TRUE(land.TypeCell(1, kTopCol, "-99999.99"));
-  EXPECT_EQ(land.CellText(1, kTopCol), "-99999.99");
+  ASSERT_TRUE(land.TypeCell(1, kTopCol, "999.99"));
+  EXPECT_EQ(land.CellText(1, kTopCol), "999.99");
 
   ASSERT_TRUE(f->file_save_Click());
   const std::string saved = vkstest::read_bytes(p);
   EXPECT_NE(saved.find("99999.99"), std::string::npos);
-  EXPECT_NE(saved.find("-99999.99"), std::string::npos);
+  EXPECT_NE(saved.find("999.99"), std::string::npos);
   EXPECT_DOUBLE_EQ(Module1::Design.HeightConditions.CohesionReferenceLevel, 99999.99);
-  EXPECT_DOUBLE_EQ(Module1::Design.LandSoilLayers[0].TopElevation, -99999.99);
+  EXPECT_DOUBLE_EQ(Module1::Design.LandSoilLayers[0].TopElevation, 999.99);
 
   for (const char* name : {"PRAVEL.EXE", "GRULEN.EXE", "DASKEV.EXE", "STIBOR.EXE", "HUVRAX.EXE", "WOSPEL.EXE"})
     doubles->processes.Set(name, Program{0, 1});
@@ -244,7 +246,7 @@ TEST_F(NumberLimits, NumbersJustInsideAreTakenSavedAndRun) {
   const std::string input = vkstest::read_bytes(program() / "CAL.DAT");
   EXPECT_NE(input.find(", 99999.99 ,"), std::string::npos);
   EXPECT_NE(input.find("sdatu"), std::string::npos);
-  EXPECT_NE(input.find("-99999.99 ,"), std::string::npos);
+  EXPECT_NE(input.find(" 999.99 ,"), std::string::npos);
 }
 
 // The editors of the user sections and the partial factors: a section

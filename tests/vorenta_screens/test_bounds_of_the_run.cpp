@@ -352,7 +352,10 @@ const std::map<std::string, std::string> kNamedBounds = {
     {"tjkn1 4", "矢板天端高: at most the superstructure top; above h' where the construction stage is studied; "
                 "above the seabed of each situation examined"},
     {"joken 9", "最終土層の下限高: at most the superstructure top; below the residual level of the completed state, "
-                "by a rule of the run; below the seabed of each situation examined"},
+                "by a rule of the run; below the seabed of each situation examined, the top of each side's last "
+                "layer in use, and at most the forces of each situation examined, h where the wave formula takes "
+                "it and the toe the transfer matrix takes"},
+    {"joken 8", "矢板の根入れ高: at least the lower limit of the calculation range, by a rule of the run"},
     {"joken 6", "設計海底面高[永続状態]: below the pile top, above the lower limit of the calculation range"},
     {"joken 7", "設計海底面高[変動状態]: as joken 6"},
     {"tjkn1 10", "設計海底面高[施工時]: as joken 6"},

@@ -252,10 +252,15 @@ std::string StrictlyBeyond(const pq::TextBox& box, const std::string& typed, con
 // relation allows them. A refusal names the other box and its number.
 TEST(RefusedWhereTyped, LevelsOutOfTheirOrderOnOneScreenAreRefused) {
   {
-    // The completed state alone, its water below the pile top.
+    // The completed state alone, its water below the pile top; one layer
+    // on each side (the land's top 3.00, the sea's -5.00) and Chang's
+    // method, so that only the seabeds bind the lower limit here.
     DesignData d = fixtures::port_model();
     d.DesignConditions.CheckCompleted = 1;
     d.DesignConditions.CheckConstruction = 0;
+    d.DesignConditions.EmbedmentMethod = 0;
+    d.LandSoilLayers[1].UnitWeight[0] = 0;
+    d.SeaSoilLayers[1].UnitWeight[0] = 0;
     d.HeightConditions.TideLevel[1] = 1.0;
     BasicScreen s(d);
     s.screen.set_sekkei_jk();
@@ -592,6 +597,13 @@ TEST(RunRefusesNoMore, TheResidualLevelLiesAboveTheLowerLimitOfTheCalculation) {
   // the one the test is about.
   d.HeightConditions.TideLevel[2] = -25;
   d.HeightConditions.DesignSeabed = {1.5, 1.5, 0};
+  // Nor do the ground and the forces bind it here: one layer a side, the
+  // sea's at 2.00; the variable force at 2.00; Chang's method, no toe.
+  d.LandSoilLayers[1].UnitWeight[0] = 0;
+  d.SeaSoilLayers[0].TopElevation = 2.0;
+  d.SeaSoilLayers[1].UnitWeight[0] = 0;
+  d.VariableOtherForces[0].Height = 2.0;
+  d.DesignConditions.EmbedmentMethod = 0;
   BasicScreen s(d);
   s.screen.set_sekkei_jk();
   pq::TextBox& residual = s.screen.txt_gm2(5);
@@ -616,6 +628,105 @@ TEST(RunRefusesNoMore, TheResidualLevelLiesAboveTheLowerLimitOfTheCalculation) {
                    Said(pq::NumberBoxField(lower), "1.07",
                         "「残留水位（m） 2/3（H.W.L-L.W.L）+L.W.L」(1.07) 以上にはできません。" + in_the_land),
                    {"1.06", "-25"});
+}
+
+// The lower limit of the calculation range lies below every level the run
+// places in the ground it describes, as the other screens hold them; each
+// case makes one of them the nearest bound (the port fixture: land tops
+// 3/0/-10, sea tops -5/-10/-15, forces 2.50 and -2.00, h -3.40 by Goda,
+// the transfer matrix's toe -15.00, lower limit -25.00).
+TEST(RunRefusesNoMore, TheLowerLimitLiesBelowWhatTheOtherScreensPlaceInTheGround) {
+  const std::string last_layer = "最終土層の下限高は最後の土層の層上限より下にあります。";
+  struct Case {
+    const char* what;
+    std::function<void(DesignData&)> change;
+    const char* refused;
+    std::string bound;  // empty: taken
+    const char* taken;
+  };
+  const Case cases[] = {
+      {"the sea's last layer", [](DesignData&) {}, "-15",
+       "「海側土層 3行目」の「層上限の標高(m)」(-15.00) 以上にはできません。" + last_layer, "-15.01"},
+      {"the land's last layer, the completed state not studied, Chang's method",
+       [](DesignData& d) {
+         d.DesignConditions.CheckCompleted = 0;
+         d.DesignConditions.EmbedmentMethod = 0;
+       },
+       "-10", "「陸側土層 3行目」の「層上限の標高(m)」(-10.00) 以上にはできません。" + last_layer, "-10.01"},
+      {"the toe the transfer matrix takes", [](DesignData& d) { d.HeightConditions.PileEmbedmentLevel = -16; },
+       "-15.5",
+       "「矢板の根入れ高（m）」(-16.00) より高くできません。土層と最終土層の下限高を矢板の根入れ高より深くまで入力してください。",
+       "-16"},
+      {"a force of the variable situation", [](DesignData& d) { d.VariableOtherForces[0].Height = -20; }, "-19.99",
+       "「その他の外力 変動状態 1行目」の「作用高さ(m)」(-20.00) より高くできません。計算はこれより低い位置を扱いません。",
+       "-20"},
+      {"a force of a situation not examined",
+       [](DesignData& d) {
+         d.VariableOtherForces[0].Height = -20;
+         d.CompletedStateConditions.CheckVariable = 0;
+       },
+       "-19.99", "", ""},
+      {"h, which Goda's formula takes", [](DesignData& d) { d.ConstructionStageConditions.FrontGroundHeight = -21; },
+       "-20.99", "「ｈ：構造物前面における地盤高（m）」(-21.00) より高くできません。前面の地盤は土層の中にあります。",
+       "-21"},
+      {"h, which Hiroi's formula at d does not take",
+       [](DesignData& d) {
+         d.ConstructionStageConditions.FrontGroundHeight = -21;
+         d.ConstructionStageConditions.WaveFormula = 1;
+         d.ConstructionStageConditions.DepthOption = 1;
+       },
+       "-20.99", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DesignData d = fixtures::port_model();
+    c.change(d);
+    BasicScreen s(d);
+    s.screen.set_sekkei_jk();
+    pq::TextBox& lower = s.screen.txt_gm2(12);
+    if (c.bound.empty()) {
+      EXPECT_TRUE(TypeInto(lower, c.refused));
+      continue;
+    }
+    RefusedThenTaken(s, lower, c.refused, Said(pq::NumberBoxField(lower), c.refused, c.bound), {c.taken});
+  }
+  // The toe box, the other way round: at or above the lower limit.
+  BasicScreen s(fixtures::port_model());
+  s.screen.set_sekkei_jk();
+  pq::TextBox& toe = s.screen.txt_gm2(11);
+  ASSERT_EQ(pq::NumberBoxField(toe), "矢板の根入れ高（m）");
+  RefusedThenTaken(s, toe, "-25.01",
+                   Said(pq::NumberBoxField(toe), "-25.01",
+                        "「最終土層の下限高（m）」(-25.00) より低くできません。"
+                        "土層と最終土層の下限高を矢板の根入れ高より深くまで入力してください。"),
+                   {"-25", "-12"});
+}
+
+// A layer whose top lies at or below the lower limit of the calculation
+// range describes no ground: refused at the store naming the row, the sea's
+// where the completed state is studied.
+TEST(RunRefusesNoMore, ALayerAtOrBelowTheLowerLimitIsRefusedAtTheStore) {
+  Hosted<SoilLayerScreen> s(fixtures::port_model());  // lower limit -25.00
+  s.screen.set_dosou_jk();
+  pq::Grid& land = *s.screen.zubflg_gm15;
+  ASSERT_EQ(land.CellText(3, 1), "-10.00");
+  ASSERT_TRUE(land.TypeCell(3, 1, "-25"));
+  s.boxes.Expect("「陸側土層 3行目」の「層上限の標高(m)」(-25.00)が「最終土層の下限高（m）」(-25.00)と等しいか低く"
+                 "設定されています。最終土層の下限高は最後の土層の層上限より下にあります。",
+                 BoxAnswer::Ok, "入力エラー");
+  EXPECT_FALSE(s.screen.put_dosou_jk());
+  EXPECT_DOUBLE_EQ(Module1::Design.LandSoilLayers[2].TopElevation, -10);
+  ASSERT_TRUE(land.TypeCell(3, 1, "-24.99"));
+  EXPECT_TRUE(s.screen.put_dosou_jk());
+  EXPECT_DOUBLE_EQ(Module1::Design.LandSoilLayers[2].TopElevation, -24.99);
+
+  DesignData construction_only = fixtures::port_model();
+  construction_only.DesignConditions.CheckCompleted = 0;
+  Hosted<SoilLayerScreen> c(construction_only);
+  c.screen.set_dosou_jk();
+  pq::Grid& sea = *c.screen.zubflg_gm16;
+  ASSERT_TRUE(sea.TypeCell(3, 1, "-30"));
+  EXPECT_TRUE(c.screen.put_dosou_jk());
 }
 
 // A seismic coefficient of 1 is an acceleration of g: the direct one, the

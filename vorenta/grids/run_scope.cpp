@@ -15,6 +15,15 @@ std::string BreakingDepthName(int t) {
   return std::string("ｈｂ：有義波高の５倍離れた地点の地盤高（m） ") + kNames[t < 0 || t > 3 ? 3 : t];
 }
 
+std::string LayerTopName(int side, int i) {
+  return std::string(side == 0 ? "陸側土層 " : "海側土層 ") + std::to_string(i + 1) + "行目」の「層上限の標高(m)";
+}
+
+std::string OtherForceHeightName(int s, int k) {
+  return std::string("その他の外力 ") + (s == 0 ? "永続状態 " : "変動状態 ") + std::to_string(k + 1) +
+         "行目」の「作用高さ(m)";
+}
+
 int WrittenLayers(const std::array<SoilLayer, 16>& layers) {
   int n = 0;
   while (n < 15 && layers[n].UnitWeight[0] != 0) ++n;

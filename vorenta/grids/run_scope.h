@@ -23,6 +23,13 @@ std::string TideName(int t);
 // The ground 5 H1/3 seaward at tide level t: 「ｈｂ：…（m） Ｈ．Ｗ．Ｌ．」.
 std::string BreakingDepthName(int t);
 
+// The top of layer `i` (from 0) of `side` (0 land, 1 sea) and the height of
+// other force `k` (from 0) of situation `s`, as their grids name them, to
+// stand inside 「」: 「陸側土層 3行目」の「層上限の標高(m)」,
+// 「その他の外力 永続状態 1行目」の「作用高さ(m)」.
+std::string LayerTopName(int side, int i);
+std::string OtherForceHeightName(int s, int k);
+
 // The layers of a side the calculation input carries: up to the first
 // without a wet weight, at most 15.
 int WrittenLayers(const std::array<SoilLayer, 16>& layers);

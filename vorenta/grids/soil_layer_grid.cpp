@@ -579,6 +579,22 @@ std::vector<double> LayerBottoms(grids::Grid& grid) {
   return bottoms;
 }
 
+// A layer whose top lies at or below the lower limit of the calculation
+// range describes no ground: the last layer reaches down to that limit. The
+// run takes the land layers in every study, the sea layers in the completed
+// state.
+std::optional<grids::RowFault> AtOrBelowTheLowerLimit(const grids::GridLayout& layout, const DosouMemory& m,
+                                                       const DataRow& row, int i) {
+  const DesignData& d = Module1::Design;
+  if (m.side == 1 && d.DesignConditions.CheckCompleted == 0) return std::nullopt;
+  const double limit = d.HeightConditions.LastLayerBottom;
+  if (row.Number(1) > limit) return std::nullopt;
+  return grids::RowFault{i, 1,
+                         "の" + grids::CitedCell(layout, row, 1) + "が「" + run_scope::kLowerLimitName + "」(" +
+                             platform::cformat("%.2f", limit) + ")と等しいか低く設定されています。" +
+                             "最終土層の下限高は最後の土層の層上限より下にあります。"};
+}
+
 // A layer whose wet weight lies below the submerged one the run works out
 // (its saturated weight less the water's, in port mode): no soil weighs
 // less wet than under water. The run compares them for every layer whose
@@ -676,6 +692,7 @@ std::optional<grids::RowFault> DosouRunFault(grids::Grid& grid) {
   return grids::FirstRowFault(grid, layout, [&](const DataRow& row, int i) -> std::optional<grids::RowFault> {
     if (row.Number(3) < kLayerKey) return std::nullopt;  // no layer: DosouRowFault's
     const double bottom = bottoms[static_cast<std::size_t>(i)];
+    if (auto f = AtOrBelowTheLowerLimit(layout, *memory, row, i)) return f;
     if (auto f = WetBelowSubmerged(layout, *memory, row, i, bottom)) return f;
     return HoldsNothing(layout, *memory, row, i);
   });

@@ -391,7 +391,13 @@ void BasicConditionsScreen::bind_events() {
       if (seabed_in_use(seabed))
         r = condition_formats::Below(r, condition_formats::BoundingNumber(txt_gm2(seabed)),
                                      pq::NumberBoxField(txt_gm2(seabed)), "海底面は土層の中にあります。");
-    return r;
+    return below_what_the_calculation_holds(r);
+  });
+  // The toe the transfer matrix takes stands in soil the calculation
+  // describes (the box is open under those methods only).
+  pq::LimitNumberBox(txt_gm2(11), [this] {
+    return AtLeast(grids::FieldRange(kMask2), txt_gm2(12),
+                   {"低く", "土層と最終土層の下限高を矢板の根入れ高より深くまで入力してください。"});
   });
   // A tide the construction stage examines lies at or below the top of the
   // wall, and above the foot protection d in front of it (and, by the Goda
@@ -447,12 +453,51 @@ bool BasicConditionsScreen::tide_loads(int t) const {
   return ((t == 1 || t == 2) && box_checked(0)) || tide_examined(t);
 }
 
+// Situation s (0 persistent, 1 variable) of the completed state is
+// examined, the completed state as the box on show says.
+bool BasicConditionsScreen::situation_examined(int s) const {
+  const CompletedStateConditionsGroup& c = Module1::Design.CompletedStateConditions;
+  return box_checked(0) && (s == 0 ? c.CheckPermanent : c.CheckVariable) != 0;
+}
+
 // The seabed of box `box` (8 the persistent situation's, 13 the variable
 // one's, 9 the construction stage's) is that of a situation examined.
 bool BasicConditionsScreen::seabed_in_use(int box) const {
   if (box == 9) return box_checked(1);
-  const CompletedStateConditionsGroup& c = Module1::Design.CompletedStateConditions;
-  return box_checked(0) && (box == 8 ? c.CheckPermanent : c.CheckVariable) != 0;
+  return situation_examined(box == 8 ? 0 : 1);
+}
+
+// The lower limit of the calculation range lies below every level the run
+// places within the ground it describes, as the other screens hold them:
+// the top of each side's last layer (the sea's where the completed state is
+// studied), the forces of each situation examined, the ground h where the
+// construction stage's wave formula takes it, and the toe the transfer
+// matrix takes.
+pq::NumberRange BasicConditionsScreen::below_what_the_calculation_holds(pq::NumberRange r) const {
+  const DesignData& d = Module1::Design;
+  for (int side : {0, 1}) {
+    if (side == 1 && !box_checked(0)) continue;
+    const std::array<SoilLayer, 16>& layers = side == 0 ? d.LandSoilLayers : d.SeaSoilLayers;
+    const int n = run_scope::WrittenLayers(layers);
+    if (n == 0) continue;
+    r = condition_formats::Below(r, layers[static_cast<std::size_t>(n - 1)].TopElevation,
+                                 run_scope::LayerTopName(side, n - 1), "最終土層の下限高は最後の土層の層上限より下にあります。");
+  }
+  const condition_formats::BoundWords within{"高く", "計算はこれより低い位置を扱いません。"};
+  for (int s : {0, 1}) {
+    if (!situation_examined(s)) continue;
+    const std::array<OtherForceRecord, 6>& forces = s == 0 ? d.PermanentOtherForces : d.VariableOtherForces;
+    for (int k = 0; k < 5 && forces[static_cast<std::size_t>(k)].Force != 0; ++k)
+      r = condition_formats::AtMost(r, forces[static_cast<std::size_t>(k)].Height, run_scope::OtherForceHeightName(s, k),
+                                    within);
+  }
+  const ConstructionStageConditionsGroup& c = d.ConstructionStageConditions;
+  const bool examined = c.CheckTide[0] || c.CheckTide[1] || c.CheckTide[2] || c.CheckTide[3];
+  if (box_checked(1) && examined && (c.WaveFormula == 0 || c.DepthOption == 0))
+    r = condition_formats::AtMost(r, c.FrontGroundHeight, run_scope::kFrontGroundName,
+                                  {"高く", "前面の地盤は土層の中にあります。"});
+  return condition_formats::AtMost(r, condition_formats::BoundingNumber(txt_gm2(11)), pq::NumberBoxField(txt_gm2(11)),
+                                   {"高く", "土層と最終土層の下限高を矢板の根入れ高より深くまで入力してください。"});
 }
 
 // The residual level of the completed state as the boxes give it, named as

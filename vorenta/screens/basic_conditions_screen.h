@@ -102,7 +102,9 @@ class BasicConditionsScreen {
   bool tide_marked(int tide) const;
   bool tide_examined(int tide) const;
   bool tide_loads(int tide) const;
+  bool situation_examined(int s) const;
   bool seabed_in_use(int box) const;
+  platform::qt::NumberRange below_what_the_calculation_holds(platform::qt::NumberRange r) const;
   // The design seabeds of the persistent and the variable situation and the
   // seabed of the construction stage.
   static constexpr int kSeabedBoxes[] = {8, 13, 9};
