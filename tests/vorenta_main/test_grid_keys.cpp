@@ -47,6 +47,9 @@ void OfferEveryGrid(DesignData& d) {
 // Two sea layers of sand: tops -5 and -12, γ 17 and 19.
 void TwoSeaLayers(DesignData& d) {
   d.DesignConditions.CheckCompleted = 1;
+  // The sea layers begin at or above the design seabeds (the first is
+  // typed at -6 below).
+  d.HeightConditions.DesignSeabed[0] = d.HeightConditions.DesignSeabed[1] = -6;
   for (int i : {0, 1}) {
     SoilLayer& l = d.SeaSoilLayers[i];
     l = {};

@@ -356,9 +356,10 @@ const std::map<std::string, std::string> kNamedBounds = {
                 "layer in use, and at most the forces of each situation examined, h where the wave formula takes "
                 "it and the toe the transfer matrix takes"},
     {"joken 8", "矢板の根入れ高: at least the lower limit of the calculation range, by a rule of the run"},
-    {"joken 6", "設計海底面高[永続状態]: below the pile top, above the lower limit of the calculation range"},
+    {"joken 6", "設計海底面高[永続状態]: below the pile top, above the lower limit of the calculation range, at most "
+                "the first sea layer's top"},
     {"joken 7", "設計海底面高[変動状態]: as joken 6"},
-    {"tjkn1 10", "設計海底面高[施工時]: as joken 6"},
+    {"tjkn1 10", "設計海底面高[施工時]: below the pile top, above the lower limit of the calculation range"},
     {"joken 1", "H.W.L.: at most 999.99 in the completed state, by a rule of the run; at most the superstructure top "
                 "and above d (and Goda's hb) where the construction stage examines it; between L.W.L. and "
                 "H.H.W.L. where they load the wall"},

@@ -729,6 +729,45 @@ TEST(RunRefusesNoMore, ALayerAtOrBelowTheLowerLimitIsRefusedAtTheStore) {
   EXPECT_TRUE(c.screen.put_dosou_jk());
 }
 
+// The passive side of a situation examined begins at its design seabed,
+// within the sea layers: the seabed box is held at or below the first sea
+// layer's top, and a first sea layer typed below the seabed of a situation
+// examined is refused at the store (port fixture: first sea layer -5.00,
+// seabeds -5.00 and -5.50; the construction stage's seabed is not bound).
+TEST(RunRefusesNoMore, TheSeaLayersBeginAtTheDesignSeabedOfEachSituationExamined) {
+  const std::string below = "海側の土層は設計海底面から下を入力してください。";
+  {
+    BasicScreen s(fixtures::port_model());
+    s.screen.set_sekkei_jk();
+    pq::TextBox& seabed = s.screen.txt_gm2(8);
+    RefusedThenTaken(s, seabed, "-4.99",
+                     Said(pq::NumberBoxField(seabed), "-4.99",
+                          "「海側土層 1行目」の「層上限の標高(m)」(-5.00) より高くできません。" + below),
+                     {"-5", "-6"});
+    EXPECT_TRUE(TypeInto(s.screen.txt_gm2(9), "-3"));
+  }
+  {
+    DesignData d = fixtures::port_model();
+    d.CompletedStateConditions.CheckVariable = 0;
+    BasicScreen s(d);
+    s.screen.set_sekkei_jk();
+    EXPECT_TRUE(TypeInto(s.screen.txt_gm2(13), "-4.5"));  // a situation not examined
+  }
+  Hosted<SoilLayerScreen> s(fixtures::port_model());
+  s.screen.set_dosou_jk();
+  pq::Grid& sea = *s.screen.zubflg_gm16;
+  ASSERT_EQ(sea.CellText(1, 1), "-5.00");
+  ASSERT_TRUE(sea.TypeCell(1, 1, "-5.2"));
+  s.boxes.Expect("「海側土層 1行目」の「層上限の標高(m)」(-5.20)が「設計海底面高（m） 完成時[永続状態]」(-5.00)より低く設定されています。" +
+                     below,
+                 BoxAnswer::Ok, "入力エラー");
+  EXPECT_FALSE(s.screen.put_dosou_jk());
+  EXPECT_DOUBLE_EQ(Module1::Design.SeaSoilLayers[0].TopElevation, -5);
+  ASSERT_TRUE(sea.TypeCell(1, 1, "-4"));
+  EXPECT_TRUE(s.screen.put_dosou_jk());
+  EXPECT_DOUBLE_EQ(Module1::Design.SeaSoilLayers[0].TopElevation, -4);
+}
+
 // A seismic coefficient of 1 is an acceleration of g: the direct one, the
 // regional one and the apparent one lie below it, at the digits chosen.
 TEST(RunRefusesNoMore, ASeismicCoefficientOfGOrMoreIsRefused) {

@@ -10,6 +10,11 @@ std::string TideName(int t) {
   return std::string(Module1::CalMode == 0 ? "設計潮位（m）" : "設計水位（m）") + " " + kNames[t < 0 || t > 3 ? 3 : t];
 }
 
+std::string SeabedName(int s) {
+  return std::string(Module1::CalMode == 0 ? "設計海底面高（m）" : "設計河床面高（m）") +
+         (s == 0 ? " 完成時[永続状態]" : " 完成時[変動状態]");
+}
+
 std::string BreakingDepthName(int t) {
   static constexpr const char* kNames[] = {"Ｈ．Ｈ．Ｗ．Ｌ．", "Ｈ．Ｗ．Ｌ．", "Ｌ．Ｗ．Ｌ．", "任意潮位"};
   return std::string("ｈｂ：有義波高の５倍離れた地点の地盤高（m） ") + kNames[t < 0 || t > 3 ? 3 : t];

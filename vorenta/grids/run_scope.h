@@ -20,6 +20,9 @@ inline constexpr const char* kFrontGroundName = "ｈ：構造物前面におけ�
 // Tide level t (0 H.H.W.L. .. 3 the arbitrary one) in the words of the
 // mode: 「設計潮位（m） Ｈ．Ｗ．Ｌ．」.
 std::string TideName(int t);
+// The design seabed of situation s (0 persistent, 1 variable) in the words
+// of the mode: 「設計海底面高（m） 完成時[永続状態]」.
+std::string SeabedName(int s);
 // The ground 5 H1/3 seaward at tide level t: 「ｈｂ：…（m） Ｈ．Ｗ．Ｌ．」.
 std::string BreakingDepthName(int t);
 

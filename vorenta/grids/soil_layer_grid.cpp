@@ -595,6 +595,22 @@ std::optional<grids::RowFault> AtOrBelowTheLowerLimit(const grids::GridLayout& l
                              "最終土層の下限高は最後の土層の層上限より下にあります。"};
 }
 
+// The sea layers begin at or above the design seabed of each situation
+// examined, where its passive side begins: a first sea layer below it
+// leaves that side without ground.
+std::optional<grids::RowFault> BelowADesignSeabed(const grids::GridLayout& layout, const DataRow& row, int i) {
+  const DesignData& d = Module1::Design;
+  for (int s = 0; s < 2; ++s) {
+    const double seabed = d.HeightConditions.DesignSeabed[static_cast<std::size_t>(s)];
+    if (!run_scope::SituationExamined(d, s) || !(row.Number(1) < seabed)) continue;
+    return grids::RowFault{i, 1,
+                           "の" + grids::CitedCell(layout, row, 1) + "が「" + run_scope::SeabedName(s) + "」(" +
+                               platform::cformat("%.2f", seabed) + ")より低く設定されています。" +
+                               "海側の土層は設計海底面から下を入力してください。"};
+  }
+  return std::nullopt;
+}
+
 // A layer whose wet weight lies below the submerged one the run works out
 // (its saturated weight less the water's, in port mode): no soil weighs
 // less wet than under water. The run compares them for every layer whose
@@ -689,9 +705,13 @@ std::optional<grids::RowFault> DosouRunFault(grids::Grid& grid) {
   const grids::GridLayout layout = DosouLayout(memory->side, memory->sets);
   grid.EndEdit();
   const std::vector<double> bottoms = LayerBottoms(grid);
+  bool first = true;
   return grids::FirstRowFault(grid, layout, [&](const DataRow& row, int i) -> std::optional<grids::RowFault> {
     if (row.Number(3) < kLayerKey) return std::nullopt;  // no layer: DosouRowFault's
     const double bottom = bottoms[static_cast<std::size_t>(i)];
+    if (first && memory->side == 1)
+      if (auto f = BelowADesignSeabed(layout, row, i)) return f;
+    first = false;
     if (auto f = AtOrBelowTheLowerLimit(layout, *memory, row, i)) return f;
     if (auto f = WetBelowSubmerged(layout, *memory, row, i, bottom)) return f;
     return HoldsNothing(layout, *memory, row, i);

@@ -364,8 +364,14 @@ void BasicConditionsScreen::bind_events() {
       if (!seabed_in_use(seabed)) return r;
       r = condition_formats::Below(r, condition_formats::BoundingNumber(txt_gm2(7)), pq::NumberBoxField(txt_gm2(7)),
                                    "矢板は前面の地盤より上の土を留めます。");
-      return condition_formats::Above(r, condition_formats::BoundingNumber(txt_gm2(12)),
-                                      pq::NumberBoxField(txt_gm2(12)), "計算はこれより低い位置を扱いません。");
+      r = condition_formats::Above(r, condition_formats::BoundingNumber(txt_gm2(12)), pq::NumberBoxField(txt_gm2(12)),
+                                   "計算はこれより低い位置を扱いません。");
+      // The passive side of a situation of the completed state begins at
+      // its design seabed, within the sea layers.
+      const std::array<SoilLayer, 16>& sea = Module1::Design.SeaSoilLayers;
+      if (seabed == 9 || run_scope::WrittenLayers(sea) == 0) return r;
+      return condition_formats::AtMost(r, sea[0].TopElevation, run_scope::LayerTopName(1, 0),
+                                       {"高く", "海側の土層は設計海底面から下を入力してください。"});
     });
   // The superstructure top lies within the ground the calculation
   // describes, above the pile top and every tide the construction stage
