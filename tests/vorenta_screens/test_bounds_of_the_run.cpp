@@ -36,9 +36,11 @@
 #include <vector>
 
 #include "data/calc_input_writer.h"
+#include "data/project_file.h"
 #include "englib/calinput.h"
 #include "englib/inputdomain.h"
 #include "fixture_models.h"
+#include "main/settlement_dlg.h"
 #include "platform/numeric.h"
 #include "platform/qt/grid.h"
 #include "platform/qt/number_entry.h"
@@ -786,6 +788,67 @@ TEST(BoundsOfTheRun, EveryBoxAndCellTakesWhatTheRunTakesForItsField) {
     EXPECT_TRUE(typed || named) << key << " fills no field of the calculation input in any design";
     EXPECT_FALSE(typed && named) << key << " is named as filling no field, yet it fills one";
   }
+}
+
+// A wall that exists is taken box by box on any datum: the shipped template
+// in either mode, the completed state alone and with the construction stage
+// examining H.W.L. (a wave of 2 m, 8 s, hb -8), as it ships and moved 40 m
+// and 300 m up (an inland river on T.P. levels). Every box and cell on
+// show, its own text typed again, is taken, and every screen stores.
+TEST(BoundsOfTheRun, TheTemplateOnAnyDatumIsTakenBoxByBox) {
+  Catalogues catalogues;
+  const Integer mode = Module1::CalMode;
+  ProjectImage image;
+  const ProjectReadResult read =
+      Form1::ReadProjectImage(std::filesystem::path(VKS_SOURCE_DIR) / "shipped" / "新規.qm3", image);
+  ASSERT_TRUE(read) << read.message;
+  for (const Integer river : {0, 1})
+    for (const bool construction : {false, true})
+      for (const double up : {0.0, 40.0, 300.0}) {
+        SCOPED_TRACE(cformat("%s, %s, %.0f m up", river ? "river" : "port",
+                             construction ? "both stages" : "completed state", up));
+        DesignData d = image.Design;
+        d.DesignConditions.CheckCompleted = 1;
+        d.DesignConditions.CheckConstruction = construction ? 1 : 0;
+        if (construction) {
+          auto& cs = d.ConstructionStageConditions;
+          cs.CheckTide[1] = 1;
+          cs.HbInput = 1;
+          cs.Hb = {-8, -8, -8, -8, 0};
+          d.GodaWaves[1].H13 = 2.0;
+          d.GodaWaves[1].Hmax = 3.6;
+          d.GodaWaves[1].Period = 8.0;
+        }
+        Module1::CalMode = 0;
+        AllScreens s;
+        s.Load(d);
+        if (river) {
+          // As the main window's switch to river mode: the screens set
+          // what only port mode offers to the river's choices.
+          s.basic.ApplyCalMode(1, true);
+          s.completed.ApplyCalMode(1, true);
+          s.pile.ApplyCalMode(1, true);
+          s.ground.ApplyCalMode(1);
+          Module1::CalMode = 1;
+        }
+        ASSERT_TRUE(s.Store()) << (s.boxes.shown.empty() ? "" : s.boxes.shown.back());
+        // The stores counted the rows the move takes; the water moves too.
+        DesignData moved = Module1::Design;
+        app::LowerElevations(moved, -up);
+        for (double& tide : moved.HeightConditions.TideLevel) tide += up;
+        s.Load(moved);
+        for (const Item& it : ItemsOf(s).items) {
+          if (!Typable(it, s)) continue;
+          const std::string text = TextOf(it);
+          EXPECT_TRUE(TypeInto(it, text)) << it.name << " refuses its own " << text << ": "
+                                          << (s.boxes.shown.empty() ? "" : s.boxes.shown.back());
+        }
+        EXPECT_TRUE(s.Store()) << (s.boxes.shown.empty() ? "" : s.boxes.shown.back());
+        EXPECT_TRUE(s.boxes.shown.empty()) << s.boxes.shown.front();
+        EXPECT_DOUBLE_EQ(Module1::Design.HeightConditions.LastLayerBottom,
+                         image.Design.HeightConditions.LastLayerBottom + up);
+      }
+  Module1::CalMode = mode;
 }
 
 }  // namespace
