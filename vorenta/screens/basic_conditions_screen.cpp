@@ -344,11 +344,9 @@ void BasicConditionsScreen::bind_events() {
   // pile down to h', which lies below its top.
   pq::LimitNumberBox(txt_gm2(7), [this] {
     pq::NumberRange r = AtMost(grids::FieldRange(kMask2), txt_gm2(6));
-    const ConstructionStageConditionsGroup& c = Module1::Design.ConstructionStageConditions;
-    const bool examined = c.CheckTide[0] || c.CheckTide[1] || c.CheckTide[2] || c.CheckTide[3];
-    if (box_checked(1) && examined)
-      r = condition_formats::Above(r, c.PressureLowerLimit, run_scope::kPressureLowerLimitName,
-                                   "波圧が矢板に作用しません。");
+    if (any_tide_examined())
+      r = condition_formats::Above(r, Module1::Design.ConstructionStageConditions.PressureLowerLimit,
+                                   run_scope::kPressureLowerLimitName, "波圧が矢板に作用しません。");
     for (int seabed : kSeabedBoxes)
       if (seabed_in_use(seabed))
         r = condition_formats::Above(r, condition_formats::BoundingNumber(txt_gm2(seabed)),
@@ -453,6 +451,12 @@ bool BasicConditionsScreen::tide_examined(int t) const {
   return box_checked(1) && Module1::Design.ConstructionStageConditions.CheckTide[t] != 0;
 }
 
+bool BasicConditionsScreen::any_tide_examined() const {
+  for (int t = 0; t <= 3; ++t)
+    if (tide_examined(t)) return true;
+  return false;
+}
+
 // Tide level t loads the wall: H.W.L. and L.W.L. in the completed state,
 // each level the construction stage examines.
 bool BasicConditionsScreen::tide_loads(int t) const {
@@ -498,8 +502,7 @@ pq::NumberRange BasicConditionsScreen::below_what_the_calculation_holds(pq::Numb
                                     within);
   }
   const ConstructionStageConditionsGroup& c = d.ConstructionStageConditions;
-  const bool examined = c.CheckTide[0] || c.CheckTide[1] || c.CheckTide[2] || c.CheckTide[3];
-  if (box_checked(1) && examined && (c.WaveFormula == 0 || c.DepthOption == 0))
+  if (any_tide_examined() && (c.WaveFormula == 0 || c.DepthOption == 0))
     r = condition_formats::AtMost(r, c.FrontGroundHeight, run_scope::kFrontGroundName,
                                   {"高く", "前面の地盤は土層の中にあります。"});
   return condition_formats::AtMost(r, condition_formats::BoundingNumber(txt_gm2(11)), pq::NumberBoxField(txt_gm2(11)),

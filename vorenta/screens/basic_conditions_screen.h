@@ -101,6 +101,7 @@ class BasicConditionsScreen {
   bool box_checked(int Index) const;
   bool tide_marked(int tide) const;
   bool tide_examined(int tide) const;
+  bool any_tide_examined() const;
   bool tide_loads(int tide) const;
   bool situation_examined(int s) const;
   bool seabed_in_use(int box) const;
